@@ -1,0 +1,254 @@
+#include "platform/core/Value.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxDepth = 64;
+/// 2 to the 63rd: the first real that no 64-bit integer holds.
+constexpr double kIntegerLimit = 9223372036854775808.0;
+
+const Value kAbsent;
+const Value::Array kNoItems;
+const Value::Object kNoMembers;
+
+Value fromJson(const Json& json, int depth) {
+    if (depth > kMaxDepth) {
+        throw ValueError("JSON is nested too deeply");
+    }
+    Value result;
+    switch (json.type()) {
+    case Json::value_t::boolean:
+        return json.get<bool>();
+    case Json::value_t::number_integer:
+        return json.get<std::int64_t>();
+    case Json::value_t::number_unsigned:
+        return std::in_range<std::int64_t>(json.get<std::uint64_t>()) ? Value(json.get<std::int64_t>())
+                                                                      : Value(json.get<double>());
+    case Json::value_t::number_float:
+        return json.get<double>();
+    case Json::value_t::string:
+        return json.get_ref<const std::string&>();
+    case Json::value_t::array:
+        result = Value::array();
+        for (const Json& item : json) {
+            result.push(fromJson(item, depth + 1));
+        }
+        return result;
+    case Json::value_t::object:
+        result = Value::object();
+        for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+            result.set(key, fromJson(member, depth + 1));
+        }
+        return result;
+    default:
+        return result;
+    }
+}
+
+Json toJson(const Value& value) {
+    if (value.isArray()) {
+        Json array = Json::array();
+        for (const Value& item : value.items()) {
+            array.push_back(toJson(item));
+        }
+        return array;
+    }
+    if (value.isObject()) {
+        Json object = Json::object();
+        for (const auto& [key, member] : value.members()) {
+            object[key] = toJson(member);
+        }
+        return object;
+    }
+    if (value.isString()) {
+        return value.toString();
+    }
+    if (value.isNumber()) {
+        return value.isInteger() ? Json(value.toInt64()) : Json(value.toDouble());
+    }
+    return value.isBool() ? Json(value.toBool()) : Json();
+}
+
+/// The number that fills the whole text, blanks around it aside.
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const char* end = text.data() + text.find_last_not_of(kBlanks) + 1;
+    Number number{};
+    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+bool fitsInteger(double whole) {
+    return whole >= -kIntegerLimit && whole < kIntegerLimit;
+}
+
+} // namespace
+
+Value::Value(std::initializer_list<std::pair<const std::string, Value>> members) : data_(Object(members)) {}
+
+Value Value::fromReal(double number) {
+    // A whole real is held as an integer, so that 3.0 is written as 3 and equals 3. JSON has no infinities.
+    Value result;
+    if (number == std::floor(number) && fitsInteger(number)) {
+        result.data_ = static_cast<std::int64_t>(number);
+    } else if (std::isfinite(number)) {
+        result.data_ = number;
+    }
+    return result;
+}
+
+Value Value::parse(std::string_view json) {
+    const Json parsed = Json::parse(json, nullptr, false);
+    if (parsed.is_discarded()) {
+        // The text stays out of the message: it may hold a secret, and errors are logged.
+        throw ValueError(fmt::format("{} bytes of text are not JSON", json.size()));
+    }
+    return fromJson(parsed, 0);
+}
+
+std::optional<Value> Value::tryParse(std::string_view json) {
+    try {
+        return parse(json);
+    } catch (const ValueError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Value::dump() const {
+    return toJson(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    const auto found = members().find(key);
+    return found == members().end() ? kAbsent : found->second;
+}
+
+const Value& Value::column(int position) const {
+    const bool inside = position >= 1 && std::cmp_less_equal(position, items().size());
+    return inside ? items()[static_cast<std::size_t>(position - 1)] : kAbsent;
+}
+
+const Value::Array& Value::items() const {
+    return isArray() ? std::get<Array>(data_) : kNoItems;
+}
+
+const Value::Object& Value::members() const {
+    return isObject() ? std::get<Object>(data_) : kNoMembers;
+}
+
+int Value::toInt(int fallback) const {
+    return as(fallback);
+}
+
+std::int64_t Value::toInt64(std::int64_t fallback) const {
+    return as(fallback);
+}
+
+double Value::toDouble(double fallback) const {
+    return as(fallback);
+}
+
+bool Value::toBool(bool fallback) const {
+    return as(fallback);
+}
+
+std::string Value::toString(std::string fallback) const {
+    return as(std::move(fallback));
+}
+
+Value& Value::set(std::string_view key, Value member) {
+    edit(key) = std::move(member);
+    return *this;
+}
+
+Value& Value::merge(const Value& other) {
+    for (const auto& [key, member] : other.members()) {
+        set(key, member);
+    }
+    return *this;
+}
+
+Value& Value::edit(std::string_view key) {
+    if (!isObject()) {
+        data_ = Object{};
+    }
+    return std::get<Object>(data_)[std::string(key)];
+}
+
+void Value::erase(std::string_view key) {
+    if (auto* object = std::get_if<Object>(&data_)) {
+        object->erase(std::string(key));
+    }
+}
+
+Value& Value::push(Value item) {
+    if (!isArray()) {
+        data_ = Array{};
+    }
+    std::get<Array>(data_).push_back(std::move(item));
+    return *this;
+}
+
+bool Value::operator==(const Value& other) const {
+    return data_ == other.data_;
+}
+
+std::ostream& operator<<(std::ostream& out, const Value& value) {
+    return out << value.dump();
+}
+
+std::optional<bool> Value::boolean() const {
+    if (isBool()) {
+        return std::get<bool>(data_);
+    }
+    const auto number = real();
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+std::optional<std::int64_t> Value::integer() const {
+    if (isInteger()) {
+        return std::get<std::int64_t>(data_);
+    }
+    if (const auto exact = isString() ? parseNumber<std::int64_t>(std::get<std::string>(data_)) : std::nullopt) {
+        return exact;
+    }
+    const auto number = real();
+    if (!number || !fitsInteger(std::floor(*number + 0.5))) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(std::floor(*number + 0.5));
+}
+
+std::optional<double> Value::real() const {
+    if (isNumber()) {
+        return isInteger() ? static_cast<double>(std::get<std::int64_t>(data_)) : std::get<double>(data_);
+    }
+    const auto number = isString() ? parseNumber<double>(std::get<std::string>(data_)) : std::nullopt;
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<std::string> Value::text() const {
+    if (isString()) {
+        return std::get<std::string>(data_);
+    }
+    if (isNumber()) {
+        return isInteger() ? std::to_string(toInt64()) : fmt::format("{:.14g}", toDouble());
+    }
+    return std::nullopt;
+}
+
+} // namespace qm
