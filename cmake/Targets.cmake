@@ -1,0 +1,43 @@
+set(QM_ASSET_ROOT "${PROJECT_BINARY_DIR}/assets")
+set(QM_SERVER_DATA "${PROJECT_BINARY_DIR}/server-data")
+
+# One precompiled header serves every library. It is included by name, so that no path of this checkout gets into it.
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Empty.cpp" CONTENT "")
+add_library(qm_precompiled OBJECT "${PROJECT_BINARY_DIR}/Empty.cpp")
+target_include_directories(qm_precompiled PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
+target_link_libraries(qm_precompiled PUBLIC fmt::fmt)
+target_precompile_headers(qm_precompiled PRIVATE <cmake/Precompiled.h>)
+
+function(qm_use_precompiled target)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC fmt::fmt)
+    target_precompile_headers(${target} REUSE_FROM qm_precompiled)
+endfunction()
+
+# A library of every source under TREES and directly in FOLDERS, but for main.cpp.
+function(qm_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "TREES;FOLDERS;PUBLIC;PRIVATE")
+    set(sources "${PROJECT_BINARY_DIR}/Empty.cpp")
+    foreach(tree IN LISTS ARG_TREES)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${tree}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(GLOB found CONFIGURE_DEPENDS "${folder}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    qm_use_precompiled(${target})
+endfunction()
+
+# A program of this folder's main.cpp and the given libraries.
+function(qm_program target)
+    file(GLOB main CONFIGURE_DEPENDS main.cpp)
+    if(main)
+        add_executable(${target} ${main})
+        target_link_libraries(${target} PRIVATE ${ARGN})
+        qm_use_precompiled(${target})
+    endif()
+endfunction()
