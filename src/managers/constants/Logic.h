@@ -1,0 +1,72 @@
+#pragma once
+
+namespace qm {
+
+/// The ids under which the feature logics are registered. CARDTRAIN and SLOT have no logic.
+enum class LOGIC {
+    CARDTRAIN = 1,
+    RANKING = 2,
+    TASK = 3,
+    COMBAT = 8,
+    SETTING = 10,
+    FRIEND = 11,
+    SHOP = 12,
+    BAG = 13,
+    COMPANY = 14,
+    CHATROOM = 20,
+    PLAYERINFO = 21,
+    ENCOUNTER = 22,
+    SHAKE = ENCOUNTER,
+    TEAMFB = 23,
+    EXCHANGE = 24,
+    LOTTERY = 25,
+    ACTIVITY = 26,
+    LADDER = 30,
+    SLOT = 31,
+    TRAIN = 32,
+    LOGINAWARD = 33,
+    GIFTBOX = 34,
+    PVPCOMBAT = 50,
+    MAIN = 60,
+    MENU = 61,
+    BACKSTAGE = 62,
+    TEAM = 63,
+    MESSAGE = 64,
+    LOGIN = 65,
+    SEA = 66,
+    PAY = 67,
+    MSGPUSH = 70,
+    LOG = 71,
+};
+
+/// The notifications that logics send each other.
+enum class LOGIC_ACTION {
+    AwardMain,
+    Bag2Encounter,
+    ChatBack2Rank,
+    Company,
+    CompanyMemberInfo,
+    Encounter2Bag,
+    Friend2Chat,
+    Ladder2Msg,
+    Ladder2Rank,
+    Main2GiftBox,
+    Menu2Chat,
+    Menu2MainRefresh,
+    MsgBack2Ladder,
+    PushTips,
+    Rank2Chat,
+    RankBack2Ladder,
+    RefreshMenuChat,
+    RefreshMenuHasMsg,
+    RefreshUserInfo,
+    ScrollViewSetTouch,
+    ShowBuyEnergy,
+    ShowBuyGold,
+    ShowChangeName,
+    Sysmsg2Bag,
+    pushChat,
+    pushSpeaker,
+};
+
+} // namespace qm
