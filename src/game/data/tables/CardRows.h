@@ -59,6 +59,12 @@ struct CardRow {
     double atkKey = 0;
     int flyegg = 0; ///< The effect that flies with a normal attack; 0 for none.
     int hiteffect = 0;
+    // Older columns, which only the card book's summaries read.
+    double hp = 0;
+    double atk = 0;
+    double def = 0;
+    double spd = 0;
+    double sundeArmor = 0;
 
     Vec2 coordinateCalc;
     int level = 1; ///< The level at which a form that nobody owns is shown.
@@ -77,6 +83,7 @@ struct CardRow {
         column("fragPrice", fragPrice)("growType", growType)("whereOut", whereOut)("position", position);
         column("distance", distance)("atkInterval", atkInterval)("atkTime", atkTime)("atkFrame", atkFrame);
         column("atkKey", atkKey)("flyegg", flyegg)("hiteffect", hiteffect);
+        column("hp", hp)("atk", atk)("def", def)("spd", spd)("sundeArmor", sundeArmor);
     }
 };
 

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+template <class Row>
+inline const Row kBlankRow{};
+
 /// The rows of one static table, walked in the order of their `sysId`. A row keeps its address for the life of the
 /// table, even past a reload, so records and screens hold plain pointers to rows.
 template <class R>
@@ -58,6 +61,12 @@ public:
             return *row;
         }
         throw std::out_of_range(std::string(Row::table) + " has no row " + std::to_string(sysId));
+    }
+
+    /// For showing what may be missing: the row, or else one of zeros and empty texts.
+    const Row& orBlank(int sysId) const {
+        const Row* row = find(sysId);
+        return row ? *row : kBlankRow<Row>;
     }
 
     const Row* findFirst(auto&& matches) const {

@@ -1,0 +1,130 @@
+#include "game/data/PlayerDynamicManager.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "managers/NativeDbManager.h"
+#include "managers/SystemManager.h"
+#include "platform/core/Value.h"
+#include "util/Log.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+struct MessageLimit {
+    std::size_t most;
+    int dropped;
+};
+constexpr MessageLimit kChatLimit{50, 20};
+constexpr MessageLimit kBroadcastLimit{10, 5};
+
+void append(std::vector<ChatMessage>& messages, const ChatMessage& message, MessageLimit limit) {
+    if (messages.size() > limit.most) {
+        messages.erase(messages.begin(), messages.begin() + limit.dropped);
+    }
+    messages.push_back(message);
+}
+
+/// The server appends the id, so only the last comma counts: one in the nickname must not forge a sender.
+void splitSender(ChatMessage& message) {
+    if (const auto comma = message.name.rfind(','); comma != std::string::npos) {
+        message.memberId = Value(message.name.substr(comma + 1)).get<int>();
+        message.name.erase(comma);
+    }
+}
+
+} // namespace
+
+void PlayerDynamicManager::init() {
+    cclog(this, "PlayerDynamicManager:init");
+    static_cast<PlayerRecords&>(*this) = {};
+}
+
+void PlayerDynamicManager::fun_ParseLoginData(const Value& data) {
+    const auto account = data.require<Value>("account");
+    const BagRows bag = BagRows::read(data);
+    const std::vector<CardRecord> cards = CardRecord::fromRows(data["cards"]);
+
+    UserInfo->init(account);
+    BagMainInfo->init(bag);
+    CardMainInfo->initCards(cards);
+    data["nicknames"].readInto(randomNickname);
+}
+
+std::optional<ChatMessage> PlayerDynamicManager::fun_ParseChatMessage(const Value& record) {
+    std::optional<ChatMessage> message = record.get<ChatMessage>();
+    if (!message) {
+        return std::nullopt;
+    }
+    splitSender(*message);
+    if (message->tag == ChatChannel::System) {
+        append(SysMessageDatas, *message, kBroadcastLimit);
+        return std::nullopt;
+    }
+    message->id = ++ChatMessageDatasIndex;
+    append(ChatMessageDatas, *message, kChatLimit);
+    return message;
+}
+
+bool PlayerDynamicManager::check_TransIcon(const std::vector<CardInfo*>& cards) {
+    return std::ranges::any_of(cards, [this](CardInfo* card) { return canImprove(card->parse()); }) || chenk_frament();
+}
+
+bool PlayerDynamicManager::check_TransIcon() {
+    return check_TransIcon(CardMainInfo->CardInfosIndex);
+}
+
+bool PlayerDynamicManager::canImprove(const CardInfo& card) {
+    if (card.cardBroken->toCardId != 0 && card.wearsAll()) {
+        return true;
+    }
+    const FragmentInfo* fragments = BagMainInfo->getSameFragmentByCardMark(card.cardMark);
+    if (fragments && fragments->num >= card.starNeedNum) {
+        return true;
+    }
+    return std::ranges::any_of(BagMainInfo->fun_RefreshEquip(card), [](const EquipSlot& slot) {
+        return slot.status == EquipSlotStatus::Owned || slot.status == EquipSlotStatus::Makeable;
+    });
+}
+
+bool PlayerDynamicManager::chenk_frament() {
+    return std::ranges::any_of(recruitCandidates(),
+                               [](const RecruitCandidate& hero) { return hero.num >= hero.cost.starNeedNum; });
+}
+
+std::vector<RecruitCandidate> PlayerDynamicManager::recruitCandidates() {
+    std::vector<RecruitCandidate> candidates;
+    for (const CardRow& row : staticData().CardData) {
+        if (isRecruitable(row) && !CardMainInfo->getCardByCardMark(row.cardMark)) {
+            const FragmentInfo* fragments = BagMainInfo->getSameFragmentById(row.sysId);
+            candidates.push_back({&row, fragments ? fragments->num : 0, recruitCost(staticData(), row.star)});
+        }
+    }
+    return candidates;
+}
+
+void PlayerDynamicManager::fun_updateLevel() {
+    auto& user = *UserInfo;
+    const PlayerLevelRow* next = staticData().PlayerLevelData.find(user.level + 1);
+    if (next && user.PlayerLevel != &kBlankRow<PlayerLevelRow> && user.exp >= user.PlayerLevel->expNeed) {
+        user.exp -= user.PlayerLevel->expNeed;
+        user.level = next->sysId;
+        user.PlayerLevel = next;
+    }
+}
+
+void PlayerDynamicManager::fun_AddEnergy(int energy) {
+    UserInfo->energy += energy;
+}
+
+bool PlayerDynamicManager::hasOpenTran() {
+    return SystemManager::isOpenSyetem(GameSystem::Exchange).open;
+}
+
+PlayerDynamicManager& player() {
+    return PlayerDynamicManager::fun_Instance();
+}
+
+} // namespace qm

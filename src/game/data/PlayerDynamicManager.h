@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/data/ChatMessage.h"
+#include "game/data/Record.h"
+#include "game/data/rules/CardRules.h"
+#include "platform/core/Run.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class CardInfo;
+class Value;
+
+/// Everything that is known of the player from one loading to the next. A feature adds its record with one line here.
+struct PlayerRecords {
+    Record<class UserInfo> UserInfo;
+    Record<class CardMainInfo> CardMainInfo;
+    Record<class BagMainInfo> BagMainInfo;
+
+    /// The server's suggestions for a nickname.
+    std::vector<std::string> randomNickname;
+    /// The latest chat messages and broadcasts, oldest first.
+    std::vector<ChatMessage> ChatMessageDatas;
+    std::vector<ChatMessage> SysMessageDatas;
+    int ChatMessageDatasIndex = 0;
+    std::string messageSessionId;
+};
+
+/// A hero whom the player does not own, with the fragments held and what recruiting costs.
+struct RecruitCandidate {
+    const CardRow* card = nullptr;
+    int num = 0;
+    FragmentCost cost;
+};
+
+/// The root of the player's state. Reply handlers write into its records and screens read them; nothing of it is
+/// saved on the device.
+class PlayerDynamicManager : public Singleton<PlayerDynamicManager>, public PlayerRecords {
+public:
+    /// Drops every record.
+    void init();
+
+    /// Fills the account, the bag and the cards. Throws ValueError for malformed data, and then changes nothing.
+    void fun_ParseLoginData(const Value& data);
+
+    /// Files a chat message and gives it back; files a broadcast and gives nothing.
+    std::optional<ChatMessage> fun_ParseChatMessage(const Value& message);
+
+    /// Whether the training badge shows: one of these cards can be improved, or a hero can be recruited.
+    bool check_TransIcon(const std::vector<CardInfo*>& cards);
+    /// The same, for all the player's cards.
+    bool check_TransIcon();
+    /// Whether the fragments in the bag are enough to recruit a hero.
+    bool chenk_frament();
+    /// In the order of their card ids.
+    std::vector<RecruitCandidate> recruitCandidates();
+
+    /// Takes at most one level from the player's exp, and leaves energy and tasks alone.
+    void fun_updateLevel();
+    /// With no regard to the limit.
+    void fun_AddEnergy(int energy);
+    /// Whether the exchange is open to the player.
+    bool hasOpenTran();
+
+private:
+    bool canImprove(const CardInfo& card);
+};
+
+/// The root of the current run: `player().BagMainInfo->getScrollProps()`.
+PlayerDynamicManager& player();
+
+} // namespace qm

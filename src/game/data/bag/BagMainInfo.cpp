@@ -1,0 +1,203 @@
+#include "game/data/bag/BagMainInfo.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/card/CardMainInfo.h"
+#include "managers/NativeDbManager.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+template <class Info>
+Info* findStack(std::map<int, Info>& stacks, int id) {
+    const auto found = stacks.find(id);
+    return found == stacks.end() ? nullptr : &found->second;
+}
+
+template <class Info>
+Info* firstStack(std::map<int, Info>& stacks, auto matches) {
+    const auto found = std::ranges::find_if(stacks, [&](const auto& entry) { return matches(entry.second); });
+    return found == stacks.end() ? nullptr : &found->second;
+}
+
+template <class Info, class Row>
+void merge(std::map<int, Info>& stacks, const std::vector<Row>& rows, bool add) {
+    for (const Row& row : rows) {
+        const auto [entry, isNew] = stacks.try_emplace(row.id, row);
+        Info& stack = entry->second;
+        const bool adding = add && !isNew;
+        stack.num = row.num + (adding ? stack.num : 0);
+        if constexpr (requires { row.fragNum; }) {
+            stack.fragNum = row.fragNum + (adding ? stack.fragNum : 0);
+        }
+    }
+}
+
+template <class Info, class Row>
+std::vector<Info> gains(const std::map<int, Info>& stacks, const std::vector<Row>& totals) {
+    std::vector<Info> result;
+    for (const Row& row : totals) {
+        result.emplace_back(row).num -= stacks.contains(row.id) ? stacks.at(row.id).num : 0;
+    }
+    return result;
+}
+
+void lower(auto& stacks, int id, int count) {
+    if (auto* stack = findStack(stacks, id); stack && (stack->num -= count) <= 0) {
+        stacks.erase(id);
+    }
+}
+
+EquipSlotStatus emptySlotStatus(const EquipmentRow& piece, int level, std::map<int, EquipHolding>& holdings) {
+    const EquipHolding held = holdings[piece.sysId];
+    if (held.num > 0 || (piece.needNum > 0 && held.fragNum >= piece.needNum)) {
+        if (piece.level > level) {
+            return EquipSlotStatus::LevelTooLow;
+        }
+        return held.num > 0 ? EquipSlotStatus::Owned : EquipSlotStatus::Makeable;
+    }
+    const bool recipeMet = recipeStatus(staticData(), piece, level, holdings).count > 0;
+    return recipeMet ? EquipSlotStatus::Makeable : EquipSlotStatus::Missing;
+}
+
+bool canFillSlots(const CardInfo& card, std::map<int, EquipHolding> holdings) {
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        if (!card.wears(slot) && --holdings[card.condition[slot]].num < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void BagMainInfo::init(const BagRows& rows) {
+    *this = {};
+    addBagInfo(rows);
+}
+
+void BagMainInfo::addBagInfo(const BagRows& totals) {
+    cachePropos(totals.props, false);
+    cacheEquips(totals.equips, false);
+    cacheFragments(totals.fragments, false);
+}
+
+void BagMainInfo::cachePropos(const std::vector<PropStack>& rows, bool add) {
+    merge(PropsInfos, rows, add);
+}
+
+void BagMainInfo::cacheEquips(const std::vector<EquipStack>& rows, bool add) {
+    merge(EquipmentInfos, rows, add);
+}
+
+void BagMainInfo::cacheFragments(const std::vector<FragmentStack>& rows, bool add) {
+    merge(FragmentInfos, rows, add);
+}
+
+std::vector<PropsInfo> BagMainInfo::calcAddProps(const std::vector<PropStack>& totals) const {
+    return gains(PropsInfos, totals);
+}
+
+std::vector<FragmentInfo> BagMainInfo::calcAddFragments(const std::vector<FragmentStack>& totals) const {
+    return gains(FragmentInfos, totals);
+}
+
+void BagMainInfo::removePropNumById(int id, int count) {
+    lower(PropsInfos, id, count);
+}
+
+void BagMainInfo::removeFragmentNumById(int id, int count) {
+    lower(FragmentInfos, id, count);
+}
+
+void BagMainInfo::removeEquipNumById(int id, int pieces, int fragments) {
+    if (EquipmentInfo* stack = findEquipment(id)) {
+        stack->num = std::max(stack->num - pieces, 0);
+        stack->fragNum = std::max(stack->fragNum - fragments, 0);
+        if (stack->num == 0 && stack->fragNum == 0) {
+            EquipmentInfos.erase(id);
+        }
+    }
+}
+
+void BagMainInfo::updateScrollProps(int count) {
+    if (const PropsInfo* scrolls = getScrollProps()) {
+        removePropNumById(scrolls->id, count);
+    }
+}
+
+PropsInfo* BagMainInfo::findProp(int id) {
+    return findStack(PropsInfos, id);
+}
+
+EquipmentInfo* BagMainInfo::findEquipment(int id) {
+    return findStack(EquipmentInfos, id);
+}
+
+FragmentInfo* BagMainInfo::findFragment(int id) {
+    return findStack(FragmentInfos, id);
+}
+
+PropsInfo* BagMainInfo::getSamePropById(int propsId) {
+    return firstStack(PropsInfos, [&](const PropsInfo& stack) { return stack.propsId == propsId; });
+}
+
+FragmentInfo* BagMainInfo::getSameFragmentById(int cardId) {
+    return firstStack(FragmentInfos, [&](const FragmentInfo& stack) { return stack.cardId == cardId; });
+}
+
+FragmentInfo* BagMainInfo::getSameFragmentByCardMark(std::string_view cardMark) {
+    return firstStack(FragmentInfos, [&](const FragmentInfo& stack) { return listHas(cardMark, stack.cardId); });
+}
+
+EquipmentInfo* BagMainInfo::getEquipmentByEquipId(int equipId) {
+    return firstStack(EquipmentInfos, [&](const EquipmentInfo& stack) { return stack.equipId == equipId; });
+}
+
+int BagMainInfo::getBagItemCount(BagKind kind) const {
+    switch (kind) {
+    case BagKind::Prop:
+        return static_cast<int>(PropsInfos.size());
+    case BagKind::CardFragment:
+        return static_cast<int>(FragmentInfos.size());
+    default:
+        return static_cast<int>(EquipmentInfos.size());
+    }
+}
+
+Numbered<EquipSlot, kEquipSlots> BagMainInfo::fun_RefreshEquip(const CardRecord& card) const {
+    const StaticData& data = staticData();
+    std::map<int, EquipHolding> holdings = equipHoldings();
+    Numbered<EquipSlot, kEquipSlots> slots;
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        const EquipmentRow& piece = data.EquipmentData.orBlank(data.BrokenData.orBlank(card.cardId).slaveCard[slot]);
+        slots[slot] = {piece.sysId, piece.pic, piece.rank,
+                       card.wears(slot) ? EquipSlotStatus::Worn : emptySlotStatus(piece, card.level, holdings)};
+    }
+    return slots;
+}
+
+RecipeStatus BagMainInfo::fun_getEquipStatus(const EquipmentRow& piece, int level) const {
+    return recipeStatus(staticData(), piece, level, equipHoldings());
+}
+
+bool BagMainInfo::check_cardBroken() const {
+    const std::map<int, EquipHolding> holdings = equipHoldings();
+    return std::ranges::any_of(cardMainInfo().CardInfosIndex,
+                               [&](const CardInfo* card) { return canFillSlots(*card, holdings); });
+}
+
+std::map<int, EquipHolding> BagMainInfo::equipHoldings() const {
+    std::map<int, EquipHolding> holdings;
+    for (const auto& [id, stack] : EquipmentInfos) {
+        holdings.try_emplace(stack.equipId, EquipHolding{stack.num, stack.fragNum});
+    }
+    return holdings;
+}
+
+BagMainInfo& bagMainInfo() {
+    return *player().BagMainInfo;
+}
+
+} // namespace qm

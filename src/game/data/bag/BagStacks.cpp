@@ -1,0 +1,18 @@
+#include "game/data/bag/BagStacks.h"
+
+#include "game/data/rules/CardRules.h"
+#include "managers/NativeDbManager.h"
+
+namespace qm {
+
+PropsInfo::PropsInfo(const PropStack& stack) : PropStack(stack), row(&staticData().PropsData.orBlank(propsId)) {}
+
+EquipmentInfo::EquipmentInfo(const EquipStack& stack)
+    : EquipStack(stack), row(&staticData().EquipmentData.orBlank(equipId)) {}
+
+FragmentInfo::FragmentInfo(const FragmentStack& stack)
+    : FragmentStack(stack),
+      row(&staticData().CardData.orBlank(cardId)),
+      starNeedNum(recruitCost(staticData(), row->star).starNeedNum) {}
+
+} // namespace qm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/data/card/CardHistoryInfo.h"
+#include "game/data/card/CardInfo.h"
+#include "game/data/card/LineupInfo.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+/// The player's cards and teams. Its cards are always parsed and keep their addresses until the next `initCards`.
+class CardMainInfo {
+public:
+    struct HeadImage {
+        int image = 0;
+        std::string name;
+    };
+
+    /// By the player's card id.
+    std::map<int, CardInfo> CardInfos;
+    /// The same cards in order of arrival, until the training screen sorts them.
+    std::vector<CardInfo*> CardInfosIndex;
+    std::unique_ptr<class LineupInfo> LineupInfo;
+    int CurrentSortTag = 6;
+    /// Set when cards are added; the training screen clears it once it has sorted them in.
+    bool isResetSort = true;
+    std::vector<CardHistoryInfo> HistoryCards;
+    /// The distinct portraits of the card book.
+    std::vector<HeadImage> HeadImages;
+
+    CardMainInfo();
+    CardMainInfo(const CardMainInfo&) = delete;
+    CardMainInfo& operator=(const CardMainInfo&) = delete;
+
+    /// Replaces all cards. Read a reply's rows with CardRecord::fromRows.
+    void initCards(const std::vector<CardRecord>& cards);
+    void initNewCards(const std::vector<CardRecord>& cards);
+    /// A card whose id is already held replaces that one.
+    CardInfo& initNewCard(const CardRecord& card);
+    /// Makes the cards without storing them.
+    std::vector<CardInfo> calcAddCards(const std::vector<CardRecord>& cards);
+
+    // These give null when the player has no such card.
+    CardInfo* getCardById(int id);
+    CardInfo* getCardByCardId(int cardId);
+    /// The player's form of the hero whose forms the mark lists.
+    CardInfo* getCardByCardMark(std::string_view cardMark);
+
+    /// Rows of cards that the player does not own are passed over.
+    void refreshCardExp(const std::vector<CardExpRow>& rows);
+    /// Fills the card book from rows [card id, state].
+    void initHistoryCard(const Value& rows);
+    void initLineup();
+};
+
+/// That of the player-data root.
+CardMainInfo& cardMainInfo();
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/data/rules/CardRecord.h"
+
+namespace qm {
+
+class StaticData;
+
+struct FragmentCost {
+    int starNeedNum = 0;
+    Amount starNeedGold = 0;
+
+    bool operator==(const FragmentCost&) const = default;
+};
+
+/// What the star after this one costs; nothing at the top.
+FragmentCost nextStarCost(const StaticData& data, int star);
+/// What recruiting a hero of that many stars costs: the sum of all those stars.
+FragmentCost recruitCost(const StaticData& data, int star);
+
+/// Whether the row is the first form of a hero that can be owned: the one that fragments and recruiting name.
+bool isRecruitable(const CardRow& row);
+/// The id of the first form of the hero.
+int firstForm(const CardRow& row);
+
+/// Turns a card into its next form, with empty slots, and opens the skill of the new grade. False at the last form.
+bool advanceCard(const StaticData& data, CardRecord& card);
+
+struct CardProgress {
+    int level = 0;
+    Amount exp = 0;
+
+    bool operator==(const CardProgress&) const = default;
+};
+
+struct CardGain {
+    CardProgress progress;
+    /// Whether the card stopped one point short of a level that it may not have.
+    bool capped = false;
+};
+
+/// Adds exp to a card, which climbs to the level limit or the end of the level table at most. It never falls.
+CardGain gainCardExp(const StaticData& data, CardProgress from, Amount exp, int levelLimit);
+
+} // namespace qm

@@ -1,0 +1,33 @@
+#include "managers/SystemManager.h"
+
+#include "game/data/UserInfo.h"
+#include "managers/NativeDbManager.h"
+#include "util/Numbered.h"
+#include "util/Text.h"
+
+namespace qm {
+namespace {
+
+constexpr Numbered<std::string_view, 6> sysModule{{"Shop", "Ladder", "Encounter", "SeaMain", "Exchange", "Company"}};
+
+} // namespace
+
+std::string_view SystemManager::getLayerIdById(int systemId) {
+    return sysModule.has(systemId) ? sysModule[systemId] : "";
+}
+
+std::optional<GameSystem> SystemManager::getSystemNameByLayerId(std::string_view layerId) {
+    for (int id = 1; id <= sysModule.size(); ++id) {
+        if (equalsIgnoringCase(sysModule[id], layerId)) {
+            return static_cast<GameSystem>(id);
+        }
+    }
+    return std::nullopt;
+}
+
+SystemManager::Gate SystemManager::isOpenSyetem(GameSystem system) {
+    const SystemOpenRow* row = staticData().fun_GetDataById<Native::SystemOpen>(static_cast<int>(system));
+    return {row, row && row->level <= userInfo().level};
+}
+
+} // namespace qm
