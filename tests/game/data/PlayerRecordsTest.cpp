@@ -1,0 +1,169 @@
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "managers/NativeDbManager.h"
+#include "managers/SystemManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Value.h"
+#include "tests/support/SampleTables.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+class PlayerRecordsTest : public testing::Test {
+protected:
+    PlayerRecordsTest() {
+        putSampleTables(data);
+        player().fun_ParseLoginData(Value::parse(R"({
+            "account": {"memberId": 7, "picTag": "2,29", "level": 1, "exp": 10, "energy": 50, "gold": 5000000000,
+                        "vipLevel": 9, "skillNum": 3, "skillTime": 9000.7},
+            "cards": [[12, 211, 50, 4, "0,0,0,0,0,0", "1,0,0,0", 1, 300]],
+            "props": [[1, 1103, 3]], "nicknames": ["甲", "乙"]})"));
+    }
+
+    std::string slotStatuses() {
+        std::string digits;
+        for (const EquipSlot& slot : bagMainInfo().fun_RefreshEquip(card())) {
+            digits += std::to_string(static_cast<int>(slot.status));
+        }
+        return digits;
+    }
+
+    CardInfo& card() { return *cardMainInfo().getCardById(12); }
+
+    qm::Run run;
+    Clock& clock = run.emplace<Clock>(10'000.0);
+    StaticData& data = NativeDbManager::fun_Instance().data;
+};
+
+TEST_F(PlayerRecordsTest, LoginFillsTheRecordsAndAMalformedOneChangesNothing) {
+    EXPECT_THROW(player().fun_ParseLoginData(Value::parse(R"({"account": {"gold": 1}, "cards": [["x"]]})")),
+                 ValueError);
+
+    const UserInfo& user = userInfo();
+    EXPECT_EQ(std::tie(user.gold, user.picTag, user.isNew), std::tuple(5'000'000'000, 29, false));
+    EXPECT_EQ(std::tie(user.skillNum, user.skillTime), std::tuple(5, 10'200));
+    EXPECT_EQ(user.PlayerLevel->expNeed, 100);
+    EXPECT_EQ(std::tie(card().name, card().totalExp, card().cardExpPercent), std::tuple("陆远", 350, 50));
+    EXPECT_EQ(player().randomNickname.size(), 2u);
+
+    player().init();
+    EXPECT_EQ(bagMainInfo().getScrollProps(), nullptr);
+    EXPECT_EQ(userInfo().gold, 0);
+}
+
+TEST_F(PlayerRecordsTest, LevelsOpenSystemsAtOnce) {
+    data.SystemOpenData.put({.sysId = 5, .level = 3});
+    userInfo().exp = 250;
+    player().fun_updateLevel();
+    EXPECT_EQ(std::tie(userInfo().level, userInfo().exp, userInfo().energy), std::tuple(2, 150, 50));
+    EXPECT_FALSE(player().hasOpenTran());
+
+    userInfo().addExp(0);
+    EXPECT_EQ(std::tie(userInfo().level, userInfo().energy, userInfo().energyLimit), std::tuple(3, 52, 53));
+    EXPECT_TRUE(player().hasOpenTran());
+    EXPECT_EQ(SystemManager::getSystemNameByLayerId("SEAMAIN"), GameSystem::SeaMain);
+    EXPECT_EQ(SystemManager::getSystemNameByLayerId("SeaShop"), std::nullopt);
+    EXPECT_FALSE(SystemManager::isOpenSyetem(GameSystem::SeaMain).open);
+}
+
+TEST_F(PlayerRecordsTest, ChatIsTrimmedAndANicknameCannotForgeItsSender) {
+    const auto forged = player().fun_ParseChatMessage({{"tag", 4}, {"name", "甲,1,77"}, {"content", "hi"}});
+    EXPECT_EQ(std::tie(forged->name, forged->memberId, forged->id), std::tuple("甲,1", 77, 1));
+    for (int count = 2; count <= 52; ++count) {
+        EXPECT_EQ(player().fun_ParseChatMessage({{"tag", 1}, {"name", "乙"}})->memberId, std::nullopt);
+    }
+    EXPECT_EQ(player().ChatMessageDatas.size(), 32u);
+    EXPECT_EQ(player().ChatMessageDatas.front().id, 21);
+
+    for (int count = 1; count <= 12; ++count) {
+        EXPECT_FALSE(player().fun_ParseChatMessage({{"tag", 5}}));
+    }
+    EXPECT_FALSE(player().fun_ParseChatMessage({}));
+    EXPECT_EQ(player().SysMessageDatas.size(), 7u);
+}
+
+TEST_F(PlayerRecordsTest, MarksAreComparedAsWholeIds) {
+    bagMainInfo().initNewFragments({{5, 21, 29}});
+    EXPECT_EQ(bagMainInfo().getSameFragmentByCardMark("211,212"), nullptr);
+    EXPECT_FALSE(player().check_TransIcon());
+
+    bagMainInfo().cacheFragments({{5, 21, 1}}, true);
+    EXPECT_TRUE(player().chenk_frament());
+    const CardInfo& recruit = cardMainInfo().initNewCard({.id = 3, .cardId = 21, .level = 1, .star = 2});
+    EXPECT_FALSE(player().chenk_frament());
+    EXPECT_EQ(cardMainInfo().getCardByCardMark("21"), &recruit);
+}
+
+TEST_F(PlayerRecordsTest, SlotsTellWhatCanBeWornOrMade) {
+    EXPECT_EQ(slotStatuses(), "111111");
+    bagMainInfo().cacheEquips({{1, 1, 2, 0}, {3, 3, 0, 10}}, false);
+    EXPECT_EQ(slotStatuses(), "221531");
+    EXPECT_TRUE(player().check_TransIcon());
+
+    bagMainInfo().cacheEquips({{1, 1, 1, 0}}, true);
+    card().level = 5;
+    card().setEnchantEnergy(3, 0);
+    EXPECT_EQ(slotStatuses(), "224333");
+}
+
+TEST_F(PlayerRecordsTest, AdvancingNeedsAPieceForEachSlotAndOpensASkill) {
+    card().propParse("0,0,1,1,1,1");
+    bagMainInfo().cacheEquips({{1, 1, 1, 99}}, false);
+    EXPECT_FALSE(bagMainInfo().check_cardBroken());
+    bagMainInfo().cacheEquips({{1, 1, 1, 0}}, true);
+    EXPECT_TRUE(bagMainInfo().check_cardBroken());
+
+    card().UpgradeCard();
+    EXPECT_EQ(card().toRow(), Value::row(12, 212, 50, 4, "0,0,0,0,0,0", "1,1,0,0", 1, 300));
+    EXPECT_EQ(card().condition[1], 6);
+    EXPECT_EQ(card().UpgradeCard().cardId, 212);
+}
+
+TEST_F(PlayerRecordsTest, StacksLeaveTheBagOnlyWhenTheyAreUsedUp) {
+    BagMainInfo& bag = bagMainInfo();
+    bag.cacheEquips({{7, 3, 0, 30}, {7, 3, 1, -20}}, true);
+    bag.removeEquipNumById(7, 5);
+    EXPECT_EQ(*bag.findEquipment(7), (EquipStack{7, 3, 0, 10}));
+    bag.removeEquipNumById(7, 0, 10);
+    EXPECT_EQ(bag.findEquipment(7), nullptr);
+
+    bag.updateScrollProps(2);
+    EXPECT_EQ(bag.getScrollProps()->num, 1);
+    bag.updateScrollProps(2);
+    EXPECT_EQ(bag.getScrollProps(), nullptr);
+}
+
+TEST_F(PlayerRecordsTest, TheExpPreviewAddsUpAndStaysInTheTable) {
+    card().init_GrowInfo();
+    const auto feed = [this](Amount exp) {
+        const CardInfo::GrowStep step = card().get_GrowInfo(exp);
+        return std::array{step.growLevel, step.beforePercent, step.afterPercent};
+    };
+    EXPECT_EQ(feed(50), (std::array{0, 50, 100}));
+    EXPECT_EQ(feed(125), (std::array{2, 100, 25}));
+    EXPECT_EQ(feed(9000), (std::array{4, 25, 100}));
+}
+
+TEST_F(PlayerRecordsTest, TeamsMarkTheirCardsAndCountDown) {
+    LineupInfo& lineup = *cardMainInfo().LineupInfo;
+    lineup.init({{"cardIds2", "12,-1,99"}, {"leader2", 12}, {"istatus2", 2}, {"remainTime2", 3}, {"cardIds3", "12"}});
+    EXPECT_EQ(std::tie(card().teamIndex, card().isLeader), std::tuple(2, true));
+    EXPECT_EQ(lineup.getTeamCard(2)->at(2).card, nullptr);
+    EXPECT_FALSE(lineup.getTeamCard(3));
+
+    for (const int left : {1, 0}) {
+        Timers::fun_Instance().advance(clock.advance(2), 2);
+        EXPECT_EQ(lineup.convRemainTime(2), left);
+    }
+
+    userInfo().addExp(220);
+    lineup.updatePlayerNum();
+    EXPECT_EQ(lineup.getStatus(3), TeamStatus::Idle);
+}
+
+} // namespace
+} // namespace qm
