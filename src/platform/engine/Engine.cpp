@@ -1,0 +1,82 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Diagnostics.h"
+#include "platform/core/Mailbox.h"
+#include "platform/core/Timers.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Background.h"
+#include "platform/engine/draw/Canvas.h"
+#include "platform/engine/draw/Display.h"
+
+namespace qm {
+
+Engine::Engine(Display& display)
+    : display_(display), canvas_(std::make_unique<Canvas>(display)), root_(display.designSize()) {
+    overlay_ = root_.addChild(std::make_unique<Node>(display.designSize()), 1);
+    root_.enterScene();
+    if (display.window()) {
+        Run::current().emplace<Audio>(Audio::Output::Device);
+        Run::current().emplace<Background>(Background::Mode::Thread);
+    }
+}
+
+Engine::~Engine() {
+    root_.endLifetimes();
+}
+
+Scene& Engine::replaceScene(std::unique_ptr<Scene> scene) {
+    removeNode(scene_);
+    scene_ = *scene;
+    return root_.addChild(std::move(scene), 0);
+}
+
+void Engine::step(double realSeconds) {
+    const double seconds = Clock::fun_Instance().advance(realSeconds);
+    Mailbox::fun_Instance().deliver();
+    Timers::fun_Instance().advance(seconds, realSeconds);
+
+    if (seconds > 0) {
+        // Listed first, so that callbacks may change the tree. Removed nodes stay in memory until below.
+        active_.clear();
+        root_.collectActive(active_);
+        for (Node* node : active_) {
+            node->advanceActions(seconds);
+            if (node->updating_ && node->inScene_)
+                guarded([&] { node->update(seconds); });
+        }
+    }
+    while (!removed_.empty())
+        std::exchange(removed_, {}).clear();
+}
+
+void Engine::draw() {
+    canvas_->begin();
+    root_.drawTree(*canvas_, {}, Color::white());
+    canvas_->flush();
+}
+
+std::vector<Handle<Node>> Engine::pauseAllActions() {
+    std::vector<Node*> active;
+    if (scene_)
+        scene_->collectActive(active);
+    std::vector<Handle<Node>> paused;
+    for (Node* node : active) {
+        if (node->hasActions() && !std::exchange(node->actionsPaused_, true))
+            paused.emplace_back(node);
+    }
+    return paused;
+}
+
+void Engine::resumeActions(const std::vector<Handle<Node>>& nodes) {
+    for (const Handle<Node>& node : nodes) {
+        if (node)
+            node->resumeActions();
+    }
+}
+
+Size windowSize() {
+    return Engine::fun_Instance().display().designSize();
+}
+
+} // namespace qm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Run.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/TouchDispatcher.h"
+
+#include <memory>
+#include <vector>
+
+namespace qm {
+
+class Display;
+
+/// Runs the scene tree on a display, which outlives it. The host emplaces it in the run right after `Files` (and a
+/// simulated `Clock`, if any), and then calls `step` and `draw` once a frame. On a window it plays sound and loads on a
+/// thread; off screen it is silent, and the same calls always give the same run.
+///
+/// It is among the last things of a run to go, so a node's destructor must not reach for a manager.
+class Engine : public Singleton<Engine> {
+public:
+    explicit Engine(Display& display);
+    ~Engine();
+
+    Display& display() const { return display_; }
+    Canvas& canvas() const { return *canvas_; }
+    TouchDispatcher& touches() { return touches_; }
+
+    /// The running scene, if any.
+    Scene* scene() const { return scene_.get(); }
+    /// Makes a scene and puts it in place of the running one, which is removed like any node.
+    template <std::derived_from<Scene> T = Scene, class... Args>
+    T& runScene(Args&&... args) {
+        return static_cast<T&>(replaceScene(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Scene& replaceScene(std::unique_ptr<Scene> scene);
+    /// Drawn above every scene and kept across them, in world coordinates: for toasts and the busy indicator.
+    Node& overlay() const { return *overlay_; }
+    /// Holds the scene and the overlay.
+    const Node& root() const { return root_; }
+
+    /// Lets time pass: mail, timers, actions and updates, in that order. Then frees the nodes that were removed.
+    void step(double realSeconds);
+    /// Draws the tree. `Display::present` shows it.
+    void draw();
+
+    /// Pauses the actions of every node of the scene that has some running, and returns those nodes.
+    std::vector<Handle<Node>> pauseAllActions();
+    void resumeActions(const std::vector<Handle<Node>>& nodes);
+
+private:
+    friend class Node;
+
+    void freeAfterFrame(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    ActionId nextActionId() { return ActionId{++lastActionId_}; }
+
+    Display& display_;
+    std::unique_ptr<Canvas> canvas_;
+    Node root_;
+    Handle<Node> overlay_;
+    Handle<Scene> scene_;
+    TouchDispatcher touches_{root_};
+    std::vector<std::unique_ptr<Node>> removed_;
+    std::vector<Node*> active_;
+    std::uint64_t lastActionId_ = 0;
+};
+
+/// The window in design points: 640 high when it is 3:2 or wider, otherwise 960 wide.
+Size windowSize();
+
+} // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/engine/draw/Image.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+namespace qm {
+
+/// A picture on the run's display. Those who draw it share it; one pixel is one design point.
+class Texture {
+public:
+    /// `name` is the file that it came from, if any. Throws when the display can't hold it.
+    explicit Texture(const Image& image, std::string name = {});
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    std::size_t bytes() const { return static_cast<std::size_t>(size_.width * size_.height) * sizeof(Color); }
+
+    /// Replaces the pixels of a rectangle, whose top left is (x, y).
+    void update(int x, int y, const Image& image);
+
+    SDL_Texture* native() const { return native_.get(); }
+
+private:
+    std::string name_;
+    Size size_;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> native_;
+};
+
+/// A rectangle of a texture, in pixels from its top left. It keeps the texture alive.
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+
+    /// All of a texture.
+    static SpriteFrame of(std::shared_ptr<Texture> texture) {
+        const Rect whole({}, texture->size());
+        return {std::move(texture), whole};
+    }
+};
+
+} // namespace qm
