@@ -347,7 +347,7 @@ Action tintBy(double seconds, int red, int green, int blue) {
 
 Action blink(double seconds, int times) {
     const auto apply = [=](Node& node, bool wasVisible, double share) {
-        node.setVisible(share >= 1 ? wasVisible : std::fmod(share * times, 1.0) >= 0.5);
+        node.setVisible(share >= 1 ? wasVisible : std::fmod(share * times + ActionStep::kTolerance, 1.0) >= 0.5);
     };
     return change(seconds, std::mem_fn(&Node::isVisible), apply, [=] { return blink(seconds, times); });
 }

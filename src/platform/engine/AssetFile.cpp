@@ -18,8 +18,10 @@ constexpr double kMaxMagnitude = 1e6;
 Value toValue(const pugi::xml_node& element, int depth) {
     requireThat(depth < kMaxDepth, "elements are nested too deeply");
     Value::Object members;
-    for (const pugi::xml_attribute& attribute : element.attributes())
-        members[attribute.name()] = attribute.value();
+    for (const pugi::xml_attribute& attribute : element.attributes()) {
+        const std::string_view text = attribute.value();
+        members[attribute.name()] = text == "true" || text == "false" ? Value(text == "true") : Value(text);
+    }
     std::map<std::string, Value::Array> lists;
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() == pugi::node_element)
