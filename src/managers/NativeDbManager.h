@@ -1,21 +1,14 @@
 #pragma once
 
+#include "base/UiTips.h"
 #include "game/data/tables/StaticData.h"
 #include "platform/core/Run.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace qm {
-
-/// What a screen offers to the tips strip.
-struct UiTips {
-    std::string name;
-    std::string topTip;
-    std::vector<std::string> tips;
-};
 
 /// Holds the client's static tables for the whole run. They are empty until the loading sequence reads the file.
 class NativeDbManager : public Singleton<NativeDbManager> {

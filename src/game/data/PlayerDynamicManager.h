@@ -19,6 +19,7 @@ struct PlayerRecords {
     Record<class UserInfo> UserInfo;
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
+    Record<struct HomeInfo> HomePlayer;
 
     /// The server's suggestions for a nickname.
     std::vector<std::string> randomNickname;

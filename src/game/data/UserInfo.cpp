@@ -1,5 +1,6 @@
 #include "game/data/UserInfo.h"
 
+#include "game/data/NewerInfo.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/rules/PlayerRules.h"
 #include "managers/NativeDbManager.h"
@@ -17,6 +18,7 @@ void UserInfo::init(const Value& account) {
         picTag = portrait[1];
     }
     isNew = account["isNew"].toInt() == 1;
+    NewerInfo->init(account["newer"].toString());
     PlayerLevel = &staticData().PlayerLevelData.orBlank(level);
     refreshVipData(vipLevel);
     skillTime = toAmount(std::floor(account["skillTime"].toDouble()));

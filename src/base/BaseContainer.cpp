@@ -1,0 +1,34 @@
+#include "base/BaseContainer.h"
+
+#include "base/BaseLayer.h"
+#include "base/BaseLogic.h"
+#include "game/Features.h"
+#include "managers/ContainerManager.h"
+#include "managers/GameManager.h"
+#include "managers/LogicSystemManager.h"
+#include "util/Log.h"
+
+namespace qm {
+
+BaseContainer::BaseContainer(Container id) : m_nId(id) {
+    ContainerManager::fun_Instance().fun_AddContainer(*this, id);
+}
+
+bool BaseContainer::holdsActiveScreen() const {
+    const GameManager& game = gameManager();
+    const Handle<BaseLayer>& screen = game.NextLayer ? game.NextLayer : game.CurrentLayer;
+    return screen && screen->parent() == this;
+}
+
+BaseLayer* BaseContainer::showRouted(const ViewRequest& view) const {
+    const Route* route = findRoute(m_nId, view.name);
+    BaseLogic* owner = route ? LogicSystemManager::fun_Instance().fun_Get(route->logic) : nullptr;
+    if (!owner) {
+        cclog(this, "nothing opens the screen \"%s\"", view.name);
+        return nullptr;
+    }
+    BaseLayer* screen = owner->fun_CreateView(view);
+    return route->hands == Route::Hands::Screen ? screen : nullptr;
+}
+
+} // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "managers/constants/Container.h"
+#include "platform/engine/Node.h"
+
+namespace qm {
+
+class BaseLayer;
+struct ViewRequest;
+
+/// One storey of the game scene, owned by the layer container. It registers itself with `ContainerManager`.
+class BaseContainer : public Layer {
+public:
+    explicit BaseContainer(Container id);
+
+    /// Whether the current screen, or the one being switched to, is in this container.
+    bool holdsActiveScreen() const;
+
+protected:
+    /// Asks the logic that this container's route names for the screen. Null when there is no such route or logic,
+    /// when no screen opened, and for a route that hands nothing back.
+    BaseLayer* showRouted(const ViewRequest& view) const;
+
+private:
+    Container m_nId;
+};
+
+} // namespace qm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/native/zq/WireMessage.h"
+
+#include <string_view>
+
+namespace qm {
+
+// All that the host calls in the game.
+
+/// Starts the game, once a run: from here on, uncaught errors reach `onUncaughtError`.
+void appRun();
+/// A reply, push or connection event has arrived.
+void netReceiveHandle(const zq::WireMessage& contain);
+/// A named host event. One that the game doesn't know, or has no receiver for, is ignored.
+void c2Script(std::string_view event);
+/// The global error handler. It prints the error whether or not the log is on, and reports it to the game server.
+void onUncaughtError(std::string_view message);
+
+} // namespace qm

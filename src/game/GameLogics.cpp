@@ -1,0 +1,13 @@
+#include "game/Features.h"
+#include "game/logic/BackstageLogic.h"
+#include "game/logic/LogLogic.h"
+#include "managers/LogicSystemManager.h"
+
+namespace qm {
+
+void addGameLogics(LogicSystemManager& logics) {
+    logics.add<BackstageLogic>();
+    logics.add<LogLogic>();
+}
+
+} // namespace qm

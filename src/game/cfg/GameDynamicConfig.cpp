@@ -1,0 +1,52 @@
+#include "game/cfg/GameDynamicConfig.h"
+
+#include "game/cfg/CipherFile.h"
+
+#include <utility>
+
+namespace qm {
+
+void GameDynamicConfig::read(const std::filesystem::path& appPath) {
+    const auto stored = readCipherFile(appPath / "setting.j");
+    if (stored)
+        stored->readInto(*this);
+    settingPath_ = appPath / "setting.j";
+    noticePath_ = appPath / "notice.j";
+    if (!stored)
+        save();
+    NoticeData = readCipherFile(noticePath_).value_or(Value::object());
+}
+
+void GameDynamicConfig::save() const {
+    writeCipherFile(settingPath_, *this);
+}
+
+void GameDynamicConfig::noticeSave() const {
+    writeCipherFile(noticePath_, NoticeData);
+}
+
+void GameDynamicConfig::saveToken(std::string token) {
+    Token = std::move(token);
+    if (!SavePassword) {
+        Password.clear();
+        AutoLogin = false;
+    }
+    save();
+}
+
+ZoneHistory GameDynamicConfig::isGamezoneHistory(const std::string& zoneTag) const {
+    if (zoneTag == CurrentServer.zoneTag)
+        return {.selected = true};
+    const auto entered = GameZoneTagHistory.find(zoneTag);
+    return entered == GameZoneTagHistory.end() ? ZoneHistory{} : ZoneHistory{.portrait = entered->second};
+}
+
+void GameDynamicConfig::saveGameZone(int portrait) {
+    if (GameZoneTag == CurrentServer.zoneTag)
+        return;
+    GameZoneTag = CurrentServer.zoneTag;
+    GameZoneTagHistory[GameZoneTag] = portrait;
+    save();
+}
+
+} // namespace qm

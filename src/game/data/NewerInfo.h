@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+/// The tutorial's progress, which the server keeps as a list of the first steps of its groups, with 0 in place of each
+/// finished one. `UserInfo` owns it.
+class NewerInfo {
+public:
+    /// What a screen tells the next opening condition: one of the player's heroes, and perhaps a slot (1 to 6).
+    struct Context {
+        int playerCardId = 0;
+        std::optional<int> slot;
+    };
+
+    std::vector<int> newerIndex;
+    /// The step to go on from: at login the first pending group's, or 0 when there is none.
+    int curNewerIndex = 0;
+    /// The running group, which the next upload marks as finished.
+    int startIndex = 0;
+
+    /// Entries that are no numbers are skipped.
+    void init(std::string_view progress);
+
+    /// Whether a pending group starts with this step.
+    bool check_Index(int id) const;
+    /// Whether the group may open now. If so, it becomes the running one.
+    bool check_Condition(int id);
+    void setTempData(Context context) { tempData = context; }
+    /// Marks the running group as finished, and gives the text to upload.
+    std::string nextNewerStep();
+
+private:
+    bool mayOpen(int id);
+
+    std::optional<Context> tempData;
+    bool check_501 = false;
+    bool check_601 = false;
+};
+
+} // namespace qm

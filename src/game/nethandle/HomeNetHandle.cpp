@@ -1,0 +1,72 @@
+#include "game/nethandle/HomeNetHandle.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/home/HomeInfo.h"
+#include "managers/VemoraAnalyse.h"
+#include "util/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+struct PlayerReply {
+    HomeInfo home;
+
+    static PlayerReply read(const Value& data) { return {HomeInfo::read(data)}; }
+};
+
+struct EnergyReply {
+    Amount money = 0;
+    int resetNum = 0;
+    int energy = 0;
+
+    static EnergyReply read(const Value& data) {
+        return {data.require<Amount>("money"), data.require<int>("resetNum"), data.require<int>("energy")};
+    }
+};
+
+struct RoleReply {
+    int portrait = 0;
+    std::vector<CardRecord> cards;
+
+    static RoleReply read(const Value& data) {
+        const std::vector<int> pic = splitInts(data["pic"].toString());
+        if (pic.size() < 2)
+            throw ValueError("missing or malformed field pic");
+        return {pic[1], CardRecord::fromRows(data["cards"])};
+    }
+};
+
+void store(const PlayerReply& reply) {
+    *player().HomePlayer = reply.home;
+}
+
+void store(const EnergyReply& reply) {
+    settleMoney("home.energy_back", reply.money);
+    userInfo().energyResetNum = reply.resetNum;
+    userInfo().energy = reply.energy;
+}
+
+void store(const RoleReply& reply) {
+    userInfo().picTag = reply.portrait;
+    cardMainInfo().initCards(reply.cards);
+}
+
+} // namespace
+
+void HomeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action == NetModule::home::player_back)
+        store(reply.as<PlayerReply>());
+    else if (action == NetModule::home::energy_back)
+        store(reply.as<EnergyReply>());
+    else if (action == NetModule::home::createrole_back)
+        store(reply.as<RoleReply>());
+    else if (action == NetModule::home::nicknameBegin_back)
+        player().randomNickname = reply.data()["nicknames"].as<std::vector<std::string>>();
+}
+
+} // namespace qm

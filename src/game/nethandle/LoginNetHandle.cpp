@@ -1,0 +1,22 @@
+#include "game/nethandle/LoginNetHandle.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "platform/native/zq/InstructionControl.h"
+
+namespace qm {
+
+GameLoginReply GameLoginReply::read(const Value& data) {
+    return {.sessionId = data.require<std::string>("sessionId"),
+            .chatIp = data.require<std::string>("chatIp"),
+            .chatPort = data.require<int>("chatPort")};
+}
+
+void LoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action != NetModule::login::login_back)
+        return;
+    const auto& login = reply.as<GameLoginReply>();
+    player().fun_ParseLoginData(reply.data());
+    zq::InstructionControl::fun_Instance().initSession(zq::connection::logic, login.sessionId);
+}
+
+} // namespace qm

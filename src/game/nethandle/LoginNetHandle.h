@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+
+#include <string>
+
+namespace qm {
+
+struct GameLoginReply {
+    std::string sessionId;
+    /// The address of the message server.
+    std::string chatIp;
+    int chatPort = 0;
+
+    static GameLoginReply read(const Value& data);
+};
+
+/// Takes the game server's session, and fills the player's records from its login reply.
+class LoginNetHandle : public BaseNetHandle {
+public:
+    LoginNetHandle() : BaseNetHandle(NetModule::login::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/BaseContainer.h"
+#include "base/BaseLayer.h"
+
+#include <any>
+#include <string_view>
+
+namespace qm {
+
+/// Holds the feature screens, and opens them by name. It begins with the home screen.
+class RootContainerLayer : public BaseContainer {
+public:
+    RootContainerLayer();
+
+    /// Opens the screen of that name, in any letter case. Null when none opened (an unknown name, a system that is
+    /// still locked, a refused switch), and for a route that hands nothing back.
+    BaseLayer* fun_Show(std::string_view name, std::any argument = {});
+    /// The level gate: whether the screen may open. If not, a toast says from which level on.
+    bool sysOpenHandle(std::string_view name) const;
+};
+
+/// Throws outside the game scene.
+RootContainerLayer& rootContainer();
+
+} // namespace qm

@@ -1,0 +1,38 @@
+#include "managers/LogicSystemManager.h"
+
+#include "game/Features.h"
+#include "game/logic/AccountLoginLogic.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace qm {
+
+void LogicSystemManager::fun_Add(LOGIC id, std::unique_ptr<BaseLogic> logic) {
+    if (logic)
+        logics_[id] = std::move(logic);
+}
+
+BaseLogic* LogicSystemManager::fun_Get(LOGIC id) const {
+    const auto found = logics_.find(id);
+    return found == logics_.end() ? nullptr : found->second.get();
+}
+
+BaseLogic& LogicSystemManager::at(LOGIC id) const {
+    if (BaseLogic* logic = fun_Get(id))
+        return *logic;
+    throw std::out_of_range(fmt::format("no logic has the id {}", static_cast<int>(id)));
+}
+
+void LogicSystemManager::fun_initAccountLogics() {
+    add<AccountLoginLogic>();
+}
+
+void LogicSystemManager::fun_initLogics() {
+    fun_clear();
+    addGameLogics(*this);
+}
+
+} // namespace qm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/BaseLogic.h"
+#include "managers/constants/Logic.h"
+#include "platform/core/Run.h"
+
+#include <map>
+#include <memory>
+
+namespace qm {
+
+/// Owns the feature logics, one for each id. Reach one with `logic<T>()`.
+class LogicSystemManager : public Singleton<LogicSystemManager> {
+public:
+    /// Replaces the logic of that id, if there is one.
+    void fun_Add(LOGIC id, std::unique_ptr<BaseLogic> logic);
+    /// Null when there is none.
+    BaseLogic* fun_Get(LOGIC id) const;
+    /// Throws when there is none.
+    BaseLogic& at(LOGIC id) const;
+
+    /// Makes the only logic of the login scene.
+    void fun_initAccountLogics();
+    /// Replaces all logics by new ones of every feature. The handlers come first.
+    void fun_initLogics();
+    void fun_clear() { logics_.clear(); }
+
+    template <class Logic>
+    void add() {
+        fun_Add(Logic::kId, std::make_unique<Logic>());
+    }
+
+private:
+    std::map<LOGIC, std::unique_ptr<BaseLogic>> logics_;
+};
+
+/// The logic of a feature. Throws when it is not registered.
+template <class Logic>
+Logic& logic() {
+    return dynamic_cast<Logic&>(LogicSystemManager::fun_Instance().at(Logic::kId));
+}
+
+/// The logic of a feature, or null when it is not registered.
+template <class Logic>
+Logic* findLogic() {
+    return dynamic_cast<Logic*>(LogicSystemManager::fun_Instance().fun_Get(Logic::kId));
+}
+
+} // namespace qm

@@ -1,0 +1,50 @@
+#include "managers/VemoraAnalyse.h"
+
+#include "game/data/UserInfo.h"
+#include "managers/GameManager.h"
+#include "platform/core/Value.h"
+#include "platform/native/gm/GameDynamic.h"
+
+namespace qm {
+namespace {
+
+enum class RecordTag { Account = 1, AccountInfo = 2, Purchase = 5, MissionBegin = 6, MissionEnd = 8 };
+
+void record(RecordTag tag, Value fields) {
+    gm::GameDynamic::fun_Instance().setVXAccountInfo(fields.set("tag", tag).dump());
+}
+
+} // namespace
+
+void VemoraAnalyse::initAccount() const {
+    record(RecordTag::Account, {{"accountId", settings().Token}});
+}
+
+void VemoraAnalyse::analyseAccountInfo() const {
+    record(RecordTag::AccountInfo, {{"accountName", userInfo().nickname},
+                                    {"level", userInfo().level},
+                                    {"gameServer", settings().CurrentServer.name}});
+}
+
+void VemoraAnalyse::analyseAccountInfoLevel() const {
+    record(RecordTag::AccountInfo, {{"level", userInfo().level}});
+}
+
+void VemoraAnalyse::purchase(std::string_view item, std::int64_t money) const {
+    record(RecordTag::Purchase, {{"item", item}, {"money", money}});
+}
+
+void VemoraAnalyse::missionBegin(std::string_view missionId) const {
+    record(RecordTag::MissionBegin, {{"missionId", missionId}});
+}
+
+void VemoraAnalyse::missionEnd(std::string_view missionId) const {
+    record(RecordTag::MissionEnd, {{"missionId", missionId}});
+}
+
+void settleMoney(std::string_view item, std::int64_t balance) {
+    VemoraAnalyse::fun_Instance().purchase(item, balance - userInfo().money);
+    userInfo().money = balance;
+}
+
+} // namespace qm
