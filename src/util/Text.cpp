@@ -120,7 +120,7 @@ std::string toformatNum(std::int64_t number) {
     std::string digits = std::to_string(number);
     if (number >= 0 && number < 1'000'000'000'000) {
         for (auto end = digits.size(); end > 3; end -= 3) {
-            digits.insert(end - 3, ",");
+            digits.insert(end - 3, 1, ',');
         }
     }
     return digits;

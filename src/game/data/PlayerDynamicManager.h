@@ -20,6 +20,8 @@ struct PlayerRecords {
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
+    Record<struct SkillMainInfo> SkillMainInfo;
+    Record<struct ShakeInfo> ShakeInfo;
 
     /// The server's suggestions for a nickname.
     std::vector<std::string> randomNickname;

@@ -5,6 +5,7 @@
 #include "managers/NativeDbManager.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qm {
 namespace {
@@ -41,6 +42,14 @@ std::vector<Info> gains(const std::map<int, Info>& stacks, const std::vector<Row
         result.emplace_back(row).num -= stacks.contains(row.id) ? stacks.at(row.id).num : 0;
     }
     return result;
+}
+
+template <class Info, class Row>
+void arrange(std::map<int, Info>& stacks, const std::vector<Row>& rows) {
+    const auto count = std::min(std::ssize(stacks), std::ssize(rows));
+    stacks.erase(stacks.begin(), std::next(stacks.begin(), count));
+    for (const Row& row : std::span(rows.begin(), count))
+        stacks.insert_or_assign(row.id, Info(row));
 }
 
 void lower(auto& stacks, int id, int count) {
@@ -93,6 +102,14 @@ void BagMainInfo::cacheEquips(const std::vector<EquipStack>& rows, bool add) {
 
 void BagMainInfo::cacheFragments(const std::vector<FragmentStack>& rows, bool add) {
     merge(FragmentInfos, rows, add);
+}
+
+void BagMainInfo::arrangeProps(const std::vector<PropStack>& rows) {
+    arrange(PropsInfos, rows);
+}
+
+void BagMainInfo::arrangeFragments(const std::vector<FragmentStack>& rows) {
+    arrange(FragmentInfos, rows);
 }
 
 std::vector<PropsInfo> BagMainInfo::calcAddProps(const std::vector<PropStack>& totals) const {

@@ -50,6 +50,10 @@ public:
     void initNewProps(const std::vector<PropStack>& totals) { cachePropos(totals, false); }
     void initNewFragments(const std::vector<FragmentStack>& totals) { cacheFragments(totals, false); }
 
+    /// Each row in turn takes the place of a stack, in the order of the map. Rows beyond the last stack are dropped.
+    void arrangeProps(const std::vector<PropStack>& rows);
+    void arrangeFragments(const std::vector<FragmentStack>& rows);
+
     /// By how much each total exceeds what the bag holds.
     std::vector<PropsInfo> calcAddProps(const std::vector<PropStack>& totals) const;
     std::vector<FragmentInfo> calcAddFragments(const std::vector<FragmentStack>& totals) const;

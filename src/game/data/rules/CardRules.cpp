@@ -46,6 +46,12 @@ bool advanceCard(const StaticData& data, CardRecord& card) {
     return true;
 }
 
+SkillCost skillCost(const StaticData& data, const CardRecord& card, int position) {
+    const int level = card.skill[position] + (position > 2 ? data.CardTypeData.orBlank(position - 1).maxLv : 0);
+    const SkillLevelRow* row = data.SkillLevelData.find(level);
+    return {level, row ? row->needGold : 0, row && card.skill[position] > 0 && level < card.level};
+}
+
 CardGain gainCardExp(const StaticData& data, CardProgress from, Amount exp, int levelLimit) {
     if (!data.CardLevelData.find(from.level)) {
         return {from, true};

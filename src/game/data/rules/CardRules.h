@@ -26,6 +26,19 @@ int firstForm(const CardRow& row);
 /// Turns a card into its next form, with empty slots, and opens the skill of the new grade. False at the last form.
 bool advanceCard(const StaticData& data, CardRecord& card);
 
+struct SkillCost {
+    /// The skill's level, counted for the third and fourth skill from the level cap of the grade before theirs.
+    int effectiveLevel = 0;
+    Amount needGold = 0;
+    /// Whether the skill is open and still below the card's level.
+    bool raisable = false;
+
+    bool operator==(const SkillCost&) const = default;
+};
+
+/// What raising one of a card's skills by a level takes, besides a skill point.
+SkillCost skillCost(const StaticData& data, const CardRecord& card, int position);
+
 struct CardProgress {
     int level = 0;
     Amount exp = 0;

@@ -38,4 +38,18 @@ SkillPoints regenerateSkillPoints(SkillPoints points, int cap, std::int64_t now)
             std::min(points.skillTime, now + kSecondsPerSkillPoint) + gained * kSecondsPerSkillPoint};
 }
 
+SkillPoints spendSkillPoint(SkillPoints points, int cap, std::int64_t now) {
+    return {points.skillNum - 1, points.skillNum >= cap ? now + kSecondsPerSkillPoint : points.skillTime};
+}
+
+Amount skillPointPrice(const StaticData& data, int purchasesMade) {
+    Amount price = 0;
+    for (const SkillBuyRow& row : data.SkillBuyData) {
+        price = row.money;
+        if (row.num > purchasesMade)
+            break;
+    }
+    return price;
+}
+
 } // namespace qm

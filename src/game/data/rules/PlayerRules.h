@@ -36,4 +36,10 @@ int skillPointCap(const StaticData& data, int vipLevel);
 /// Adds the points that have come due by `now`. Points above the cap are lost.
 SkillPoints regenerateSkillPoints(SkillPoints points, int cap, std::int64_t now);
 
+/// Takes one point. A full stock has no running countdown, so taking from it starts one.
+SkillPoints spendSkillPoint(SkillPoints points, int cap, std::int64_t now);
+
+/// The premium price of the next purchase of skill points on one day.
+Amount skillPointPrice(const StaticData& data, int purchasesMade);
+
 } // namespace qm

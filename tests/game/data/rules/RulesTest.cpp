@@ -86,6 +86,21 @@ TEST_F(RulesTest, Costs) {
     EXPECT_EQ(fragmentPrice({.price = 1000, .needNum = 0}), 0);
 }
 
+TEST_F(RulesTest, LaterSkillsCountFromTheCapOfTheGradeBefore) {
+    for (int level = 1; level <= 21; ++level)
+        data.SkillLevelData.put({.sysId = level, .needGold = level * 10});
+    const CardRecord card{.level = 21, .skill = {{20, 21, 1, 0}}};
+    EXPECT_EQ(skillCost(data, card, 1), (SkillCost{20, 200, true}));
+    EXPECT_EQ(skillCost(data, card, 2), (SkillCost{21, 210, false}));
+    EXPECT_EQ(skillCost(data, card, 3), (SkillCost{21, 210, false}));
+    EXPECT_FALSE(skillCost(data, {.level = 99}, 3).raisable);
+
+    data.SkillBuyData.put({.sysId = 1, .num = 2, .money = 10});
+    data.SkillBuyData.put({.sysId = 2, .num = 4, .money = 40});
+    for (const auto& [bought, price] : {std::pair{1, 10}, {2, 40}, {9, 40}})
+        EXPECT_EQ(skillPointPrice(data, bought), price);
+}
+
 TEST_F(RulesTest, CardExpStopsAtTheLimitAndAtTheEndOfTheTable) {
     struct Case {
         CardProgress from;
