@@ -1,9 +1,15 @@
 #include "game/Features.h"
+#include "game/nethandle/CardNetHandle.h"
+#include "game/nethandle/EquipmentNetHandle.h"
+#include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
+#include "game/nethandle/LineupNetHandle.h"
 #include "game/nethandle/LogNetHandle.h"
 #include "game/nethandle/LoginNetHandle.h"
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
+#include "game/nethandle/PropsNetHandle.h"
+#include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "managers/NetHandleManager.h"
 
@@ -16,6 +22,12 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<MsgHomeNetHandle>();
     handlers.add<MsgLoginNetHandle>();
     handlers.add<LogNetHandle>();
+    handlers.add<CardNetHandle>();
+    handlers.add<EquipmentNetHandle>();
+    handlers.add<FragmentNetHandle>();
+    handlers.add<LineupNetHandle>();
+    handlers.add<PropsNetHandle>();
+    handlers.add<SkillNetHandle>();
 }
 
 } // namespace qm

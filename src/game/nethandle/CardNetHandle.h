@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+#include "game/data/rules/BagRows.h"
+#include "util/Numbers.h"
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct CardBrokenReply {
+    int combat = 0;
+    /// The totals of the stacks into which something was given back. The callback stores them.
+    std::vector<PropStack> props;
+
+    static CardBrokenReply read(const Value& data);
+};
+
+/// The reply to a star-up, an enchanting or the raising of a skill.
+struct CardTrainReply {
+    Amount gold = 0;
+    int combat = 0;
+    // From the request.
+    int playerCardId = 0;
+    int position = 0;
+    /// The materials of an enchanting: "stack id,count,kind;...".
+    std::string trainProps;
+
+    static CardTrainReply read(const Value& data);
+};
+
+struct SkillBuyReply {
+    Amount money = 0;
+    int skillBuy = 0;
+    int skillNum = 0;
+
+    static SkillBuyReply read(const Value& data);
+};
+
+/// Stores the balances of the training replies. The card and the bag are left to the callbacks.
+class CardNetHandle : public BaseNetHandle {
+public:
+    CardNetHandle() : BaseNetHandle(NetModule::card::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

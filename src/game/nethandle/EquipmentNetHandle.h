@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+#include "util/Numbers.h"
+
+namespace qm {
+
+struct EquipChangeReply {
+    int combat = 0;
+    // From the request.
+    int playerCardId = 0;
+    int position = 0;
+
+    static EquipChangeReply read(const Value& data);
+};
+
+struct SynthesisReply {
+    Amount gold = 0;
+    /// The id of the stack that received the piece.
+    int playerBackpackId = 0;
+    int equipmentId = 0; ///< From the request.
+
+    static SynthesisReply read(const Value& data);
+};
+
+/// Stores the balances after making or selling equipment. The card and the bag are left to the callbacks.
+class EquipmentNetHandle : public BaseNetHandle {
+public:
+    EquipmentNetHandle() : BaseNetHandle(NetModule::equipment::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

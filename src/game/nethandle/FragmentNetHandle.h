@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+#include "game/data/rules/CardRecord.h"
+#include "util/Numbers.h"
+
+namespace qm {
+
+struct MergeReply {
+    CardRecord card;
+    Amount gold = 0;
+    /// From the request: the form that was recruited.
+    int fragmentId = 0;
+
+    static MergeReply read(const Value& data);
+};
+
+/// Stores a recruited hero and the balances. The fragments spent or sold are left to the callbacks.
+class FragmentNetHandle : public BaseNetHandle {
+public:
+    FragmentNetHandle() : BaseNetHandle(NetModule::fragment::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

@@ -1,0 +1,39 @@
+#include "game/nethandle/LineupNetHandle.h"
+
+#include "game/data/card/CardMainInfo.h"
+
+namespace qm {
+namespace {
+
+struct SetRequest {
+    int index = 0;
+    int leader = 0;
+    std::string cardIds;
+
+    void fields(auto& field) { field("index", index)("leader", leader)("cardIds", cardIds); }
+};
+
+} // namespace
+
+std::optional<Reply> LineupNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    if (action != NetModule::lineup::set)
+        return std::nullopt;
+    const LineupInfo& lineup = *cardMainInfo().LineupInfo;
+    const auto [index, leader, cardIds] = fields.as<SetRequest>();
+    const bool unchanged =
+        lineup.teams.has(index) && lineup.teams[index].cardIds == cardIds && lineup.teams[index].leader == leader;
+    if (unchanged || lineup.getStatus(index) != TeamStatus::Idle)
+        return Reply("1", fields);
+    return std::nullopt;
+}
+
+void LineupNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action != NetModule::lineup::set_back)
+        return;
+    LineupInfo& lineup = *cardMainInfo().LineupInfo;
+    const auto [index, leader, cardIds] = reply.request().as<SetRequest>();
+    lineup.resetTeamCardInfo(index);
+    lineup.parseTeamWithIndex(cardIds, leader, index);
+}
+
+} // namespace qm

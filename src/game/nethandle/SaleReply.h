@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/UserInfo.h"
+#include "platform/core/Value.h"
+#include "util/Numbers.h"
+
+namespace qm {
+
+/// The balances after a sale of props or equipment.
+struct SaleReply {
+    Amount gold = 0;
+    Amount money = 0;
+
+    static SaleReply read(const Value& data) { return {data.require<Amount>("gold"), data.require<Amount>("money")}; }
+
+    void store() const {
+        userInfo().gold = gold;
+        userInfo().money = money;
+    }
+};
+
+} // namespace qm
