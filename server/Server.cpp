@@ -1,0 +1,123 @@
+#include "server/Server.h"
+
+#include "platform/core/Diagnostics.h"
+#include "server/ledger/Roster.h"
+#include "server/modules/AllModules.h"
+
+#include <fmt/format.h>
+
+namespace qm::server {
+namespace {
+
+Service serviceFor(Access access) {
+    switch (access) {
+    case Access::Account:
+        return Service::Account;
+    case Access::Message:
+    case Access::MessageLogin:
+        return Service::Message;
+    default:
+        return Service::Game;
+    }
+}
+
+void send(Peer& peer, NetReply name, const Value& fields) {
+    const std::string data = fields.isNull() ? "{}" : fields.dump();
+    peer.send(zq::WireMessage{std::string(name.module), std::string(name.name), data}.encode());
+}
+
+void sendRefusal(Peer& peer, const zq::WireMessage& request, std::string_view description) {
+    send(peer, {request.model, request.action + "_back"}, {{"description", description}, {"code", Refusal::kCode}});
+}
+
+} // namespace
+
+Server::Server(Content content, ServerSetup setup)
+    : content_(std::move(content)),
+      database_(setup.database),
+      dice_(setup.diceSeed),
+      resources_{content_, modules_, database_, sessions_, dice_, std::move(setup.host), setup.port},
+      clock_(std::move(setup.clock)) {
+    addAllModules(modules_);
+    transact(seedAccounts);
+}
+
+std::optional<Service> Server::serviceAt(std::string_view path) {
+    if (path == "/accountServer/interface")
+        return Service::Account;
+    if (path == "/gameServer/interface")
+        return Service::Game;
+    if (path == "/messageServer/interface")
+        return Service::Message;
+    return std::nullopt;
+}
+
+void Server::receive(Peer& peer, std::string_view frame) {
+    const auto message = zq::WireMessage::decode(frame);
+    if (!message)
+        return peer.close();
+    try {
+        serve(peer, *message);
+    } catch (const Refusal& refusal) {
+        sendRefusal(peer, *message, refusal.what());
+    } catch (const std::exception& error) {
+        reportError(fmt::format("the server failed at {}: {}", message->action, error.what()));
+        sendRefusal(peer, *message, "服务器出错，本次操作没有生效");
+    }
+}
+
+const std::string* Server::file(std::string_view path) const {
+    const auto found = content_.files.find(path);
+    return found == content_.files.end() ? nullptr : &found->second;
+}
+
+void Server::transact(const std::function<void(World&)>& work) {
+    World world(resources_, clock_());
+    work(world);
+    world.books.commit();
+    sendPushes(world);
+}
+
+void Server::serve(Peer& peer, const zq::WireMessage& message) {
+    const Modules::Route& route = existing(modules_.find(message.action), "服务器不支持此功能");
+    auto fields = Value::tryParse(message.data);
+    require(message.model == route.action.module && fields && fields->isObject());
+
+    const Sessions::Session& session = sessions_.of(peer);
+    Request request(resources_, clock_(), std::move(*fields), session.memberId);
+    checkAccess(request, route.access, session, message.session);
+    Value reply = route.handler(request);
+    for (const Modules::Extension& extension : route.extensions)
+        extension(request, reply);
+    request.books.commit();
+
+    if (request.login())
+        logIn(peer, *request.login());
+    send(peer, {route.action.module, route.action.back}, reply);
+    sendPushes(request);
+}
+
+void Server::checkAccess(Request& request, Access access, const Sessions::Session& session,
+                         std::string_view claimedId) {
+    require(session.service == serviceFor(access));
+    if (access == Access::Game || access == Access::GameBeforeRole || access == Access::Message)
+        require(session.memberId != 0 && session.id == claimedId, "登录已失效，请重新登录");
+    if (access == Access::Game)
+        require(request.player().hasRole(), "请先创建角色");
+}
+
+void Server::logIn(Peer& peer, const Request::Login& login) {
+    Peer* earlier = sessions_.peerOf(login.memberId, Service::Game);
+    if (sessions_.of(peer).service == Service::Game && earlier && earlier != &peer)
+        send(*earlier, NetModule::sys::other_device_login, {{"server", zq::connection::logic}});
+    sessions_.logIn(peer, login.memberId, login.sessionId);
+}
+
+void Server::sendPushes(const World& world) {
+    for (const World::Push& push : world.pushes()) {
+        if (Peer* peer = sessions_.peerOf(push.memberId, push.service))
+            send(*peer, push.name, push.fields);
+    }
+}
+
+} // namespace qm::server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/native/zq/WireMessage.h"
+#include "server/core/Content.h"
+#include "server/core/Database.h"
+#include "server/core/Dice.h"
+#include "server/core/Modules.h"
+#include "server/core/Peer.h"
+#include "server/core/Sessions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm::server {
+
+struct ServerSetup {
+    /// The state's file. Without one, the state lives in memory.
+    std::filesystem::path database;
+    /// Where clients reach the server.
+    std::string host = "127.0.0.1";
+    int port = 0;
+    /// Seconds since 1970.
+    std::function<std::int64_t()> clock;
+    std::uint64_t diceSeed = 1;
+};
+
+/// The practice server without its sockets: it takes frames from peers and answers them, one transaction for each.
+/// A request that fails changes nothing, is refused, and leaves the server serving. For one thread.
+class Server {
+public:
+    /// Makes the seeded accounts that the state lacks. Throws when the state can't be used.
+    Server(Content content, ServerSetup setup);
+
+    /// The server that a WebSocket's path asks for.
+    static std::optional<Service> serviceAt(std::string_view path);
+
+    void connect(Peer& peer, Service service) { sessions_.connect(peer, service); }
+    void receive(Peer& peer, std::string_view frame);
+    void disconnect(Peer& peer) { sessions_.disconnect(peer); }
+
+    /// The file at an HTTP path, or null.
+    const std::string* file(std::string_view path) const;
+    const Content& content() const { return content_; }
+
+    /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.
+    void transact(const std::function<void(World&)>& work);
+
+private:
+    void serve(Peer& peer, const zq::WireMessage& message);
+    void checkAccess(Request& request, Access access, const Sessions::Session& session, std::string_view claimedId);
+    void logIn(Peer& peer, const Request::Login& login);
+    void sendPushes(const World& world);
+
+    Content content_;
+    Modules modules_;
+    Database database_;
+    Sessions sessions_;
+    Dice dice_;
+    Resources resources_;
+    std::function<std::int64_t()> clock_;
+};
+
+} // namespace qm::server

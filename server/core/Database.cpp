@@ -1,0 +1,95 @@
+#include "server/core/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace qm::server {
+namespace {
+
+/// How long to wait for another server that works on the same file.
+constexpr int kBusyMilliseconds = 5000;
+
+sqlite3* open(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    // A connection that did not open still tells why, at its first statement.
+    sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    return connection;
+}
+
+} // namespace
+
+Database::Transaction::Transaction(Database& database) : database_(database) {
+    database_.run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(database_.connection_.get()))
+        sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::commit() {
+    database_.run("COMMIT");
+}
+
+Database::Database(const std::filesystem::path& file) : connection_(open(file), sqlite3_close) {
+    if (sqlite3_errcode(connection_.get()) != SQLITE_OK)
+        fail();
+    sqlite3_busy_timeout(connection_.get(), kBusyMilliseconds);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
+    run("CREATE TABLE IF NOT EXISTS pages (kind TEXT NOT NULL, key TEXT NOT NULL, body TEXT NOT NULL,"
+        " day INTEGER NOT NULL, PRIMARY KEY (kind, key))");
+}
+
+std::optional<Database::Page> Database::read(std::string_view kind, std::string_view key) {
+    auto rows = run("SELECT body, day FROM pages WHERE kind = ? AND key = ?", {kind, key});
+    if (rows.empty())
+        return std::nullopt;
+    return Page{std::move(rows[0][0]), std::stoi(rows[0][1])};
+}
+
+void Database::write(std::string_view kind, std::string_view key, const Page& page) {
+    run("INSERT INTO pages VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body, day = excluded.day",
+        {kind, key, page.body, std::to_string(page.day)});
+}
+
+void Database::erase(std::string_view kind, std::string_view key) {
+    run("DELETE FROM pages WHERE kind = ? AND key = ?", {kind, key});
+}
+
+std::vector<std::string> Database::keys(std::string_view kind) {
+    std::vector<std::string> keys;
+    for (Row& row : run("SELECT key FROM pages WHERE kind = ? ORDER BY rowid", {kind}))
+        keys.push_back(std::move(row[0]));
+    return keys;
+}
+
+std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    int position = 0;
+    for (const std::string_view text : parameters)
+        sqlite3_bind_text64(statement, ++position, text.empty() ? "" : text.data(), text.size(), nullptr, SQLITE_UTF8);
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text, text + sqlite3_column_bytes(statement, column));
+        }
+    }
+    if (status != SQLITE_DONE)
+        fail();
+    return rows;
+}
+
+void Database::fail() const {
+    throw std::runtime_error(std::string("the server's state cannot be used: ") + sqlite3_errmsg(connection_.get()));
+}
+
+} // namespace qm::server

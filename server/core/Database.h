@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace qm::server {
+
+/// The server's state in SQLite: pages of JSON, each under a kind and a key. Every failure throws.
+class Database {
+public:
+    struct Page {
+        std::string body;
+        /// The day on which it was written.
+        int day = 0;
+    };
+
+    /// Undoes all writes since its making, unless it is committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        /// The writes are on the disk when this returns.
+        void commit();
+
+    private:
+        Database& database_;
+    };
+
+    /// With an empty path, the state lives in memory only.
+    explicit Database(const std::filesystem::path& file);
+
+    std::optional<Page> read(std::string_view kind, std::string_view key);
+    void write(std::string_view kind, std::string_view key, const Page& page);
+    void erase(std::string_view kind, std::string_view key);
+    /// In the order of their making.
+    std::vector<std::string> keys(std::string_view kind);
+
+private:
+    using Row = std::vector<std::string>;
+
+    std::vector<Row> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+} // namespace qm::server

@@ -1,0 +1,25 @@
+#include "server/core/Modules.h"
+
+#include <stdexcept>
+
+namespace qm::server {
+
+void Modules::on(NetAction action, Handler handler, Access access) {
+    Route& route = routes_[action.name];
+    if (route.handler)
+        throw std::logic_error("two modules answer " + std::string(action.name));
+    route.action = action;
+    route.access = access;
+    route.handler = std::move(handler);
+}
+
+void Modules::extend(NetAction action, Extension extension) {
+    routes_[action.name].extensions.push_back(std::move(extension));
+}
+
+const Modules::Route* Modules::find(std::string_view action) const {
+    const auto found = routes_.find(action);
+    return found != routes_.end() && found->second.handler ? &found->second : nullptr;
+}
+
+} // namespace qm::server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "managers/constants/NetModule.h"
+#include "server/core/Request.h"
+#include "server/ledger/Deed.h"
+#include "server/ledger/Player.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace qm::server {
+
+/// Who may send an action, and to which of the three servers.
+enum class Access {
+    /// The game server, with a session and a role.
+    Game,
+    /// The game server, with a session.
+    GameBeforeRole,
+    /// The message server, with a session.
+    Message,
+    /// Anybody, at the server named.
+    Account,
+    GameLogin,
+    MessageLogin,
+};
+
+/// What the server can do. Each module adds its actions and hooks here, once; see "modules/AllModules.h".
+class Modules {
+public:
+    /// Returns the fields of the reply (`{}` for none), or throws a refusal.
+    using Handler = std::function<Value(Request&)>;
+    using Extension = std::function<void(Request&, Value& reply)>;
+    using SeedHook = std::function<void(Player, const Value& seed)>;
+    using DeedHook = std::function<void(Player, const Deed&)>;
+
+    struct Route {
+        NetAction action;
+        Access access{};
+        Handler handler;
+        std::vector<Extension> extensions;
+    };
+
+    void on(NetAction action, Handler handler, Access access = Access::Game);
+    /// Adds a feature's share to another module's reply, such as the sections to `home.player`.
+    void extend(NetAction action, Extension extension);
+    /// Runs for each new account, after the ledger has read its seed: a feature sets up its state from its own keys.
+    void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
+    /// Runs for each `Player::did`.
+    void onDeed(DeedHook hook) { deedHooks_.push_back(std::move(hook)); }
+
+    /// Null for an action that no module answers.
+    const Route* find(std::string_view action) const;
+    const std::vector<SeedHook>& seedHooks() const { return seedHooks_; }
+    const std::vector<DeedHook>& deedHooks() const { return deedHooks_; }
+
+private:
+    std::map<std::string_view, Route> routes_;
+    std::vector<SeedHook> seedHooks_;
+    std::vector<DeedHook> deedHooks_;
+};
+
+} // namespace qm::server

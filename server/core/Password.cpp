@@ -1,0 +1,39 @@
+#include "server/core/Password.h"
+
+#include "platform/native/zq/Bytes.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace qm::server {
+namespace {
+
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::uint64_t kCost = 1 << 15;
+constexpr std::uint64_t kBlockSize = 8;
+constexpr std::uint64_t kMaxMemory = 64 << 20;
+
+std::string scrypt(std::string_view secret, std::string_view salt) {
+    unsigned char hash[32];
+    if (EVP_PBE_scrypt(secret.data(), secret.size(), reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
+                       kCost, kBlockSize, 1, kMaxMemory, hash, sizeof hash) != 1)
+        throw std::runtime_error("cannot hash a password");
+    return zq::toHex({reinterpret_cast<const char*>(hash), sizeof hash});
+}
+
+} // namespace
+
+Password Password::of(std::string_view secret) {
+    const std::string salt = zq::toHex(zq::randomBytes(kSaltBytes));
+    return {salt, scrypt(secret, salt)};
+}
+
+bool Password::matches(std::string_view secret) const {
+    const std::string tried = scrypt(secret, salt);
+    return tried.size() == hash.size() && CRYPTO_memcmp(tried.data(), hash.data(), hash.size()) == 0;
+}
+
+} // namespace qm::server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "server/core/Refusal.h"
+#include "server/core/World.h"
+#include "server/ledger/Player.h"
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::server {
+
+/// One request, and the world as it finds it. Each reader of a field refuses one that is absent or malformed.
+class Request : public World {
+public:
+    struct Login {
+        int memberId;
+        std::string sessionId;
+    };
+
+    Request(const Resources& resources, std::int64_t epochSeconds, Value fields, int memberId)
+        : World(resources, epochSeconds), fields(std::move(fields)), memberId_(memberId) {}
+
+    const Value fields;
+
+    /// Who sent it.
+    Player player();
+
+    int integer(std::string_view key, int least = 0, int most = INT_MAX) const;
+    /// At most `longest` characters, none of them a control character.
+    std::string text(std::string_view key, int longest) const;
+    /// "1,2,3", or an empty text.
+    std::vector<int> integers(std::string_view key, int least = 0, int most = INT_MAX) const;
+    /// "1,2;3,4" with or without a last ";": one or more rows of `width` numbers, none negative.
+    std::vector<std::vector<int>> rows(std::string_view key, int width) const;
+
+    /// Gives the connection a session as this member, if the request goes through. Returns the session's id.
+    std::string logIn(int memberId);
+    const std::optional<Login>& login() const { return login_; }
+
+private:
+    int memberId_;
+    std::optional<Login> login_;
+};
+
+} // namespace qm::server

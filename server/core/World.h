@@ -1,0 +1,65 @@
+#pragma once
+
+#include "managers/constants/NetAction.h"
+#include "platform/core/Value.h"
+#include "server/core/Books.h"
+#include "server/core/Content.h"
+#include "server/core/Dice.h"
+#include "server/core/Peer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qm::server {
+
+class Modules;
+class Sessions;
+
+/// What outlives a request. The server owns it all.
+struct Resources {
+    const Content& content;
+    const Modules& modules;
+    Database& database;
+    Sessions& sessions;
+    Dice& dice;
+    /// Where clients reach this server.
+    std::string host;
+    int port = 0;
+};
+
+/// Everything that one transaction may read and change.
+class World {
+public:
+    /// A message that goes out after the commit and the reply, if its member is connected then.
+    struct Push {
+        int memberId;
+        Service service;
+        NetReply name;
+        Value fields;
+    };
+
+    World(const Resources& resources, std::int64_t epochSeconds);
+
+    const Resources& resources;
+    const StaticData& data;
+    Dice& dice;
+    /// Seconds since 1970.
+    const std::int64_t now;
+    /// Days since 1970, in the server's time zone. Daily counters begin anew when it changes.
+    const int today;
+    Books books;
+
+    /// One feature's member of the server's own content.
+    const Value& settings(std::string_view feature) const { return resources.content.settings[feature]; }
+    /// The price of the next purchase by a list of the configuration ("buyEnergy", ...). Its last entry goes on.
+    std::int64_t listedPrice(std::string_view list, int purchasesMade) const;
+
+    void push(int memberId, NetReply name, Value fields, Service service = Service::Game);
+    const std::vector<Push>& pushes() const { return pushes_; }
+
+private:
+    std::vector<Push> pushes_;
+};
+
+} // namespace qm::server

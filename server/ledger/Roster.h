@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "server/core/World.h"
+#include "server/ledger/Player.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Who plays in which zone, and under which name.
+namespace qm::server {
+
+/// Whether a channel code uses the game's own accounts.
+bool isOwnChannel(std::string_view platform);
+/// An account's name with its kind, so that a channel account can never be a registered one.
+std::string identityOf(std::string_view platform, std::string_view token);
+
+/// The account's player in a zone; on the first visit, a new one without a role.
+Player enterZone(World& world, const std::string& zone, const std::string& identity);
+/// Makes, in every zone, those of the content's `players` that are not there yet.
+void seedAccounts(World& world);
+
+/// The players of a zone who have a role, oldest first.
+std::vector<Player> playersOf(World& world, const std::string& zone);
+/// A player with a role in the asker's zone.
+std::optional<Player> findPlayer(Player asker, int memberId);
+std::optional<Player> findPlayer(Player asker, std::string_view nickname);
+
+/// Refuses a name that is too short, too long, malformed or taken.
+void rename(Player player, const std::string& nickname);
+/// Some names that nobody in the player's zone has.
+std::vector<std::string> suggestNicknames(Player player);
+
+} // namespace qm::server

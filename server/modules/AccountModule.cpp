@@ -1,0 +1,127 @@
+#include "platform/native/zq/Bytes.h"
+#include "server/core/Modules.h"
+#include "server/core/Password.h"
+#include "server/core/Sessions.h"
+#include "server/ledger/Roster.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm::server {
+namespace {
+
+enum class VersionStatus { Current = 1, NewResources = 4 };
+
+constexpr int kLongestToken = 32;
+constexpr int kLongestPlatform = 8;
+constexpr int kDigestLength = 32;
+
+/// One of the game's own accounts, under its name.
+struct Registration {
+    Password password;
+
+    static constexpr auto kind = "registration";
+    void fields(auto& field) { field("password", password); }
+};
+
+std::string baseUrl(const World& world) {
+    return fmt::format("http://{}:{}/", world.resources.host, world.resources.port);
+}
+
+std::size_t sizeOfFile(const World& world, const std::string& path) {
+    const auto file = world.resources.content.files.find('/' + path);
+    return file != world.resources.content.files.end() ? file->second.size()
+                                                       : throw std::runtime_error("there is no file " + path);
+}
+
+Value zoneEntries(const World& world) {
+    Value entries = Value::array();
+    for (const Value& zone : world.settings("zones").items())
+        entries.push(
+            Value::row(world.resources.host, world.resources.port, zone["name"], 0, zone["tag"], zone["status"]));
+    return entries;
+}
+
+Value noticeBoard(const World& world) {
+    Value top = Value::array();
+    for (const Value& picture : world.settings("notices")["pictures"].items()) {
+        const std::size_t size = sizeOfFile(world, "notice/" + picture.toString());
+        top.push(Value::row(top.size() + 1, "", "", baseUrl(world) + "notice/", picture, size));
+    }
+    Value notices = Value::array();
+    for (const Value& text : world.settings("notices")["texts"].items())
+        notices.push(Value::row(notices.size() + 1, text["title"], text["subtitle"].toString(), text["body"]));
+    return {{"top", top}, {"notices", notices}};
+}
+
+Value version(Request& request) {
+    const std::string platform = request.text("platform", kLongestPlatform);
+    const std::string token = request.text("token", kLongestToken);
+    const Content& content = request.resources.content;
+    const bool current = request.integer("dbVer") == content.dbVer;
+    const Value dataFile{{"baseUrl", baseUrl(request)},
+                         {"name", content.dataFileName()},
+                         {"path", "appassets/mp3/"},
+                         {"size", sizeOfFile(request, content.dataFileName())}};
+    const Value reply{{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
+                      {"dbVer", content.dbVer},
+                      {"resVer", request.integer("resVer")},
+                      {"resData", current ? Value::array() : Value::row(dataFile)},
+                      {"cfgVer", versionOf(request.settings("config").dump())},
+                      {"cfgData", request.settings("config")},
+                      {"noticeVer", versionOf(noticeBoard(request).dump())},
+                      {"server", zoneEntries(request).column(1)},
+                      {"isVip", 0}};
+    // The channel has vouched for its account. One of the game's own must show its password.
+    if (!isOwnChannel(platform) && !token.empty())
+        request.resources.sessions.admit(identityOf(platform, token));
+    return reply;
+}
+
+std::string passwordDigest(const Request& request) {
+    std::string digest = request.text("password", kDigestLength);
+    require(std::ssize(digest) == kDigestLength && zq::fromHex(digest));
+    return digest;
+}
+
+Value regist(Request& request) {
+    const std::string name = request.text("token", 20);
+    const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '@' || c == '.' || c == '_'; };
+    require(name.size() >= 5 && std::ranges::all_of(name, isAllowed), "账号需要5到20位字母、数字或“@._”");
+    require(!request.books.find<Registration>(name), "这个账号已经被注册了");
+    request.books.open<Registration>(name).password = Password::of(passwordDigest(request));
+    return {};
+}
+
+Value login(Request& request) {
+    const std::string name = request.text("token", kLongestToken);
+    const std::string platform = request.text("platform", kLongestPlatform);
+    require(isOwnChannel(platform));
+    // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
+    require(request.books.open<Registration>(name).password.matches(passwordDigest(request)), "账号或密码错误");
+    request.resources.sessions.admit(identityOf(platform, name));
+    return {{"token", name}};
+}
+
+Value servers(Request& request) {
+    return {{"servers", zoneEntries(request)}};
+}
+
+Value forget(Request&) {
+    refuse("练习服务器不发送邮件，无法重置密码");
+}
+
+} // namespace
+
+void addAccountModule(Modules& modules) {
+    modules.on(NetModule::account::version, version, Access::Account);
+    modules.on(NetModule::account::notice, noticeBoard, Access::Account);
+    modules.on(NetModule::account::server, servers, Access::Account);
+    modules.on(NetModule::account::regist, regist, Access::Account);
+    modules.on(NetModule::account::login, login, Access::Account);
+    modules.on(NetModule::account::forget, forget, Access::Account);
+}
+
+} // namespace qm::server
