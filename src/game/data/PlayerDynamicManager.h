@@ -22,6 +22,8 @@ struct PlayerRecords {
     Record<struct HomeInfo> HomePlayer;
     Record<struct SkillMainInfo> SkillMainInfo;
     Record<struct ShakeInfo> ShakeInfo;
+    Record<class ExchangeMainInfo> ExchangeMainInfo;
+    Record<class PVECombatMainInfo> combatMainInfo;
 
     /// The server's suggestions for a nickname.
     std::vector<std::string> randomNickname;

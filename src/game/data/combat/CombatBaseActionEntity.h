@@ -15,6 +15,8 @@ struct CombatBaseActionEntity {
     int actionId = 0;
     FighterId id = 0; ///< The fighter on whom it plays.
     CombatAction data{};
+    /// Its place in the log, given when it is filed. Rows play out of order; of two, the higher knows the newer state.
+    int serial = 0;
 
     /// Reads a row whose tag is in either form, and looks up the skill or buff that it names. A malformed row is logged
     /// and gives nothing.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/data/combat/CombatPVECardEntity.h"
+
+#include <string>
+#include <vector>
+
+// The files that a battle draws, so that they can be loaded before it starts. A row that the static data lacks names
+// no file.
+
+namespace qm {
+
+struct CombatSceneRow;
+
+using FileNames = std::vector<std::string>;
+
+/// Paths of pictures, each once. A battle without a scene has a null one.
+FileNames prevLoadCardArmature(const CombatLineup& lineup);
+FileNames prevLoadCardEffect(const CombatLineup& lineup);
+FileNames prevLoadSceneEffect(const CombatSceneRow* scene);
+FileNames prevLoadSceneBg(const CombatSceneRow* scene);
+/// The name of the skeleton of each fighter.
+FileNames prevLoadArmatureData(const CombatLineup& lineup);
+
+std::string scenePicture(int picId);
+/// The name of the sheet of a scene's effect.
+std::string sceneEffectName(int effectId);
+
+inline constexpr char kFigureFolder[] = "armature/cards/";
+inline constexpr char kSkillEffectFolder[] = "movie/combat_skill/";
+inline constexpr char kSceneEffectFolder[] = "movie/combat_scene/";
+inline constexpr char kOtherEffectFolder[] = "movie/combat_other/";
+
+} // namespace qm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/data/exchange/ExchangeRecords.h"
+#include "util/Numbered.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace qm {
+
+/// Futures goods in a reward.
+struct FuturesRow {
+    std::int64_t id = 0;
+    int futureId = 0;
+    Amount num = 0;
+
+    /// Throws `ValueError` for a row that is short.
+    static FuturesRow read(const Value& row);
+};
+
+/// The client's copy of the exchange. The player-data root owns it. A good is named by its position, from 1; what names
+/// a good that is not there changes nothing.
+class ExchangeMainInfo {
+public:
+    Amount goldenTicket = 0;
+    double sellCounterFeeRate = 0.05;
+    /// Empty until the first market reply, which brings the server's holdings with it.
+    std::vector<FuturesInfo> FuturesInfos;
+    /// The newest first.
+    Numbered<std::vector<InvestmentInfo>, kFuturesGoods> InvestmentList;
+    Numbered<InvestState, kFuturesGoods> investState;
+    std::vector<TranMsgDay> MsgList;
+    std::int64_t msgReStartTime = 0; ///< When the daily count of intelligence starts again.
+    ExchangeShopInfo ShopInfo;
+    std::vector<TransactionInfo> BuyListInfos;
+
+    /// Replaces the market and the holdings.
+    void init(const Value& reply);
+    /// Adds the investments that are new. One that the server no longer lists stays until it matures on the device.
+    void initInvestmentList(const Value& reply);
+    void updata_Invest(int futureId, const Value& reply);
+    /// The investment at that place of the good's list (from 0) turns into goods.
+    void finish_Invest(int futureId, std::size_t index);
+
+    void init_MsgList(const Value& reply);
+    void insert_NewMsg(const Value& reply);
+    void updata_MsgRestartTime(const Value& reply);
+
+    void init_ExchangeShopInfo(const Value& reply) { ShopInfo = ExchangeShopInfo::init(reply); }
+    void init_BuyList(const Value& reply);
+
+    void buy_FuturesInfos(int position, Amount num);
+    void sell_FuturesInfos(int position, Amount num) { buy_FuturesInfos(position, -num); }
+    /// Adds the rows to the holdings, or with `add` false sets the holdings to them.
+    void cacheFugures(const std::vector<FuturesRow>& rows, bool add);
+
+private:
+    FuturesInfo* good(int position);
+    void addInvestment(int futureId, std::int64_t investmentId, const InvestmentInfo& investment);
+};
+
+} // namespace qm

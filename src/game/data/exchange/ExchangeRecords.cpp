@@ -1,0 +1,117 @@
+#include "game/data/exchange/ExchangeRecords.h"
+
+#include "managers/NativeDbManager.h"
+#include "platform/core/Value.h"
+#include "platform/native/zq/LanguageProperties.h"
+#include "util/Format.h"
+#include "util/LocalTime.h"
+#include "util/Numbered.h"
+
+#include <string_view>
+
+namespace qm {
+namespace {
+
+struct Good {
+    std::string_view nameKey;
+    std::string_view iconStem;
+};
+
+constexpr Numbered<Good, kFuturesGoods> kGoods{{{{"lchar_yang_mao", "wool"},
+                                                 {"lchar_tie_kuang", "iron"},
+                                                 {"lchar_gu_wu", "cereal"},
+                                                 {"lchar_mei_tan", "coal"}}}};
+
+/// An investment matures on the device this much later than on the server, so that the server always agrees.
+constexpr int kMaturingMargin = 5;
+
+const Value& field(const Value& row, int position, std::string_view key) {
+    return row.isArray() ? row.column(position) : row[key];
+}
+
+template <class Row>
+void describe(ExchangeGoodsInfo& goods, const Table<Row>& table, int Row::*pic, int Row::*rank) {
+    if (const Row* row = table.find(goods.goodsId)) {
+        goods.pic = row->*pic;
+        goods.rank = row->*rank;
+        goods.name = row->name;
+    }
+}
+
+} // namespace
+
+FuturesInfo FuturesInfo::init(const Value& row) {
+    FuturesInfo good{.futureId = row.column(1).toInt(),
+                     .dealPrice = row.column(2).toInt64(),
+                     .stock = row.column(3).toInt64(),
+                     .mixed = row.column(4).toInt(),
+                     .id = row.column(5).toInt64(),
+                     .num = row.column(6).toInt64(),
+                     .avePrice = row.column(7).toDouble()};
+    if (kGoods.has(good.futureId))
+        good.name = zq::text(kGoods[good.futureId].nameKey);
+    return good;
+}
+
+std::string FuturesInfo::icon() const {
+    return kGoods.has(futureId) ? formatText("exchange_ui/%s.png", kGoods[futureId].iconStem) : "";
+}
+
+InvestmentInfo InvestmentInfo::init(const Value& row) {
+    return {.investmentId = field(row, 1, "investmentId").toInt64(),
+            .num = field(row, 2, "num").toInt64(),
+            .endTime = nowSeconds() + field(row, 3, "endTime").toInt() + kMaturingMargin};
+}
+
+TranMsgInfo TranMsgInfo::init(const Value& row) {
+    TranMsgInfo message;
+    field(row, 1, "futuresId").readInto(message.futuresId);
+    field(row, 2, "msgId").readInto(message.msgId);
+    field(row, 3, "getTime").readInto(message.getTime);
+    message.msgData = staticData().TranMsgData.find(message.msgId);
+    return message;
+}
+
+TransactionInfo TransactionInfo::init(const Value& row) {
+    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt(), row.column(4).toInt()};
+}
+
+ExchangeGoodsInfo ExchangeGoodsInfo::init(const Value& row) {
+    ExchangeGoodsInfo goods{.id = row.column(1).toInt64(),
+                            .type = row.column(2).as<ExchangeGoodsType>(),
+                            .goodsId = row.column(3).toInt(),
+                            .num = row.column(4).toInt(),
+                            .price = row.column(5).toInt64(),
+                            .soldOut = row.column(6).toInt(1) == 1,
+                            .discount = row.column(7).toDouble()};
+    switch (goods.type) {
+    case ExchangeGoodsType::Card:
+    case ExchangeGoodsType::CardFragment:
+        describe(goods, staticData().CardData, &CardRow::image, &CardRow::type);
+        break;
+    case ExchangeGoodsType::Equipment:
+    case ExchangeGoodsType::EquipmentFragment:
+        describe(goods, staticData().EquipmentData, &EquipmentRow::pic, &EquipmentRow::rank);
+        break;
+    case ExchangeGoodsType::Prop:
+        describe(goods, staticData().PropsData, &PropsRow::pic, &PropsRow::quality);
+        break;
+    }
+    return goods;
+}
+
+ExchangeShopInfo ExchangeShopInfo::init(const Value& reply) {
+    ExchangeShopInfo shop;
+    reply["currentCur"].readInto(shop.currentCur);
+    if (const int hour = reply["refreshTime"].toInt(-1); hour >= 0 && hour <= 24)
+        shop.refreshTime = hour;
+    for (const Value& row : reply["goods"].items())
+        shop.GoodsInfos.push_back(ExchangeGoodsInfo::init(row));
+    const LocalTime now;
+    if (shop.refreshTime <= now.hour)
+        shop.refreshTime += 24;
+    shop.perCoolingTime = shop.refreshTime * 3600 - now.getTotalSecond();
+    return shop;
+}
+
+} // namespace qm

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "util/Numbers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The records of the exchange, each read from a row of a reply. Deadlines are wall-clock seconds since 1970.
+
+namespace qm {
+
+class Value;
+struct TranMsgRow;
+
+inline constexpr int kFuturesGoods = 4;
+
+/// One of the goods on the market, with the player's holding of it.
+struct FuturesInfo {
+    int futureId = 0; ///< 1 to 4, and its position in the market's list.
+    Amount dealPrice = 0;
+    Amount stock = 0;
+    int mixed = 0; ///< The trend, -3 to 3: its sign is the direction, its size the number of arrows.
+    std::int64_t id = 0;
+    Amount num = 0;
+    double avePrice = 0;
+    std::string name{};
+
+    static FuturesInfo init(const Value& row);
+    /// Empty for an id that is no good's.
+    std::string icon() const;
+};
+
+/// An investment that has not matured.
+struct InvestmentInfo {
+    std::int64_t investmentId = 0;
+    Amount num = 0; ///< The units that it yields.
+    std::int64_t endTime = 0;
+
+    /// From a positional row or a keyed record.
+    static InvestmentInfo init(const Value& row);
+};
+
+/// How investing in one good stands.
+struct InvestState {
+    Amount finishNum = 0; ///< Units that finished investments have brought in.
+    Amount inNum = 0;
+    Amount totalNum = 0;
+    std::int64_t limitTime = 0; ///< When investing opens again.
+};
+
+/// A piece of market intelligence that the player bought.
+struct TranMsgInfo {
+    int futuresId = 1;
+    int msgId = 1;
+    std::string getTime = "00:01";
+    const TranMsgRow* msgData = nullptr;
+
+    /// From a positional row or a keyed record.
+    static TranMsgInfo init(const Value& row);
+};
+
+struct TranMsgDay {
+    std::string getDay;
+    std::vector<TranMsgInfo> FuturesMsgs{};
+};
+
+/// An open order.
+struct TransactionInfo {
+    std::int64_t id = 0;
+    int futureId = 0;
+    Amount price = 0;
+    Amount num = 0;
+    std::string name{};
+
+    static TransactionInfo init(const Value& row);
+    Amount sumPrice() const { return price * num; }
+};
+
+enum class ExchangeGoodsType { Card = 1, CardFragment = 2, Equipment = 3, Prop = 4, EquipmentFragment = 5 };
+
+/// A slot of the exchange's shop.
+struct ExchangeGoodsInfo {
+    std::int64_t id = 0;
+    ExchangeGoodsType type{};
+    int goodsId = 0;
+    int num = 0;
+    Amount price = 0;
+    bool soldOut = true;
+    double discount = 0;
+
+    /// From the static row of the goods, if it has one.
+    int pic = 0;
+    int rank = 0;
+    std::string name{};
+
+    static ExchangeGoodsInfo init(const Value& row);
+};
+
+struct ExchangeShopInfo {
+    int currentCur = 1;
+    int refreshTime = 12; ///< The hour of the next automatic refresh; 24 and more is tomorrow.
+    std::vector<ExchangeGoodsInfo> GoodsInfos{};
+    int perCoolingTime = 0; ///< Seconds from the reply to that refresh.
+    int exchangeRefresh = 0; ///< Paid refreshes used.
+    std::optional<int> exchangeGetInformation{}; ///< Intelligence bought, once a market reply has told.
+
+    static ExchangeShopInfo init(const Value& reply);
+};
+
+} // namespace qm

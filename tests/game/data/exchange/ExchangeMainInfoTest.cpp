@@ -1,0 +1,63 @@
+#include "game/data/exchange/ExchangeMainInfo.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Value.h"
+#include "util/LocalTime.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+class ExchangeMainInfoTest : public ::testing::Test {
+protected:
+    void goTo(int hour, int minute, int second) {
+        constexpr int kDay = 86400;
+        clock.advance((hour * 3600 + minute * 60 + second - LocalTime().getTotalSecond() + kDay) % kDay);
+    }
+
+    qm::Run run;
+    Clock& clock = run.emplace<Clock>(1'700'000'000.0);
+    ExchangeMainInfo exchange;
+};
+
+TEST_F(ExchangeMainInfoTest, AnInvestmentIsHeldOnceAndMaturesPastMidnight) {
+    goTo(23, 30, 0);
+    exchange.FuturesInfos = {{.futureId = 1}, {.futureId = 2, .num = 3}};
+    exchange.initInvestmentList(Value::parse(R"({"investmentList": [[[]], [[[7,20,3600]],1,20,40,60]]})"));
+    exchange.initInvestmentList(Value::parse(R"({"investmentList": [[[]], [[[7,20,9], [8,5,9]],1,25]]})"));
+    exchange.initInvestmentList(Value::object());
+    ASSERT_EQ(exchange.InvestmentList[2].size(), 2u);
+    EXPECT_EQ(exchange.investState[2].inNum, 25);
+
+    const std::int64_t due = exchange.InvestmentList[2][1].endTime;
+    goTo(0, 30, 5);
+    EXPECT_EQ(due, nowSeconds());
+    exchange.finish_Invest(2, 1);
+    exchange.finish_Invest(2, 1);
+    EXPECT_EQ(exchange.FuturesInfos[1].num, 23);
+    EXPECT_EQ(exchange.InvestmentList[2].at(0).investmentId, 8);
+}
+
+TEST_F(ExchangeMainInfoTest, TheShopCountsDownToItsNextRefreshHour) {
+    const auto cooling = [&](int hour, int minute, int second) {
+        goTo(hour, minute, second);
+        return ExchangeShopInfo::init({{"refreshTime", 12}}).perCoolingTime;
+    };
+    EXPECT_EQ(cooling(11, 30, 15), 29 * 60 + 45);
+    EXPECT_EQ(cooling(12, 0, 0), 86400);
+    EXPECT_EQ(cooling(13, 5, 0), 22 * 3600 + 55 * 60);
+}
+
+TEST_F(ExchangeMainInfoTest, NewIntelligenceGoesInFrontUnderItsDay) {
+    exchange.init_MsgList(Value::parse(R"({"msgs": [["05/01", [[1,4,"09:00"]]]]})"));
+    exchange.insert_NewMsg({{"getDay", "05/01"}, {"msgId", 5}});
+    exchange.insert_NewMsg({{"getDay", "05/02"}, {"msgId", 6}});
+    ASSERT_EQ(exchange.MsgList.size(), 2u);
+    EXPECT_EQ(exchange.MsgList[0].FuturesMsgs.at(0).msgId, 6);
+    EXPECT_EQ(exchange.MsgList[1].FuturesMsgs.at(0).msgId, 5);
+    EXPECT_EQ(exchange.MsgList[1].FuturesMsgs.at(1).getTime, "09:00");
+}
+
+} // namespace
+} // namespace qm
