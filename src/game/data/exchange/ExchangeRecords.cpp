@@ -17,10 +17,8 @@ struct Good {
     std::string_view iconStem;
 };
 
-constexpr Numbered<Good, kFuturesGoods> kGoods{{{{"lchar_yang_mao", "wool"},
-                                                 {"lchar_tie_kuang", "iron"},
-                                                 {"lchar_gu_wu", "cereal"},
-                                                 {"lchar_mei_tan", "coal"}}}};
+constexpr Numbered<Good, kFuturesGoods> kGoods{
+    {{{"lchar_yang_mao", "wool"}, {"lchar_tie_kuang", "iron"}, {"lchar_gu_wu", "cereal"}, {"lchar_mei_tan", "coal"}}}};
 
 /// An investment matures on the device this much later than on the server, so that the server always agrees.
 constexpr int kMaturingMargin = 5;

@@ -102,8 +102,8 @@ struct ExchangeShopInfo {
     int currentCur = 1;
     int refreshTime = 12; ///< The hour of the next automatic refresh; 24 and more is tomorrow.
     std::vector<ExchangeGoodsInfo> GoodsInfos{};
-    int perCoolingTime = 0; ///< Seconds from the reply to that refresh.
-    int exchangeRefresh = 0; ///< Paid refreshes used.
+    int perCoolingTime = 0;                      ///< Seconds from the reply to that refresh.
+    int exchangeRefresh = 0;                     ///< Paid refreshes used.
     std::optional<int> exchangeGetInformation{}; ///< Intelligence bought, once a market reply has told.
 
     static ExchangeShopInfo init(const Value& reply);

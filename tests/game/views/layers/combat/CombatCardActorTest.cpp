@@ -25,7 +25,9 @@ TEST(CombatCardActorTest, AHitMakesItFlinchOnlyWhenIdleInterruptedOrFelled) {
     const CombatAction idle = CombatUnknownAction{};
     const CombatAction walking = CombatMoveAction{4, {2, 2}};
     const CombatAction attacking = CombatNormalAttackAction{};
-    const auto normal = [](int blood, bool interrupt) { return CombatNormalBlowAction{0, 2, 9, blood, false, interrupt}; };
+    const auto normal = [](int blood, bool interrupt) {
+        return CombatNormalBlowAction{0, 2, 9, blood, false, interrupt};
+    };
     const auto skill = [](int blood) { return CombatSkillBlowAction{0, 2, 9, blood}; };
     const Events hurt{HP_CHANGED_EVENT};
     const Events flinches{HP_CHANGED_EVENT, UNDER_ATTACK_EVENT};
