@@ -138,6 +138,18 @@ void BagMainInfo::removeEquipNumById(int id, int pieces, int fragments) {
     }
 }
 
+void BagMainInfo::storeMadePiece(int id, int equipId) {
+    const EquipmentRow& piece = staticData().EquipmentData.orBlank(equipId);
+    const std::vector<IdCount> recipe = recipeOf(piece);
+    cacheEquips({{id, equipId, 1, 0}}, true);
+    if (recipe.empty())
+        removeEquipNumById(id, 0, piece.needNum);
+    for (const auto& [materialId, count] : recipe) {
+        if (const EquipmentInfo* material = getEquipmentByEquipId(materialId))
+            removeEquipNumById(material->id, count);
+    }
+}
+
 void BagMainInfo::updateScrollProps(int count) {
     if (const PropsInfo* scrolls = getScrollProps()) {
         removePropNumById(scrolls->id, count);

@@ -61,6 +61,8 @@ public:
     void removePropNumById(int id, int count);
     void removeFragmentNumById(int id, int count);
     void removeEquipNumById(int id, int pieces, int fragments = 0);
+    /// Adds a piece that was just made to the stack of that id, and takes its recipe, or else its fragments, out.
+    void storeMadePiece(int id, int equipId);
     /// Spends sweep scrolls.
     void updateScrollProps(int count);
 
