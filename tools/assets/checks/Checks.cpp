@@ -1,0 +1,54 @@
+#include "tools/assets/checks/Checks.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qm::assets {
+namespace {
+
+struct Check {
+    const char* subject;
+    void (*run)(Plan&);
+};
+
+constexpr Check kChecks[] = {
+    {"the declared checks", checkDeclaredRules},
+};
+
+} // namespace
+
+void runChecks(Plan& plan) {
+    // What is left out for an earlier error would only be reported again, as something that dangles.
+    if (!plan.problems().errors.empty())
+        return;
+    for (const Check& check : kChecks)
+        plan.problems().guard(check.subject, [&] { check.run(plan); });
+}
+
+std::map<int, Recipe> rowsById(const Plan& plan, const std::string& table) {
+    std::map<int, Recipe> rows;
+    const Recipe::Members tables = plan.content().section("static");
+    if (std::ranges::find(tables, table, &Recipe::Member::key) != tables.end())
+        for (const Recipe& row : plan.content().rows(table))
+            rows.emplace(row["sysId"].integer(), row);
+    return rows;
+}
+
+std::vector<std::vector<int>> groupsOf(const Recipe& cell) {
+    std::vector<std::vector<int>> groups;
+    if (cell.text("0") == "0")
+        return groups;
+    for (const std::string& group : split(cell.text(), ";")) {
+        std::vector<int> numbers;
+        for (const std::string& field : split(group, ",")) {
+            const char* end = field.data() + field.size();
+            if (std::from_chars(field.data(), end, numbers.emplace_back()).ptr != end)
+                cell.fail("\"" + field + "\" is no whole number");
+        }
+        if (!numbers.empty())
+            groups.push_back(std::move(numbers));
+    }
+    return groups;
+}
+
+} // namespace qm::assets
