@@ -88,10 +88,7 @@ std::optional<Player> findPlayer(Player asker, std::string_view nickname) {
 }
 
 void rename(Player player, const std::string& nickname) {
-    double weight = 0;
-    for (const unsigned char byte : nickname)
-        weight += byte < 128 ? 0.5 : 0.33333;
-    require(weight > 1 && weight <= 7, "名字需要2到7个汉字，或3到14个字母");
+    require(hasNicknameLength(nickname), "名字需要2到7个汉字，或3到14个字母");
     // Commas and semicolons part the wire's lists, and brackets mark up its rich texts.
     require(nickname.find_first_of(",;<>[]") == nickname.npos && trimmed(nickname) == nickname &&
                 utf8::decode(nickname).find(utf8::kReplacement) == std::u32string::npos,

@@ -116,6 +116,19 @@ int utf8len(std::string_view text) {
     return count;
 }
 
+double textWeight(std::string_view text) {
+    double weight = 0;
+    for (const unsigned char byte : text) {
+        weight += byte < 128 ? 0.5 : 0.33333;
+    }
+    return weight;
+}
+
+bool hasNicknameLength(std::string_view name) {
+    const double weight = textWeight(name);
+    return weight > 1 && weight <= 7;
+}
+
 std::string toformatNum(std::int64_t number) {
     std::string digits = std::to_string(number);
     if (number >= 0 && number < 1'000'000'000'000) {

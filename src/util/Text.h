@@ -54,6 +54,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 /// The number of characters, judged by their first bytes.
 int utf8len(std::string_view text);
 
+/// The room that a text takes, in Chinese characters; an ASCII character counts as half of one.
+double textWeight(std::string_view text);
+/// From 2 to 7 Chinese characters, or from 3 to 14 ASCII ones.
+bool hasNicknameLength(std::string_view name);
+
 /// With commas between the thousands. Negative numbers and those of 13 digits or more are written plainly.
 std::string toformatNum(std::int64_t number);
 
