@@ -185,8 +185,10 @@ Recipe Content::withVariablesOf(const Recipe& recipe, const Recipe& variables) c
 }
 
 Recipe Content::expand(const Recipe& recipe, const Recipe& variables) const {
+    if (recipe.isTable() && recipe["pick"].present())
+        return pickRow(recipe, variables);
     if (recipe.isTable())
-        return expandTable(recipe, variables);
+        return recipe["join"].present() ? joinFamily(recipe, variables) : expandTable(recipe, variables);
     if (!recipe.isList())
         return interpolate(recipe, variables).clone();
     Recipe::List items;
@@ -194,6 +196,21 @@ Recipe Content::expand(const Recipe& recipe, const Recipe& variables) const {
         for (const Recipe& member : item.isTable() ? family(item, variables) : Recipe::List{variables})
             items.push_back(expand(item, member));
     return Recipe(std::move(items)).at(recipe);
+}
+
+Recipe Content::pickRow(const Recipe& recipe, const Recipe& variables) const {
+    for (const Recipe& row : rows(recipe["from"]))
+        if (interpolate(recipe["pick"], variables.with(row)).flag())
+            return row.clone();
+    recipe.fail(fmt::format("no row of {} fits {}", recipe["from"].text(), recipe["pick"].text()));
+}
+
+Recipe Content::joinFamily(const Recipe& recipe, const Recipe& variables) const {
+    std::vector<std::string> items;
+    for (const Recipe& member : family(recipe, variables))
+        items.push_back(interpolate(recipe["item"], member).text());
+    const std::string text = fmt::format("{}", fmt::join(items, recipe["join"].text()));
+    return Recipe(items.empty() ? recipe["otherwise"].text("0") : text).at(recipe);
 }
 
 Recipe Content::expandTable(const Recipe& recipe, const Recipe& variables) const {

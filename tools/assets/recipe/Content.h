@@ -35,6 +35,8 @@ public:
 
 private:
     Recipe withVariablesOf(const Recipe& recipe, const Recipe& variables) const;
+    Recipe pickRow(const Recipe& recipe, const Recipe& variables) const;
+    Recipe joinFamily(const Recipe& recipe, const Recipe& variables) const;
     Recipe expandTable(const Recipe& recipe, const Recipe& variables) const;
     void appendRows(const Recipe& block, Recipe::List& rows) const;
 

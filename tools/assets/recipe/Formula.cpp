@@ -19,7 +19,14 @@ struct Function {
     Recipe (*apply)(Arguments);
 };
 
+Recipe has(Arguments a) {
+    return Recipe::boolean(std::ranges::any_of(split(a[0].text(), ";"), [&](const std::string& group) {
+        return (group + ",").starts_with(a[1].text() + ",");
+    }));
+}
+
 const Function kFunctions[] = {
+    {"has", 2, has},
     {"floor", 1, [](Arguments a) -> Recipe { return std::floor(a[0].number()); }},
     {"ceil", 1, [](Arguments a) -> Recipe { return std::ceil(a[0].number()); }},
     {"round", 1, [](Arguments a) -> Recipe { return std::floor(a[0].number() + 0.5); }},
@@ -211,18 +218,23 @@ Recipe interpolate(const Recipe& pattern, const Recipe& variables) {
         return pattern;
     const std::string text = pattern.text();
     std::string result;
-    std::size_t done = 0;
-    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', done)) {
-        const auto close = text.find('}', open);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool doubledBrace = (text[i] == '{' || text[i] == '}') && text[i + 1] == text[i];
+        if (doubledBrace || text[i] != '{') {
+            result += text[i];
+            i += doubledBrace ? 1 : 0;
+            continue;
+        }
+        const auto close = text.find('}', i);
         if (close == std::string::npos)
             pattern.fail("a \"{\" is never closed");
-        const Recipe value = evaluate(Recipe(text.substr(open + 1, close - open - 1)).at(pattern), variables);
-        if (open == 0 && close + 1 == text.size())
-            return value;
-        result += text.substr(done, open - done) + value.text();
-        done = close + 1;
+        const Recipe value = evaluate(Recipe(text.substr(i + 1, close - i - 1)).at(pattern), variables);
+        if (i == 0 && close + 1 == text.size())
+            return value.at(pattern);
+        result += value.text();
+        i = close;
     }
-    return Recipe(result + text.substr(done)).at(pattern);
+    return Recipe(result).at(pattern);
 }
 
 } // namespace qm::assets
