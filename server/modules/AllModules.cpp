@@ -4,19 +4,29 @@ namespace qm::server {
 
 // Each of these is all that its file shows to the outside.
 void addAccountModule(Modules& modules);
+void addCardModule(Modules& modules);
+void addEquipmentModule(Modules& modules);
+void addFragmentModule(Modules& modules);
 void addHomeModule(Modules& modules);
+void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
 void addLoginModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
+void addPropsModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
+    addCardModule(modules);
+    addEquipmentModule(modules);
+    addFragmentModule(modules);
     addHomeModule(modules);
+    addLineupModule(modules);
     addLogModule(modules);
     addLoginModule(modules);
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);
+    addPropsModule(modules);
 }
 
 } // namespace qm::server

@@ -1,0 +1,37 @@
+#include "game/data/rules/CardRules.h"
+#include "server/core/Modules.h"
+
+namespace qm::server {
+namespace {
+
+using Shelf = Bag::Shelf;
+
+Value recruit(Request& request) {
+    const Player player = request.player();
+    const CardRow& form = existing(request.data.CardData.find(request.integer("fragmentId")));
+    require(isRecruitable(form));
+    const OwnedCard& card = player.addCard(form.sysId);
+    const FragmentCost cost = recruitCost(request.data, form.star);
+    player.bag().of(Shelf::Fragments, form.sysId).take(cost.starNeedNum);
+    player.payGold(cost.starNeedGold);
+    return {{"card", card.row(request.data)}, {"gold", player.account().gold}};
+}
+
+Value sell(Request& request) {
+    Account& account = request.player().account();
+    for (const std::vector<int>& row : request.rows("fragmentIds", 2)) {
+        Stack& stack = request.player().bag().byId(Shelf::Fragments, row[0]);
+        stack.take(row[1]);
+        account.gold += row[1] * request.data.CardData.at(stack.sysId).fragPrice;
+    }
+    return {{"gold", account.gold}};
+}
+
+} // namespace
+
+void addFragmentModule(Modules& modules) {
+    modules.on(NetModule::fragment::merge, recruit);
+    modules.on(NetModule::fragment::sell, sell);
+}
+
+} // namespace qm::server

@@ -1,0 +1,48 @@
+#include "server/core/Modules.h"
+
+#include <set>
+
+namespace qm::server {
+namespace {
+
+constexpr int kTeams = 3;
+constexpr std::size_t kMostPositions = 15;
+/// -1 marks a position for a helper, and -2 an empty one.
+constexpr int kLowestSlotCode = -2;
+
+struct Teams {
+    struct Team {
+        int leader = 0;
+        std::vector<int> entries;
+
+        void fields(auto& field) { field("leader", leader)("entries", entries); }
+    };
+
+    std::map<int, Team> byIndex;
+
+    static constexpr auto kind = "teams";
+    void fields(auto& field) { field("byIndex", byIndex); }
+};
+
+Value setTeam(Request& request) {
+    const Player player = request.player();
+    const Teams::Team team{request.integer("leader"), request.integers("cardIds", kLowestSlotCode)};
+    require(team.entries.size() <= kMostPositions);
+    std::set<int> heroes;
+    for (const int entry : team.entries) {
+        if (entry >= 0)
+            require(heroes.insert(player.cards().byId(entry).id).second, "同一位英雄不能重复上阵");
+    }
+    require(std::ssize(heroes) <= player.levelRow().memberLimit, "上阵人数超过了上限");
+    require(team.leader == 0 || heroes.contains(team.leader), "队长必须在队伍里");
+    player.state<Teams>().byIndex[request.integer("index", 1, kTeams)] = team;
+    return {};
+}
+
+} // namespace
+
+void addLineupModule(Modules& modules) {
+    modules.on(NetModule::lineup::set, setTeam);
+}
+
+} // namespace qm::server
