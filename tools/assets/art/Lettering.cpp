@@ -4,6 +4,11 @@
 #include <mutex>
 #include <pango/pangocairo.h>
 
+/// Read by the leak sanitizer. Fontconfig reaches its tables through offsets, which the sanitizer takes for leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 namespace qm::assets {
 namespace {
 

@@ -13,16 +13,18 @@ struct Check {
 
 constexpr Check kChecks[] = {
     {"the declared checks", checkDeclaredRules},
+    {"the grades of heroes", checkGrades},
+    {"the recipes of equipment", checkRecipes},
+    {"the timing of battles", checkBattleTiming},
 };
 
 } // namespace
 
 void runChecks(Plan& plan) {
-    // What is left out for an earlier error would only be reported again, as something that dangles.
-    if (!plan.problems().errors.empty())
-        return;
+    // After an error, what depends on the faulty entry would only be reported again.
     for (const Check& check : kChecks)
-        plan.problems().guard(check.subject, [&] { check.run(plan); });
+        if (plan.problems().errors.empty())
+            plan.problems().guard(check.subject, [&] { check.run(plan); });
 }
 
 std::map<int, Recipe> rowsById(const Plan& plan, const std::string& table) {

@@ -19,5 +19,8 @@ std::vector<std::vector<int>> groupsOf(const Recipe& cell);
 // A feature whose rules the [check] sections cannot express declares its function here, defines it in a file of its
 // own, and lists it in Checks.cpp. It reports a mistake with Recipe::fail.
 void checkDeclaredRules(Plan& plan);
+void checkGrades(Plan& plan);
+void checkRecipes(Plan& plan);
+void checkBattleTiming(Plan& plan);
 
 } // namespace qm::assets
