@@ -7,6 +7,7 @@ void addAccountModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addFragmentModule(Modules& modules);
+void addCombatModule(Modules& modules);
 void addHomeModule(Modules& modules);
 void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
@@ -20,6 +21,7 @@ void addAllModules(Modules& modules) {
     addCardModule(modules);
     addEquipmentModule(modules);
     addFragmentModule(modules);
+    addCombatModule(modules);
     addHomeModule(modules);
     addLineupModule(modules);
     addLogModule(modules);

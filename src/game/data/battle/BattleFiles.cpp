@@ -57,14 +57,21 @@ FileNames prevLoadCardArmature(const CombatLineup& lineup) {
     return paths;
 }
 
-FileNames prevLoadCardEffect(const CombatLineup& lineup) {
-    FileNames paths;
+FileNames effectNames(const CombatLineup& lineup) {
+    FileNames names;
     for (const CombatPVECardEntity& fighter : lineup) {
         for (int id : effectsOf(fighter.cardId)) {
             if (const EffectRow* effect = staticData().EffectData.find(id))
-                addOnce(paths, sheetPicture(kSkillEffectFolder, effect->txName));
+                addOnce(names, effect->txName);
         }
     }
+    return names;
+}
+
+FileNames prevLoadCardEffect(const CombatLineup& lineup) {
+    FileNames paths;
+    for (const std::string& name : effectNames(lineup))
+        paths.push_back(sheetPicture(kSkillEffectFolder, name));
     return paths;
 }
 

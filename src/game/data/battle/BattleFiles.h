@@ -21,6 +21,8 @@ FileNames prevLoadSceneEffect(const CombatSceneRow* scene);
 FileNames prevLoadSceneBg(const CombatSceneRow* scene);
 /// The name of the skeleton of each fighter.
 FileNames prevLoadArmatureData(const CombatLineup& lineup);
+/// The names of the sheets of the effects that a line-up can show, each once.
+FileNames effectNames(const CombatLineup& lineup);
 
 std::string scenePicture(int picId);
 /// The name of the sheet of a scene's effect.

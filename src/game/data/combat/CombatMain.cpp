@@ -93,10 +93,6 @@ void attack(CombatCard& card, const CombatCards& friends, const CombatCards& ene
 
 CombatMain::CombatMain(CombatServices services) : services_(std::move(services)), idGenerator_(services_.actionTag) {}
 
-CombatMain::~CombatMain() {
-    services_.timer.cancel();
-}
-
 CombatMain::Fighters CombatMain::initData(const CombatLineup& self, const CombatLineup& rivals, int wave) {
     verifyLineup(self, services_.db);
     verifyLineup(rivals, services_.db);

@@ -50,7 +50,6 @@ public:
     explicit CombatMain(CombatServices services);
     CombatMain(const CombatMain&) = delete;
     CombatMain& operator=(const CombatMain&) = delete;
-    ~CombatMain();
 
     /// Builds and places the cards of a wave (from 1). A side without records keeps its cards, places and pool.
     /// Throws `LineupError`, with nothing changed, for a line-up that cannot fight.

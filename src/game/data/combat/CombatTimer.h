@@ -5,7 +5,8 @@
 
 namespace qm {
 
-/// The clock that a battle runs on. Whoever makes the battle gives it one that outlives it.
+/// The clock that a battle runs on. Whoever makes the battle gives it one that calls nothing once the battle
+/// is gone.
 class CombatTimer {
 public:
     /// Is told the seconds since its last call. It may cancel or restart its own timer.
