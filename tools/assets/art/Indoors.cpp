@@ -71,7 +71,7 @@ void chart(const Stage& stage, const Box& screen, Dice& dice) {
 }
 
 void officeMid(const Stage& stage) {
-    wall(stage, Rgba::hex(0xE4D6BC), Rgba::hex(0x9A7048));
+    wall(stage, Rgba::hex(0xE4D6BC), Rgba::hex(0x7E9696));
     stage.along(400, [&](double x, Dice& dice) {
         window(stage, {x - 150, 48, 300, stage.horizon - 130}, Rgba::hex(0x4A4038));
         const Box desk = stage.standing(x + dice.between(-40, 40), 170, 52);

@@ -148,7 +148,9 @@ void marketFar(const Stage& stage) {
 }
 
 void marketMid(const Stage& stage) {
-    stage.along(195, [&](double x, Dice& dice) {
+    constexpr double kHouseSpacing = 192;
+    static constexpr const char* kShopNames[] = {"聚宝斋", "老字号", "百味居", "万通行", "清风阁", "锦绣坊", "德顺昌"};
+    stage.along(kHouseSpacing, [&](double x, Dice& dice) {
         const Box house = stage.standing(x, 168, dice.chance(0.6) ? 160 : 108);
         const Rgba timber = stage.lit(0x8A2E20);
         const Rgba tiles = stage.lit(dice.pick(std::array{0x4C5A70U, 0x3F6E68U, 0x5E5560U}));
@@ -160,8 +162,8 @@ void marketMid(const Stage& stage) {
         shopFront(stage, {house.x + 16, stage.horizon - 56, house.w - 32, 56}, dice);
         const Box board = Box::around({x, stage.horizon - 84}, {84, 26});
         stage.canvas.rounded(board, 3).fillOutlined(stage.lit(0x38221A), stage.lit(0xD9A441), 1.5);
-        Lettering(dice.pick(std::array{"聚宝斋", "老字号", "百味居", "万通行", "清风阁", "锦绣坊"}), 19,
-                  Typeface::Serif)
+        const int houseNumber = static_cast<int>(std::fmod(x + stage.width, stage.width) / kHouseSpacing);
+        Lettering(kShopNames[houseNumber % std::size(kShopNames)], 19, Typeface::Serif)
             .draw(stage.canvas, board, {.color = named("yellow")});
         for (const double side : {-1, 1})
             stage.lantern({x + side * 76, house.y + 24}, 10);
