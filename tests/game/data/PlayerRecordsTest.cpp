@@ -1,6 +1,8 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagItem.h"
 #include "game/data/bag/BagMainInfo.h"
+#include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/SystemManager.h"
@@ -135,6 +137,54 @@ TEST_F(PlayerRecordsTest, StacksLeaveTheBagOnlyWhenTheyAreUsedUp) {
     EXPECT_EQ(bag.getScrollProps()->num, 1);
     bag.updateScrollProps(2);
     EXPECT_EQ(bag.getScrollProps(), nullptr);
+}
+
+TEST_F(PlayerRecordsTest, MakingAPieceTakesItsRecipeOrItsFragments) {
+    BagMainInfo& bag = bagMainInfo();
+    bag.cacheEquips({{7, 3, 0, 10}, {8, 1, 2, 0}}, false);
+    bag.storeMadePiece(7, 3);
+    bag.storeMadePiece(9, 4);
+    EXPECT_EQ(*bag.findEquipment(7), (EquipStack{7, 3, 1, 0}));
+    EXPECT_EQ(bag.findEquipment(8), nullptr);
+    EXPECT_EQ(*bag.findEquipment(9), (EquipStack{9, 4, 1, 0}));
+}
+
+TEST_F(PlayerRecordsTest, TabsListWhatTheyHaveInTheirOrder) {
+    for (const auto& [propsId, sort] : {std::pair{9, 2}, {7, 1}, {5, 1}})
+        data.PropsData.put({.sysId = propsId, .sort = sort});
+    bagMainInfo().init(
+        {.props = {{1, 9, 1}, {2, 7, 1}, {3, 5, 1}, {4, 1103, 0}}, .equips = {{5, 3, 0, 4}, {6, 1, 2, 0}}});
+    const auto listed = [](BagKind tab) {
+        std::vector<int> ids;
+        for (const BagItem& item : BagItem::list(tab))
+            ids.push_back(item.sysId);
+        return join(ids);
+    };
+    EXPECT_EQ(listed(BagKind::Prop), "5,7,9");
+    EXPECT_EQ(listed(BagKind::Equipment), "1");
+    EXPECT_EQ(listed(BagKind::EquipFragment), "3");
+
+    BagItem::find(BagKind::EquipFragment, 5)->setSaleMark(2);
+    EXPECT_EQ(BagItem::find(BagKind::Equipment, 5)->saleMark(), std::nullopt);
+}
+
+TEST_F(PlayerRecordsTest, FeedingUsesNoPotionThatWouldBeWasted) {
+    data.PropsData.put({.sysId = 4, .detailValue = 150});
+    bagMainInfo().initNewProps({{2, 4, 3}});
+    const CardRecord young{.id = 1, .level = 1};
+    CardFeeding feeding(2);
+    const auto feed = [&](const CardRecord& hero) {
+        const auto [fed, capped] = feeding.calLevel(hero);
+        return std::pair(fed, capped);
+    };
+    EXPECT_EQ(feed({.id = 9, .exp = 99, .level = 2}), std::pair(false, true));
+    EXPECT_EQ(feed(young), std::pair(true, false));
+    EXPECT_EQ(feed(young), std::pair(true, true));
+    EXPECT_EQ(feed(young), std::pair(false, true));
+    EXPECT_EQ(feed(card()), std::pair(true, true));
+    EXPECT_EQ(feed({.id = 20, .level = 1}), std::pair(false, false));
+    EXPECT_EQ(feeding.cardIds(), "1,2;9,0;12,1;");
+    EXPECT_EQ(bagMainInfo().findProp(2)->num, 3);
 }
 
 TEST_F(PlayerRecordsTest, TheExpPreviewAddsUpAndStaysInTheTable) {
