@@ -63,6 +63,8 @@ public:
     void clearCacheData();
     /// Hands the video to the system's player if the file exists. Either way "run.gamescene" follows.
     void showVideoLayer(std::string_view path);
+    /// For the web view, which checks the address.
+    void openUrl(const std::string& url) { setup_.openUrl(url); }
 
     /// There is no log monitor on a desktop, where the log is at hand: the address is only noted in it.
     void logMonitor(std::string_view ip, int port);

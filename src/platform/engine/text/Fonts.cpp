@@ -1,0 +1,84 @@
+#include "platform/engine/text/Fonts.h"
+
+#include "platform/core/Diagnostics.h"
+#include "platform/core/Files.h"
+#include "platform/engine/text/Label.h"
+
+#include <stdexcept>
+
+namespace qm {
+namespace {
+
+constexpr char kSystemRegular[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr char kSystemBold[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr int kSimplifiedChineseFace = 2;
+
+constexpr int kPageSide = 1024;
+constexpr int kMaxPages = 8;
+/// Keeps the smoothing of a scaled glyph from reaching into its neighbours.
+constexpr int kGap = 1;
+constexpr Color kClear{255, 255, 255, 0};
+
+std::unique_ptr<Typeface> openFace(std::string_view path) {
+    const auto file = Files::fun_Instance().find(path);
+    if (auto face = file ? Typeface::open(*file, 0) : nullptr)
+        return face;
+    if (file || (path != kRegularFont && path != kBoldFont))
+        reportMissing("font", path);
+    if (auto face = Typeface::open(path == kBoldFont ? kSystemBold : kSystemRegular, kSimplifiedChineseFace))
+        return face;
+    throw std::runtime_error("no font for Chinese text: install the package fonts-noto-cjk");
+}
+
+} // namespace
+
+Typeface& Fonts::face(std::string_view path) {
+    auto found = faces_.find(path);
+    if (found == faces_.end())
+        found = faces_.emplace(path, openFace(path)).first;
+    return *found->second;
+}
+
+AtlasGlyph Fonts::glyph(Typeface& face, char32_t character, int pixelSize, int outline) {
+    const std::tuple key(&face, character, pixelSize, outline);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second;
+    const AtlasGlyph packed = pack(face.rasterise(character, pixelSize, outline));
+    glyphs_.emplace(key, packed);
+    return packed;
+}
+
+AtlasGlyph Fonts::pack(const GlyphBitmap& bitmap) {
+    Image image(bitmap.width + 2 * kGap, bitmap.height + 2 * kGap, kClear);
+    if (bitmap.coverage.empty() || std::max(image.width, image.height) > kPageSide)
+        return {};
+    auto coverage = bitmap.coverage.begin();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            image.at(x + kGap, y + kGap).a = *coverage++;
+    }
+
+    if (shelfUsed_ + image.width > kPageSide) {
+        shelfTop_ += std::exchange(shelfHeight_, 0);
+        shelfUsed_ = 0;
+    }
+    if (!page_ || shelfTop_ + image.height > kPageSide)
+        startPage();
+    page_->update(shelfUsed_, shelfTop_, image);
+    const Rect place(shelfUsed_ + kGap, shelfTop_ + kGap, bitmap.width, bitmap.height);
+    shelfUsed_ += image.width;
+    shelfHeight_ = std::max(shelfHeight_, image.height);
+    return {{page_, place}, Vec2(bitmap.left, bitmap.top - bitmap.height)};
+}
+
+void Fonts::startPage() {
+    // A full atlas starts afresh. The labels keep the pages that they still draw from.
+    if (++pageCount_ > kMaxPages) {
+        glyphs_.clear();
+        pageCount_ = 1;
+    }
+    page_ = std::make_shared<Texture>(Image(kPageSide, kPageSide, kClear));
+    shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
+}
+
+} // namespace qm

@@ -1,0 +1,232 @@
+#include "platform/engine/widgets/EditBox.h"
+
+#include "platform/core/Utf8.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/widgets/Keyboard.h"
+
+namespace qm {
+namespace {
+
+constexpr double kMargin = 10;
+constexpr double kDefaultFontSize = 22;
+constexpr double kLargestFontShare = 0.62; // of the box's height
+constexpr double kCaretWidth = 2;
+constexpr double kBlinkPeriod = 1;
+
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
+} // namespace
+
+EditBox::EditBox(Size size, std::string_view picture)
+    : NineSlice(picture, size),
+      area_(add<ClipNode>(size)),
+      label_(area_.add<Label>()),
+      placeholder_(area_.add<Label>()),
+      underline_(area_.add<ColorLayer>(Color::white(), Size())),
+      caretMark_(area_.add<ColorLayer>(Color::white(), Size())),
+      touches_(listenTouches({.began = [this](const Touch& touch) { return containsWorldPoint(touch.location); },
+                              .ended = [this](const Touch& touch) { tapAt(touch.location); },
+                              .swallow = true})) {
+    label_.setAnchor(Anchor::left);
+    placeholder_.setAnchor(Anchor::left);
+    setCascadeOpacity(true);
+    setTextStyle(kDefaultFontSize, Color::white());
+    setTextArea({kMargin, 0, size.width - 2 * kMargin, size.height});
+}
+
+std::string EditBox::text() const {
+    return utf8::encode(text_);
+}
+
+void EditBox::setText(std::string_view text) {
+    text_.clear();
+    caret_ = 0;
+    insert(text);
+}
+
+void EditBox::setMaxLength(int characters) {
+    maxLength_ = static_cast<std::size_t>(std::max(characters, 0));
+    setText(text());
+}
+
+void EditBox::setInputFlag(InputFlag flag) {
+    flag_ = flag;
+    refresh();
+}
+
+void EditBox::setTextStyle(double fontSize, Color color) {
+    label_.setFontSize(fittedFontSize(fontSize));
+    for (Node* part : {static_cast<Node*>(&label_), &underline_, &caretMark_})
+        part->setColor(color);
+    refresh();
+}
+
+void EditBox::setPlaceholder(std::string_view text, double fontSize, Color color) {
+    placeholder_.setText(text);
+    placeholder_.setFontSize(fittedFontSize(fontSize));
+    placeholder_.setColor(color);
+    refresh();
+}
+
+void EditBox::setTextArea(const Rect& area) {
+    area_.setPosition(area.origin());
+    area_.setSize(area.size());
+    refresh();
+}
+
+void EditBox::setAlignment(Align align) {
+    align_ = align;
+    refresh();
+}
+
+void EditBox::setTouchEnabled(bool enabled) {
+    touches_.enabled = enabled;
+    if (!enabled)
+        dropFocus();
+}
+
+void EditBox::beginEditing() {
+    if (editing_)
+        return;
+    Keyboard& keyboard = Keyboard::fun_Instance();
+    if (EditBox* other = keyboard.focus())
+        other->endEditing();
+    if (!isShown())
+        return;
+    editing_ = true;
+    keyboard.setFocus(this);
+    setUpdating(true);
+    refresh();
+    fire(EditEvent::Began);
+}
+
+void EditBox::endEditing() {
+    if (!editing_)
+        return;
+    dropFocus();
+    for (const EditEvent event : {EditEvent::Changed, EditEvent::Ended, EditEvent::Return})
+        fire(event);
+}
+
+void EditBox::dropFocus() {
+    if (!std::exchange(editing_, false))
+        return;
+    Keyboard::fun_Instance().setFocus(nullptr);
+    setUpdating(false);
+    compose({});
+}
+
+void EditBox::fire(EditEvent event) {
+    if (onEvent && alive())
+        onEvent(event);
+}
+
+void EditBox::tapAt(Vec2 worldPoint) {
+    if (!containsWorldPoint(worldPoint))
+        return;
+    const double x = label_.toLocal(worldPoint).x;
+    const std::u32string_view text = text_;
+    caret_ = 0;
+    while (caret_ < text.size() && (widthOf(text.substr(0, caret_)) + widthOf(text.substr(0, caret_ + 1))) / 2 < x)
+        ++caret_;
+    if (textArea().empty())
+        caret_ = text.size();
+    refresh();
+    beginEditing();
+}
+
+void EditBox::insert(std::string_view text) {
+    for (const char32_t character : utf8::decode(text)) {
+        const bool allowed =
+            mode_ == InputMode::Numeric ? character >= U'0' && character <= U'9' : !isControl(character);
+        if (allowed && (maxLength_ == 0 || text_.size() < maxLength_))
+            text_.insert(caret_++, 1, character);
+    }
+    compose({});
+}
+
+void EditBox::compose(std::string_view text) {
+    composition_ = utf8::decode(text);
+    refresh();
+}
+
+void EditBox::press(Key key) {
+    // While it composes, the keys are the input method's.
+    if (!composition_.empty())
+        return;
+    switch (key) {
+    case Key::Left:
+        caret_ -= caret_ > 0 ? 1 : 0;
+        break;
+    case Key::Right:
+        caret_ = std::min(caret_ + 1, text_.size());
+        break;
+    case Key::Home:
+        caret_ = 0;
+        break;
+    case Key::End:
+        caret_ = text_.size();
+        break;
+    case Key::Backspace:
+        if (caret_ > 0)
+            text_.erase(--caret_, 1);
+        break;
+    case Key::Delete:
+        text_.erase(caret_, 1);
+        break;
+    case Key::Enter:
+        return endEditing();
+    }
+    refresh();
+}
+
+void EditBox::update(double seconds) {
+    if (!isShown())
+        return dropFocus();
+    blinkTime_ = std::fmod(blinkTime_ + seconds, kBlinkPeriod);
+    caretMark_.setVisible(blinkTime_ < kBlinkPeriod / 2);
+}
+
+std::string EditBox::shown(std::u32string_view characters) const {
+    return flag_ == InputFlag::Password ? std::string(characters.size(), '*') : utf8::encode(characters);
+}
+
+double EditBox::widthOf(std::u32string_view characters) const {
+    return Label::widthOf(shown(characters), label_.fontSize());
+}
+
+double EditBox::fittedFontSize(double fontSize) const {
+    return std::min(fontSize, std::floor(size().height * kLargestFontShare));
+}
+
+void EditBox::refresh() {
+    const std::u32string before = text_.substr(0, caret_);
+    label_.setText(shown(before + composition_ + text_.substr(caret_)));
+    const double room = std::max(0.0, area_.size().width - kCaretWidth);
+    const double middle = area_.size().height / 2;
+    const double caretX = widthOf(before + composition_);
+
+    // A text that is too long slides just far enough to keep the caret in sight.
+    const double spare = room - label_.size().width;
+    double left = spare >= 0 ? spare * shareBefore(align_) : 0;
+    if (spare < 0 && editing_)
+        left = std::clamp(std::clamp(label_.position().x, spare, 0.0), -caretX, room - caretX);
+    label_.setPosition(left, middle);
+
+    placeholder_.setVisible(label_.text().empty());
+    placeholder_.setPosition((room - placeholder_.size().width) * shareBefore(align_), middle);
+
+    const double height = label_.size().height;
+    underline_.setPosition(left + widthOf(before), middle - height / 2);
+    underline_.setSize({widthOf(composition_), 1});
+    caretMark_.setPosition(left + caretX, middle - height / 2);
+    caretMark_.setSize({kCaretWidth, height});
+    caretMark_.setVisible(editing_);
+    blinkTime_ = 0;
+    if (editing_)
+        Keyboard::fun_Instance().setCaretArea(caretMark_.worldBounds());
+}
+
+} // namespace qm
