@@ -12,15 +12,15 @@ constexpr double kDefaultFontSize = 20;
 constexpr Vec2 kCaptionOffset{0, -2};
 constexpr double kCaptionMargin = 8;
 
-template <class T, class Spec, class... Args>
-T& make(const Spec& spec, Args&&... args) {
-    if (!spec.parent)
+template <class T, class Params, class... Args>
+T& make(const Params& params, Args&&... args) {
+    if (!params.parent)
         throw std::invalid_argument("a widget needs a parent");
     auto node = std::make_unique<T>(std::forward<Args>(args)...);
-    node->setAnchor(spec.anchor);
-    node->setPosition(spec.pos);
-    node->setScale(spec.scale);
-    return spec.parent->addChild(std::move(node), spec.z);
+    node->setAnchor(params.anchor);
+    node->setPosition(params.pos);
+    node->setScale(params.scale);
+    return params.parent->addChild(std::move(node), params.z);
 }
 
 /// An absent picture stays absent.
@@ -44,25 +44,25 @@ RichElement createRichTextItem(const MarkupRun& run, RichElement plain) {
 
 } // namespace
 
-Sprite& createSprite(const PictureSpec& spec) {
-    return make<Sprite>(spec, spec.pic);
+Sprite& createSprite(const PictureParams& params) {
+    return make<Sprite>(params, params.pic);
 }
 
-ImageView& createImage(const PictureSpec& spec, WidgetListener listener) {
-    auto& image = make<ImageView>(spec, spec.pic);
+ImageView& createImage(const PictureParams& params, WidgetListener listener) {
+    auto& image = make<ImageView>(params, params.pic);
     if (listener)
         image.setListener(std::move(listener));
     return image;
 }
 
-Progress& createLoadingBar(const PictureSpec& spec) {
-    return make<Progress>(spec, spec.pic);
+Progress& createLoadingBar(const PictureParams& params) {
+    return make<Progress>(params, params.pic);
 }
 
-ImageView& createNineSlice(const NineSliceSpec& spec) {
-    auto& image = make<ImageView>(spec, spec.pic);
-    image.setCapInsets(spec.capInsets);
-    image.setSize(spec.size);
+ImageView& createNineSlice(const NineSliceParams& params) {
+    auto& image = make<ImageView>(params, params.pic);
+    image.setCapInsets(params.capInsets);
+    image.setSize(params.size);
     return image;
 }
 
@@ -71,15 +71,15 @@ void createSprites(Node& parent, std::string_view prefix, const std::vector<Spri
         createSprite({.pic = joined(prefix, entry.pic), .anchor = anchor, .pos = entry.pos, .parent = &parent});
 }
 
-Button& createButton(const ButtonSpec& spec, WidgetListener listener) {
-    auto& button = spec.stem.empty() ? make<Button>(spec, spec.norPic, spec.selPic, spec.disPic)
-                                     : make<Button>(spec, joined(spec.stem, "_n.png"), joined(spec.stem, "_s.png"),
-                                                    joined(spec.stem, "_d.png"));
-    button.setSize(spec.size.value_or(button.size()));
+Button& createButton(const ButtonParams& params, WidgetListener listener) {
+    auto& button = params.stem.empty() ? make<Button>(params, params.norPic, params.selPic, params.disPic)
+                                       : make<Button>(params, joined(params.stem, "_n.png"),
+                                                      joined(params.stem, "_s.png"), joined(params.stem, "_d.png"));
+    button.setSize(params.size.value_or(button.size()));
     button.setListener(std::move(listener));
-    button.setPressZoom(spec.pressZoom);
-    button.setTag(spec.tag);
-    if (const auto& caption = spec.font) {
+    button.setPressZoom(params.pressZoom);
+    button.setTag(params.tag);
+    if (const auto& caption = params.font) {
         button.lbl = createLabel({.txt = caption->txt,
                                   .size = caption->size,
                                   .fontName = FONT::TE_HEI,
@@ -108,31 +108,32 @@ void createBttons(Node& parent, std::string_view prefix, const std::vector<Butto
     }
 }
 
-Label& createLabel(const LabelSpec& spec) {
-    const zq::TextRecord* record = spec.language.empty() ? nullptr : &zq::LanguageProperties::get(spec.language);
-    auto& label = make<Label>(spec, record ? record->content : spec.txt.text,
-                              spec.size.value_or(record ? record->size : kDefaultFontSize), spec.fontName);
-    label.setColor(spec.color);
-    label.setOutline(spec.stroke);
-    label.setDimensions(spec.dimensions);
-    label.setAlignment(spec.align, spec.valign);
-    label.setMaxWidth(spec.maxWidth);
+Label& createLabel(const LabelParams& params) {
+    const zq::TextRecord* record = params.language.empty() ? nullptr : &zq::LanguageProperties::get(params.language);
+    auto& label = make<Label>(params, record ? record->content : params.txt.text,
+                              params.size.value_or(record ? record->size : kDefaultFontSize), params.fontName);
+    label.setColor(params.color);
+    label.setOutline(params.stroke);
+    label.setDimensions(params.dimensions);
+    label.setAlignment(params.align, params.valign);
+    label.setMaxWidth(params.maxWidth);
     return label;
 }
 
-Label& createText(LabelSpec spec) {
-    if (!spec.language.empty())
-        spec.size.reset();
-    return createLabel(spec);
+Label& createText(LabelParams params) {
+    if (!params.language.empty())
+        params.size.reset();
+    return createLabel(params);
 }
 
-BitmapLabel& createLabelBMFont(const BitmapLabelSpec& spec) {
-    return make<BitmapLabel>(spec, spec.font, spec.txt.text);
+BitmapLabel& createLabelBMFont(const BitmapLabelParams& params) {
+    return make<BitmapLabel>(params, params.font, params.txt.text);
 }
 
-RichLabel& createRichText(const RichTextSpec& spec) {
-    return make<RichLabel>(spec, spec.contentSize,
-                           createRichTextItems(spec.txt.text, spec.color, spec.size, spec.stroke), spec.align);
+RichLabel& createRichText(const RichTextParams& params) {
+    return make<RichLabel>(params, params.contentSize,
+                           createRichTextItems(params.txt.text, params.color, params.size, params.stroke),
+                           params.align);
 }
 
 std::vector<RichElement> createRichTextItems(std::string_view markup, Color color, double size, double stroke) {
@@ -145,14 +146,14 @@ std::vector<RichElement> createRichTextItems(std::string_view markup, Color colo
     return elements;
 }
 
-EditBox& createEditBox(const EditBoxSpec& spec) {
-    auto& box = make<EditBox>(spec, spec.size, spec.pic);
-    box.setPlaceholder(spec.holder.txt.text, spec.holder.fontsize, spec.holder.fontcolor);
-    box.setMaxLength(spec.length);
-    box.setInputMode(spec.inputMode);
-    box.setInputFlag(spec.inputFlag);
+EditBox& createEditBox(const EditBoxParams& params) {
+    auto& box = make<EditBox>(params, params.size, params.pic);
+    box.setPlaceholder(params.holder.txt.text, params.holder.fontsize, params.holder.fontcolor);
+    box.setMaxLength(params.length);
+    box.setInputMode(params.inputMode);
+    box.setInputFlag(params.inputFlag);
 
-    const EditContentSpec& content = spec.content;
+    const EditContentParams& content = params.content;
     const Size area = content.dimensions.value_or(box.textArea().size());
     box.setTextArea({content.pos.value_or(box.textArea().at(content.anchor)) - area.at(content.anchor), area});
     box.setTextStyle(content.fontsize, content.fontcolor);

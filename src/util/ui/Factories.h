@@ -42,7 +42,7 @@ std::string textOf(std::string_view key, const auto&... values) {
         return formatText(zq::text(key), values...);
 }
 
-struct PictureSpec {
+struct PictureParams {
     std::string_view pic;
     Vec2 anchor = Anchor::center;
     Vec2 pos;
@@ -51,13 +51,13 @@ struct PictureSpec {
     int z = 0;
 };
 
-Sprite& createSprite(const PictureSpec& spec);
+Sprite& createSprite(const PictureParams& params);
 /// With a listener it takes touches.
-ImageView& createImage(const PictureSpec& spec, WidgetListener listener = {});
+ImageView& createImage(const PictureParams& params, WidgetListener listener = {});
 /// At 0 per cent.
-Progress& createLoadingBar(const PictureSpec& spec);
+Progress& createLoadingBar(const PictureParams& params);
 
-struct NineSliceSpec {
+struct NineSliceParams {
     std::string_view pic;
     Size size;
     /// The part that stretches, from the picture's top left; by default its middle third.
@@ -70,7 +70,7 @@ struct NineSliceSpec {
 };
 
 /// A picture stretched to a size with its corners kept.
-ImageView& createNineSlice(const NineSliceSpec& spec);
+ImageView& createNineSlice(const NineSliceParams& params);
 
 struct SpriteEntry {
     std::string_view pic;
@@ -81,7 +81,7 @@ void createSprites(Node& parent, std::string_view prefix, const std::vector<Spri
                    Vec2 anchor = Anchor::bottomLeft);
 
 /// A button's caption, in the bold font. One that is wider than the button is set in smaller type.
-struct CaptionSpec {
+struct CaptionParams {
     Txt txt;
     double size = 25;
     Color color = Color::black();
@@ -90,13 +90,13 @@ struct CaptionSpec {
     double stroke = 0;
 };
 
-struct ButtonSpec {
+struct ButtonParams {
     /// Stands for the three pictures "<stem>_n.png", "<stem>_s.png" and "<stem>_d.png".
     std::string_view stem;
     std::string_view norPic;
     std::string_view selPic;
     std::string_view disPic;
-    std::optional<CaptionSpec> font;
+    std::optional<CaptionParams> font;
     /// Stretches the pictures, and keeps their corners.
     std::optional<Size> size;
     bool pressZoom = false;
@@ -109,7 +109,7 @@ struct ButtonSpec {
 };
 
 /// The caption becomes the button's `lbl`. For a listener of taps see `onRelease`.
-Button& createButton(const ButtonSpec& spec, WidgetListener listener = {});
+Button& createButton(const ButtonParams& params, WidgetListener listener = {});
 
 struct ButtonEntry {
     std::string_view norPic;
@@ -123,7 +123,7 @@ struct ButtonEntry {
 void createBttons(Node& parent, std::string_view prefix, const std::vector<ButtonEntry>& entries,
                   const WidgetListener& listener, bool noZoom = false);
 
-struct LabelSpec {
+struct LabelParams {
     /// A key of the text table, in place of `txt`.
     std::string_view language;
     Txt txt;
@@ -146,11 +146,11 @@ struct LabelSpec {
     int z = 0;
 };
 
-Label& createLabel(const LabelSpec& spec);
+Label& createLabel(const LabelParams& params);
 /// As `createLabel`, but a text by key always has the size of its record.
-Label& createText(LabelSpec spec);
+Label& createText(LabelParams params);
 
-struct BitmapLabelSpec {
+struct BitmapLabelParams {
     std::string_view font;
     Txt txt;
     Vec2 anchor = Anchor::center;
@@ -160,12 +160,12 @@ struct BitmapLabelSpec {
     int z = 0;
 };
 
-BitmapLabel& createLabelBMFont(const BitmapLabelSpec& spec);
-inline BitmapLabel& createBMFont(const BitmapLabelSpec& spec) {
-    return createLabelBMFont(spec);
+BitmapLabel& createLabelBMFont(const BitmapLabelParams& params);
+inline BitmapLabel& createBMFont(const BitmapLabelParams& params) {
+    return createLabelBMFont(params);
 }
 
-struct RichTextSpec {
+struct RichTextParams {
     /// Plain text with pieces such as "{255,0,0|red words}" and "{img|common/gold.png}".
     Txt txt;
     /// A dimension of 0 follows the text.
@@ -181,17 +181,17 @@ struct RichTextSpec {
     int z = 0;
 };
 
-RichLabel& createRichText(const RichTextSpec& spec);
+RichLabel& createRichText(const RichTextParams& params);
 /// The elements of a text in that markup, for `RichLabel::setElements`.
 std::vector<RichElement> createRichTextItems(std::string_view markup, Color color, double size, double stroke = 0);
 
-struct PlaceholderSpec {
+struct PlaceholderParams {
     double fontsize = 20;
     Color fontcolor = COLOR::GRAY;
     Txt txt;
 };
 
-struct EditContentSpec {
+struct EditContentParams {
     double fontsize = 22;
     Color fontcolor = Color::white();
     Txt txt;
@@ -202,15 +202,15 @@ struct EditContentSpec {
     std::optional<Size> dimensions;
 };
 
-struct EditBoxSpec {
+struct EditBoxParams {
     Size size;
     std::string_view pic;
-    PlaceholderSpec holder;
+    PlaceholderParams holder;
     /// In characters; 0 for no limit.
     int length = 0;
     InputMode inputMode = InputMode::Any;
     InputFlag inputFlag = InputFlag::None;
-    EditContentSpec content;
+    EditContentParams content;
     Vec2 anchor = Anchor::center;
     Vec2 pos;
     double scale = 1;
@@ -218,7 +218,7 @@ struct EditBoxSpec {
     int z = 0;
 };
 
-EditBox& createEditBox(const EditBoxSpec& spec);
+EditBox& createEditBox(const EditBoxParams& params);
 
 /// Puts the nodes side by side, each followed by a gap, and centres that row on an x.
 void adjustCenterX(const std::vector<Node*>& nodes, double centerX = 480, double gap = 10);

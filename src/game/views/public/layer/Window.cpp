@@ -1,0 +1,36 @@
+#include "game/views/public/layer/Window.h"
+
+#include "util/ui/Factories.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr double kCaptionSize = 26;
+constexpr double kMessageHeight = 260;
+constexpr double kLeastFontSize = 14;
+
+} // namespace
+
+Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener) {
+    return createButton({.stem = "common/btn/a_windowbtn",
+                         .font = {{.txt = caption, .size = kCaptionSize, .color = COLOR::FONT4, .pos = {0, 3}}},
+                         .pos = pos,
+                         .parent = &parent},
+                        std::move(listener));
+}
+
+Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos) {
+    Label& label = createLabel({.txt = text,
+                                .size = fontSize,
+                                .color = COLOR::FONT4,
+                                .dimensions = {width, 0},
+                                .pos = pos,
+                                .parent = &parent});
+    while (label.size().height > kMessageHeight && label.fontSize() > kLeastFontSize)
+        label.setFontSize(label.fontSize() - 1);
+    if (label.lineCount() == 1)
+        label.setAlignment(Align::Center);
+    return label;
+}
+
+} // namespace qm::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/widgets/Button.h"
+
+#include <string_view>
+
+/// What the dialogs share: their panel, their buttons and the dimming behind them.
+namespace qm::ui {
+
+inline constexpr char kWindowPicture[] = "common/w_bg.png";
+inline constexpr int kDimOpacity = 150;
+
+/// Places in a dialog, from the middle of its panel.
+namespace WindowPlace {
+inline constexpr Vec2 message{0, 44};
+inline constexpr Vec2 onlyButton{0, -144}, leftButton{-120, -144}, rightButton{120, -144};
+} // namespace WindowPlace
+
+/// The standard button of a dialog, 180 x 64.
+Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);
+
+/// A dialog's message, wrapped at a width and left-aligned, or centred while it is one line. One that would not fit
+/// above the buttons is set in smaller type.
+Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos);
+
+} // namespace qm::ui
