@@ -1,12 +1,23 @@
 #include "managers/GameManager.h"
 
+#include "game/data/UserInfo.h"
+#include "game/views/scene/GameScene.h"
+#include "game/views/scene/LoadingScene.h"
+#include "game/views/scene/LoginScene.h"
 #include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NetHandleManager.h"
 #include "managers/SchedulerManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
+#include "platform/core/Mailbox.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/draw/TextureCache.h"
 #include "platform/native/gm/GameDynamic.h"
+#include "platform/native/ui/Wait.h"
 #include "util/Log.h"
+#include "util/Text.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +35,16 @@ constexpr double kLogoutDelay = 0.2;
 
 gm::GameDynamic& bridge() {
     return gm::GameDynamic::fun_Instance();
+}
+
+/// The old scene's timers and listeners end with it. What it left in the services is undone here.
+template <class NextScene>
+NextScene& changeScene() {
+    ui::wait::hide();
+    ui::wait::unlock();
+    Clock::fun_Instance().setPaused(false);
+    Clock::fun_Instance().setTimeScale(1);
+    return Engine::fun_Instance().runScene<NextScene>();
 }
 
 } // namespace
@@ -60,6 +81,38 @@ Rect GameManager::windowArea() const {
 void GameManager::fun_parseCfgData() {
     CfgData = ServerConfig::read(DynamicConfig.CfgData);
     printTable(this, DynamicConfig.CfgData);
+}
+
+void GameManager::startLoginScene() {
+    NetHandleManager::fun_Instance().fun_initAccountMods();
+    LogicSystemManager::fun_Instance().fun_initAccountLogics();
+    changeScene<LoginScene>();
+}
+
+void GameManager::startLoadingScene() {
+    LoadingScene& scene = changeScene<LoadingScene>();
+    purgeTextures();
+    scene.parsePlayerDynamic();
+}
+
+void GameManager::startGameScene() {
+    gameScene = changeScene<GameScene>();
+    if (userInfo().isNew)
+        gameScene->show_prewarNewerLayer();
+    else
+        gameScene->show_gameLayer();
+    purgeTextures();
+}
+
+/// The old scene's nodes, and with them their textures, are freed after this frame.
+void GameManager::purgeTextures() {
+    Mailbox::fun_Instance().post(*this, [this] {
+        auto& textures = TextureCache::fun_Instance();
+        const std::size_t before = textures.bytes();
+        textures.purgeUnused();
+        cclog(this, "textures: %s before the purge, %s after\n%s", toNetSize(before), toNetSize(textures.bytes()),
+              textures.describe());
+    });
 }
 
 bool GameManager::isSelfLogin() const {

@@ -69,6 +69,7 @@ public:
 
 private:
     void createWritableFolders() const;
+    void purgeTextures();
 };
 
 inline GameManager& gameManager() {

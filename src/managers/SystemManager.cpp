@@ -1,7 +1,9 @@
 #include "managers/SystemManager.h"
 
 #include "game/data/UserInfo.h"
+#include "game/views/layers/container/RootContainerLayer.h"
 #include "managers/NativeDbManager.h"
+#include "util/Log.h"
 #include "util/Numbered.h"
 #include "util/Text.h"
 
@@ -28,6 +30,11 @@ std::optional<GameSystem> SystemManager::getSystemNameByLayerId(std::string_view
 SystemManager::Gate SystemManager::isOpenSyetem(GameSystem system) {
     const SystemOpenRow* row = staticData().fun_GetDataById<Native::SystemOpen>(static_cast<int>(system));
     return {row, row && row->level <= userInfo().level};
+}
+
+void SystemManager::jumpToSystem(int systemId, std::string_view layerId) {
+    cclog(nullptr, "jumpToSystem %d %s", systemId, layerId);
+    rootContainer().fun_Show(layerId);
 }
 
 } // namespace qm

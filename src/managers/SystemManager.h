@@ -23,6 +23,8 @@ public:
     /// The system behind a screen name, in any letter case; absent for a screen without a gate.
     static std::optional<GameSystem> getSystemNameByLayerId(std::string_view layerId);
     static Gate isOpenSyetem(GameSystem system);
+    /// Opens the screen of a system that has just been announced.
+    static void jumpToSystem(int systemId, std::string_view layerId);
 };
 
 } // namespace qm

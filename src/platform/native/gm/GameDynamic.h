@@ -23,6 +23,8 @@ struct BridgeSetup {
     std::string channel = "201";
     /// The account that the channel's login returns.
     std::string player;
+    /// Whether the device is a phone, where a new player sees a video and a test account's log is monitored.
+    bool phone = false;
     /// Ends this run after the current frame, and starts the next.
     std::function<void()> restart = [] {};
     /// Raises a named host event in the game.
@@ -44,6 +46,7 @@ public:
 
     /// The channel code.
     std::string platform() const { return setup_.channel; }
+    bool isPhone() const { return setup_.phone; }
     /// Made at random on first use, and kept under the writable root.
     std::string deviceId() const;
     std::string getNickname() const { return setup_.player; }

@@ -1,0 +1,53 @@
+#include "game/views/layers/container/RootContainerLayer.h"
+
+#include "base/BaseLogic.h"
+#include "managers/ContainerManager.h"
+#include "managers/SystemManager.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
+#include "util/Format.h"
+#include "util/Log.h"
+#include "util/Text.h"
+
+#include <utility>
+
+namespace qm {
+namespace {
+
+/// The leaderboard opens with the ladder.
+bool rankingIsOpen() {
+    const auto [ladder, open] = SystemManager::isOpenSyetem(GameSystem::Ladder);
+    if (!open && ladder)
+        ui::pop::show(formatText("玩家等级达到%s级时开启%s", ladder->level, "天梯排行榜"));
+    return open;
+}
+
+} // namespace
+
+RootContainerLayer::RootContainerLayer() : BaseContainer(Container::ROOT) {
+    showRouted({*this, "MAIN"});
+}
+
+BaseLayer* RootContainerLayer::fun_Show(std::string_view name, std::any argument) {
+    cclog(this, "name = %s", name);
+    const ViewRequest view{*this, upper(name), std::move(argument)};
+    if (!sysOpenHandle(view.name) || (view.is("Ranking") && !rankingIsOpen()))
+        return nullptr;
+    return showRouted(view);
+}
+
+bool RootContainerLayer::sysOpenHandle(std::string_view name) const {
+    const auto system = SystemManager::getSystemNameByLayerId(name);
+    if (!system)
+        return true;
+    const auto [row, open] = SystemManager::isOpenSyetem(*system);
+    if (!open && row)
+        ui::pop::show(formatText("%d%s%s", row->level, zq::text("sys.open.open"), row->name));
+    return open;
+}
+
+RootContainerLayer& rootContainer() {
+    return dynamic_cast<RootContainerLayer&>(ContainerManager::fun_Instance().at(Container::ROOT));
+}
+
+} // namespace qm

@@ -1,0 +1,69 @@
+#include "game/views/layers/login/notice/NoticeMainLayer.h"
+
+#include "game/views/layers/login/LoginBoard.h"
+#include "game/views/layers/login/notice/NoticeNode.h"
+#include "managers/GameManager.h"
+#include "managers/SchedulerManager.h"
+#include "managers/VemoraAnalyse.h"
+#include "platform/engine/widgets/ListView.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/GameUtil.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+#include <set>
+#include <utility>
+
+namespace qm {
+namespace {
+
+constexpr char kPictureFolder[] = "appassets/res/notice/";
+constexpr Rect kListArea{-NoticeNode::kWidth / 2, -234, NoticeNode::kWidth, 420};
+
+/// Whether the player may go on. If not, a toast says why.
+bool mayClose() {
+    const auto status = gameManager().Status;
+    if (status == VersionStatus::Maintenance)
+        ui::pop::show(zq::text("char_wei_hu_tips"));
+    else if (status == VersionStatus::NewPackage || status == VersionStatus::NewResources)
+        ui::pop::show(zq::text("char_zui_xin_zhong"));
+    else
+        return true;
+    return false;
+}
+
+} // namespace
+
+NoticeMainLayer::NoticeMainLayer(std::function<void()> close) {
+    addLoginBoard(*this, "login/msg_bg.png", "char_gong_gao_empty", [close = std::move(close)] {
+        if (mayClose())
+            close();
+    });
+    const NoticeBoard board = NoticeBoard::read(settings().NoticeData);
+    addNotices(board);
+    downloadMissingPictures(board);
+    scheduler::performWithDelayGlobal(
+        *this, [] { VemoraAnalyse::fun_Instance().initAccount(); }, 0.2);
+}
+
+void NoticeMainLayer::addNotices(const NoticeBoard& board) {
+    auto& list = addAt<ListView>(kListArea.origin(), kListArea.size());
+    for (const NoticeBoard::Article& article : board.notices)
+        list.pushItem<NoticeNode>(article);
+    list.showScrollBar();
+}
+
+void NoticeMainLayer::downloadMissingPictures(const NoticeBoard& board) {
+    const std::filesystem::path& root = gameManager().StaticConfig.AppPath;
+    download_ = zq::ResDownloadHandle::create(root);
+    std::set<std::string> chosen;
+    for (const auto& [baseUrl, name, size] : board.top) {
+        if (zq::GameUtil::getFileLength(root / kPictureFolder / name) != size && chosen.insert(name).second)
+            download_->addResData({baseUrl, name, kPictureFolder, size});
+    }
+    if (chosen.empty())
+        return;
+
+    download_->resDownload(false);
+}
+
+} // namespace qm

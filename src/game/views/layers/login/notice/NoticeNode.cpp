@@ -1,0 +1,40 @@
+#include "game/views/layers/login/notice/NoticeNode.h"
+
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Size kPictureSize{NoticeNode::kWidth, 125};
+constexpr double kGap = 10;
+constexpr double kIndent = 5;
+constexpr double kHeaderDrop = 15;
+
+} // namespace
+
+NoticeNode::NoticeNode(std::string_view picturePath) : Node({kWidth, kPictureSize.height + kGap}) {
+    addAt<Sprite>(size().center(), picturePath);
+}
+
+NoticeNode::NoticeNode(const NoticeBoard::Article& article) {
+    auto& header = ui::createLabel({.txt = formatText("%s  %s", article.title, article.date),
+                                    .size = 28,
+                                    .fontName = FONT::TE_HEI,
+                                    .color = COLOR::FONT1,
+                                    .maxWidth = kWidth - 2 * kIndent,
+                                    .anchor = Anchor::topLeft,
+                                    .parent = this});
+    auto& body = ui::createLabel({.txt = article.body,
+                                  .color = COLOR::BLACK,
+                                  .dimensions = {kWidth - 2 * kIndent, 0},
+                                  .anchor = Anchor::topLeft,
+                                  .parent = this});
+
+    const double height = 2 * kGap + header.size().height + kGap + body.size().height + kGap;
+    setSize({kWidth, height});
+    header.setPosition(kIndent, height - kHeaderDrop);
+    body.setPosition(kIndent, height - kHeaderDrop - header.size().height - kGap);
+    ui::createSprite({.pic = "login/line.png", .pos = {kWidth / 2, height - kGap}, .parent = this});
+}
+
+} // namespace qm

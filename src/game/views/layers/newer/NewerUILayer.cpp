@@ -1,0 +1,191 @@
+#include "game/views/layers/newer/NewerUILayer.h"
+
+#include "game/data/UserInfo.h"
+#include "game/logic/BackstageLogic.h"
+#include "game/views/layers/newer/OpenTalkLayer.h"
+#include "game/views/layers/newer/SpeechBubble.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "managers/NewerManager.h"
+#include "managers/SpriteFramesManager.h"
+#include "managers/VemoraAnalyse.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "util/Text.h"
+#include "util/ui/Factories.h"
+
+#include <fmt/format.h>
+#include <map>
+#include <memory>
+
+namespace qm {
+namespace {
+
+enum class Mask { None, Hole, Invisible, TapPanel, Effect, HoleAndEffect, Dark };
+
+constexpr int kVeilOpacity = 150;
+constexpr Vec2 kHandOffset{50, -40};
+constexpr Vec2 kHandReach{-20, 10};
+constexpr Vec2 kShineOffset{10, -10};
+constexpr int kOpenTalkZ = 1000;
+
+/// Two steps name a hero, who depends on the player's gender.
+constexpr int kRecruitedHeroStep = 9;
+constexpr int kPartnerStep = 16;
+constexpr int kFirstHero = 10101;
+constexpr int kSecondHero = 10106;
+
+Mask maskOf(const NewerRow& step) {
+    return static_cast<Mask>(step.isOnly);
+}
+
+std::string missionOf(const NewerRow& step) {
+    return fmt::format("newer_{}", step.sysId);
+}
+
+Rect rectOf(const NewerRow& step) {
+    std::vector<std::string> parts = split(step.areaRect, ",");
+    parts.resize(4);
+    return {tonum(parts[0]), tonum(parts[1]), tonum(parts[2]), tonum(parts[3])};
+}
+
+/// Steps that highlight the same kind of control share one animation.
+int effectOf(const NewerRow& step) {
+    static const std::map<std::string_view, int> kShared{
+        {"back", 204}, {"hero", 201}, {"task_item", 102}, {"ready_card", 105}, {"commit", 203}};
+    const auto shared = kShared.find(step.newerCode);
+    return shared == kShared.end() ? step.sysId : shared->second;
+}
+
+std::optional<int> heroNamedBy(const NewerRow& step) {
+    const bool womansPortrait = userInfo().picTag == 29 || userInfo().picTag == 30;
+    if (step.sysId == kRecruitedHeroStep)
+        return womansPortrait ? kSecondHero : kFirstHero;
+    if (step.sysId != kPartnerStep)
+        return std::nullopt;
+    const auto& role = logic<BackstageLogic>().RoleData;
+    return womansPortrait || (role && role->gender == Gender::Woman) ? kFirstHero : kSecondHero;
+}
+
+} // namespace
+
+NewerUILayer::NewerUILayer()
+    : listener(listenTouches({.began = [this](const Touch& touch) { return touchBegan(touch); },
+                              .ended =
+                                  [this](const Touch& touch) {
+                                      if (isOnHighlight(touch))
+                                          gotoNext();
+                                  }})) {}
+
+void NewerUILayer::showOpenTalk() {
+    if (!openTalk_)
+        openTalk_ = addChild(std::make_unique<OpenTalkLayer>(), kOpenTalkZ);
+}
+
+void NewerUILayer::ref_Ui(const NewerRow& step) {
+    if (Data && Data->sysId == step.sysId)
+        return;
+    fun_close();
+    Data = &step;
+    mRect = rectOf(step);
+    layer = add();
+    VemoraAnalyse::fun_Instance().missionBegin(missionOf(step));
+
+    addVeil();
+    addSpeech();
+    addHand();
+}
+
+void NewerUILayer::fun_close() {
+    Data = nullptr;
+    removeNode(layer);
+}
+
+void NewerUILayer::addVeil() {
+    const Mask mask = maskOf(*Data);
+    if (mask == Mask::None || mask == Mask::Invisible)
+        return;
+    auto& veil = layer->add<Veil>(kVeilOpacity);
+    if (mask != Mask::Effect && mask != Mask::Dark)
+        veil.setHole(mRect);
+    if (mask == Mask::TapPanel)
+        addTapPanel();
+    if (mask == Mask::Effect || mask == Mask::HoleAndEffect)
+        addHighlightEffect();
+}
+
+/// For a step that only points something out: the tap moves on, and does not reach what lies beneath.
+void NewerUILayer::addTapPanel() {
+    auto& panel = ui::createNineSlice(
+        {.pic = "chatsystemui/input_a.png", .size = mRect.size(), .pos = mRect.center(), .parent = layer.get()});
+    panel.setOpacity(60);
+    panel.setListener(onRelease([step = Data] {
+        tutorial().show_newerEnd({step->sysId});
+        tutorial().show_newer({toint(step->clickHandle)});
+    }));
+}
+
+void NewerUILayer::addHighlightEffect() {
+    const std::string name = fmt::format("eff_newer_{}", effectOf(*Data));
+    display::startAnimationNoScale(*layer, {.folder = "movie/newer/" + name + "/",
+                                            .prefix = name,
+                                            .count = 8,
+                                            .loop = true,
+                                            .pos = parsePoint(Data->highLightPos).value_or(mRect.center())});
+}
+
+void NewerUILayer::addSpeech() {
+    if (const auto place = parsePoint(Data->chatPos)) {
+        auto& bubble = layer->addAt<SpeechBubble>(*place, Data->chatVal);
+        if (const auto hero = heroNamedBy(*Data)) {
+            bubble.setText(formatText(Data->chatVal, staticData().CardData.orBlank(*hero).name));
+            bubble.fitToText();
+        }
+    }
+    if (const auto place = parsePoint(Data->headPos))
+        addGuide(*layer, *place, Data->headFlip == 1);
+}
+
+void NewerUILayer::addHand() {
+    using namespace act;
+    auto& hand = ui::createSprite(
+        {.pic = "newer_ui/hand.png", .pos = mRect.center() + kHandOffset, .parent = layer.get(), .z = 1});
+    hand.run(forever(sequence({moveBy(1, kHandReach), call([this] { playShine(); }), moveBy(1, -kHandReach)})));
+    hand.run(forever(sequence({scaleTo(1, 0.9), scaleTo(1, 1)})));
+}
+
+void NewerUILayer::playShine() {
+    removeNode(sprite_effect);
+    const display::FrameRun shine{.folder = "movie/newer/",
+                                  .prefix = "newer_shine",
+                                  .count = 10,
+                                  .shown = 1,
+                                  .pos = mRect.center() + kShineOffset};
+    if ((sprite_effect = display::startAnimationNoScale(*layer, shine)))
+        sprite_effect->setScale(0.8);
+}
+
+bool NewerUILayer::isOnHighlight(const Touch& touch) const {
+    return mRect.contains(toLocal(touch.location));
+}
+
+bool NewerUILayer::touchBegan(const Touch& touch) {
+    if (!Data || maskOf(*Data) == Mask::None)
+        return false;
+    listener.swallow = !isOnHighlight(touch);
+    return true;
+}
+
+void NewerUILayer::gotoNext() {
+    if (Data && Data->usedEnd == 0)
+        tutorial().show_newerEnd({Data->sysId});
+    if (!Data)
+        return;
+    VemoraAnalyse::fun_Instance().missionEnd(missionOf(*Data));
+    if (Data->clickHandle.empty())
+        return;
+    Gotonext = Data->usedNet == 1;
+    if (!Gotonext)
+        tutorial().show_newer({toint(Data->clickHandle)});
+}
+
+} // namespace qm

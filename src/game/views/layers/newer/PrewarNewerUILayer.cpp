@@ -1,0 +1,24 @@
+#include "game/views/layers/newer/PrewarNewerUILayer.h"
+
+#include "game/views/layers/newer/CreateRoleUILayer.h"
+#include "managers/GameManager.h"
+#include "util/ui/Backdrop.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+
+PrewarNewerUILayer::PrewarNewerUILayer() {
+    setPosition(gameManager().margins());
+    ui::addBackdrop(*this, "loading/loading_bg.jpg");
+    ui::createLabel({.txt = "世界观战斗",
+                     .size = 50,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT7,
+                     .stroke = 3,
+                     .pos = {480, 592},
+                     .parent = this,
+                     .z = 1});
+    addAt<CreateRoleUILayer>(kDesignSize.center());
+}
+
+} // namespace qm

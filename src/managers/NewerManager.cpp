@@ -1,0 +1,111 @@
+#include "managers/NewerManager.h"
+
+#include "game/data/NewerInfo.h"
+#include "game/data/UserInfo.h"
+#include "game/logic/BackstageLogic.h"
+#include "game/views/layers/newer/NewerUILayer.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "util/Numbers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qm {
+namespace {
+
+constexpr int kFirstStep = 1;
+/// The step that is ended whenever a group's condition fails.
+constexpr int kStepEndedByFailure = 210;
+
+NewerInfo& progress() {
+    return *userInfo().NewerInfo;
+}
+
+} // namespace
+
+void NewerManager::fun_init() {
+    indexId = progress().curNewerIndex;
+    finished = indexId == 0;
+    currentNewerData = nullptr;
+}
+
+void NewerManager::fun_initUi(NewerUILayer& overlay) {
+    overlay_ = overlay;
+}
+
+void NewerManager::show_newer(const Steps& candidates) {
+    if (finished || !overlay_)
+        return;
+    if (!over_OpenTalk && indexId == kFirstStep) {
+        overlay_->showOpenTalk();
+        return;
+    }
+    overlay_->setVisible(true);
+    const bool betweenGroups = indexId == 0 || progress().check_Index(indexId);
+    if (betweenGroups && !enterGroup(candidates))
+        return;
+
+    if (const NewerRow* step = currentAmong(candidates)) {
+        currentNewerData = step;
+        overlay_->ref_Ui(*step);
+    } else {
+        close_newer();
+    }
+}
+
+bool NewerManager::enterGroup(const Steps& candidates) {
+    const auto pending = std::ranges::find_if(candidates, [](int id) { return progress().check_Index(id); });
+    if (pending != candidates.end())
+        indexId = *pending;
+    if (std::ranges::none_of(candidates, [this](int id) { return id >= indexId; }))
+        return false;
+    if (progress().check_Condition(indexId))
+        return true;
+    show_newerEnd({kStepEndedByFailure});
+    return false;
+}
+
+const NewerRow* NewerManager::currentAmong(const Steps& ids) const {
+    return std::ranges::find(ids, indexId) != ids.end() ? staticData().NewerData.find(indexId) : nullptr;
+}
+
+void NewerManager::show_newerEnd(const Steps& ids) {
+    if (finished)
+        return;
+    const NewerRow* step = currentAmong(ids);
+    if (!step) {
+        close_newer();
+        return;
+    }
+    if (step->usedNet != 0)
+        update_netNewer(*step);
+    indexId = step->nextId;
+}
+
+void NewerManager::update_netNewer(const NewerRow& ended) {
+    logic<BackstageLogic>().send_newer();
+    progress().curNewerIndex = ended.saveNewerIndex;
+}
+
+void NewerManager::net_callback() {
+    if (finished || !overlay_)
+        return;
+    const NewerRow* step = currentNewerData;
+    if (std::exchange(overlay_->Gotonext, false) && step && step->usedNet == 1) {
+        show_newerEnd({step->sysId});
+        show_newer({toint(step->clickHandle)});
+    }
+}
+
+void NewerManager::close_newer() {
+    if (overlay_)
+        overlay_->fun_close();
+}
+
+void NewerManager::visible_newer(bool visible) {
+    if (!finished && overlay_)
+        overlay_->setVisible(visible);
+}
+
+} // namespace qm

@@ -1,0 +1,118 @@
+#include "game/cfg/GameDynamicConfig.h"
+
+#include "game/cfg/CipherFile.h"
+#include "managers/AudioManager.h"
+#include "managers/GameManager.h"
+#include "managers/UserConfigManager.h"
+#include "platform/native/zq/Rc4.h"
+#include "tests/support/FrameTest.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class SettingsTest : public FrameTest {
+protected:
+    GameDynamicConfig stored() const {
+        GameDynamicConfig config;
+        config.read(state.path());
+        return config;
+    }
+
+    UserConfigManager& options = UserConfigManager::fun_Instance();
+};
+
+TEST_F(SettingsTest, TheFirstStartWritesTheDefaultsForItsUserOnly) {
+    const Value file = readCipherFile(state / "setting.j").value();
+    EXPECT_EQ(file.size(), 15);
+    EXPECT_EQ(file["ResVer"], 117);
+    EXPECT_FALSE(fs::exists(state / "notice.j"));
+    EXPECT_EQ(fs::status(state / "setting.j").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsTest, APasswordIsKeptOnlyWhenAskedForAndNeverInTheClear) {
+    settings().Password = "0123abcd";
+    settings().SavePassword = true;
+    settings().saveToken("merchant");
+    EXPECT_EQ(stored().Password, "0123abcd");
+    EXPECT_TRUE(stored().AutoLogin);
+    EXPECT_THAT(*readFile(state / "setting.j"), testing::Not(testing::HasSubstr("0123abcd")));
+
+    settings().SavePassword = false;
+    settings().saveToken("merchant");
+    EXPECT_EQ(std::tuple(stored().Token, stored().Password, stored().AutoLogin), std::tuple("merchant", "", false));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAndABadKeyKeepsItsDefault) {
+    settings().saveToken("merchant");
+    const std::string whole = *readFile(state / "setting.j");
+    for (const std::string& damage :
+         {std::string(), std::string("\xff\0junk", 6), whole.substr(0, whole.size() / 2), zq::rc4::encrypt("[1]")}) {
+        state.write("setting.j", damage);
+        EXPECT_EQ(stored().Token, "");
+        EXPECT_EQ(readFile(state / "setting.j.damaged"), damage);
+        EXPECT_TRUE(readCipherFile(state / "setting.j"));
+    }
+    writeCipherFile(state / "setting.j", {{"Token", "kept"}, {"ResVer", "many"}});
+    EXPECT_EQ(std::pair(stored().Token, stored().ResVer), std::pair(std::string("kept"), 117));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenLeavesTheValuesInMemory) {
+    fs::remove(state / "setting.j");
+    fs::create_directories(state / "setting.j/in-the-way");
+    settings().saveToken("merchant");
+    EXPECT_EQ(settings().Token, "merchant");
+}
+
+TEST_F(SettingsTest, AZoneKeepsThePortraitWithWhichItWasEntered) {
+    settings().CurrentServer.zoneTag = "east";
+    settings().saveGameZone(26);
+    settings().saveGameZone(30);
+    EXPECT_TRUE(settings().isGamezoneHistory("east").selected);
+    EXPECT_EQ(stored().isGamezoneHistory("east").portrait, 26);
+    EXPECT_EQ(stored().isGamezoneHistory("west").portrait, std::nullopt);
+}
+
+TEST_F(SettingsTest, OptionsBelongToOnePlayerAndZoneAndStayInTheirFolder) {
+    options.read(7, "../east");
+    options.updateTaskLineup({3, 1});
+    EXPECT_TRUE(fs::exists(state / "appassets/user/7_.._east.data"));
+    options.read(8, "../east");
+    EXPECT_FALSE(options.Data.taskLineup);
+    options.read(7, "../east");
+    EXPECT_THAT(options.Data.taskLineup.value(), ElementsAre(3, 1));
+}
+
+TEST_F(SettingsTest, TheSignInMarkLastsForOneDay) {
+    options.read(7, "east");
+    options.Data.isGotloginAward = 1;
+    options.checkIsGotLoginAward();
+    EXPECT_EQ(options.Data.isGotloginAward, 1);
+    clock.advance(24 * 3600);
+    options.checkIsGotLoginAward();
+    EXPECT_EQ(options.Data.isGotloginAward, 0);
+}
+
+TEST_F(SettingsTest, TheSoundSwitchesSilenceTheGameAndAreSaved) {
+    auto& audio = AudioManager::fun_Instance();
+    EXPECT_THAT(Audio::fun_Instance().playingMusic(), testing::EndsWith("beijing.mp3"));
+    audio.fun_closeMusic();
+    audio.fun_closeEffect();
+    audio.fun_playCustomMusic("pve");
+    EXPECT_EQ(Audio::fun_Instance().playingMusic(), "");
+    EXPECT_EQ(audio.fun_playCustomEffect(Effect::NormalCommit), EffectId::None);
+    EXPECT_FALSE(stored().BackgroundMusic || stored().EffectMusic);
+}
+
+TEST(ServerConfigTest, PricesKeepTheirPlacesAndTheLastOneRepeats) {
+    const auto config = ServerConfig::read({{"buyEnergy", "10,,30"}, {"tranInvestLimit", "50"}});
+    EXPECT_THAT(config.buyEnergy.prices, ElementsAre(10, 0, 30));
+    EXPECT_EQ(config.buyEnergy.after(9), 30);
+    EXPECT_THAT(config.shopRefresh.prices, ElementsAre(0));
+    EXPECT_EQ(config.tranInvestLimit, 50);
+}
+
+} // namespace
+} // namespace qm
