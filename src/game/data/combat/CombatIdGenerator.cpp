@@ -1,68 +1,91 @@
 #include "game/data/combat/CombatIdGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace qm {
 namespace {
 
-/// Appends one JSON list to a text; the list is closed when the writer goes.
+/// Appends JSON lists of whole numbers to a text. It gathers them in a buffer of its own, since a text checks its room
+/// at every character.
 class ListWriter {
 public:
-    explicit ListWriter(std::string& text) : text_(text) { text_ += '['; }
-    ListWriter(const ListWriter&) = delete;
-    ListWriter& operator=(const ListWriter&) = delete;
-    ~ListWriter() { text_ += ']'; }
+    explicit ListWriter(std::string& text) : text_(text) {}
+
+    ListWriter& open() {
+        beginElement();
+        *end_++ = '[';
+        needsComma_ = false;
+        return *this;
+    }
+
+    ListWriter& close() {
+        *end_++ = ']';
+        needsComma_ = true;
+        return *this;
+    }
 
     ListWriter& operator()(std::int64_t number) {
-        std::array<char, 20> digits;
-        const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-        next().append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        beginElement();
+        end_ = std::to_chars(end_, buffer_.end(), number).ptr;
         return *this;
     }
 
-    ListWriter& operator()(const std::vector<FighterId>& ids) {
-        ListWriter(next()).rest(ids);
-        return *this;
-    }
-
+    ListWriter& operator()(const std::vector<FighterId>& ids) { return open().rest(ids).close(); }
     void optional(bool flag) { (*this)(flag); }
 
-    void rest(const std::vector<FighterId>& ids) {
+    ListWriter& rest(const std::vector<FighterId>& ids) {
         for (FighterId id : ids)
             (*this)(id);
+        return *this;
     }
 
-    /// The text, ready to take the next element.
-    std::string& next() {
-        if (!empty_)
-            text_ += ',';
-        empty_ = false;
-        return text_;
+    void name(ActionEnum kind) {
+        beginElement();
+        *end_++ = '"';
+        end_ = std::ranges::copy(actionName(kind), end_).out;
+        *end_++ = '"';
+    }
+
+    void flush() {
+        text_.append(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
+        end_ = buffer_.data();
     }
 
 private:
+    /// Enough for the longest number or name, with its comma and all the brackets that can close behind it.
+    static constexpr std::ptrdiff_t kElementRoom = 32;
+
+    void beginElement() {
+        if (buffer_.end() - end_ < kElementRoom)
+            flush();
+        if (std::exchange(needsComma_, true))
+            *end_++ = ',';
+    }
+
     std::string& text_;
-    bool empty_ = true;
+    std::array<char, 4 * kElementRoom> buffer_;
+    char* end_ = buffer_.data();
+    bool needsComma_ = !text_.empty();
 };
 
 } // namespace
 
 void CombatIdGenerator::toTemp(int actionId, FighterId card, const CombatAction& action) {
-    if (!temp_.empty())
-        temp_ += ',';
     ListWriter row(temp_);
-    row(actionId)(card);
+    row.open()(actionId)(card);
     std::visit(
         [&]<class Record>(const Record& record) {
             if (actionTag_ == ActionTag::Name)
-                row.next().append(1, '"').append(actionName(Record::tag)).append(1, '"');
+                row.name(Record::tag);
             else
                 row(static_cast<int>(Record::tag));
-            ListWriter data(row.next());
-            Record::fields(record, data);
+            Record::fields(record, row.open());
         },
         action);
+    row.close().close().flush();
 }
 
 int CombatIdGenerator::write(FighterId card, const CombatAction& action) {
@@ -75,11 +98,11 @@ void CombatIdGenerator::tempToJson(int tick) {
     if (temp_.empty())
         return;
     tempJson_.clear();
-    {
-        ListWriter group(tempJson_);
-        group(tick).next().append(1, '[').append(temp_).append(1, ']');
-    }
+    ListWriter(tempJson_).open()(tick).open().flush();
+    tempJson_.append(temp_).append("]]");
     temp_.clear();
+    if (!keepsAllGroups)
+        return;
     if (!json_.empty())
         json_ += ',';
     json_ += tempJson_;

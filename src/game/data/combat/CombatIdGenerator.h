@@ -27,9 +27,10 @@ public:
 
     /// The JSON text of the latest group; empty before the first.
     const std::string& getTempJson() const { return tempJson_; }
-    /// The JSON list of all groups so far.
+    /// The JSON list of the groups that were closed while `keepsAllGroups` was set.
     std::string getJson() const { return '[' + json_ + ']'; }
 
+    bool keepsAllGroups = true;
     double selfEnergy = 0;
     double rivalEnergy = 0;
 

@@ -152,6 +152,7 @@ WaveResult CombatMain::startPVP() {
 void CombatMain::startWave(CombatCallbacks callbacks, int wave, std::string_view timerKey, int budget) {
     callbacks_ = std::move(callbacks);
     combatLayerId_ = timerKey;
+    idGenerator_.keepsAllGroups = !callbacks_.newJsoncallback;
     openWave(wave, budget);
     if (callbacks_.newJsoncallback)
         callbacks_.newJsoncallback(idGenerator_.getTempJson());

@@ -74,7 +74,7 @@ public:
     /// The own side as the battle began and the rivals as this wave began, the dead included.
     const CombatCards& intilSelfCards() const { return mIntilSelfCard_; }
     const CombatCards& intilRivalCards() const { return mIntilRivalCard_; }
-    /// The JSON list of every tick group so far.
+    /// The JSON list of the tick groups that no callback has taken.
     std::string getFightLog() const { return idGenerator_.getJson(); }
 
 private:

@@ -36,9 +36,9 @@ BaseLayer* showIn(const BaseContainer& target, const std::function<BaseLayer*()>
 
 } // namespace
 
-BaseLayer* FightContainer::fun_Show(std::string_view name) {
+BaseLayer* FightContainer::fun_Show(std::string_view name, std::any argument) {
     cclog(this, "FightContainer:fun_Show");
-    return showRouted({*this, upper(name)});
+    return showRouted({*this, upper(name), std::move(argument)});
 }
 
 BaseLayer* FightContainer::enter(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "base/BaseContainer.h"
 #include "base/BaseLayer.h"
 
+#include <any>
 #include <string_view>
 
 namespace qm {
@@ -13,7 +14,7 @@ public:
     FightContainer() : BaseContainer(Container::FIGHT) {}
 
     /// Opens the screen of that name. Null when none opened.
-    BaseLayer* fun_Show(std::string_view name);
+    BaseLayer* fun_Show(std::string_view name, std::any argument = {});
 
     /// `fun_Show`, with this container in place of the root container and the heads-up bar. When no screen opens, the
     /// containers stay as they were.
