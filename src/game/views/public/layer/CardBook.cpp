@@ -1,0 +1,61 @@
+#include "game/views/public/layer/CardBook.h"
+
+#include "managers/AudioManager.h"
+#include "managers/constants/Effect.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Rect kBook{70, 20, 820, 525};
+constexpr Vec2 kMiddle{480, 282};
+constexpr Vec2 kToPage{196, 0};
+constexpr Vec2 kToArrow{416, 0};
+
+} // namespace
+
+CardBook::CardBook(const CardBookListener& listener, CardBookMode mode) : mode_(mode) {
+    add<Veil>(150);
+    addAt<Sprite>(kMiddle, "common/cards_book/window_book.png");
+    listenTouches({.began =
+                       [this](const Touch& touch) {
+                           if (!kBook.contains(toLocal(touch.location)))
+                               touchedOutside();
+                           return true;
+                       },
+                   .swallow = true});
+    leftPage_ = addAt<CardBookPage>(kMiddle - kToPage, listener);
+    rightPage_ = addAt<CardBookPage>(kMiddle + kToPage, listener);
+    addArrow(kMiddle - kToArrow, -2);
+    addArrow(kMiddle + kToArrow, 2);
+    updata_Content({});
+}
+
+void CardBook::addArrow(Vec2 place, int pages) {
+    ui::createButton({.norPic = "common/cards_book/turn_n.png", .pos = place, .parent = this},
+                     onRelease([this, pages] { turn(pages); }))
+        .setFlippedX(pages < 0);
+}
+
+void CardBook::updata_Content(std::vector<CardBookEntry> entries) {
+    contentData_ = std::move(entries);
+    pageIndex_ = 1;
+    leftPage_->fun_Refresh(1, contentData_, mode_);
+    rightPage_->fun_Refresh(2, contentData_, mode_);
+}
+
+int CardBook::maxPageIndex() const {
+    return (static_cast<int>(contentData_.size()) + CardBookPage::kCells - 1) / CardBookPage::kCells;
+}
+
+void CardBook::turn(int pages) {
+    playEffect(Effect::NormalCommit);
+    if (pageIndex_ + pages < 1 || pageIndex_ + pages > maxPageIndex())
+        return;
+    pageIndex_ += pages;
+    leftPage_->fun_Poll(pageIndex_, contentData_, mode_);
+    rightPage_->fun_Poll(pageIndex_ + 1, contentData_, mode_);
+}
+
+} // namespace qm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/views/public/layer/CardBookPage.h"
+
+#include <vector>
+
+namespace qm {
+
+/// An open book over the dimmed window: two facing pages of cards and the arrows that turn them. It takes every touch.
+/// Each kind of book says what a touch beside it does.
+class CardBook : public Layer {
+public:
+    /// Shows other entries, from the first page.
+    void updata_Content(std::vector<CardBookEntry> entries);
+
+    /// The number of the left page.
+    int pageIndex() const { return pageIndex_; }
+    int maxPageIndex() const;
+    const std::vector<CardBookEntry>& contentData() const { return contentData_; }
+
+protected:
+    explicit CardBook(const CardBookListener& listener, CardBookMode mode = CardBookMode::Cards);
+
+    /// A touch has begun beside the book.
+    virtual void touchedOutside() = 0;
+
+private:
+    void addArrow(Vec2 place, int pages);
+    void turn(int pages);
+
+    CardBookMode mode_;
+    std::vector<CardBookEntry> contentData_;
+    int pageIndex_ = 1;
+    Handle<CardBookPage> leftPage_;
+    Handle<CardBookPage> rightPage_;
+};
+
+} // namespace qm
