@@ -16,21 +16,21 @@ constexpr double kShortenedAbove = 10000;
 
 } // namespace
 
-PriceItem::PriceItem(PriceSpec spec) : spec_(std::move(spec)) {
+PriceItem::PriceItem(PriceParams params) : params_(std::move(params)) {
     setCascadeOpacity(true);
     rebuild();
 }
 
 PriceItem::PriceItem(PriceType type, Amount price)
-    : PriceItem(PriceSpec{.priceType = type, .price = std::to_string(price)}) {}
+    : PriceItem(PriceParams{.priceType = type, .price = std::to_string(price)}) {}
 
 void PriceItem::setString(const std::string& price) {
-    spec_.price = price;
+    params_.price = price;
     rebuild();
 }
 
 void PriceItem::setPriceType(PriceType type) {
-    spec_.priceType = type;
+    params_.priceType = type;
     rebuild();
 }
 
@@ -47,25 +47,25 @@ void PriceItem::rebuild() {
     amount.setPositionX(seam);
 
     const double contentWidth = std::max(currencyWidth + amountWidth, kLeastContentWidth);
-    ui::createNineSlice({.pic = spec_.bgImgPath.empty() ? kFrame : spec_.bgImgPath.c_str(),
-                         .size = {spec_.bgPreferredSize.width + contentWidth, spec_.bgPreferredSize.height},
-                         .capInsets = spec_.bgImgRect,
+    ui::createNineSlice({.pic = params_.bgImgPath.empty() ? kFrame : params_.bgImgPath.c_str(),
+                         .size = {params_.bgPreferredSize.width + contentWidth, params_.bgPreferredSize.height},
+                         .capInsets = params_.bgImgRect,
                          .parent = this,
                          .z = -1});
 }
 
 Node& PriceItem::addCurrency() {
-    switch (spec_.priceType) {
+    switch (params_.priceType) {
     case PriceType::Coins:
         return add<Sprite>("common/coin.png");
     case PriceType::Money:
         return add<Sprite>("common/gold.png");
     case PriceType::Picture:
-        return add<Sprite>(spec_.priceImgPath);
+        return add<Sprite>(params_.priceImgPath);
     case PriceType::Word:
-        return ui::createLabel({.txt = " " + spec_.priceTypeString + " ",
+        return ui::createLabel({.txt = " " + params_.priceTypeString + " ",
                                 .size = kTextSize,
-                                .color = spec_.priceTypeStringColor,
+                                .color = params_.priceTypeStringColor,
                                 .parent = this});
     case PriceType::RareMetal:
         return ui::createSprite({.pic = "sea/raremetal.png", .scale = kRareMetalScale, .parent = this});
@@ -74,12 +74,12 @@ Node& PriceItem::addCurrency() {
 }
 
 Node& PriceItem::addAmount() {
-    const double number = tonum(spec_.price);
-    const std::string text = spec_.hasK && number > kShortenedAbove ? numberText(number / 1000) + "K" : spec_.price;
-    if (spec_.lblType == PriceSpec::Lettering::Rich)
-        return ui::createRichText({.txt = text, .color = spec_.lblColor, .size = kTextSize, .parent = this});
-    if (spec_.lblType == PriceSpec::Lettering::Plain)
-        return ui::createLabel({.txt = text, .size = kTextSize, .color = spec_.lblColor, .parent = this});
+    const double number = tonum(params_.price);
+    const std::string text = params_.hasK && number > kShortenedAbove ? numberText(number / 1000) + "K" : params_.price;
+    if (params_.lblType == PriceParams::Lettering::Rich)
+        return ui::createRichText({.txt = text, .color = params_.lblColor, .size = kTextSize, .parent = this});
+    if (params_.lblType == PriceParams::Lettering::Plain)
+        return ui::createLabel({.txt = text, .size = kTextSize, .color = params_.lblColor, .parent = this});
     return add<BitmapLabel>("fonts/itemsale_num.fnt", text);
 }
 

@@ -10,7 +10,7 @@ namespace qm {
 
 enum class PriceType { Coins = 1, Money = 2, Picture = 3, Word = 4, RareMetal = 5 };
 
-struct PriceSpec {
+struct PriceParams {
     enum class Lettering { Bitmap = 1, Rich = 2, Plain = 3 };
 
     PriceType priceType = PriceType::Coins;
@@ -34,7 +34,7 @@ struct PriceSpec {
 /// An amount beside its currency or a word, centred on the node's position, on a frame that grows with them.
 class PriceItem : public Node {
 public:
-    explicit PriceItem(PriceSpec spec);
+    explicit PriceItem(PriceParams params);
     PriceItem(PriceType type, Amount price);
 
     void setString(const std::string& price);
@@ -46,7 +46,7 @@ private:
     Node& addCurrency();
     Node& addAmount();
 
-    PriceSpec spec_;
+    PriceParams params_;
 };
 
 } // namespace qm
