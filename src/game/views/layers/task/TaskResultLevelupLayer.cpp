@@ -30,8 +30,14 @@ constexpr double kStagger = 0.15;
 constexpr int kAfterBattleStep = 109;
 
 void addRowText(Node& row, ui::Txt text, Color color, Vec2 anchor, double x) {
-    ui::createLabel({.txt = std::move(text), .size = 24, .fontName = FONT::TE_HEI, .color = color, .stroke = 2,
-                     .anchor = anchor, .pos = {x, 0}, .parent = &row});
+    ui::createLabel({.txt = std::move(text),
+                     .size = 24,
+                     .fontName = FONT::TE_HEI,
+                     .color = color,
+                     .stroke = 2,
+                     .anchor = anchor,
+                     .pos = {x, 0},
+                     .parent = &row});
 }
 
 } // namespace
@@ -117,8 +123,12 @@ void TaskResultLevelupLayer::addBoxes() {
 Node& TaskResultLevelupLayer::addBox(double x, std::string_view titleKey) {
     Node& box = addRising({x, kBoxY});
     box.add<Sprite>("common/frame_bg/features_bg.png");
-    ui::createLabel({.language = titleKey, .fontName = FONT::TE_HEI, .color = COLOR::FONT7, .stroke = 2,
-                     .pos = kBoxTitle, .parent = &box});
+    ui::createLabel({.language = titleKey,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT7,
+                     .stroke = 2,
+                     .pos = kBoxTitle,
+                     .parent = &box});
     return box;
 }
 
@@ -127,8 +137,12 @@ void TaskResultLevelupLayer::addRemarkBox(double x, const std::string& remarks) 
     Vec2 place = kFirstRemark;
     for (const std::string& remark : split(remarks, ";")) {
         box.addAt<Sprite>(place + Vec2(-20, -12), "common/frame_bg/flag.png");
-        const Label& line = ui::createLabel({.txt = remark, .color = COLOR::FONT1, .dimensions = {270, 0},
-                                             .anchor = Anchor::topLeft, .pos = place, .parent = &box});
+        const Label& line = ui::createLabel({.txt = remark,
+                                             .color = COLOR::FONT1,
+                                             .dimensions = {270, 0},
+                                             .anchor = Anchor::topLeft,
+                                             .pos = place,
+                                             .parent = &box});
         place.y -= line.size().height + 5;
     }
 }
@@ -140,8 +154,12 @@ void TaskResultLevelupLayer::addNextSystemBox(double x, const std::string& pitch
     Node& box = addBox(x, "sys.open.next");
     ui::createSprite({.pic = systemLogo(*next), .pos = kNextLogo, .scale = 0.5, .parent = &box});
     ui::createLabel({.txt = next->name, .color = COLOR::FONT1, .pos = kNextLogo - Vec2(0, 52), .parent = &box});
-    ui::createLabel({.txt = pitch, .color = COLOR::FONT1, .dimensions = {220, 0}, .anchor = Anchor::left,
-                     .pos = kNextPitch, .parent = &box});
+    ui::createLabel({.txt = pitch,
+                     .color = COLOR::FONT1,
+                     .dimensions = {220, 0},
+                     .anchor = Anchor::left,
+                     .pos = kNextPitch,
+                     .parent = &box});
 }
 
 } // namespace qm

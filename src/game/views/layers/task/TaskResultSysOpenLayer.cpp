@@ -43,16 +43,20 @@ TaskResultSysOpenLayer::TaskResultSysOpenLayer(bool dimmed, std::function<void()
     addBanner();
     if (const SystemOpenRow* system = staticData().getSystemOpenByLevel(userInfo().level))
         addEmblem(*system);
-    fadeInAt(ui::createLabel({.language = "sys.open.info", .color = COLOR::FONT7, .stroke = 2, .pos = kHint, .parent = this}), 1.2);
+    fadeInAt(ui::createLabel(
+                 {.language = "sys.open.info", .color = COLOR::FONT7, .stroke = 2, .pos = kHint, .parent = this}),
+             1.2);
 }
 
 void TaskResultSysOpenLayer::show_filter() {
     add<Veil>(kResultPageDimming);
-    listenTouches({.began = [this](const Touch& touch) {
-                       if (!kContentBox.contains(toLocal(touch.location)))
-                           scheduler::performWithDelayGlobal(*this, [this] { fun_close(); }, 0.05);
-                       return true;
-                   },
+    listenTouches({.began =
+                       [this](const Touch& touch) {
+                           if (!kContentBox.contains(toLocal(touch.location)))
+                               scheduler::performWithDelayGlobal(
+                                   *this, [this] { fun_close(); }, 0.05);
+                           return true;
+                       },
                    .swallow = true});
 }
 
@@ -65,12 +69,20 @@ void TaskResultSysOpenLayer::addBanner() {
 
 void TaskResultSysOpenLayer::addEmblem(const SystemOpenRow& system) {
     Node& emblem = add();
-    bob(ui::createImage({.pic = "common/sys_open/1.png", .parent = &emblem}, onRelease([this, id = system.sysId] { jump(id); })), 15);
+    bob(ui::createImage({.pic = "common/sys_open/1.png", .parent = &emblem},
+                        onRelease([this, id = system.sysId] { jump(id); })),
+        15);
     bob(emblem.add<Sprite>("common/sys_open/2.png"), 20);
     bob(emblem.add<Sprite>("common/sys_open/3.png"), 15);
     bob(emblem.addAt<Sprite>(kLogo, systemLogo(system)), 15);
-    bob(ui::createLabel({.txt = system.name, .size = 28, .fontName = FONT::TE_HEI, .color = COLOR::FONT7, .stroke = 2,
-                         .pos = kName, .parent = &emblem}), 15);
+    bob(ui::createLabel({.txt = system.name,
+                         .size = 28,
+                         .fontName = FONT::TE_HEI,
+                         .color = COLOR::FONT7,
+                         .stroke = 2,
+                         .pos = kName,
+                         .parent = &emblem}),
+        15);
     fadeInAt(emblem, 0.8);
 }
 
