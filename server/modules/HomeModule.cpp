@@ -18,7 +18,8 @@ Value createRole(Request& request) {
     Account& account = player.account();
     account.gender = request.integer("gender", 1, 2);
     const Value& role = request.settings("role");
-    account.picTag = role["portraits"].column(account.gender).toString();
+    // The player's own hero comes first, and so gives the portrait.
+    seedHeroes(player, Value::row(role["selves"].column(account.gender)));
     seedHeroes(player, role["heroes"]);
     return {{"pic", account.picTag}, {"cards", player.cards().rows(request.data)}};
 }

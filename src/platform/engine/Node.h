@@ -112,6 +112,8 @@ public:
     /// Makes the tint, or the opacity, reach all descendants. Both are off at first.
     void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
     void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+    bool cascadesOpacity() const { return cascadeOpacity_; }
+    bool isClipping() const { return clipping_; }
 
     /// From this node's space to its parent's.
     Transform transform() const;

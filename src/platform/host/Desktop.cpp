@@ -1,0 +1,86 @@
+#include "platform/host/Desktop.h"
+
+#include "platform/core/Diagnostics.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Display.h"
+#include "platform/host/Input.h"
+#include "platform/native/zq/SystemNetwork.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace qm {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
+/// After a stall, or the machine's sleep, the game goes on from where it was.
+constexpr double kLongestStep = 0.25;
+
+void setUpSdl() {
+    // Fingers and the mouse each arrive once, and the click that focuses the window counts too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+Surroundings desktop() {
+    return {.equip = [](Run& run) { run.emplace<zq::Network, zq::SystemNetwork>(); },
+            .openUrl =
+                [](const std::string& url) {
+                    if (SDL_OpenURL(url.c_str()) != 0)
+                        logLine("cannot open " + url + ": " + SDL_GetError());
+                }};
+}
+
+/// Returns whether the game goes on. SDL turns SIGTERM and SIGINT into its quit event.
+bool pumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            return false;
+        guarded([&] { feedInput(event); });
+    }
+    return true;
+}
+
+void play(const HostSettings& settings, const EntryPoints& game) {
+    setUpSdl();
+    Display display(settings.window.width, settings.window.height, "Quelmarch");
+    // The input method stays off until an edit box asks for it.
+    SDL_StopTextInput();
+    Host host(settings, display, game, desktop());
+
+    auto last = SteadyClock::now();
+    for (auto due = last; pumpEvents(); std::this_thread::sleep_until(due)) {
+        const auto now = SteadyClock::now();
+        host.step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
+        if (!(SDL_GetWindowFlags(display.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+            guarded([] { Engine::fun_Instance().draw(); });
+            display.present();
+        }
+        due = std::max(due + kFrameTime, now);
+    }
+}
+
+} // namespace
+
+int runOnDesktop(int argc, const char* const* argv, const EntryPoints& game) {
+    try {
+        if (const auto settings = HostSettings::fromCommandLine(argc, argv))
+            play(*settings, game);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "quelmarch: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,58 @@
+#include "platform/host/Host.h"
+
+#include "platform/core/Diagnostics.h"
+#include "platform/core/Files.h"
+#include "platform/engine/Engine.h"
+#include "platform/native/gm/GameDynamic.h"
+#include "platform/native/zq/InstructionControl.h"
+
+#include <system_error>
+
+#include <unistd.h>
+
+namespace qm {
+namespace {
+
+void prepareWritableRoot(const std::filesystem::path& root) {
+    std::error_code error;
+    if (std::filesystem::create_directories(root, error))
+        std::filesystem::permissions(root, std::filesystem::perms::owner_all, error);
+    if (!error && ::access(root.c_str(), W_OK) != 0)
+        error = {errno, std::generic_category()};
+    if (error)
+        throw std::system_error(error, "cannot keep the game's state in " + root.string());
+}
+
+} // namespace
+
+Host::Host(HostSettings settings, Display& display, EntryPoints game, Surroundings surroundings)
+    : settings_(std::move(settings)),
+      display_(display),
+      game_(std::move(game)),
+      surroundings_(std::move(surroundings)) {
+    prepareWritableRoot(settings_.state);
+    start();
+}
+
+void Host::step(double seconds) {
+    if (std::exchange(restartDue_, false))
+        start();
+    Engine::fun_Instance().step(seconds);
+}
+
+void Host::start() {
+    Run& run = run_.emplace();
+    run.emplace<Diagnostics>();
+    run.emplace<Files>(settings_.assets, settings_.state);
+    surroundings_.equip(run);
+    run.emplace<Engine>(display_);
+    run.emplace<zq::InstructionControl>(settings_.accountServer, game_.netReceiveHandle);
+    run.emplace<gm::GameDynamic>(gm::BridgeSetup{.channel = settings_.channel,
+                                                 .player = settings_.player,
+                                                 .restart = [this] { requestRestart(); },
+                                                 .raiseEvent = game_.c2Script,
+                                                 .openUrl = surroundings_.openUrl});
+    game_.appRun();
+}
+
+} // namespace qm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Run.h"
+#include "platform/host/HostSettings.h"
+#include "platform/native/zq/WireMessage.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Display;
+
+/// All that the host knows of the game.
+struct EntryPoints {
+    /// Starts the game, once a run.
+    std::function<void()> appRun;
+    std::function<void(const zq::WireMessage&)> netReceiveHandle;
+    /// A named host event.
+    std::function<void(std::string_view)> c2Script;
+};
+
+/// What differs between a player's machine and a simulation.
+struct Surroundings {
+    /// Gives each new run its `zq::Network`, and perhaps a simulated `Clock`.
+    std::function<void(Run&)> equip;
+    std::function<void(const std::string&)> openUrl = [](const std::string&) {};
+};
+
+/// Runs the game on a display: it makes the run with its engine and native services, and makes it anew whenever the
+/// game asks for a restart. It has no loop and no clock of its own.
+class Host {
+public:
+    /// Starts the first run. Throws when the writable root can't be written to, or the game fails to start.
+    Host(HostSettings settings, Display& display, EntryPoints game, Surroundings surroundings);
+
+    /// Lets one frame pass, after a restart if one is due.
+    void step(double seconds);
+    void requestRestart() { restartDue_ = true; }
+
+private:
+    void start();
+
+    HostSettings settings_;
+    Display& display_;
+    EntryPoints game_;
+    Surroundings surroundings_;
+    bool restartDue_ = false;
+    std::optional<Run> run_;
+};
+
+} // namespace qm

@@ -1,0 +1,66 @@
+#include "platform/host/Input.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Display.h"
+#include "platform/engine/widgets/Keyboard.h"
+
+#include <SDL.h>
+
+namespace qm {
+namespace {
+
+/// No finger has this id.
+constexpr int kMouse = -1;
+
+void feedMouse(Engine& engine, const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION)
+        return engine.touches().move(kMouse, engine.display().toWorld(Vec2(event.motion.x, event.motion.y)));
+    if (event.button.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 point = engine.display().toWorld(Vec2(event.button.x, event.button.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        engine.touches().begin(kMouse, point);
+    else
+        engine.touches().end(kMouse, point);
+}
+
+void feedFinger(Engine& engine, const SDL_TouchFingerEvent& event) {
+    // A touchpad has fingers too, but it moves the mouse.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(engine.display().window(), &width, &height);
+    const Vec2 point = engine.display().toWorld({event.x * width, event.y * height});
+    const int finger = static_cast<int>(event.fingerId & INT_MAX);
+    if (event.type == SDL_FINGERDOWN)
+        engine.touches().begin(finger, point);
+    else if (event.type == SDL_FINGERMOTION)
+        engine.touches().move(finger, point);
+    else
+        engine.touches().end(finger, point);
+}
+
+} // namespace
+
+void feedInput(const SDL_Event& event) {
+    Engine& engine = Engine::fun_Instance();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        return feedMouse(engine, event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return feedFinger(engine, event.tfinger);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine.touches().cancelAll();
+        return;
+    default:
+        return Keyboard::fun_Instance().handle(event);
+    }
+}
+
+} // namespace qm

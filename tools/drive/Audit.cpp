@@ -1,0 +1,86 @@
+#include "tools/drive/Audit.h"
+
+#include "game/data/NewerInfo.h"
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "util/Text.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace qm::drive {
+namespace {
+
+constexpr const char* kAccountFields[] = {"nickname", "level",  "exp",         "gold",        "money",
+                                          "vipLevel", "vipExp", "energyLimit", "friendPoint", "companyId"};
+
+/// Both sides' books, entry by entry under the same names.
+struct Sheet {
+    Value client = Value::object();
+    Value server = Value::object();
+
+    void add(std::string_view name, const Value& held, const Value& kept) {
+        client.set(name, held);
+        server.set(name, kept);
+    }
+
+    /// The rows of a list, each under its first cell.
+    void addRows(std::string_view list, const Value& held, const Value& kept) {
+        for (const Value& row : held.items())
+            client.set(fmt::format("{} {}", list, row.column(1).toString()), row);
+        for (const Value& row : kept.items())
+            server.set(fmt::format("{} {}", list, row.column(1).toString()), row);
+    }
+};
+
+/// The client may keep a stack that has run out; the login reply leaves those out.
+Value stackRows(const auto& stacks) {
+    Value rows = Value::array();
+    for (const auto& [id, stack] : stacks) {
+        if (Value row = stack.toRow(); row.column(3).toInt() != 0 || row.column(4).toInt() != 0)
+            rows.push(std::move(row));
+    }
+    return rows;
+}
+
+void addAccount(Sheet& sheet, const Value& account) {
+    const Value held = userInfo();
+    for (const char* field : kAccountFields)
+        sheet.add(field, held[field], account[field]);
+    // The two energy clocks do not tick in the same second.
+    if (std::abs(userInfo().energy - account["energy"].toInt()) > 1)
+        sheet.add("energy", userInfo().energy, account["energy"]);
+    sheet.add("tutorial", join(userInfo().NewerInfo->newerIndex), account["newer"]);
+}
+
+void addBelongings(Sheet& sheet, const Value& login) {
+    sheet.addRows("prop stack", stackRows(bagMainInfo().PropsInfos), login["props"]);
+    sheet.addRows("equipment stack", stackRows(bagMainInfo().EquipmentInfos), login["equips"]);
+    sheet.addRows("fragment stack", stackRows(bagMainInfo().FragmentInfos), login["fragments"]);
+    Value cards = Value::array();
+    for (const auto& [id, card] : cardMainInfo().CardInfos)
+        cards.push(card.toRow());
+    sheet.addRows("card", cards, login["cards"]);
+}
+
+} // namespace
+
+std::vector<std::string> audit(const Value& login, Caller& /*server*/) {
+    Sheet sheet;
+    addAccount(sheet, login["account"]);
+    addBelongings(sheet, login);
+
+    std::vector<std::string> differences;
+    const Value both = Value(sheet.client).merge(sheet.server);
+    for (const auto& [name, either] : both.members()) {
+        if (sheet.client[name] != sheet.server[name]) {
+            differences.push_back(fmt::format("{}: the client has {}, the server {}", name, sheet.client[name].dump(),
+                                              sheet.server[name].dump()));
+        }
+    }
+    return differences;
+}
+
+} // namespace qm::drive

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "platform/native/zq/Network.h"
+#include "server/Server.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace qm::drive {
+
+/// What the world does to the client. It outlives the client's restarts.
+struct Faults {
+    static constexpr char kRefusalText[] = "服务器拒绝了这次请求";
+
+    /// The code with which the next request of an action is refused, before the server sees it.
+    std::multimap<std::string, int, std::less<>> refusals;
+    /// Fields that replace those of the next reply or push of a name.
+    std::map<std::string, Value, std::less<>> changes;
+    /// The next attempt to connect to each of these fails.
+    std::multiset<server::Service> unreachable;
+    /// These servers' open connections break in the next frame.
+    std::set<server::Service> dropped;
+    /// These servers neither hear nor say anything while they are listed.
+    std::set<server::Service> stalled;
+    /// So many downloads break off half way.
+    int cutDownloads = 0;
+};
+
+/// A network that holds nothing but one server in this process. A request is answered in the frame after it was sent,
+/// and a download takes a few frames.
+class LocalNetwork : public zq::Network {
+public:
+    using Log = std::function<void(std::string_view)>;
+
+    LocalNetwork(server::Server& server, Faults& faults, Log log) : server_(server), faults_(faults), log_(log) {}
+
+    std::unique_ptr<zq::Socket> connect(const zq::Endpoint& endpoint) override;
+    std::unique_ptr<zq::Transfer> fetch(const std::string& url) override;
+
+private:
+    server::Server& server_;
+    Faults& faults_;
+    Log log_;
+};
+
+} // namespace qm::drive

@@ -1,0 +1,172 @@
+#include "tools/drive/Playthrough.h"
+
+#include "base/BaseLayer.h"
+#include "game/App.h"
+#include "managers/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Diagnostics.h"
+#include "platform/core/Locations.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Canvas.h"
+#include "platform/native/gm/GameDynamic.h"
+#include "platform/native/ui/Wait.h"
+#include "tools/drive/Audit.h"
+#include "tools/drive/Caller.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace qm::drive {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kDragFrames = 15;
+constexpr double kRestBeforeLift = 0.2;
+/// A target is at rest after so many frames in one place. One that bobs for ever is tapped after the greater number.
+constexpr int kFramesAtRest = 4;
+constexpr int kFramesInMotion = 120;
+/// The heads-up bar sends its first requests a moment after the home screen appears.
+constexpr double kSettlingTime = 0.3;
+
+HostSettings settingsFor(const PlaythroughSetup& setup, const std::filesystem::path& state) {
+    HostSettings settings{.window = setup.window, .assets = locations::assets(), .state = state};
+    if (!setup.player.empty())
+        settings.playAs(setup.player);
+    settings.channel = setup.channel.value_or(settings.channel);
+    return settings;
+}
+
+bool takesInput() {
+    return !ui::wait::isShow() && !ui::wait::isLocked();
+}
+
+} // namespace
+
+Playthrough::Playthrough(const PlaythroughSetup& setup)
+    : server_([&](server::Content& content) {
+          if (!setup.player.empty())
+              changeSeed(content, setup.player, setup.changes);
+      }),
+      display_(setup.window.width, setup.window.height),
+      host_(settingsFor(setup, state_.path()), display_, {appRun, netReceiveHandle, c2Script},
+            {.equip = [this](Run& run) { equip(run); },
+             .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); }}) {}
+
+void Playthrough::equip(Run& run) {
+    const auto log = [this](std::string_view line) { log_.emplace_back(line); };
+    problemsSeen_ = 0;
+    run.get<Diagnostics>().setLogSink(log);
+    run.emplace<Clock>(server_.now());
+    run.emplace<zq::Network, LocalNetwork>(*server_, faults_, log);
+}
+
+void Playthrough::enter() {
+    waitFor("the version check", [] { return gameManager().Status == VersionStatus::Current; });
+    const Value zones = Caller(*server_).call(NetModule::account::server.name);
+    settings().CurrentServer = ServerEntry::read(zones["servers"].column(1));
+    guarded([] { c2Script("app.run"); });
+    waitFor("the game scene", [this] { return isInGame(); });
+    wait(kSettlingTime);
+    waitForInput();
+}
+
+void Playthrough::restart() {
+    host_.requestRestart();
+    step();
+}
+
+void Playthrough::step(double seconds) {
+    checkProblems();
+    host_.step(seconds);
+    server_.advance(seconds);
+    checkProblems();
+}
+
+void Playthrough::wait(double seconds) {
+    for (const double end = server_.now() + seconds; server_.now() < end;)
+        step();
+}
+
+void Playthrough::waitFor(std::string_view what, const std::function<bool()>& done, double patience) {
+    for (const double end = server_.now() + patience; !done(); step()) {
+        if (server_.now() > end)
+            throw Failure(fmt::format("waited {} s in vain for {}", patience, what));
+    }
+}
+
+void Playthrough::waitForInput(double patience) {
+    waitFor("the input to be unlocked", takesInput, patience);
+}
+
+Vec2 Playthrough::aimAt(const Target& target, double patience) {
+    std::optional<Vec2> place;
+    int framesSeen = 0;
+    int framesStill = 0;
+    const auto isReady = [&] {
+        const auto before = std::exchange(place, locate(target));
+        framesSeen = place ? framesSeen + 1 : 0;
+        framesStill = place && place == before ? framesStill + 1 : 0;
+        return takesInput() && (framesStill >= kFramesAtRest || framesSeen >= kFramesInMotion);
+    };
+    waitFor(fmt::format("\"{}\" to be in sight and open to input", target.name), isReady, patience);
+    return *place;
+}
+
+void Playthrough::press(Vec2 point, double seconds) {
+    Engine::fun_Instance().touches().begin(kFinger, point);
+    wait(seconds);
+    Engine::fun_Instance().touches().end(kFinger, point);
+    step();
+}
+
+void Playthrough::drag(Vec2 from, Vec2 to) {
+    Engine::fun_Instance().touches().begin(kFinger, from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        step();
+        Engine::fun_Instance().touches().move(kFinger, from + (to - from) * frame / kDragFrames);
+    }
+    wait(kRestBeforeLift);
+    Engine::fun_Instance().touches().end(kFinger, to);
+    step();
+}
+
+std::string Playthrough::screen() const {
+    const GameManager& game = gameManager();
+    return game.CurrentLayer && !game.NextLayer ? game.CurrentLayer->fun_GetId() : "";
+}
+
+bool Playthrough::isInGame() const {
+    return static_cast<bool>(gameManager().gameScene);
+}
+
+void Playthrough::compareBooks() {
+    Caller auditor(*server_);
+    const std::string channel = gm::GameDynamic::getInstance().platform();
+    const Value login = auditor.logIn(settings().Token, settings().GameZoneTag, channel);
+    if (const auto differences = audit(login, auditor); !differences.empty())
+        throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
+}
+
+void Playthrough::checkDrawing() {
+    Engine& engine = Engine::fun_Instance();
+    engine.canvas().setRasterising(false);
+    engine.draw();
+    engine.canvas().setRasterising(true);
+    checkProblems();
+}
+
+void Playthrough::saveShot(const std::filesystem::path& file) {
+    Engine::fun_Instance().draw();
+    display_.capture().savePng(file);
+}
+
+void Playthrough::checkProblems() {
+    const std::vector<std::string>& all = Diagnostics::fun_Instance().problems();
+    const std::vector<std::string> fresh(all.begin() + std::exchange(problemsSeen_, all.size()), all.end());
+    if (tolerant_)
+        tolerated_.insert(tolerated_.end(), fresh.begin(), fresh.end());
+    else if (!fresh.empty())
+        throw Failure(fmt::format("{}", fmt::join(fresh, "\n")));
+}
+
+} // namespace qm::drive

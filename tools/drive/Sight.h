@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm::drive {
+
+/// Something on the screen, as a journey names it.
+struct Target {
+    enum class Kind {
+        /// A text that is exactly this, or else one that contains it.
+        Text,
+        /// A picture whose path ends like this.
+        Picture,
+        /// A node of this class, or with this name.
+        Widget,
+    };
+
+    Kind kind{};
+    std::string name;
+    /// Which of several, from 1 in reading order. Otherwise it is the one drawn last.
+    std::optional<int> number;
+    /// Or the one that is nearest to this text.
+    std::optional<std::string> near;
+
+    static Target text(std::string text) { return {Kind::Text, std::move(text)}; }
+    static Target picture(std::string path) { return {Kind::Picture, std::move(path)}; }
+    static Target widget(std::string name) { return {Kind::Widget, std::move(name)}; }
+};
+
+/// The middle of the target's visible part, in world coordinates. Nothing while it is hidden, transparent, clipped away
+/// or outside the window; that something else covers it is not noticed.
+std::optional<Vec2> locate(const Target& target);
+
+/// One line for each text, picture and screen in sight, with its place on the design area.
+std::vector<std::string> describeSight();
+
+/// From the design area's coordinates to the world's.
+Vec2 designToWorld(Vec2 point);
+
+} // namespace qm::drive

@@ -1,0 +1,202 @@
+#include "tools/drive/Steps.h"
+
+#include "game/data/UserInfo.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "managers/GameManager.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "platform/engine/widgets/Keyboard.h"
+#include "platform/native/gm/GameDynamic.h"
+#include "util/Text.h"
+
+#include <fmt/format.h>
+
+namespace qm::drive {
+namespace {
+
+using server::Service;
+
+template <class T>
+using Names = std::map<std::string_view, T>;
+
+template <class T>
+T choose(Line& line, std::string_view what, const Names<T>& names) {
+    const std::string word = line.word();
+    const auto found = names.find(word);
+    return found != names.end() ? found->second
+                                : throw std::invalid_argument(fmt::format("\"{}\" is no {}", word, what));
+}
+
+Target readTarget(Line& line) {
+    using enum Target::Kind;
+    Target target{
+        choose<Target::Kind>(line, "kind of target", {{"text", Text}, {"picture", Picture}, {"widget", Widget}})};
+    target.name = line.word();
+    if (line.peek().starts_with('#'))
+        target.number = std::max(Value(line.word().substr(1)).toInt(), 1);
+    else if (line.take("near"))
+        target.near = line.word();
+    return target;
+}
+
+Service readService(Line& line) {
+    return choose<Service>(line, "connection",
+                           {{"login", Service::Account}, {"logic", Service::Game}, {"message", Service::Message}});
+}
+
+EditBox& focusedBox() {
+    EditBox* box = Keyboard::fun_Instance().focus();
+    return box ? *box : throw Failure("no edit box is being edited");
+}
+
+} // namespace
+
+Value readFields(Line& line) {
+    if (line.peek().starts_with('{'))
+        return Value::parse(line.rest());
+    Value fields = Value::object();
+    while (!line.atEnd()) {
+        const std::string word = line.word();
+        const auto equals = word.find('=');
+        if (equals == word.npos)
+            throw std::invalid_argument(fmt::format("\"{}\" is not like name=value", word));
+        Value* field = &fields;
+        for (const std::string& key : split(word.substr(0, equals), "."))
+            field = &field->edit(key);
+        const std::string value = word.substr(equals + 1);
+        *field = Value::tryParse(value).value_or(value);
+    }
+    return fields;
+}
+
+void Steps::play(Line& line) {
+    using Step = void (Steps::*)(Line&);
+    const Names<Step> steps = {
+        {"tap", &Steps::tap},     {"hold", &Steps::hold}, {"drag", &Steps::drag},       {"type", &Steps::type},
+        {"key", &Steps::key},     {"wait", &Steps::wait}, {"skip", &Steps::skip},       {"expect", &Steps::expect},
+        {"shot", &Steps::shot},   {"open", &Steps::open}, {"refuse", &Steps::refuse},   {"alter", &Steps::alter},
+        {"fault", &Steps::fault}, {"as", &Steps::as},     {"restart", &Steps::restart}, {"enter", &Steps::enter},
+    };
+    patience_ = line.take("within") ? line.number() : Playthrough::kPatience;
+    (this->*choose(line, "step", steps))(line);
+    if (!line.atEnd())
+        throw std::invalid_argument(fmt::format("\"{}\" is left over; put a text with blanks in quotes", line.rest()));
+}
+
+Vec2 Steps::readPlace(Line& line) {
+    if (!Value(line.peek()).get<double>())
+        return game_.aimAt(readTarget(line), patience_);
+    game_.waitForInput(patience_);
+    const double x = line.number();
+    return designToWorld({x, line.number()});
+}
+
+void Steps::tap(Line& line) {
+    game_.press(readPlace(line));
+}
+
+void Steps::hold(Line& line) {
+    const double seconds = line.number();
+    game_.press(readPlace(line), seconds);
+}
+
+void Steps::drag(Line& line) {
+    const Vec2 from = readPlace(line);
+    if (!line.take("by"))
+        return game_.drag(from, readPlace(line));
+    const double x = line.number();
+    game_.drag(from, from + Vec2(x, line.number()));
+}
+
+void Steps::type(Line& line) {
+    focusedBox().setText("");
+    Keyboard::fun_Instance().type(line.word());
+    game_.step();
+}
+
+void Steps::key(Line& line) {
+    focusedBox();
+    Keyboard::fun_Instance().press(choose<Key>(line, "key", {{"enter", Key::Enter}, {"backspace", Key::Backspace}}));
+    game_.step();
+}
+
+void Steps::expect(Line& line) {
+    if (line.take("screen")) {
+        const std::string id = line.word();
+        game_.waitFor(
+            "that screen", [&] { return equalsIgnoringCase(game_.screen(), id); }, patience_);
+    } else if (line.take("account")) {
+        const Value fields = readFields(line);
+        for (const auto& [name, expected] : fields.members()) {
+            const auto held = [&] { return Value(userInfo())[name].toString(); };
+            game_.waitFor(
+                fmt::format("{} to change from {}", name, held()), [&] { return held() == expected.toString(); },
+                patience_);
+        }
+    } else {
+        const bool wanted = !line.take("no");
+        const Target target = readTarget(line);
+        game_.waitFor(
+            wanted ? "it to appear" : "it to go", [&] { return locate(target).has_value() == wanted; }, patience_);
+    }
+}
+
+void Steps::shot(Line& line) {
+    const std::string name = line.word();
+    game_.waitForInput(patience_);
+    if (shots_)
+        game_.saveShot(*shots_ / (name + ".png"));
+}
+
+void Steps::open(Line& line) {
+    game_.waitForInput(patience_);
+    rootContainer().fun_Show(line.word());
+    game_.step();
+}
+
+void Steps::refuse(Line& line) {
+    const std::string action = line.word();
+    game_.faults().refusals.emplace(action, line.atEnd() ? server::Refusal::kCode : static_cast<int>(line.number()));
+}
+
+void Steps::alter(Line& line) {
+    const std::string action = line.word();
+    game_.faults().changes[action] = readFields(line);
+}
+
+void Steps::fault(Line& line) {
+    Faults& faults = game_.faults();
+    const std::string kind = line.word();
+    if (kind == "maintenance") {
+        faults.changes[std::string(NetModule::account::version.back)] = {{"status", VersionStatus::Maintenance}};
+    } else if (kind == "download") {
+        ++faults.cutDownloads;
+    } else if (kind == "connect") {
+        faults.unreachable.insert(readService(line));
+    } else if (kind == "drop") {
+        faults.dropped.insert(readService(line));
+        game_.step();
+    } else if (kind == "stall") {
+        faults.stalled.insert(readService(line));
+    } else if (kind == "none") {
+        faults = {};
+    } else if (kind == "elsewhere") {
+        Caller(*game_.server())
+            .logIn(settings().Token, settings().GameZoneTag, gm::GameDynamic::getInstance().platform());
+        game_.step();
+    } else {
+        throw std::invalid_argument(fmt::format("\"{}\" is no fault", kind));
+    }
+}
+
+void Steps::as(Line& line) {
+    const auto [other, isNew] = others_.try_emplace(line.word(), *game_.server());
+    if (isNew)
+        other->second.logIn(other->first, game_.server().firstZone());
+    if (line.atEnd())
+        return;
+    const std::string action = line.word();
+    other->second.call(action, readFields(line));
+    game_.step();
+}
+
+} // namespace qm::drive
