@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Run.h"
 #include "server/ledger/Player.h"
 #include "tools/drive/Caller.h"
 #include "tools/drive/PracticeServer.h"
