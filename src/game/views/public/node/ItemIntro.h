@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+#include <string_view>
+
+namespace qm {
+
+/// The tooltip of an item, hanging to the lower left of its position. It moves itself into the window when it appears.
+class ItemIntro : public Node {
+public:
+    /// With an `equipId` other than 0 it lists that piece's bonuses.
+    ItemIntro(std::string_view title, std::string_view intro, int equipId);
+
+    Rect localBounds() const override { return {-size().width, -size().height, size().width, size().height}; }
+
+protected:
+    void entered() override;
+
+private:
+    double addBonuses(int equipId, double top);
+};
+
+} // namespace qm
