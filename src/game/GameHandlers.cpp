@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/nethandle/CardNetHandle.h"
+#include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
@@ -28,6 +29,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<LineupNetHandle>();
     handlers.add<PropsNetHandle>();
     handlers.add<SkillNetHandle>();
+    handlers.add<CombatNetHandle>();
 }
 
 } // namespace qm

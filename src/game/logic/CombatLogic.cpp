@@ -1,0 +1,71 @@
+#include "game/logic/CombatLogic.h"
+
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
+#include "game/views/layers/combat/pve/CombatMenuLayer.h"
+#include "managers/NewerManager.h"
+
+namespace qm {
+namespace {
+
+/// The tutorial's steps "tap the ultimate" and, after it, "look at the result".
+constexpr int kUltimateStep = 2001;
+constexpr int kResultStep = 109;
+
+} // namespace
+
+CombatLogic::CombatLogic() {
+    fun_RegNotifyCallback(NetModule::combat::result_back, {this, &CombatLogic::ResultCallback});
+    fun_RegNotifyCallback(NetModule::combat::fight_back);
+}
+
+bool CombatLogic::isTutorialBattle() {
+    return tutorial().indexId == kUltimateStep || tutorial().indexId == kResultStep;
+}
+
+CombatScreen* CombatLogic::screen() const {
+    return layer.get();
+}
+
+BaseLayer* CombatLogic::fun_CreateView(const ViewRequest& view) {
+    return view.is("CombatFight") ? keep(layer, notifierCreate<CombatFightLayer>(view.parent, *this)) : nullptr;
+}
+
+SentRequest CombatLogic::fun_ResultSend(int sectionId, int star, std::int64_t battleId) {
+    return fun_Request(NetModule::combat::result, {{"sectionId", sectionId}, {"star", star}, {"id", battleId}});
+}
+
+void CombatLogic::ResultCallback(const CombatRewardInfo& reward) {
+    if (layer)
+        layer->fun_resultCallback(reward);
+    else
+        applyCardExps(reward.cardExps);
+}
+
+void CombatLogic::fun_AddBox() {
+    if (layer)
+        layer->menuLayer().addBox();
+}
+
+void CombatLogic::fun_AddGold(Amount coins) {
+    if (layer)
+        layer->menuLayer().addGold(coins);
+}
+
+void CombatLogic::fun_RemoveDramaLayer() {
+    if (layer)
+        layer->removeDramaLayer();
+}
+
+void CombatLogic::fun_newerPause() {
+    if (layer && tutorial().indexId == kUltimateStep)
+        layer->holdForTutorial([] { tutorial().show_newer({kUltimateStep}); });
+}
+
+void CombatLogic::fun_newerResume() {
+    if (!layer || !isTutorialBattle())
+        return;
+    tutorial().show_newerEnd({kUltimateStep});
+    layer->releaseFromTutorial();
+}
+
+} // namespace qm

@@ -1,0 +1,50 @@
+#include "game/nethandle/CombatNetHandle.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/battle/CombatRewardInfo.h"
+#include "game/data/battle/PVECombatMainInfo.h"
+#include "game/views/layers/container/DialogContainer.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+namespace qm {
+namespace {
+
+void closeLoadingScreen() {
+    if (DialogContainer* dialogs = findDialogContainer())
+        dialogs->fun_CloseLayer();
+}
+
+void storeBattle(Reply& reply) {
+    try {
+        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), reply.request()["memberId"].toInt());
+    } catch (const std::runtime_error&) {
+        closeLoadingScreen();
+        ui::pop::show(zq::text("combat.ready.broken"));
+        throw;
+    }
+}
+
+void storeResult(const CombatRewardInfo& reward) {
+    parseTaskResult(reward);
+    userInfo().energy = reward.energy;
+    userInfo().energyTime = reward.energyTime;
+}
+
+} // namespace
+
+void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action == NetModule::combat::ready_back)
+        storeBattle(reply);
+    else if (action == NetModule::combat::result_back)
+        storeResult(reply.as<CombatRewardInfo>());
+    else if (action == NetModule::combat::sweep_back)
+        parseSweepResult(reply.as<SweepResult>());
+}
+
+void CombatNetHandle::fun_ResponseErrorHandle(NetReply action, const ServerError&) {
+    if (action == NetModule::combat::ready_back)
+        closeLoadingScreen();
+}
+
+} // namespace qm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+
+namespace qm {
+
+/// Stores the replies of the campaign's battles before any screen sees them: `ready_back` as a `CombatReadyReply`,
+/// `result_back` as a `CombatRewardInfo` and `sweep_back` as a `SweepResult`. A start that fails closes the loading
+/// screen.
+class CombatNetHandle : public BaseNetHandle {
+public:
+    CombatNetHandle() : BaseNetHandle(NetModule::combat::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+    void fun_ResponseErrorHandle(NetReply action, const ServerError& error) override;
+};
+
+} // namespace qm
