@@ -1,8 +1,15 @@
 #include "game/views/layers/container/DialogContainer.h"
 
+#include "game/views/public/layer/GameLoadingLayer.h"
 #include "managers/ContainerManager.h"
 
 namespace qm {
+
+GameLoadingLayer& DialogContainer::fun_ShowLoading() {
+    auto& loading = add<GameLoadingLayer>();
+    curLayer = loading;
+    return loading;
+}
 
 DialogContainer* findDialogContainer() {
     return dynamic_cast<DialogContainer*>(ContainerManager::fun_Instance().fun_Get(Container::DIALOG));

@@ -35,7 +35,7 @@ void OpenTalkLayer::addBubble() {
     bubble_ = addAt<SpeechBubble>({kDesignSize.width / 2, 16}, "");
     bubble_->setAnchor(Anchor::bottom);
     auto& marker = ui::createSprite(
-        {.pic = "combat_ui/goon_pic.png", .pos = {bubble_->size().width - 32, 22}, .parent = bubble_.get()});
+        {.pic = "combat_ui/goon_pic.png", .pos = {bubble_->size().width - 36, 26}, .parent = bubble_.get()});
     marker.run(act::forever(act::jumpBy(0.5, {}, 10)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/views/layers/login/LoginBoard.h"
 #include "game/views/layers/login/notice/NoticeNode.h"
+#include "game/views/public/node/LoadingSprite.h"
 #include "managers/GameManager.h"
 #include "managers/SchedulerManager.h"
 #include "managers/VemoraAnalyse.h"
@@ -47,6 +48,8 @@ NoticeMainLayer::NoticeMainLayer(std::function<void()> close) {
 
 void NoticeMainLayer::addNotices(const NoticeBoard& board) {
     auto& list = addAt<ListView>(kListArea.origin(), kListArea.size());
+    for (const NoticeBoard::Picture& notice : board.top)
+        ImgNotices[notice.name] = list.pushItem<NoticeNode>(kPictureFolder + notice.name).picture;
     for (const NoticeBoard::Article& article : board.notices)
         list.pushItem<NoticeNode>(article);
     list.showScrollBar();
@@ -63,6 +66,16 @@ void NoticeMainLayer::downloadMissingPictures(const NoticeBoard& board) {
     if (chosen.empty())
         return;
 
+    download_->singleProgressCallback(
+        whileAlive([this](std::int64_t, std::int64_t, int percent, const std::string& name) {
+            ImgNotices.at(name)->updatePercent(percent);
+        }));
+    download_->singleSuccessCallback(
+        whileAlive([this](const std::string& name) { ImgNotices.at(name)->displayImage(); }));
+    download_->successCallback(whileAlive([this] {
+        for (const auto& [name, picture] : ImgNotices)
+            picture->checkImage();
+    }));
     download_->resDownload(false);
 }
 

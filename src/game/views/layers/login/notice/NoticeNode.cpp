@@ -1,5 +1,7 @@
 #include "game/views/layers/login/notice/NoticeNode.h"
 
+#include "game/views/public/node/LoadingSprite.h"
+#include "game/views/public/node/RichText.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -13,7 +15,7 @@ constexpr double kHeaderDrop = 15;
 } // namespace
 
 NoticeNode::NoticeNode(std::string_view picturePath) : Node({kWidth, kPictureSize.height + kGap}) {
-    addAt<Sprite>(size().center(), picturePath);
+    picture = addAt<LoadingSprite>(size().center(), kPictureSize, picturePath);
 }
 
 NoticeNode::NoticeNode(const NoticeBoard::Article& article) {
@@ -24,13 +26,10 @@ NoticeNode::NoticeNode(const NoticeBoard::Article& article) {
                                     .maxWidth = kWidth - 2 * kIndent,
                                     .anchor = Anchor::topLeft,
                                     .parent = this});
-    auto& body = ui::createLabel({.txt = article.body,
-                                  .color = COLOR::BLACK,
-                                  .dimensions = {kWidth - 2 * kIndent, 0},
-                                  .anchor = Anchor::topLeft,
-                                  .parent = this});
+    auto& body = add<RichText>(RichText::Setup{
+        .txt = article.body, .size = 20, .color = COLOR::BLACK, .width = kWidth - 2 * kIndent, .rowInterval = 5});
 
-    const double height = 2 * kGap + header.size().height + kGap + body.size().height + kGap;
+    const double height = 2 * kGap + header.size().height + kGap + body.height() + kGap;
     setSize({kWidth, height});
     header.setPosition(kIndent, height - kHeaderDrop);
     body.setPosition(kIndent, height - kHeaderDrop - header.size().height - kGap);

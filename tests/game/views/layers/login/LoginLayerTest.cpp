@@ -1,0 +1,120 @@
+#include "game/views/layers/login/account/AccountChecks.h"
+#include "game/views/layers/login/upgrade/CheckUpdateLayer.h"
+#include "managers/GameManager.h"
+#include "managers/NativeDbManager.h"
+#include "platform/native/zq/LanguageProperties.h"
+#include "platform/native/zq/Md5.h"
+#include "tests/support/FrameTest.h"
+#include "util/Text.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AccountChecksTest, TheFirstFaultIsNamed) {
+    EXPECT_EQ(registrationFault("a@b._", "123456", "123456"), std::nullopt);
+    EXPECT_EQ(registrationFault("a b", "1", "2"), "char_zhang_hao_chang_du");
+    EXPECT_EQ(registrationFault("商人", "1", "2"), "region.name.check");
+    EXPECT_EQ(registrationFault("trader", "12345", "2"), "char_mi_mao_chang_du");
+    EXPECT_EQ(registrationFault("trader", "123456", "123457"), "register.pwd.same");
+
+    for (const char* address : {"a@b", "see @ or x.@_"})
+        EXPECT_FALSE(mailAddressFault(address)) << address;
+    for (const char* address : {"", "ab", "@b", "a@", "a @b"})
+        EXPECT_TRUE(mailAddressFault(address)) << address;
+}
+
+TEST(AccountChecksTest, ANicknameIsWeighedByItsBytes) {
+    for (const char* name : {"abc", "abcdefghijklmn", "商人", "一二三四五六七", "一二三四五六ab"})
+        EXPECT_TRUE(hasNicknameLength(name)) << name;
+    for (const char* name : {"", "ab", "abcdefghijklmno", "商", "一二三四五六七八", "一二三四五六七a"})
+        EXPECT_FALSE(hasNicknameLength(name)) << name;
+}
+
+TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
+    Value top = Value::array();
+    for (const char* name : {"../../mp3/3.mp3", "/etc/passwd", "", "news.png"})
+        top.push(Value::row(1, "", "", "http://host/", name, 10));
+    const NoticeBoard board = NoticeBoard::read({{"top", top}});
+    ASSERT_EQ(board.top.size(), 1u);
+    EXPECT_EQ(board.top[0].name, "news.png");
+}
+
+/// An installation with the static data of version 3.
+class UpdateTest : public FrameTest {
+protected:
+    UpdateTest() {
+        settings().DbVer = 3;
+        settings().save();
+        writeFile(NativeDbManager::filePath(3), "old");
+        served["http://host/4.mp3"] = "new";
+    }
+
+    void check(VersionEntity version) {
+        scene().removeAllChildren();
+        finished.reset();
+        scene()
+            .addAt<CheckUpdateLayer>(kDesignSize.center(), [this](bool restart) { finished = restart; })
+            .init(version);
+        wait(1.5);
+    }
+
+    const zq::ResData dataFile{"http://host/", "4.mp3", "appassets/mp3/", 3};
+    /// Whether the panel asked for a restart, once it is done.
+    std::optional<bool> finished;
+};
+
+TEST_F(UpdateTest, NewDataReplacesTheOldAndOnlyNewResourcesNeedARestart) {
+    check({.status = VersionStatus::NewResources, .dbVer = 4, .resVer = 117, .resData = {dataFile}});
+    EXPECT_EQ(finished, false);
+    EXPECT_EQ(std::pair(settings().DbVer, settings().DbMd5), std::pair(4, zq::md5::get("new")));
+    EXPECT_FALSE(fs::exists(NativeDbManager::filePath(3)));
+    EXPECT_EQ(gameManager().Status, VersionStatus::Current);
+
+    check({.status = VersionStatus::NewResources, .dbVer = 4, .resVer = 118, .resData = {dataFile}});
+    EXPECT_EQ(finished, true);
+}
+
+TEST_F(UpdateTest, AnUpdateThatLacksTheNewDataIsAnErrorAndKeepsTheOld) {
+    for (const auto& files : {std::vector{dataFile}, std::vector<zq::ResData>()}) {
+        check({.status = VersionStatus::NewResources, .dbVer = 5, .resVer = 118, .resData = files});
+        EXPECT_TRUE(shows(zq::text("char_xia_zai_error_4")));
+        tapText(zq::text("char_qu_xiao"));
+        wait(0.2);
+        EXPECT_EQ(finished, false);
+        EXPECT_EQ(std::pair(settings().DbVer, settings().ResVer), std::pair(3, 117));
+        EXPECT_TRUE(fs::exists(NativeDbManager::filePath(3)));
+        EXPECT_EQ(gameManager().Status, VersionStatus::NewResources);
+    }
+}
+
+TEST_F(UpdateTest, AFailedPackageDownloadSaysSo) {
+    check({.status = VersionStatus::NewPackage, .upgradeUrl = "http://host/absent"});
+    tapText(zq::text("common_qiding"));
+    wait(0.2);
+    EXPECT_TRUE(shows(zq::text("char_xia_zai_error_2")));
+}
+
+TEST_F(UpdateTest, TheConfigurationIsStoredExceptUnderMaintenance) {
+    const Value prices{{"buyEnergy", "5"}};
+    check({.status = VersionStatus::Maintenance, .cfgVer = 2, .cfgData = prices});
+    EXPECT_EQ(settings().CfgVer, 0);
+    check({.status = VersionStatus::Current, .cfgVer = 2, .cfgData = prices});
+    EXPECT_EQ(settings().CfgData, prices);
+    EXPECT_EQ(finished, false);
+}
+
+TEST_F(UpdateTest, DataThatCannotBeReadStopsTheLoadingAndIsFetchedAgainNextTime) {
+    gameManager().startLoadingScene();
+    wait(16);
+    EXPECT_TRUE(shows(zq::text("loading.db.broken")) && !shows(zq::text("net.exception")));
+    EXPECT_TRUE(shows("11%"));
+
+    GameDynamicConfig stored;
+    stored.read(state.path());
+    EXPECT_EQ(stored.DbVer, 0);
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,131 @@
+#include "managers/NewerManager.h"
+
+#include "game/data/NewerInfo.h"
+#include "game/data/UserInfo.h"
+#include "game/logic/BackstageLogic.h"
+#include "game/views/layers/newer/NewerUILayer.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "managers/NetHandleManager.h"
+#include "tests/support/FrameTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kOnHighlight{250, 250};
+constexpr Vec2 kElsewhere{700, 500};
+
+/// The overlay over a game that counts its taps. Each step says its own id.
+class TutorialTest : public FrameTest {
+protected:
+    TutorialTest() : FrameTest(1136, 640) {
+        NetHandleManager::fun_Instance().fun_initMods();
+        LogicSystemManager::fun_Instance().add<BackstageLogic>();
+        scene().add().listenTouches({.ended = [this](const Touch&) { ++gameTaps; }});
+        tutorial().fun_initUi(scene().addAt<NewerUILayer>({88, 0}));
+    }
+
+    static void addStep(NewerRow step) {
+        if (step.chatVal.empty())
+            step.chatVal = std::to_string(step.sysId);
+        step.chatPos = "300,16";
+        step.areaRect = "150,200,50,100";
+        NativeDbManager::fun_Instance().data.NewerData.put(step);
+    }
+    static void logIn(std::string_view progress) {
+        userInfo().NewerInfo->init(progress);
+        tutorial().fun_init();
+    }
+
+    int gameTaps = 0;
+};
+
+TEST_F(TutorialTest, WithoutAPendingGroupNothingHappens) {
+    addStep({.sysId = 101, .isOnly = 1});
+    for (const char* progress : {"", "0,0", "x,0"}) {
+        logIn(progress);
+        tutorial().show_newer({101});
+        EXPECT_TRUE(tutorial().finished && !shows("101")) << progress;
+    }
+}
+
+TEST_F(TutorialTest, TheEighthTapEndsTheOpeningDialogue) {
+    for (int line = 1001; line <= 1008; ++line)
+        addStep({.sysId = line});
+    addStep({.sysId = 1, .isOnly = 1});
+    logIn("1,101");
+    tutorial().show_newer({406});
+    tutorial().show_newer({1});
+    for (int line = 1001; line <= 1008; ++line) {
+        EXPECT_TRUE(shows(std::to_string(line)));
+        tap(kElsewhere);
+    }
+    EXPECT_TRUE(shows("1") && !shows("1001") && !shows("1008"));
+    EXPECT_EQ(gameTaps, 0);
+}
+
+TEST_F(TutorialTest, OnlyTheHighlightLetsATapThroughAndMovesOn) {
+    addStep({.sysId = 101, .isOnly = 2, .nextId = 102, .clickHandle = "102"});
+    addStep({.sysId = 102, .isOnly = 1, .usedNet = 2, .usedEnd = 1});
+    logIn("0,101,201");
+    tutorial().show_newer({1, 101, 201});
+
+    tap(kElsewhere);
+    drag(kOnHighlight, kElsewhere);
+    tap(kElsewhere);
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(1, 101));
+
+    tap(kOnHighlight);
+    tap(kOnHighlight);
+    EXPECT_EQ(gameTaps, 3);
+    EXPECT_TRUE(shows("102")) << "its feature ends it";
+    EXPECT_THAT(sent, IsEmpty());
+
+    tutorial().show_newerEnd({102});
+    EXPECT_EQ(lastFields()["newer"], "0,0,201");
+    tutorial().show_newer({103});
+    EXPECT_FALSE(shows("102"));
+}
+
+TEST_F(TutorialTest, AStepThatWaitsForTheServerMovesOnWithTheNextGoodReply) {
+    addStep({.sysId = 101, .isOnly = 1, .usedNet = 1, .usedEnd = 1, .nextId = 105, .clickHandle = "105"});
+    addStep({.sysId = 105, .isOnly = 1});
+    logIn("101");
+    tutorial().show_newer({101});
+    receive(NetModule::home::sign_back);
+    tap(kOnHighlight);
+    refuse(NetModule::home::sign_back, 101);
+    EXPECT_TRUE(shows("101"));
+
+    receive(NetModule::home::sign_back);
+    EXPECT_TRUE(shows("105"));
+    EXPECT_THAT(sentActions(), ElementsAre("home.newer"));
+}
+
+TEST_F(TutorialTest, AGroupWaitsForItsCondition) {
+    addStep({.sysId = 205, .isOnly = 1});
+    addStep({.sysId = 1801, .isOnly = 1});
+    logIn("205,1801");
+    tutorial().show_newer({205});
+    EXPECT_FALSE(shows("205"));
+
+    tutorial().show_newer({1801});
+    EXPECT_TRUE(shows("1801"));
+    EXPECT_EQ(userInfo().NewerInfo->nextNewerStep(), "205,0");
+}
+
+TEST_F(TutorialTest, AHerosNameFillsItsLineWhateverTheLineHolds) {
+    NativeDbManager::fun_Instance().data.CardData.put({.sysId = 10106, .name = "苏晴"});
+    addStep({.sysId = 9, .chatVal = "%s来了%n%s"});
+    logIn("101");
+    userInfo().picTag = 29;
+    tutorial().indexId = 9;
+    tutorial().show_newer({9});
+    EXPECT_TRUE(shows("苏晴来了%n%s"));
+}
+
+} // namespace
+} // namespace qm
