@@ -74,7 +74,8 @@ BaseLayer* BaseLayer::open(const ScreenTraits& traits, const std::function<BaseL
         current->mInited |= traits.initsOnce;
         return traits.nullIfCurrent ? nullptr : current;
     }
-    const bool opensScene = traits.first && !game.CurrentLayer;
+    // The first screen of a game scene becomes current without a switch.
+    const bool opensScene = !game.CurrentLayer;
     if (!opensScene && !maySwitch())
         return nullptr;
 

@@ -27,8 +27,6 @@ struct ScreenTraits {
     bool initsOnce = false;
     /// When it is current already, `notifierCreate` gives null instead of the screen.
     bool nullIfCurrent = false;
-    /// It is the game scene's first screen, which becomes current without a switch.
-    bool first = false;
 };
 
 /// A screen of the game scene, owned by its container. Exactly one is current. A switch locks the input, runs the

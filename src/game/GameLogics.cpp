@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/BagLogic.h"
 #include "game/logic/LogLogic.h"
 #include "managers/LogicSystemManager.h"
 
@@ -8,6 +9,7 @@ namespace qm {
 
 void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();
+    logics.add<BagLogic>();
     logics.add<LogLogic>();
     logics.add<CombatLogic>();
 }

@@ -29,7 +29,7 @@ struct Probe : BaseLayer {
     void fun_exit(int tag) override {
         if (broken)
             throw std::runtime_error("exit");
-        stayIfAsked(traits.first ? kTagStay : tag);
+        stayIfAsked(traits.id == "MAIN" ? kTagStay : tag);
         slowExit ? fun_onExitAction(0.1) : fun_onExitActionWith();
     }
 
@@ -40,7 +40,7 @@ struct Probe : BaseLayer {
     bool broken = false;
 };
 
-constexpr ScreenTraits kHome{.id = "MAIN", .cached = true, .first = true};
+constexpr ScreenTraits kHome{.id = "MAIN", .cached = true};
 constexpr ScreenTraits kChapter{.id = "Chapter", .cached = true, .initsOnce = true};
 constexpr ScreenTraits kSection{.id = "Section", .tag = kTagStay};
 constexpr ScreenTraits kFight{.id = "Fight"};

@@ -46,6 +46,7 @@ TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimm
     : systemOpenData_(staticData().getSystemOpenByLevel(userInfo().level)) {
     if (dimmed)
         show_filter();
+    add<Sprite>(kResultPageShade).setZOrder(-2);
     addTitle();
     const UserInfo& user = userInfo();
     addValueRow("task.result.teamlevel", old.oldLevel, user.level);
@@ -63,7 +64,7 @@ TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimm
 }
 
 void TaskResultLevelupLayer::show_filter() {
-    add<Veil>(kResultPageDimming).setZOrder(-2);
+    add<Veil>(kResultPageDimming).setZOrder(-3);
     listenTouches({.ended = [this](const Touch&) { fun_close(); }, .swallow = true});
 }
 

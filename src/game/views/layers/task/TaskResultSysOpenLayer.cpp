@@ -40,6 +40,7 @@ TaskResultSysOpenLayer::TaskResultSysOpenLayer(bool dimmed, std::function<void()
     : beforeJump_(std::move(beforeJump)) {
     if (dimmed)
         show_filter();
+    add<Sprite>(kResultPageShade);
     addBanner();
     if (const SystemOpenRow* system = staticData().getSystemOpenByLevel(userInfo().level))
         addEmblem(*system);

@@ -13,10 +13,10 @@ constexpr double kArtScale = 0.6;
 constexpr Vec2 kLevelPlace{-58, 86};
 constexpr Vec2 kJobPlace{58, 86};
 constexpr Vec2 kVipPlace{52, 52};
-constexpr double kStarsY = -36;
+constexpr double kStarsY = -42;
 constexpr double kStarPitch = 22;
-constexpr Vec2 kNamePlace{0, -64};
-constexpr Vec2 kFootPlace{0, -88};
+constexpr Vec2 kNamePlace{0, -89};
+constexpr Vec2 kFootPlace{0, -63};
 constexpr Size kExpTrack{124, 14};
 constexpr Size kExpBar{118, 8};
 

@@ -1,0 +1,35 @@
+#include "game/views/layers/bag/BagDialog.h"
+
+#include "game/views/public/layer/Window.h"
+#include "managers/AudioManager.h"
+#include "managers/constants/Effect.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+/// The middle of the room under the heads-up bar.
+constexpr Vec2 kMiddle{480, 296};
+
+} // namespace
+
+BagDialog::BagDialog(int dimming, std::string_view picture, Size size) {
+    add<Veil>(dimming);
+    listenTouches({.ended = [this](const Touch&) {
+                       playEffect(Effect::CloseButton);
+                       removeFromParent();
+                   },
+                   .swallow = true});
+    body_ = addAt(kMiddle);
+    ui::createNineSlice({.pic = picture, .size = size, .parent = body_.get()}).setTouchEnabled(true);
+}
+
+void BagDialog::addConfirmButton(std::string_view textKey, Vec2 place, std::function<void()> action) {
+    ui::addWindowButton(body(), zq::text(textKey), place, onRelease([action = std::move(action)] {
+                         playEffect(Effect::NormalCommit);
+                         action();
+                     }));
+}
+
+} // namespace qm

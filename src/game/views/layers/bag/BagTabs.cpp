@@ -1,0 +1,171 @@
+// The four kinds of BagTabLayer.
+
+#include "game/logic/BagLogic.h"
+#include "game/views/layers/bag/BagTabLayer.h"
+#include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/public/item/EquipAttributeItem.h"
+#include "game/views/public/node/CardSpriteDetial.h"
+#include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "managers/SystemManager.h"
+#include "managers/constants/Effect.h"
+#include "platform/native/ui/Toast.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr double kMiddleX = BagPanel::kSize.width / 2;
+constexpr double kTextWidth = 440;
+// Props and equipment fragments stand in the middle, over their name and text.
+constexpr Vec2 kShowcase{kMiddleX, 418};
+constexpr double kShowcaseScale = 1.25;
+constexpr Vec2 kShowcaseName{kMiddleX, 290};
+constexpr Vec2 kShowcaseText{kMiddleX, 248};
+
+void addName(Node& details, const std::string& name, Vec2 anchor, Vec2 place) {
+    ui::createLabel({.txt = name, .size = 26, .fontName = FONT::TE_HEI, .color = COLOR::FONT1, .maxWidth = 300,
+                     .anchor = anchor, .pos = place, .parent = &details});
+}
+
+void addText(Node& details, const std::string& text, Vec2 top, Align align) {
+    ui::createLabel({.txt = text, .size = 21, .color = COLOR::FONT6, .dimensions = {kTextWidth, 0}, .align = align,
+                     .anchor = Anchor::top, .pos = top, .parent = &details});
+}
+
+void addShowcase(Node& details, const std::string& name, const std::string& text) {
+    ui::createSprite({.pic = "bag_ui/itembg.png", .pos = kShowcase, .scale = kShowcaseScale, .parent = &details});
+    details.addAt<Sprite>(kShowcaseName - Vec2(0, 28), "bag_ui/divider.png");
+    addName(details, name, Anchor::center, kShowcaseName);
+    addText(details, text, kShowcaseText, Align::Center);
+}
+
+void showDetailPanel() {
+    logic<BagLogic>().layer->ShowDetialInfo(true);
+}
+
+class BagPropLayer : public BagTabLayer {
+public:
+    BagPropLayer() : BagTabLayer("lchar_shi_yong", [] { logic<BagLogic>().fun_UsedProp(); }, {kShowcase, 1.5}) {}
+
+private:
+    Node& addPicture(const BagItem& item) override { return add<Sprite>(formatText("props/%s.png", item.pic)); }
+
+    void addDetails(Node& details, const BagItem* item) override {
+        addShowcase(details, item ? item->name : "", item ? item->remark : "");
+    }
+
+    bool allowsAction(const BagItem& item) const override {
+        using enum PropUseEffect;
+        const PropUseEffect effect = staticData().PropsData.orBlank(item.sysId).useEffect;
+        return effect == Energy || effect == PlayerExp || effect == ActionPoints || effect == CardExp;
+    }
+};
+
+class BagEquipLayer : public BagTabLayer {
+public:
+    BagEquipLayer() : BagTabLayer("lchar_xiang_qing", showDetailPanel, {kPicture, 1.2}) {}
+
+private:
+    static constexpr Vec2 kPicture{112, 448};
+    static constexpr Vec2 kName{216, 476};
+    static constexpr Vec2 kFirstStar{232, 424};
+    static constexpr double kStarPitch = 36;
+    static constexpr int kTiles = 8;
+    static constexpr Vec2 kFirstTile{144, 342};
+    static constexpr Vec2 kTilePitch{240, -36};
+    static constexpr Vec2 kRemark{kMiddleX, 208};
+
+    Node& addPicture(const BagItem& item) override { return add<Sprite>(formatText("equip_icon/%d.png", item.pic)); }
+
+    void addDetails(Node& details, const BagItem* item) override {
+        const EquipmentRow& piece = item ? staticData().EquipmentData.orBlank(item->sysId) : kBlankRow<EquipmentRow>;
+        details.addAt<Sprite>(kPicture, "bag_ui/itembg.png");
+        addName(details, piece.name, Anchor::left, kName);
+        for (int star = 1; star <= kTopStar; ++star) {
+            details.addAt<Sprite>(kFirstStar + Vec2((star - 1) * kStarPitch, 0),
+                                  star <= piece.rank ? "common/card_star.png" : "train_ui/card_star_d.png");
+        }
+        const std::vector<AttributeBonus> bonuses = parseBonuses(piece.addType);
+        for (int tile = 0; tile < kTiles; ++tile) {
+            details.addAt<EquipAttributeItem>(kFirstTile + Vec2(tile % 2 * kTilePitch.x, tile / 2 * kTilePitch.y),
+                                              tile < std::ssize(bonuses) ? std::optional(bonuses[tile]) : std::nullopt);
+        }
+        addText(details, piece.remark, kRemark, Align::Left);
+    }
+};
+
+class BagCardFragLayer : public BagTabLayer {
+public:
+    BagCardFragLayer() : BagTabLayer("lchar_diao_luo_tu_jing", showDetailPanel, {kCard, 1, 0.1}) {
+        ui::createButton({.norPic = "encounter_ui/war2_pic.png", .selPic = kDimmedBattle, .disPic = kDimmedBattle,
+                          .pos = kBattle, .parent = this},
+                         onRelease(fightForFragments))
+            .setBright(SystemManager::isOpenSyetem(GameSystem::Encounter).open);
+        ui::createLabel({.language = "lchar_sui_pian_zhan", .fontName = FONT::TE_HEI, .color = COLOR::FONT1,
+                         .pos = kBattle - Vec2(0, 76), .parent = this});
+    }
+
+private:
+    static constexpr Vec2 kCard{188, 344};
+    static constexpr Vec2 kBattle{428, 360};
+    static constexpr char kDimmedBattle[] = "encounter_ui/war2_pic_d.png";
+
+    static void fightForFragments() {
+        playEffect(Effect::NormalCommit);
+        const SystemManager::Gate gate = SystemManager::isOpenSyetem(GameSystem::Encounter);
+        if (gate.row && !gate.open)
+            ui::pop::show(ui::textOf("lchar_wan_jia_deng_ji_da_dao", gate.row->level));
+        else if (!logic<BagLogic>().selection())
+            ui::pop::show(zq::text("lchar_wei_xuan_zhong_dao_ju"));
+        else
+            logic<BagLogic>().goto_Encounter();
+    }
+
+    Node& addPicture(const BagItem& item) override {
+        auto& card = add<CardSpriteDetial>();
+        const CardRow& hero = staticData().CardData.orBlank(item.sysId);
+        card.fun_Refresh(hero);
+        card.initStar(hero.star);
+        return card;
+    }
+
+    void addDetails(Node& details, const BagItem* item) override {
+        if (!item)
+            details.addAt<CardSpriteDetial>(kCard);
+    }
+};
+
+class BagEquipFragLayer : public BagTabLayer {
+public:
+    BagEquipFragLayer()
+        : BagTabLayer("lchar_he_cheng", [] { logic<BagLogic>().layer->ShowComposeLayer(); }, {kShowcase, 1.4}) {}
+
+private:
+    Node& addPicture(const BagItem& item) override { return add<Sprite>(formatText("equip_icon/%d.png", item.pic)); }
+
+    void addDetails(Node& details, const BagItem* item) override {
+        if (!item)
+            return addShowcase(details, "", "");
+        addShowcase(details, item->name + "(" + zq::text("lchar_sui_pian") + ")",
+                    formatText("集齐%s个碎片可合成%s\n合成需要碎片%s/%s", item->needNum, item->name, item->num, item->needNum));
+    }
+};
+
+} // namespace
+
+BagTabLayer& BagTabLayer::create(Node& parent, BagKind tab) {
+    switch (tab) {
+    case BagKind::Equipment:
+        return parent.add<BagEquipLayer>();
+    case BagKind::CardFragment:
+        return parent.add<BagCardFragLayer>();
+    case BagKind::EquipFragment:
+        return parent.add<BagEquipFragLayer>();
+    default:
+        return parent.add<BagPropLayer>();
+    }
+}
+
+} // namespace qm
