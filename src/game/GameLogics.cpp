@@ -1,7 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BackstageLogic.h"
-#include "game/logic/CombatLogic.h"
 #include "game/logic/BagLogic.h"
+#include "game/logic/CombatLogic.h"
 #include "game/logic/LogLogic.h"
 #include "managers/LogicSystemManager.h"
 

@@ -2,7 +2,6 @@
 
 #include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardMainInfo.h"
-#include "platform/native/zq/LanguageProperties.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/views/layers/bag/BagItemNode.h"
@@ -10,6 +9,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +80,8 @@ void BagLogic::send_PropUsedCardExp(const CardFeeding& feeding) {
     potionsFed_ = 0;
     for (const auto& [id, entry] : feeding.usedExpCards())
         potionsFed_ += entry.usedNum;
-    fun_Request(NetModule::props::usedcard, {{"playerPropsId", feeding.playerPropsId()}, {"cardIds", feeding.cardIds()}})
+    fun_Request(NetModule::props::usedcard,
+                {{"playerPropsId", feeding.playerPropsId()}, {"cardIds", feeding.cardIds()}})
         .onRefused(*this, [this] {
             if (layer)
                 layer->closeCardBook();

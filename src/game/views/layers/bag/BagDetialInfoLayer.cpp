@@ -77,8 +77,13 @@ std::vector<Node*> BagDetialInfoLayer::addSection(std::string_view titleKey, std
         return places;
     Node& title = list_->pushItem(kRow);
     ui::createNineSlice({.pic = "train_ui/herostats_bg2.png", .size = kTitle, .pos = kRow.center(), .parent = &title});
-    ui::createLabel({.language = titleKey, .size = 23, .fontName = FONT::TE_HEI, .color = COLOR::FONT7, .stroke = 2,
-                     .pos = kRow.center(), .parent = &title});
+    ui::createLabel({.language = titleKey,
+                     .size = 23,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT7,
+                     .stroke = 2,
+                     .pos = kRow.center(),
+                     .parent = &title});
     while (places.size() < cells) {
         Node& row = list_->pushItem(kRow);
         for (const double left : {0.0, kRow.width / 2})
@@ -99,8 +104,13 @@ void BagDetialInfoLayer::addNamed(std::string_view titleKey, const std::vector<c
     const std::vector<Node*> cells = addSection(titleKey, rows.size());
     for (std::size_t index = 0; index < rows.size(); ++index) {
         addIcon(*cells[index], *rows[index]).setScale(0.5);
-        ui::createLabel({.txt = rows[index]->name, .size = 22, .color = COLOR::FONT1, .maxWidth = kCellWidth - kNamePlace.x,
-                         .anchor = Anchor::left, .pos = kNamePlace, .parent = cells[index]});
+        ui::createLabel({.txt = rows[index]->name,
+                         .size = 22,
+                         .color = COLOR::FONT1,
+                         .maxWidth = kCellWidth - kNamePlace.x,
+                         .anchor = Anchor::left,
+                         .pos = kNamePlace,
+                         .parent = cells[index]});
     }
 }
 

@@ -16,10 +16,11 @@ constexpr Vec2 kMiddle{480, 296};
 
 BagDialog::BagDialog(int dimming, std::string_view picture, Size size) {
     add<Veil>(dimming);
-    listenTouches({.ended = [this](const Touch&) {
-                       playEffect(Effect::CloseButton);
-                       removeFromParent();
-                   },
+    listenTouches({.ended =
+                       [this](const Touch&) {
+                           playEffect(Effect::CloseButton);
+                           removeFromParent();
+                       },
                    .swallow = true});
     body_ = addAt(kMiddle);
     ui::createNineSlice({.pic = picture, .size = size, .parent = body_.get()}).setTouchEnabled(true);
@@ -27,9 +28,9 @@ BagDialog::BagDialog(int dimming, std::string_view picture, Size size) {
 
 void BagDialog::addConfirmButton(std::string_view textKey, Vec2 place, std::function<void()> action) {
     ui::addWindowButton(body(), zq::text(textKey), place, onRelease([action = std::move(action)] {
-                         playEffect(Effect::NormalCommit);
-                         action();
-                     }));
+                            playEffect(Effect::NormalCommit);
+                            action();
+                        }));
 }
 
 } // namespace qm

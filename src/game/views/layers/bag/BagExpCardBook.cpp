@@ -20,7 +20,8 @@ constexpr char kNoneLeft[] = "数量不足";
 
 std::vector<CardBookEntry> strongestFirst() {
     std::vector<CardInfo*> cards = cardMainInfo().CardInfosIndex;
-    std::ranges::stable_sort(cards, {}, [](const CardInfo* card) { return std::pair(-card->cardCombat, card->cardId); });
+    std::ranges::stable_sort(cards, {},
+                             [](const CardInfo* card) { return std::pair(-card->cardCombat, card->cardId); });
     std::vector<CardBookEntry> entries;
     for (const CardInfo* card : cards)
         entries.push_back(CardBookEntry::of(*card));
@@ -33,9 +34,11 @@ BagExpCardBook::BagExpCardBook(int playerPropsId)
     : CardBook({.onCardTouch = [this](CardBookItem& cell, TouchPhase phase) { onCardClick(cell, phase); }}),
       feeding_(playerPropsId) {
     addAt<Sprite>(kHintPlace, "bag_ui/book_hint_bg.png");
-    ui::createLabel({.language = "bag.book.hint", .color = COLOR::FONT7, .stroke = 2, .pos = kHintPlace, .parent = this});
+    ui::createLabel(
+        {.language = "bag.book.hint", .color = COLOR::FONT7, .stroke = 2, .pos = kHintPlace, .parent = this});
     updata_Content(strongestFirst());
-    timer_ = scheduler::scheduleGlobal(*this, [this](double) { schExp(); }, kTick);
+    timer_ = scheduler::scheduleGlobal(
+        *this, [this](double) { schExp(); }, kTick);
 }
 
 void BagExpCardBook::touchedOutside() {
@@ -43,7 +46,8 @@ void BagExpCardBook::touchedOutside() {
         return;
     scheduler::unscheduleGlobal(timer_);
     if (feeding_.usedExpCards().empty())
-        scheduler::performWithDelayGlobal(*this, [this] { fun_close(); }, kTick);
+        scheduler::performWithDelayGlobal(
+            *this, [this] { fun_close(); }, kTick);
     else
         logic<BagLogic>().send_PropUsedCardExp(feeding_);
 }

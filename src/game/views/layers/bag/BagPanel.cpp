@@ -21,19 +21,24 @@ BagPanel::BagPanel() : Node(kSize) {
 Button& BagPanel::addButton(Foot place, std::string_view textKey, std::function<void()> action) {
     const double x = kSize.center().x + (static_cast<int>(place) - 1) * kFootPitch;
     return ui::addWindowButton(*this, zq::text(textKey), {x, kFootY}, onRelease([action = std::move(action)] {
-                                playEffect(Effect::NormalCommit);
-                                action();
-                            }));
+        playEffect(Effect::NormalCommit);
+        action();
+    }));
 }
 
 void BagPanel::showPrice(std::optional<Amount> price) {
     if (!price_) {
         addAt<Sprite>(kPriceLine, "bag_ui/price_bg.png");
-        ui::createLabel({.language = "lchar_shou_jia", .color = COLOR::FONT7, .anchor = Anchor::right,
-                         .pos = kPriceLine + Vec2(-44, 0), .parent = this});
+        ui::createLabel({.language = "lchar_shou_jia",
+                         .color = COLOR::FONT7,
+                         .anchor = Anchor::right,
+                         .pos = kPriceLine + Vec2(-44, 0),
+                         .parent = this});
         addAt<Sprite>(kPriceLine + Vec2(-14, 0), "common/coin.png");
-        price_ = ui::createLabelBMFont(
-            {.font = "fonts/itemsale_num.fnt", .anchor = Anchor::left, .pos = kPriceLine + Vec2(14, 0), .parent = this});
+        price_ = ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
+                                        .anchor = Anchor::left,
+                                        .pos = kPriceLine + Vec2(14, 0),
+                                        .parent = this});
     }
     price_->setText(price ? std::to_string(*price) : "");
 }

@@ -25,13 +25,25 @@ constexpr Vec2 kShowcaseName{kMiddleX, 290};
 constexpr Vec2 kShowcaseText{kMiddleX, 248};
 
 void addName(Node& details, const std::string& name, Vec2 anchor, Vec2 place) {
-    ui::createLabel({.txt = name, .size = 26, .fontName = FONT::TE_HEI, .color = COLOR::FONT1, .maxWidth = 300,
-                     .anchor = anchor, .pos = place, .parent = &details});
+    ui::createLabel({.txt = name,
+                     .size = 26,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT1,
+                     .maxWidth = 300,
+                     .anchor = anchor,
+                     .pos = place,
+                     .parent = &details});
 }
 
 void addText(Node& details, const std::string& text, Vec2 top, Align align) {
-    ui::createLabel({.txt = text, .size = 21, .color = COLOR::FONT6, .dimensions = {kTextWidth, 0}, .align = align,
-                     .anchor = Anchor::top, .pos = top, .parent = &details});
+    ui::createLabel({.txt = text,
+                     .size = 21,
+                     .color = COLOR::FONT6,
+                     .dimensions = {kTextWidth, 0},
+                     .align = align,
+                     .anchor = Anchor::top,
+                     .pos = top,
+                     .parent = &details});
 }
 
 void addShowcase(Node& details, const std::string& name, const std::string& text) {
@@ -99,12 +111,18 @@ private:
 class BagCardFragLayer : public BagTabLayer {
 public:
     BagCardFragLayer() : BagTabLayer("lchar_diao_luo_tu_jing", showDetailPanel, {kCard, 1, 0.1}) {
-        ui::createButton({.norPic = "encounter_ui/war2_pic.png", .selPic = kDimmedBattle, .disPic = kDimmedBattle,
-                          .pos = kBattle, .parent = this},
+        ui::createButton({.norPic = "encounter_ui/war2_pic.png",
+                          .selPic = kDimmedBattle,
+                          .disPic = kDimmedBattle,
+                          .pos = kBattle,
+                          .parent = this},
                          onRelease(fightForFragments))
             .setBright(SystemManager::isOpenSyetem(GameSystem::Encounter).open);
-        ui::createLabel({.language = "lchar_sui_pian_zhan", .fontName = FONT::TE_HEI, .color = COLOR::FONT1,
-                         .pos = kBattle - Vec2(0, 76), .parent = this});
+        ui::createLabel({.language = "lchar_sui_pian_zhan",
+                         .fontName = FONT::TE_HEI,
+                         .color = COLOR::FONT1,
+                         .pos = kBattle - Vec2(0, 76),
+                         .parent = this});
     }
 
 private:
@@ -148,8 +166,9 @@ private:
     void addDetails(Node& details, const BagItem* item) override {
         if (!item)
             return addShowcase(details, "", "");
-        addShowcase(details, item->name + "(" + zq::text("lchar_sui_pian") + ")",
-                    formatText("集齐%s个碎片可合成%s\n合成需要碎片%s/%s", item->needNum, item->name, item->num, item->needNum));
+        addShowcase(
+            details, item->name + "(" + zq::text("lchar_sui_pian") + ")",
+            formatText("集齐%s个碎片可合成%s\n合成需要碎片%s/%s", item->needNum, item->name, item->num, item->needNum));
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
-#include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/layers/bag/BagDetialInfoLayer.h"
 #include "game/views/layers/bag/BagExpCardBook.h"
 #include "game/views/layers/bag/BagSellBoxLayer.h"
@@ -10,6 +9,7 @@
 #include "game/views/layers/bag/ComposeDialogLayer.h"
 #include "game/views/layers/bag/ListLineItem.h"
 #include "game/views/layers/container/LayerContainer.h"
+#include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/constants/Effect.h"
@@ -57,7 +57,8 @@ void BagUILayer::addList() {
     list_ = addAt<ListView>(kListMiddle - kListView.center(), kListView);
     list_->setBounce(true);
     list_->showScrollBar();
-    ui::createNineSlice({.pic = "equiproad_ui/itemlist_bg1.png", .size = kListFrame, .pos = kListMiddle, .parent = this});
+    ui::createNineSlice(
+        {.pic = "equiproad_ui/itemlist_bg1.png", .size = kListFrame, .pos = kListMiddle, .parent = this});
 }
 
 void BagUILayer::addTabButtons() {

@@ -25,17 +25,27 @@ constexpr Vec2 kButton{0, -120};
 } // namespace
 
 ComposeDialogLayer::ComposeDialogLayer(BagItem fragments)
-    : BagDialog(100, "common/w_bg.png", kWindow), fragments_(std::move(fragments)),
+    : BagDialog(100, "common/w_bg.png", kWindow),
+      fragments_(std::move(fragments)),
       needGold_(staticData().EquipmentData.orBlank(fragments_.sysId).needGold) {
-    ui::createLabel({.txt = zq::text("lchar_he_cheng") + fragments_.name, .size = 28, .fontName = FONT::TE_HEI,
-                     .color = COLOR::FONT1, .pos = kTitle, .parent = &body()});
+    ui::createLabel({.txt = zq::text("lchar_he_cheng") + fragments_.name,
+                     .size = 28,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT1,
+                     .pos = kTitle,
+                     .parent = &body()});
     addPiece(BagKind::EquipFragment, kFragments);
     count_ = ui::createLabel({.size = 24, .pos = kFragments + kToCaption, .parent = &body()});
     addPiece(BagKind::Equipment, kPiece);
-    ui::createLabel({.txt = fragments_.name, .size = 22, .color = COLOR::FONT1, .maxWidth = 160,
-                     .pos = kPiece + kToCaption, .parent = &body()});
+    ui::createLabel({.txt = fragments_.name,
+                     .size = 22,
+                     .color = COLOR::FONT1,
+                     .maxWidth = 160,
+                     .pos = kPiece + kToCaption,
+                     .parent = &body()});
     body().addAt<Sprite>(kArrow, "bag_ui/arrow.png");
-    ui::createLabel({.language = "lchar_he_cheng_fei_yong", .color = COLOR::FONT1, .pos = kCostCaption, .parent = &body()});
+    ui::createLabel(
+        {.language = "lchar_he_cheng_fei_yong", .color = COLOR::FONT1, .pos = kCostCaption, .parent = &body()});
     body().addAt<PriceItem>(kCost, PriceType::Coins, needGold_);
     addConfirmButton("lchar_que_ren_he_cheng", kButton, [this] { confirm(); });
     update_Layer();

@@ -25,7 +25,8 @@ constexpr Vec2 kButton{184, -136};
 } // namespace
 
 SellCountDialog::SellCountDialog(BagItemNode& cell)
-    : BagDialog(150, "shop_ui/herostats_bg.png", kWindow), cell_(cell),
+    : BagDialog(150, "shop_ui/herostats_bg.png", kWindow),
+      cell_(cell),
       item_(BagItem::find(cell.mData.kind, cell.mData.id).value_or(cell.mData)) {
     addItem();
     addWheel();
@@ -38,21 +39,40 @@ void SellCountDialog::addItem() {
     if (item_.isFragment()) {
         body().addAt<BagItemNode>(kPicture, item_, BagItemNode::Use::Picture).setScale(1.4);
     } else {
-        ui::createSprite({.pic = formatText(item_.kind == BagKind::Prop ? "props/%s.png" : "equip_icon/%s.png", item_.pic),
-                          .pos = kPicture, .scale = 1.2, .parent = &body()});
+        ui::createSprite(
+            {.pic = formatText(item_.kind == BagKind::Prop ? "props/%s.png" : "equip_icon/%s.png", item_.pic),
+             .pos = kPicture,
+             .scale = 1.2,
+             .parent = &body()});
     }
-    ui::createLabel({.txt = item_.name, .size = 26, .fontName = FONT::TE_HEI, .color = COLOR::FONT1, .maxWidth = 216,
-                     .anchor = Anchor::left, .pos = kName, .parent = &body()});
-    ui::createLabel({.txt = formatText("%s:%d", zq::text("lchar_yong_you_shu_liang"), item_.num), .size = 22,
-                     .color = COLOR::FONT5, .anchor = Anchor::left, .pos = kHeld, .parent = &body()});
+    ui::createLabel({.txt = item_.name,
+                     .size = 26,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT1,
+                     .maxWidth = 216,
+                     .anchor = Anchor::left,
+                     .pos = kName,
+                     .parent = &body()});
+    ui::createLabel({.txt = formatText("%s:%d", zq::text("lchar_yong_you_shu_liang"), item_.num),
+                     .size = 22,
+                     .color = COLOR::FONT5,
+                     .anchor = Anchor::left,
+                     .pos = kHeld,
+                     .parent = &body()});
     const std::string description =
         item_.remark.empty() ? item_.name + "（" + zq::text("lchar_sui_pian") + "）" : item_.remark;
-    ui::createLabel({.txt = description, .size = 20, .color = COLOR::FONT6, .dimensions = kDescriptionBox,
-                     .anchor = Anchor::topLeft, .pos = kDescription, .parent = &body()});
+    ui::createLabel({.txt = description,
+                     .size = 20,
+                     .color = COLOR::FONT6,
+                     .dimensions = kDescriptionBox,
+                     .anchor = Anchor::topLeft,
+                     .pos = kDescription,
+                     .parent = &body()});
 }
 
 void SellCountDialog::addWheel() {
-    ui::createLabel({.language = "lchar_chu_shou_shu_liang", .color = COLOR::FONT1, .pos = kWheelCaption, .parent = &body()});
+    ui::createLabel(
+        {.language = "lchar_chu_shou_shu_liang", .color = COLOR::FONT1, .pos = kWheelCaption, .parent = &body()});
     body().addAt<Sprite>(kWheelMiddle, "bag_ui/wheel_bg.png");
     auto& listeners = ZoomScrollListener::fun_Instance();
     listeners.fun_regListener("sell.create", *this, [this](ui::ZoomItem& slot) { fun_onScrollItemCreate(slot); });
@@ -69,8 +89,13 @@ void SellCountDialog::addWheel() {
 void SellCountDialog::fun_onScrollItemCreate(ui::ZoomItem& slot) const {
     slot.isEmpty(slot.id() > item_.num);
     if (!slot.isEmpty()) {
-        ui::createLabel({.txt = slot.id(), .size = 40, .fontName = FONT::TE_HEI, .color = COLOR::FONT4,
-                         .maxWidth = slot.size().width - 16, .pos = slot.size().center(), .parent = &slot});
+        ui::createLabel({.txt = slot.id(),
+                         .size = 40,
+                         .fontName = FONT::TE_HEI,
+                         .color = COLOR::FONT4,
+                         .maxWidth = slot.size().width - 16,
+                         .pos = slot.size().center(),
+                         .parent = &slot});
     }
 }
 

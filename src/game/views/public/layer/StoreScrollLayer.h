@@ -12,9 +12,10 @@ public:
     static constexpr Size kSize{123, 180};
 
     explicit StoreScrollLayer(std::string delegateName)
-        : ZoomListLayer(std::move(delegateName),
-                        {.viewSize = kSize, .itemSize = {123, 60}, .totalCount = 10, .visibleCount = 3, .selectionSlot = 2},
-                        kLeastItems) {}
+        : ZoomListLayer(
+              std::move(delegateName),
+              {.viewSize = kSize, .itemSize = {123, 60}, .totalCount = 10, .visibleCount = 3, .selectionSlot = 2},
+              kLeastItems) {}
 
 private:
     static constexpr int kLeastItems = 9;
