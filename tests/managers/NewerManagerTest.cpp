@@ -90,6 +90,19 @@ TEST_F(TutorialTest, OnlyTheHighlightLetsATapThroughAndMovesOn) {
     EXPECT_FALSE(shows("102"));
 }
 
+TEST_F(TutorialTest, APanelStepKeepsItsTapAndAStepWithoutAMaskTakesNone) {
+    addStep({.sysId = 101, .isOnly = 3, .nextId = 102, .clickHandle = "102"});
+    addStep({.sysId = 102, .isOnly = 0, .nextId = 103});
+    logIn("101");
+    tutorial().show_newer({101});
+    tap(kOnHighlight);
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(0, 102));
+
+    tap(kOnHighlight);
+    tap(kElsewhere);
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(2, 102));
+}
+
 TEST_F(TutorialTest, AStepThatWaitsForTheServerMovesOnWithTheNextGoodReply) {
     addStep({.sysId = 101, .isOnly = 1, .usedNet = 1, .usedEnd = 1, .nextId = 105, .clickHandle = "105"});
     addStep({.sysId = 105, .isOnly = 1});
