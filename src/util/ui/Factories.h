@@ -193,7 +193,7 @@ struct PlaceholderParams {
 
 struct EditContentParams {
     double fontsize = 22;
-    Color fontcolor = Color::white();
+    Color fontcolor = COLOR::FONT4;
     Txt txt;
     Align align = Align::Left;
     /// The area of the text inside the box; by default all of it but a margin.

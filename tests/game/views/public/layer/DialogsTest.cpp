@@ -1,0 +1,120 @@
+#include "game/data/UserInfo.h"
+#include "game/data/card/CardInfo.h"
+#include "game/views/layers/container/DialogContainer.h"
+#include "game/views/public/layer/CardDialogLayer.h"
+#include "game/views/public/layer/DialogLayer.h"
+#include "game/views/public/layer/VipBuyConfirmLayer.h"
+#include "managers/GameManager.h"
+#include "managers/NativeDbManager.h"
+#include "tests/support/FrameTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using Result = DialogLayer::Result;
+
+constexpr Vec2 kCorner{5, 5};
+constexpr Vec2 kMiddle{568, 320};
+
+/// On a wide window, over a screen that must get no touch.
+class DialogsTest : public FrameTest {
+protected:
+    DialogsTest() : FrameTest(1136, 640) {
+        page.listenTouches({.ended = [](const Touch&) { ADD_FAILURE() << "a touch came through"; }});
+    }
+
+    void tapAndWait(Vec2 point) {
+        tap(point);
+        wait(0.1);
+    }
+
+    Layer& page = engine.runScene().addAt<Layer>(gameManager().margins());
+    StaticData& tables = NativeDbManager::fun_Instance().data;
+};
+
+TEST_F(DialogsTest, AMessageStandsInTheMiddleAndReportsOnce) {
+    auto& container = page.add<DialogContainer>();
+    std::vector<Result> results;
+    const auto open = [&](DialogLayer& dialog) {
+        dialog.init("消息", true, [&](Result result) { results.push_back(result); });
+        EXPECT_EQ(dialog.toWorld({}), kMiddle);
+        return Handle(dialog);
+    };
+    auto dialog = open(DialogLayer::create());
+    EXPECT_EQ(dialog->parent(), &container);
+    tapAndWait(kMiddle);
+    engine.touches().begin(1, kCorner);
+    tapText("确定");
+    EXPECT_FALSE(dialog);
+
+    dialog = open(DialogLayer::createOnScene());
+    clock.setPaused(true);
+    tapText("确定");
+    EXPECT_FALSE(dialog);
+    EXPECT_THAT(results, ElementsAre(Result::Cancel, Result::Ok));
+}
+
+TEST_F(DialogsTest, ARestartDialogStaysUp) {
+    DialogLayer::createOnScene().initRestart("断线");
+    tapAndWait(kCorner);
+    EXPECT_EQ(restarts, 0);
+    tapText("重新启动");
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(shows("断线"));
+}
+
+TEST_F(DialogsTest, TheMaskClosesAConfirmByItsTypeUnlessToldOtherwise) {
+    const std::tuple<ConfirmType, std::optional<bool>, bool> cases[] = {{ConfirmType::Ok, {}, true},
+                                                                        {ConfirmType::OkCancel, {}, false},
+                                                                        {ConfirmType::Ok, false, false},
+                                                                        {ConfirmType::OkCancel, true, true}};
+    const auto never = [] { ADD_FAILURE(); };
+    for (const auto& [type, maskClose, closes] : cases) {
+        const Handle dialog = page.add<CommonConfirmLayer>().init("?", never, {type, never, maskClose});
+        tap(kMiddle);
+        EXPECT_TRUE(dialog);
+        tap(kCorner);
+        EXPECT_EQ(!dialog, closes);
+        removeNode(dialog);
+    }
+}
+
+TEST_F(DialogsTest, AConfirmsCallbackMayOpenAnotherOrRemoveTheScreen) {
+    page.add<CommonConfirmLayer>().init(
+        "一", [this] { page.add<CommonConfirmLayer>().init("二", [this] { page.removeFromParent(); }); });
+    tapText("确定");
+    EXPECT_TRUE(!shows("一") && shows("二"));
+    tapText("确定");
+    EXPECT_EQ(scene().childCount(), 0U);
+}
+
+TEST_F(DialogsTest, TheCardDialogClosesByWhereTheTouchBegan) {
+    tables.CardData.put({.sysId = 1, .image = 1, .type = 1});
+    const Handle dialog = page.add<CardDialogLayer>("英雄", CardInfo().init4(1, 1, "", 1).parse());
+    drag(kMiddle - Vec2(200, 0), kCorner);
+    EXPECT_TRUE(dialog);
+    drag(kCorner, kMiddle);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(DialogsTest, TheUpsellComparesAllowancesAndSurvivesMissingRows) {
+    tables.VipData.put({.sysId = 0, .energyBuyNum = 1});
+    tables.VipData.put({.sysId = 1, .energyBuyNum = 4});
+    tables.VipData.put({.sysId = 3});
+    tables.PlayerLevelData.put({.sysId = 1, .energyBuyNum = 10});
+    const std::tuple<int, int, std::vector<const char*>> cases[] = {
+        {0, 1, {"11", "14", "充值"}}, {1, 99, {"4", "0"}}, {3, 1, {"土豪，我们做朋友吧！", "确定"}}};
+    for (const auto& [vipLevel, level, texts] : cases) {
+        userInfo().vipLevel = vipLevel;
+        userInfo().level = level;
+        page.removeAllChildren();
+        page.add<VipBuyConfirmLayer>().initLayer(VipAllowance::Energy, {});
+        tap(kCorner);
+        for (const char* text : texts)
+            EXPECT_TRUE(shows(text)) << text;
+    }
+}
+
+} // namespace
+} // namespace qm

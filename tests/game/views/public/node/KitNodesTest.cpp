@@ -1,0 +1,99 @@
+#include "game/data/bag/BagMainInfo.h"
+#include "game/views/public/layer/SpriteFrameAnimateLayer.h"
+#include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/GoodsNode.h"
+#include "game/views/public/node/LoadingSprite.h"
+#include "tests/support/FrameTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+class KitNodesTest : public FrameTest {
+protected:
+    /// What its children show, in drawing order.
+    static std::vector<std::string> looks(const Node& node) {
+        std::vector<std::string> shown;
+        for (const Node* child : node.children()) {
+            const std::string look = std::string(child->shownPicture()).append(child->shownText());
+            if (child->isVisible() && !look.empty())
+                shown.push_back(look);
+        }
+        return shown;
+    }
+
+    Scene& page = engine.runScene();
+};
+
+TEST_F(KitNodesTest, ARefilledCardKeepsItsMarksOnTop) {
+    auto& card = page.add<CardSprite>();
+    card.initCardWithId(99);
+    EXPECT_THAT(looks(card), IsEmpty());
+    card.init(7, 1, 2);
+    card.initFragment();
+    card.intCurNum(5);
+    card.initEmpty();
+    card.initCardByGui(2, 3);
+    card.update_bg();
+    card.intCurNum(7);
+    EXPECT_THAT(looks(card), ElementsAre(EndsWith("small_3.png"), "cards/player/3.png", "common/piece.png", "7"));
+}
+
+TEST_F(KitNodesTest, AnEquipmentSlotShowsOnlyItsLatestStatus) {
+    auto& slot = page.add<EquipSprite>();
+    slot.fun_Refresh(305, 305, 3, EquipSlotStatus::Owned);
+    EXPECT_THAT(looks(slot), ElementsAre(itemFramePath(0), "equip_icon/305.png", EndsWith("status2.png")));
+    EXPECT_TRUE(slot.img->isGrey());
+    slot.fun_Refresh(305, 305, 3, EquipSlotStatus::Worn);
+    slot.fun_Refresh1(305, 305, 3, true, true);
+    EXPECT_THAT(looks(slot), ElementsAre(itemFramePath(3), "equip_icon/305.png"));
+    EXPECT_FALSE(slot.img->isGrey());
+}
+
+TEST_F(KitNodesTest, AGoodsCellCountsAboveOneAndTapsOnlyWhenAllowed) {
+    auto& cell = page.addAt<GoodsNode>({100, 100});
+    for (const bool touchable : {false, true}) {
+        int tappedId = 0;
+        cell.initNode(GOODS_TYPE::money, 7, touchable ? 250 : 1, "common/equip/a_eqitem_bg1.png", touchable);
+        cell.clickInvoke = [&](int id) { tappedId = id; };
+        tap({100, 100});
+        EXPECT_EQ(tappedId, touchable ? 7 : 0);
+        EXPECT_EQ(looks(cell).back(), touchable ? "250" : "task_ui/res/smallbag.png");
+    }
+}
+
+TEST_F(KitNodesTest, ADownloadingPictureAppearsWhenItsFileIsWhole) {
+    const auto file = state.write("appassets/notice/a.png", "");
+    auto& picture = page.add<LoadingSprite>(Size(760, 125), "appassets/notice/a.png");
+    picture.displayImage();
+    wait(0.2);
+    Image(30, 20).savePng(file);
+    picture.checkImage();
+    wait(0.2);
+    EXPECT_EQ(picture.size(), Size(760, 125));
+    picture.displayImage();
+    wait(0.2);
+    EXPECT_EQ(picture.size(), Size(30, 20));
+
+    picture.checkImage();
+    picture.removeFromParent();
+    wait(0.2);
+}
+
+TEST_F(KitNodesTest, AFrameLoopStartsFromItsFirstFrame) {
+    auto& loop = page.add<SpriteFrameAnimateLayer>();
+    const Sprite& sprite = loop.init({"login_loading", "movie/login/"}, 3, 5);
+    const Rect third = sprite.frame().rect;
+    loop.fun_Play(0.1);
+    wait(0.05);
+    EXPECT_NE(sprite.frame().rect, third);
+    wait(0.7);
+    EXPECT_EQ(sprite.frame().rect, third);
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,116 @@
+#include "platform/engine/text/BitmapLabel.h"
+#include "platform/engine/text/RichLabel.h"
+#include "tests/support/EngineTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The pixels of one colour, from the image's top left.
+Rect inkOf(const Image& image, Color color) {
+    std::optional<Rect> ink;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color pixel = image.at(x, y);
+            if (std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 60)
+                ink = Rect(x, y, 1, 1).united(ink.value_or(Rect(x, y, 1, 1)));
+        }
+    }
+    return ink.value_or(Rect());
+}
+
+class LabelTest : public EngineTest {
+protected:
+    LabelTest() : EngineTest(480, 320) {}
+};
+
+TEST_F(LabelTest, SizeFollowsTextWrapAndWidthLimit) {
+    auto& label = scene().add<Label>("一二三四五六", 20);
+    EXPECT_EQ(label.size(), Size(120, 25));
+    label.setDimensions({100, 0});
+    EXPECT_EQ(label.size(), Size(100, 50));
+    label.setDimensions({});
+    label.setMaxWidth(90);
+    EXPECT_EQ(label.size(), Size(90, 25));
+    label.setText("");
+    EXPECT_EQ(label.size(), Size(0, 25));
+}
+
+TEST_F(LabelTest, InkLiesInTheMiddleOfItsLineWithTheOutlineAllRound) {
+    constexpr Color kRed{255, 0, 0};
+    auto& label = scene().addAt<Label>({480, 320}, "国", 160);
+    label.setOutline(8, kRed);
+    const Image image = screenshot();
+    const Rect fill = inkOf(image, Color::white());
+    const Rect stroke = inkOf(image, kRed);
+    EXPECT_LT((fill.center() - Vec2(240, 160)).length(), 3);
+    EXPECT_LT((stroke.center() - fill.center()).length(), 1.5);
+    EXPECT_NEAR(stroke.width, fill.width + 8, 2);
+}
+
+TEST_F(LabelTest, ScaledTextIsRasterisedForItsRealSize) {
+    auto& label = scene().addAt<Label>({480, 320}, "商", 80);
+    const Image plain = screenshot();
+    label.setFontSize(20);
+    label.setScale(4);
+    screenshot();
+    EXPECT_TRUE(screenshot().pixels == plain.pixels);
+}
+
+TEST_F(LabelTest, KeepsItsGlyphsWhenTheAtlasStartsAfresh) {
+    scene().addAt<Label>({480, 320}, "留", 40);
+    const Image before = screenshot();
+    for (int size = 500; size > 440; size -= 2) {
+        auto& filler = scene().add<Label>("天地玄黄宇宙洪荒", size);
+        engine.draw();
+        filler.removeFromParent();
+        step();
+    }
+    EXPECT_TRUE(screenshot().pixels == before.pixels);
+}
+
+TEST_F(LabelTest, DamagedFontAndUnknownGlyphAreReportedOnce) {
+    assets.write("fonts/broken.ttf", "no font");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(scene().add<Label>("好", 20, "fonts/broken.ttf").size().width, 20);
+    EXPECT_GT(scene().add<Label>("\U0010FFFD\U0010FFFD").size().width, 0);
+    engine.draw();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("broken.ttf"), HasSubstr("glyph")));
+}
+
+TEST_F(LabelTest, BitmapFontAdvancesAndRefusesDamagedFiles) {
+    makePicture("fonts/n.png", 64, 32);
+    assets.write("fonts/n.fnt", R"(<font texture="n.png" lineHeight="32"><glyph char="1" x="0" y="0" w="24" h="32"
+        advance="18"/><glyph char="级" x="28" y="0" w="34" h="32" advance="28"/></font>)");
+    auto& label = scene().add<BitmapLabel>("appassets/fonts/n.fnt", "11级");
+    EXPECT_EQ(label.size(), Size(18 + 18 + 34, 32));
+    label.setText(12);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("2 in")));
+
+    int number = 0;
+    for (const char* damaged :
+         {"<font", R"(<font texture="none.png" lineHeight="9"/>)", R"(<font texture="n.png"/>)",
+          R"(<font texture="n.png" lineHeight="9"><glyph char="1" x="60" w="9" h="9"/></font>)"}) {
+        const std::string name = fmt::format("fonts/bad{}.fnt", ++number);
+        assets.write(name, damaged);
+        label.setFont(name);
+        engine.draw();
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(name))) << damaged;
+    }
+}
+
+TEST_F(LabelTest, RichLabelWrapsAcrossElements) {
+    makePicture("coin.png", 60, 60);
+    auto& rich = scene().add<RichLabel>(
+        Size(100, 0),
+        std::vector<RichElement>{{.text = "一二"}, {.picture = "coin.png"}, {.text = "三"}, {.text = "。四"}});
+    ASSERT_EQ(rich.childCount(), 2U);
+    // The full stop takes the character before it, of another element, to the second line.
+    EXPECT_EQ(rich.children()[1]->children().front()->shownText(), "三");
+    EXPECT_EQ(rich.size(), Size(100, 30 + 25));
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,97 @@
+#include "platform/engine/widgets/EditBox.h"
+
+#include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Keyboard.h"
+#include "tests/support/EngineTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class EditBoxTest : public EngineTest {
+protected:
+    EditBoxTest() {
+        box->onEvent = [this](EditEvent event) {
+            constexpr const char* kNames[] = {"began", "changed", "ended", "return"};
+            heard.emplace_back(kNames[static_cast<int>(event)]);
+        };
+    }
+
+    const Node& line() const { return *box->children().front()->children().front(); }
+
+    Handle<EditBox> box = scene().addAt<EditBox>({200, 100}, Size(200, 40), "");
+    Keyboard& keyboard = Keyboard::fun_Instance();
+    std::vector<std::string> heard;
+};
+
+TEST_F(EditBoxTest, ATapElsewhereEndsTheEditBeforeItActs) {
+    makePicture("n.png", 50, 50);
+    scene().addAt<Button>({500, 100}, "n.png").setListener(onRelease([this] { heard.push_back(box->text()); }));
+    keyboard.type("lost");
+    box->setText("1");
+    tap({280, 100});
+    keyboard.type("2");
+    tap({280, 100});
+    tap({500, 100});
+    keyboard.press(Key::Enter);
+    EXPECT_THAT(heard, ElementsAre("began", "changed", "ended", "return", "12"));
+}
+
+TEST_F(EditBoxTest, EditsByCharactersWithinItsLimit) {
+    box->setMaxLength(4);
+    box->setText("一三");
+    tap({110 + 24, 100});
+    keyboard.type("二\n\t");
+    keyboard.press(Key::End);
+    keyboard.type("四五六");
+    EXPECT_EQ(box->text(), "一二三四");
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Left, Key::Backspace, Key::Delete})
+        keyboard.press(key);
+    EXPECT_EQ(box->text(), "二四");
+}
+
+TEST_F(EditBoxTest, ACompositionIsShownButIsNoTextUntilCommitted) {
+    box->beginEditing();
+    keyboard.compose("ni");
+    keyboard.press(Key::Enter);
+    EXPECT_EQ(line().shownText(), "ni");
+    EXPECT_EQ(box->text(), "");
+    keyboard.type("你");
+    keyboard.compose("hao");
+    EXPECT_THAT(heard, ElementsAre("began"));
+    tap({600, 600});
+    EXPECT_EQ(line().shownText(), "你");
+}
+
+TEST_F(EditBoxTest, HidesAPasswordAndKeepsTheCaretInSight) {
+    box->setInputFlag(InputFlag::Password);
+    box->beginEditing();
+    keyboard.type(std::string(60, 'x'));
+    EXPECT_EQ(line().shownText(), std::string(60, '*'));
+    EXPECT_NEAR(line().worldBounds().right(), 288, 0.01);
+    keyboard.press(Key::Home);
+    EXPECT_NEAR(line().worldBounds().x, 110, 0.01);
+}
+
+TEST_F(EditBoxTest, LosesTheKeyboardWhenHiddenOrRemoved) {
+    box->beginEditing();
+    box->setVisible(false);
+    step();
+    EXPECT_EQ(keyboard.focus(), nullptr);
+
+    box->setVisible(true);
+    box->beginEditing();
+    int events = 0;
+    box->onEvent = [&](EditEvent) {
+        ++events;
+        box->removeFromParent();
+    };
+    keyboard.press(Key::Enter);
+    step();
+    keyboard.type("x");
+    EXPECT_EQ(events, 1);
+}
+
+} // namespace
+} // namespace qm
