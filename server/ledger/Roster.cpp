@@ -90,7 +90,7 @@ std::optional<Player> findPlayer(Player asker, std::string_view nickname) {
 void rename(Player player, const std::string& nickname) {
     require(hasNicknameLength(nickname), "名字需要2到7个汉字，或3到14个字母");
     // Commas and semicolons part the wire's lists, and brackets mark up its rich texts.
-    require(nickname.find_first_of(",;<>[]") == nickname.npos && trimmed(nickname) == nickname &&
+    require(nickname.find_first_of(",;<>[]{}|") == nickname.npos && trimmed(nickname) == nickname &&
                 utf8::decode(nickname).find(utf8::kReplacement) == std::u32string::npos,
             "名字里有不能使用的字符");
     require(!findPlayer(player, nickname), "这个名字已经有人使用了");

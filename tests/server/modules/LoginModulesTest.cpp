@@ -1,0 +1,93 @@
+#include "tests/support/ServerTest.h"
+
+#include "platform/native/zq/Md5.h"
+
+namespace qm::server {
+namespace {
+
+using namespace NetModule;
+using LoginModulesTest = ServerTest;
+
+Value credentials(std::string_view name, std::string_view password) {
+    return {{"token", name}, {"password", zq::md5::get(password)}, {"platform", "201"}};
+}
+
+Value gameLogin(std::string_view name, std::string_view platform, std::string_view zone = "harbour") {
+    return {{"token", name}, {"platform", platform}, {"serverTag", zone}};
+}
+
+Value versionCheck(std::string_view name, std::string_view platform, int dbVer = 0) {
+    return {{"token", name}, {"platform", platform}, {"dbVer", dbVer}, {"resVer", 117}};
+}
+
+TEST_F(LoginModulesTest, AnOwnAccountEntersOnlyAfterShowingItsPassword) {
+    start();
+    call(account::regist, credentials("veteran", "secret"));
+    EXPECT_TRUE(refuses(account::regist, credentials("veteran", "other"), "已经被注册"));
+    EXPECT_TRUE(refuses(account::regist, credentials("a b;c", "secret")));
+    EXPECT_TRUE(refuses(account::login, credentials("veteran", "other"), "账号或密码错误"));
+    EXPECT_TRUE(refuses(account::login, credentials("nobody", "secret"), "账号或密码错误"));
+    EXPECT_TRUE(refuses(account::forget, {{"token", "a@b"}}, "不发送邮件"));
+
+    call(account::version, versionCheck("veteran", "201"));
+    call(account::version, versionCheck("veteran", "301"));
+    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "201"), "请先登录"));
+
+    call(account::login, credentials("veteran", "secret"));
+    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "201", "nowhere")));
+    EXPECT_EQ(call(login::login, gameLogin("veteran", "201"))["account"]["isNew"], 1) << "it is the channel's veteran";
+}
+
+TEST_F(LoginModulesTest, TheStaticDataIsOfferedUntilTheClientHasIt) {
+    start();
+    const Value offer = call(account::version, versionCheck("rookie", "301"));
+    const Value& file = offer["resData"].column(1);
+    EXPECT_EQ(offer["status"], 4);
+    EXPECT_EQ(file["name"], offer["dbVer"].toString() + ".mp3");
+    EXPECT_EQ(file["size"], existing((*server)->file('/' + file["name"].toString())).size());
+    EXPECT_EQ(call(account::version, versionCheck("rookie", "301", offer["dbVer"].toInt()))["status"], 1);
+}
+
+TEST_F(LoginModulesTest, ASecondLoginEndsBothSessionsOfTheFirst) {
+    const int member = logIn("rookie")["account"]["memberId"].toInt();
+    const Value messageLogin{{"memberId", member}, {"gameZone", "harbour"}};
+    {
+        drive::Caller elsewhere(**server);
+        elsewhere.logIn("rookie", "harbour");
+        EXPECT_EQ(takePushes(sys::other_device_login).size(), 1);
+        EXPECT_TRUE(refuses(home::player, {}, "登录已失效"));
+        EXPECT_TRUE(refuses(msghome::nickname, {}, "登录已失效"));
+    }
+    EXPECT_TRUE(refuses(msglogin::relogin, messageLogin, "请先登录游戏"));
+    books();
+    call(msglogin::relogin, messageLogin);
+    call(msghome::nickname);
+}
+
+TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
+    const Value name = logIn("newcomer")["nicknames"].column(1);
+    EXPECT_TRUE(refuses(home::player, {}, "请先创建角色"));
+    for (const char* bad : {"海老板", "林", "八个字的名字太长", "a,b,c", "a\nbc", " abc", "{1|abc}"})
+        EXPECT_TRUE(refuses(home::createrole, {{"nickname", bad}, {"gender", 1}}));
+    EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 3}}));
+
+    const Value role = call(home::createrole, {{"nickname", name}, {"gender", 2}});
+    EXPECT_TRUE(refuses(home::createrole, {{"nickname", "另一个"}, {"gender", 2}}));
+    const Value kept = books();
+    EXPECT_EQ(kept["account"]["nickname"], name);
+    EXPECT_EQ(kept["account"]["picTag"], role["pic"]);
+    EXPECT_THAT(role["pic"].toString(), testing::AnyOf(testing::EndsWith(",29"), testing::EndsWith(",30")));
+    EXPECT_EQ(kept["cards"], role["cards"]);
+    EXPECT_EQ(caller->logIn("newcomer", "reef")["account"]["isNew"], 1);
+}
+
+TEST_F(LoginModulesTest, TutorialGroupsCanOnlyBeFinished) {
+    logIn("rookie", {{"newer", "1,101,201"}});
+    call(home::newer, {{"newer", "0,101,201"}});
+    for (const char* bad : {"1,101,201", "0,0", "0,0,0,0", "0,5,201", "x"})
+        EXPECT_TRUE(refuses(home::newer, {{"newer", bad}}));
+    EXPECT_EQ(books()["account"]["newer"], "0,101,201");
+}
+
+} // namespace
+} // namespace qm::server

@@ -1,0 +1,96 @@
+#include "tools/drive/Journey.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "platform/core/Diagnostics.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
+
+namespace qm::drive {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class JourneyTest : public testing::Test {
+protected:
+    std::string play(std::string_view script) {
+        return playJourney(folder.write("a.journey", script), {.shots = folder.path(), .failures = folder.path()})
+            .value_or("ok");
+    }
+
+    TempDir folder;
+};
+
+TEST_F(JourneyTest, AFailedStepNamesItsLineAndLeavesEvidence) {
+    folder.write("b.steps", "# shared\nwithin 1 expect text \"not there\"  # why\n");
+    EXPECT_THAT(play("expect widget InputAccountLayer\ninclude b.steps\n"), HasSubstr("b.steps:2: within 1 expect"));
+    EXPECT_THAT(readFile(folder / "a.failed.txt").value(), HasSubstr("picture login/logo.png"));
+    EXPECT_TRUE(Image::load(folder / "a.failed.png"));
+}
+
+TEST_F(JourneyTest, AScriptThatWouldCheckNothingFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expet text a", "is no step"},
+        {"expect no text a b", "left over"},
+        {"wait soon", "not a number"},
+        {"type abc", "no edit box"},
+        {"refuse card.skill", "never sent"},
+        {"player nobody", "no player nobody"},
+        {"include a.journey", "includes itself"},
+    };
+    for (const auto& [script, complaint] : cases)
+        EXPECT_THAT(play(script), HasSubstr(complaint));
+}
+
+TEST_F(JourneyTest, TheSameScriptGivesTheSamePicture) {
+    ASSERT_EQ(play("player newcomer\nshot one"), "ok");
+    ASSERT_EQ(play("player newcomer\nshot two"), "ok");
+    EXPECT_TRUE(readFile(folder / "one.png").value() == readFile(folder / "two.png").value());
+}
+
+using PlaythroughTest = GameTest;
+
+TEST_F(PlaythroughTest, AMissingAssetFailsTheNextFrame) {
+    start();
+    reportMissing("picture", "gone.png");
+    EXPECT_THAT([&] { game->step(); }, ThrowsMessage<Failure>(HasSubstr("gone.png")));
+}
+
+TEST_F(PlaythroughTest, BooksThatDifferAreNamed) {
+    enterAs("newcomer", {{"gold", 7}, {"props", {{"1103", 2}}}});
+    userInfo().gold = 8;
+    bagMainInfo().updateScrollProps(2);
+    EXPECT_THAT([&] { game->compareBooks(); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("gold: the client has 8, the server 7"), HasSubstr("1103,2]"))));
+}
+
+using SightTest = EngineTest;
+
+TEST_F(SightTest, FindsOnlyWhatAPlayerCanSee) {
+    makePicture("ui/dot.png", 20, 20);
+    Target dot = Target::picture("dot.png");
+    scene().addAt<Sprite>({-50, 100}, "ui/dot.png");
+    scene().addAt<Sprite>({100, 100}, "ui/dot.png").setVisible(false);
+    Node& faded = scene().add();
+    faded.setCascadeOpacity(true);
+    faded.setOpacity(0);
+    faded.addAt<Sprite>({200, 100}, "ui/dot.png");
+    Node& window = scene().addAt<ClipNode>({300, 300}, Size(50, 50));
+    window.addAt<Sprite>({80, 20}, "ui/dot.png");
+    EXPECT_EQ(locate(dot), std::nullopt);
+
+    scene().addAt<Sprite>({600, 325}, "ui/dot.png");
+    scene().addAt<Sprite>({10, 10}, "ui/dot.png");
+    window.addAt<Sprite>({50, 20}, "ui/dot.png");
+    EXPECT_EQ(locate(dot), Vec2(10, 10));
+    EXPECT_EQ(locate(Target::picture("ot.png")), std::nullopt);
+    dot.number = 1;
+    EXPECT_EQ(locate(dot), Vec2(345, 320));
+}
+
+} // namespace
+} // namespace qm::drive
