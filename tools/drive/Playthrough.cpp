@@ -46,6 +46,8 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
     : server_([&](server::Content& content) {
           if (!setup.player.empty())
               changeSeed(content, setup.player, setup.changes);
+          if (setup.changeContent)
+              setup.changeContent(content);
       }),
       display_(setup.window.width, setup.window.height),
       host_(settingsFor(setup, state_.path()), display_, {appRun, netReceiveHandle, c2Script},

@@ -31,6 +31,8 @@ struct PlaythroughSetup {
     Value changes;
     /// The channel code, when it is not the usual one.
     std::optional<std::string> channel;
+    /// May alter what the server holds. The client's static data stays that of the file.
+    std::function<void(server::Content&)> changeContent;
 };
 
 /// The real client and the real server code in one process, from an empty state folder, off screen and on a simulated

@@ -5,6 +5,7 @@
 #include "game/data/combat/CombatMain.h"
 #include "managers/ArmatureManager.h"
 #include "managers/NativeDbManager.h"
+#include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 #include "server/ledger/Stage.h"
 #include "tests/support/EngineTest.h"
@@ -16,8 +17,8 @@ namespace {
 /// Battles of the shipped cards, played from the engine onto a battlefield as a fight screen does it.
 class CombatPersonLayerTest : public EngineTest {
 protected:
-    CombatPersonLayerTest() : EngineTest(960, 640, QM_ASSET_ROOT) {
-        EXPECT_EQ(db.fun_LoadData(std::filesystem::path(QM_SERVER_DATA) / "static.db"), std::nullopt);
+    CombatPersonLayerTest() : EngineTest(960, 640, locations::assets()) {
+        EXPECT_EQ(db.fun_LoadData(locations::serverData() / "static.db"), std::nullopt);
     }
 
     CombatLineup randomSide(const Dice& roll) {

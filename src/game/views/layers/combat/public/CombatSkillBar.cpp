@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kFirstSlot = 250;
 constexpr double kSlotPitch = 115;
-constexpr Vec2 kBarPlace{480, 14};
+constexpr Vec2 kBarPlace{480, 11};
 /// Per cent of the bar a second.
 constexpr double kBarSpeed = 50;
 

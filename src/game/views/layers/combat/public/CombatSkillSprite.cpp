@@ -13,19 +13,22 @@ constexpr double kRestY = 30;
 constexpr double kRaisedY = 75;
 constexpr double kSunkY = -100;
 /// The middle of the faces, from the button's position.
-constexpr Vec2 kFace{0, 16};
+constexpr Vec2 kFace{0, 22};
+/// Small enough, when raised, to leave the pickups on the ground in reach.
+constexpr double kFaceScale = 0.84;
 
 } // namespace
 
 CombatSkillSprite::CombatSkillSprite(const CardRow& card, double x, Listener listener) {
     setPosition(x, kRestY);
     cardFace_ = addAt(kFace);
+    cardFace_->setScale(kFaceScale);
     ui::createSprite({.pic = formatText("cards/combat_skill/k%d.png", card.type), .parent = cardFace_.get()});
     ui::createSprite({.pic = formatText("cards/combat_skill/%d.png", card.image), .parent = cardFace_.get()});
 
     // Mirrored, so that it reads rightly once the button has turned over.
     ultimateFace_ = addAt(kFace);
-    ultimateFace_->setScaleX(-1);
+    ultimateFace_->setScale(-kFaceScale, kFaceScale);
     ultimateFace_->setVisible(false);
     pulse_ = ui::createSprite({.pic = "combat_ui/skill_frame_bg.png", .parent = ultimateFace_.get()});
     pulse_->run(act::forever(act::sequence({act::fadeTo(0.6, 100), act::fadeTo(0.3, 255)})));

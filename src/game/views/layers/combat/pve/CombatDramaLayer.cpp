@@ -12,11 +12,11 @@ namespace {
 constexpr double kLineTime = 8;
 constexpr int kLeftSide = 1;
 constexpr double kPortraitHeight = 300;
-constexpr Vec2 kPortraitFoot{16, 96};
-constexpr Vec2 kBubblePlace{608, 280};
+constexpr Vec2 kPortraitFoot{16, 150};
+constexpr Vec2 kBubblePlace{576, 270};
 constexpr Size kBubbleSize{560, 190};
 constexpr double kTextWidth = 420;
-constexpr Vec2 kNamePlace{176, 64};
+constexpr Vec2 kNamePlace{320, 388};
 constexpr Vec2 kSkipPlace{880, 48};
 
 } // namespace
@@ -59,12 +59,13 @@ void CombatDramaLayer::showLine(const DramaRow& line) {
                               .pos = placed(kPortraitFoot),
                               .parent = parent});
         portrait.setScale(kPortraitHeight / portrait.size().height);
+        portrait.setFlippedX(!onLeft);
     }
     ui::createLabel({.txt = isPlayer ? userInfo().nickname : line.talkName,
                      .size = 28,
                      .color = COLOR::YELLOW,
                      .stroke = 2,
-                     .maxWidth = 240,
+                     .anchor = onLeft ? Anchor::left : Anchor::right,
                      .pos = placed(kNamePlace),
                      .parent = parent});
 

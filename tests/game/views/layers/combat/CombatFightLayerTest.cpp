@@ -1,0 +1,165 @@
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/battle/PVECombatMainInfo.h"
+#include "game/logic/CombatLogic.h"
+#include "game/views/layers/combat/public/CombatClockNode.h"
+#include "game/views/layers/combat/public/CombatPersonLayer.h"
+#include "game/views/layers/container/DialogContainer.h"
+#include "managers/NativeDbManager.h"
+#include "managers/NewerManager.h"
+#include "managers/UserConfigManager.h"
+#include "platform/core/Clock.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/StagedBattle.h"
+
+#include <gmock/gmock.h>
+
+namespace qm {
+namespace {
+
+using drive::StagedBattle;
+
+const StagedBattle kSkirmish{.stage = {.waves = {{20001}, {20003}}, .exp = 5, .gold = 75, .cardExp = 40}};
+/// Rivals who outlast the filling of the energy, and hurt little.
+const StagedBattle kLongFight{.stage = {.waves = {{20002, 20009, 20002, 20009, 20002}}, .level = 1, .might = 5}};
+
+class CombatFightLayerTest : public GameTest {
+protected:
+    void enterFor(const StagedBattle& battle) {
+        start(battle.setup());
+        game->enter();
+    }
+
+    void fight(const StagedBattle& battle) {
+        enterFor(battle);
+        screen = battle.open(*game);
+    }
+
+    int ultimatesUsed() const {
+        int used = 0;
+        for (const CombatCard* card : screen->combatMain().intilSelfCards())
+            used += card->useSkillCount;
+        return used;
+    }
+
+    Handle<CombatFightLayer> screen;
+};
+
+TEST_F(CombatFightLayerTest, AWinPaysWhatWasPickedUp) {
+    fight(kSkirmish);
+    const Amount gold = userInfo().gold;
+    play("expect no picture combat_ui/auto_n.png");
+    play("expect picture combat_ui/go_n.png");
+    play("wait 3");
+    play("expect picture combat_ui/level_over.png");
+    play("tap picture common/ef_light.png"); // The glow of a pickup, which is still in flight when all are collected.
+    play("tap picture combat_ui/go_n.png");
+    play("within 40 expect picture combat_win.png");
+    play("wait 0.8");
+    play("expect text 75");
+    EXPECT_EQ(userInfo().gold, gold + 75);
+    game->compareBooks();
+}
+
+TEST_F(CombatFightLayerTest, AnUltimateStopsTheBattleAndLeavingDuringItRestoresTime) {
+    fight(kLongFight);
+    play("within 60 tap picture combat_ui/skill/26.png");
+    EXPECT_EQ(ultimatesUsed(), 1);
+    game->waitFor("the slow motion", [] { return Clock::fun_Instance().timeScale() < 1; });
+    play("tap picture battlebtn_n.png");
+    play("wait 5");
+    EXPECT_LT(Clock::fun_Instance().timeScale(), 1);
+    play("tap text 退出战斗");
+    play("expect screen Bag");
+    EXPECT_EQ(Clock::fun_Instance().timeScale(), 1);
+    EXPECT_FALSE(Clock::fun_Instance().isPaused());
+    play("wait 10");
+    game->compareBooks();
+}
+
+TEST_F(CombatFightLayerTest, AutoCombatIsRememberedAndPlaysUltimates) {
+    StagedBattle battle = kLongFight;
+    battle.star = 3;
+    fight(battle);
+    play("tap picture combat_ui/auto_n.png");
+    game->waitFor("an ultimate", [&] { return ultimatesUsed() > 0; }, 60);
+    EXPECT_TRUE(UserConfigManager::fun_Instance().Data.autoCombat);
+}
+
+TEST_F(CombatFightLayerTest, TheStoryHoldsTheLastWaveAndIsToldOnce) {
+    enterFor(kLongFight);
+    auto& lines = NativeDbManager::fun_Instance().data.DramaData;
+    lines.put({900001, StagedBattle::kSectionId, 1, 20011, "金牙彪", 2, "站住"});
+    lines.put({900002, StagedBattle::kSectionId, 2, 404, "路人", 1, "快跑"});
+    lines.put({900003, StagedBattle::kSectionId, 3, 0, "", 1, "让开"});
+    screen = kLongFight.open(*game);
+    play("tap text 站住");
+    play("expect text 快跑");
+    play("within 9 expect text 让开");
+    play("expect text 02:58");
+    play("tap picture skip_n.png");
+    play("expect text 02:55");
+    EXPECT_THAT(PVECombatMainInfo::calcDramaData(staticData().SectionData.at(StagedBattle::kSectionId)),
+                testing::IsEmpty());
+}
+
+TEST_F(CombatFightLayerTest, TheTutorialsBattleStopsAtFullEnergyAndARefusedResultLeavesAWayOut) {
+    enterFor(kLongFight);
+    tutorial().indexId = 2001;
+    play("refuse combat.result");
+    screen = kLongFight.open(*game);
+    play("expect no picture battlebtn_n.png");
+    play("within 60 expect picture combat_ui/skill/26.png");
+    const double blood = screen->combatMain().intilRivalCards().back()->blood;
+    play("wait 30");
+    EXPECT_EQ(screen->combatMain().intilRivalCards().back()->blood, blood);
+    play("tap picture combat_ui/skill/26.png");
+    tutorial().indexId = 109;
+    play("within 180 expect text 服务器拒绝了这次请求");
+    play("tap picture battlebtn_n.png");
+    play("tap text 退出战斗");
+    play("expect screen Bag");
+}
+
+TEST_F(CombatFightLayerTest, AStartThatIsRefusedOrMalformedClosesTheLoadingScreen) {
+    enterFor(kSkirmish);
+    const auto fails = [&](std::string_view fault, std::string_view message) {
+        play(fault);
+        dialogContainer().fun_ShowLoading();
+        BaseLogic::fun_Request(NetModule::combat::ready, CombatReadyRequest{StagedBattle::kSectionId, 0, "1"});
+        play(message);
+        EXPECT_FALSE(dialogContainer().curLayer);
+    };
+    fails("refuse combat.ready", "expect text 服务器拒绝了这次请求");
+    game->tolerateProblems();
+    fails("alter combat.ready_back playerCardList=[[1,2]]", "expect text 战斗数据有误");
+    EXPECT_THAT(game->toleratedProblems(), testing::ElementsAre(testing::HasSubstr("no number at position 3")));
+}
+
+TEST_F(CombatFightLayerTest, MissingFilesNeitherHangThePreloadNorLoseTheBattle) {
+    enterFor(kSkirmish);
+    game->tolerateProblems();
+    StaticData& data = NativeDbManager::fun_Instance().data;
+    data.CardData.update([](CardRow& card) { card.image = 404404; });
+    data.EffectData.update([](EffectRow& effect) { effect.txName = "absent"; });
+    screen = kSkirmish.open(*game);
+    play("expect picture combat_ui/go_n.png");
+    EXPECT_TRUE(screen->personLayer()->living(FighterSide::Rival).empty());
+}
+
+TEST_F(CombatFightLayerTest, TheCountdownFollowsTheWallClockAndEndsOnce) {
+    fight(kLongFight);
+    auto& clock = screen->add<CombatClockNode>(70);
+    int ended = 0;
+    clock.startTimer([&] { ++ended; });
+    play("skip 5");
+    play("within 0.1 expect text 01:05");
+    play("skip 100");
+    play("wait 2");
+    play("expect text 00:00");
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
+} // namespace qm
