@@ -43,7 +43,8 @@ CombatFightLayer& StagedBattle::open(Playthrough& game) const {
         fight.setLoadingLayer(dialogContainer().fun_ShowLoading());
         fight.prevLoadCardArmature();
     };
-    BaseLogic::fun_BlockRequest(NetModule::combat::ready, CombatReadyRequest{kSectionId, 0, positions}, {&combat, show});
+    BaseLogic::fun_BlockRequest(NetModule::combat::ready, CombatReadyRequest{kSectionId, 0, positions},
+                                {&combat, show});
     game.waitFor("the battle", [&] { return combat.layer && combat.layer->personLayer(); });
     return *combat.layer;
 }

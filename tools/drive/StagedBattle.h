@@ -11,8 +11,8 @@ class CombatFightLayer;
 
 namespace qm::drive {
 
-/// A battle of a test's or a benchmark's own making, fought by the veteran and opened without the campaign's screens. Its
-/// section belongs to no line of the campaign, so it is not meant to be followed into the result screen.
+/// A battle of a test's or a benchmark's own making, fought by the veteran and opened without the campaign's screens.
+/// Its section belongs to no line of the campaign, so it is not meant to be followed into the result screen.
 struct StagedBattle {
     static constexpr int kSectionId = 90001;
 

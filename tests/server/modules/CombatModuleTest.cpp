@@ -7,7 +7,8 @@ namespace {
 
 namespace combat = NetModule::combat;
 
-/// Three main chapters of two sections and a resource section (11, 12, 13; 21, ...), and two sub chapters of one (51, 61).
+/// Three main chapters of two sections and a resource section (11, 12, 13; 21, ...), and two sub chapters of one (51,
+/// 61).
 void putCampaign(Content& content) {
     content.data.ChapterData = {};
     content.data.SectionData = {};

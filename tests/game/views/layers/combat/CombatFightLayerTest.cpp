@@ -83,7 +83,8 @@ TEST_F(CombatFightLayerTest, AutoCombatIsRememberedAndPlaysUltimates) {
     battle.star = 3;
     fight(battle);
     play("tap picture combat_ui/auto_n.png");
-    game->waitFor("an ultimate", [&] { return ultimatesUsed() > 0; }, 60);
+    game->waitFor(
+        "an ultimate", [&] { return ultimatesUsed() > 0; }, 60);
     EXPECT_TRUE(UserConfigManager::fun_Instance().Data.autoCombat);
 }
 
