@@ -109,12 +109,15 @@ Lettering::Lettering(const std::string& text, double size, Typeface typeface) : 
     const double scale = size / kMasterSize;
     const Layout layout(text, std::ranges::find(kTypefaces, typeface, &TypefaceRow::typeface)->description,
                         kMasterSize);
-    Canvas scratch({1, 1});
-    pango_cairo_layout_path(scratch.cairo(), layout.get());
-    cairo_scale(scratch.cairo(), 1 / scale, 1 / scale);
-    path_.reset(cairo_copy_path(scratch.cairo()), cairo_path_destroy);
+    // Cairo drops the glyphs that lie far outside a surface, so this one has no bounds.
+    cairo_surface_t* boundless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> scratch(cairo_create(boundless), cairo_destroy);
+    cairo_surface_destroy(boundless);
+    pango_cairo_layout_path(scratch.get(), layout.get());
+    cairo_scale(scratch.get(), 1 / scale, 1 / scale);
+    path_.reset(cairo_copy_path(scratch.get()), cairo_path_destroy);
     Point end;
-    cairo_path_extents(scratch.cairo(), &extent_.x, &extent_.y, &end.x, &end.y);
+    cairo_path_extents(scratch.get(), &extent_.x, &extent_.y, &end.x, &end.y);
     extent_.w = end.x - extent_.x;
     extent_.h = end.y - extent_.y;
     advance_ = layout.size().x * scale;
