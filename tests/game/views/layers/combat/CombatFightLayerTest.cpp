@@ -6,6 +6,7 @@
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
 #include "game/views/layers/container/DialogContainer.h"
+#include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
 #include "managers/UserConfigManager.h"
@@ -24,6 +25,18 @@ const StagedBattle kSkirmish{.stage = {.waves = {{20001}, {20003}}, .exp = 5, .g
 /// Rivals who outlast the filling of the energy, and hurt little.
 const StagedBattle kLongFight{.stage = {.waves = {{20002, 20009, 20002, 20009, 20002}}, .level = 1, .might = 5}};
 
+/// Stands in for the campaign, and keeps what its result screen would be shown with.
+struct ResultSpy : BaseLogic {
+    static constexpr LOGIC kId = LOGIC::TASK;
+    std::optional<CampaignBattleResult> shown;
+
+    BaseLayer* fun_CreateView(const ViewRequest& view) override {
+        if (view.is("TaskCombatResult"))
+            shown = std::any_cast<CampaignBattleResult>(view.argument);
+        return nullptr;
+    }
+};
+
 class CombatFightLayerTest : public GameTest {
 protected:
     void enterFor(const StagedBattle& battle) {
@@ -34,6 +47,14 @@ protected:
     void fight(const StagedBattle& battle) {
         enterFor(battle);
         screen = battle.open(*game);
+    }
+
+    const CampaignBattleResult& awaitResult(double patience) {
+        LogicSystemManager::fun_Instance().add<ResultSpy>();
+        const auto& shown = logic<ResultSpy>().shown;
+        game->waitFor(
+            "the result", [&] { return shown.has_value(); }, patience);
+        return *shown;
     }
 
     int ultimatesUsed() const {
@@ -55,11 +76,29 @@ TEST_F(CombatFightLayerTest, AWinPaysWhatWasPickedUp) {
     play("expect picture combat_ui/level_over.png");
     play("tap picture common/ef_light.png"); // The glow of a pickup, which is still in flight when all are collected.
     play("tap picture combat_ui/go_n.png");
-    play("within 40 expect picture combat_win.png");
-    play("wait 0.8");
+    const CampaignBattleResult& won = awaitResult(40);
+    EXPECT_EQ(std::tuple(won.combatRewardInfo.result, won.combatRewardInfo.star), std::tuple(BattleOutcome::Won, 3));
+    EXPECT_EQ(won.cardExps.size(), 5u);
     play("expect text 75");
     EXPECT_EQ(userInfo().gold, gold + 75);
     game->compareBooks();
+}
+
+TEST_F(CombatFightLayerTest, ALossAndATimeOutReachTheResultWithoutARequest) {
+    const auto outcomeAgainst = [&](double attack) {
+        StagedBattle alone = kSkirmish;
+        alone.positions = "2";
+        enterFor(alone);
+        const Value wave = Value::row(CombatPVECardEntity{.cardId = 20001, .hp = 1e9, .adAtk = attack}.toRow());
+        play("alter combat.ready_back npcCardList=" + Value::row(Value::row(1, wave), Value::row(2, wave)).dump());
+        screen = alone.open(*game);
+        const BattleOutcome outcome = awaitResult(200).combatRewardInfo.result;
+        EXPECT_THAT(game->log(), testing::Not(testing::Contains(testing::HasSubstr("combat.result"))));
+        return outcome;
+    };
+    EXPECT_EQ(outcomeAgainst(1e5), BattleOutcome::Lost);
+    EXPECT_EQ(outcomeAgainst(1), BattleOutcome::TimeOut);
+    play("expect text 00:00");
 }
 
 TEST_F(CombatFightLayerTest, AnUltimateStopsTheBattleAndLeavingDuringItRestoresTime) {
@@ -146,6 +185,7 @@ TEST_F(CombatFightLayerTest, MissingFilesNeitherHangThePreloadNorLoseTheBattle) 
     data.EffectData.update([](EffectRow& effect) { effect.txName = "absent"; });
     screen = kSkirmish.open(*game);
     play("expect picture combat_ui/go_n.png");
+    play("wait 0.5");
     EXPECT_TRUE(screen->personLayer()->living(FighterSide::Rival).empty());
 }
 

@@ -31,6 +31,8 @@ constexpr double kSceneEffectDelay = 2;
 constexpr double kWaveStartDelay = 0.5;
 constexpr double kMarchInTime = 1.4;
 constexpr double kCleanUpDelay = 1;
+/// Long enough for an ultimate that ends a wave to be seen landing; short enough for its drops to be collected.
+constexpr double kLastRowsDelay = 1.4;
 
 } // namespace
 
@@ -119,6 +121,7 @@ void CombatScreen::addRivals(const std::vector<CombatCommonCardEntity>& rivals) 
 }
 
 void CombatScreen::nextCombat() {
+    playLastRows();
     const CombatLineup& rivals = plan_.waves.at(static_cast<std::size_t>(currentCombatWave_ - 1));
     addRivals(combatMain_.initData({}, rivals, currentCombatWave_).rival);
 }
@@ -165,12 +168,17 @@ void CombatScreen::waveEndHandle(WaveResult result) {
     setWaveChange(true);
     ++currentCombatWave_;
     after(kCleanUpDelay, [this] {
-        personLayer_->releaseAll();
         personLayer_->removeAllBuff();
         personLayer_->removeCacheNode();
         skillLayer_->energyEffectDisplay(false);
     });
+    after(kLastRowsDelay, [this] { playLastRows(); });
     waveEnded(result);
+}
+
+void CombatScreen::playLastRows() {
+    personLayer_->releaseAll();
+    personLayer_->removeAllBuff();
 }
 
 void CombatScreen::setWaveChange(bool changing) {

@@ -100,6 +100,8 @@ private:
     void loadedFinish();
     void onTick(int tick);
     void waveEndHandle(WaveResult result);
+    /// Plays what the wave that has ended still holds back.
+    void playLastRows();
     void setWaveChange(bool changing);
     void moveCamera();
 
