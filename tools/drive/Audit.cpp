@@ -83,4 +83,11 @@ std::vector<std::string> audit(const Value& login, Caller& /*server*/) {
     return differences;
 }
 
+Value clientBooks() {
+    Sheet sheet;
+    addAccount(sheet, {});
+    addBelongings(sheet, {});
+    return sheet.client;
+}
+
 } // namespace qm::drive

@@ -12,4 +12,7 @@ namespace qm::drive {
 /// Returns one line for each difference.
 std::vector<std::string> audit(const Value& login, Caller& server);
 
+/// The account, the bag and the cards as the client holds them.
+Value clientBooks();
+
 } // namespace qm::drive

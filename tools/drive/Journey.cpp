@@ -1,6 +1,7 @@
 #include "tools/drive/Journey.h"
 
 #include "platform/core/Files.h"
+#include "tools/drive/Saboteur.h"
 #include "tools/drive/Steps.h"
 
 #include <fmt/format.h>
@@ -17,25 +18,6 @@ void readSetup(Line& line, PlaythroughSetup& setup) {
         setup.player = line.word();
         setup.changes = readFields(line);
     }
-}
-
-void finish(Playthrough& game) {
-    if (const auto& unused = game.faults().refusals; !unused.empty())
-        throw Failure(fmt::format("{} was to be refused, but was never sent", unused.begin()->first));
-    if (!game.isInGame())
-        return;
-    // What is still on its way arrives, and the energy clock ticks.
-    game.wait(1);
-    game.compareBooks();
-}
-
-std::string saveEvidence(Playthrough& game, const std::filesystem::path& stem) {
-    const std::string picture = stem.string() + ".failed.png";
-    const std::string report = stem.string() + ".failed.txt";
-    game.saveShot(picture);
-    writeFile(report, fmt::format("screen {}\n{}\n\nlog:\n{}\n", game.screen(), fmt::join(describeSight(), "\n"),
-                                  fmt::join(game.log(), "\n")));
-    return fmt::format("\nsee {} and {}", picture, report);
 }
 
 /// One playing of a script, which knows where it has got to.
@@ -64,6 +46,8 @@ private:
              ++next_)
             readSetup(visit(lines_[next_]), setup);
         game_.emplace(setup);
+        if (options_.saboteur)
+            options_.saboteur->watch(*game_);
         entersAtOnce_ = !setup.player.empty() && !setup.channel;
     }
 
@@ -76,7 +60,7 @@ private:
             game_->checkDrawing();
         }
         place_ = file_.string() + ", at the end";
-        finish(*game_);
+        finishJourney(*game_);
     }
 
     Line& visit(Line& line) {
@@ -101,6 +85,25 @@ private:
 };
 
 } // namespace
+
+void finishJourney(Playthrough& game) {
+    if (const auto& unused = game.faults().refusals; !unused.empty())
+        throw Failure(fmt::format("{} was to be refused, but was never sent", unused.begin()->first));
+    if (!game.isInGame())
+        return;
+    // What is still on its way arrives, and the energy clock ticks.
+    game.wait(1);
+    game.compareBooks();
+}
+
+std::string saveEvidence(Playthrough& game, const std::filesystem::path& stem) {
+    const std::string picture = stem.string() + ".failed.png";
+    const std::string report = stem.string() + ".failed.txt";
+    game.saveShot(picture);
+    writeFile(report, fmt::format("screen {}\n{}\n\nlog:\n{}\n", game.screen(), fmt::join(describeSight(), "\n"),
+                                  fmt::join(game.log(), "\n")));
+    return fmt::format("\nsee {} and {}", picture, report);
+}
 
 std::optional<std::string> playJourney(const std::filesystem::path& file, const JourneyOptions& options) {
     return Playing(file, options).play();

@@ -17,8 +17,8 @@ constexpr std::size_t kLoggedLength = 300;
 
 class LocalSocket : public zq::Socket {
 public:
-    LocalSocket(server::Server& server, Service service, Faults& faults, LocalNetwork::Log log)
-        : server_(server), service_(service), faults_(faults), log_(std::move(log)) {
+    LocalSocket(server::Server& server, Service service, Faults& faults, Wiretap& wiretap, LocalNetwork::Log log)
+        : server_(server), service_(service), faults_(faults), wiretap_(wiretap), log_(std::move(log)) {
         server_.connect(end_, service);
         const auto failure = faults_.unreachable.find(service);
         end_.events.push_back(failure == faults_.unreachable.end() ? Event{Kind::Opened}
@@ -40,6 +40,10 @@ public:
             deliver(outbox_.front());
         if (end_.events.empty())
             return std::nullopt;
+        if (service_ == Service::Game && faults_.delayFrames > 0) {
+            --faults_.delayFrames;
+            return std::nullopt;
+        }
         Event event = std::move(end_.events.front());
         end_.events.pop_front();
         if (event.kind == Kind::Text)
@@ -56,12 +60,18 @@ private:
     };
 
     void deliver(const std::string& frame) {
-        const zq::WireMessage request = zq::WireMessage::decode(frame).value();
+        zq::WireMessage request = zq::WireMessage::decode(frame).value();
         // What goes to the account server may hold a password's digest.
         log_(fmt::format("-> {} {}", request.action, service_ == Service::Account ? "" : request.data));
-        const auto refusal = faults_.refusals.find(request.action);
-        if (refusal == faults_.refusals.end())
-            return server_.receive(end_, frame);
+        auto refusal = faults_.refusals.find(request.action);
+        // The tutorial does not wait for its upload, so after a refusal of that the two sides differ by design.
+        if (refusal == faults_.refusals.end() && service_ == Service::Game &&
+            request.action != NetModule::home::newer.name)
+            refusal = faults_.refusals.find(Faults::kAnyAction);
+        if (refusal == faults_.refusals.end()) {
+            wiretap_.request(request);
+            return server_.receive(end_, request.encode());
+        }
         const Value fields{{"description", Faults::kRefusalText}, {"code", refusal->second}};
         faults_.refusals.erase(refusal);
         end_.send(zq::WireMessage{request.model, request.action + "_back", fields.dump()}.encode());
@@ -70,6 +80,7 @@ private:
     std::string passOn(zq::WireMessage message) {
         if (auto change = faults_.changes.extract(message.action))
             message.data = Value::parse(message.data).merge(change.mapped()).dump();
+        wiretap_.reply(message);
         log_(fmt::format("<- {} {}", message.action, utf8::prefix(message.data, kLoggedLength)));
         return message.encode();
     }
@@ -77,6 +88,7 @@ private:
     server::Server& server_;
     Service service_;
     Faults& faults_;
+    Wiretap& wiretap_;
     LocalNetwork::Log log_;
     ServerEnd end_;
     std::deque<std::string> outbox_;
@@ -104,7 +116,8 @@ private:
 } // namespace
 
 std::unique_ptr<zq::Socket> LocalNetwork::connect(const zq::Endpoint& endpoint) {
-    return std::make_unique<LocalSocket>(server_, server::Server::serviceAt(endpoint.path).value(), faults_, log_);
+    return std::make_unique<LocalSocket>(server_, server::Server::serviceAt(endpoint.path).value(), faults_, wiretap_,
+                                         log_);
 }
 
 std::unique_ptr<zq::Transfer> LocalNetwork::fetch(const std::string& url) {

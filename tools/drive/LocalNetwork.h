@@ -15,6 +15,9 @@ namespace qm::drive {
 struct Faults {
     static constexpr char kRefusalText[] = "服务器拒绝了这次请求";
 
+    /// In place of an action: whichever request to the game server comes next.
+    static constexpr char kAnyAction[] = "next";
+
     /// The code with which the next request of an action is refused, before the server sees it.
     std::multimap<std::string, int, std::less<>> refusals;
     /// Fields that replace those of the next reply or push of a name.
@@ -25,8 +28,17 @@ struct Faults {
     std::set<server::Service> dropped;
     /// These servers neither hear nor say anything while they are listed.
     std::set<server::Service> stalled;
+    /// The game server's next answer comes so many frames late.
+    int delayFrames = 0;
     /// So many downloads break off half way.
     int cutDownloads = 0;
+};
+
+/// Sees each message on its way, and may change it.
+struct Wiretap {
+    std::function<void(zq::WireMessage&)> request = [](zq::WireMessage&) {};
+    /// Pushes too.
+    std::function<void(zq::WireMessage&)> reply = [](zq::WireMessage&) {};
 };
 
 /// A network that holds nothing but one server in this process. A request is answered in the frame after it was sent,
@@ -35,7 +47,8 @@ class LocalNetwork : public zq::Network {
 public:
     using Log = std::function<void(std::string_view)>;
 
-    LocalNetwork(server::Server& server, Faults& faults, Log log) : server_(server), faults_(faults), log_(log) {}
+    LocalNetwork(server::Server& server, Faults& faults, Wiretap& wiretap, Log log)
+        : server_(server), faults_(faults), wiretap_(wiretap), log_(std::move(log)) {}
 
     std::unique_ptr<zq::Socket> connect(const zq::Endpoint& endpoint) override;
     std::unique_ptr<zq::Transfer> fetch(const std::string& url) override;
@@ -43,6 +56,7 @@ public:
 private:
     server::Server& server_;
     Faults& faults_;
+    Wiretap& wiretap_;
     Log log_;
 };
 

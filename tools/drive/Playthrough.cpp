@@ -59,7 +59,7 @@ void Playthrough::equip(Run& run) {
     problemsSeen_ = 0;
     run.get<Diagnostics>().setLogSink(log);
     run.emplace<Clock>(server_.now());
-    run.emplace<zq::Network, LocalNetwork>(*server_, faults_, log);
+    run.emplace<zq::Network, LocalNetwork>(*server_, faults_, wiretap_, log);
 }
 
 void Playthrough::enter() {
@@ -82,6 +82,8 @@ void Playthrough::step(double seconds) {
     host_.step(seconds);
     server_.advance(seconds);
     checkProblems();
+    if (const auto task = std::exchange(afterFrame_, {}))
+        task();
 }
 
 void Playthrough::wait(double seconds) {

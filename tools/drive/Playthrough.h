@@ -51,6 +51,8 @@ public:
 
     /// One frame, of any length.
     void step(double seconds = 1.0 / 60);
+    /// From within a frame: runs `task` as soon as that frame is over.
+    void afterThisFrame(std::function<void()> task) { afterFrame_ = std::move(task); }
     void wait(double seconds);
     /// `what` completes the message "waited in vain for".
     void waitFor(std::string_view what, const std::function<bool()>& done, double patience = kPatience);
@@ -81,6 +83,7 @@ public:
 
     PracticeServer& server() { return server_; }
     Faults& faults() { return faults_; }
+    Wiretap& wiretap() { return wiretap_; }
     /// The client's log lines, and the messages on the wire.
     const std::vector<std::string>& log() const { return log_; }
     /// The addresses that the game has handed to the system.
@@ -95,7 +98,9 @@ private:
     std::size_t problemsSeen_ = 0;
     bool tolerant_ = false;
     std::vector<std::string> tolerated_;
+    std::function<void()> afterFrame_;
     Faults faults_;
+    Wiretap wiretap_;
     PracticeServer server_;
     TempDir state_;
     Display display_;

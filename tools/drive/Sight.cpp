@@ -127,6 +127,17 @@ std::vector<std::string> describeSight() {
     return lines;
 }
 
+std::vector<Spot> spotsInSight() {
+    std::vector<Spot> spots;
+    for (const auto& [node, middle] : everything()) {
+        const std::string_view picture = node->shownPicture();
+        if (node->listensToTouches() || !picture.empty() || !node->shownText().empty())
+            spots.push_back({picture.empty() ? classOf(*node) : std::string(picture), middle - designToWorld({}),
+                             node->listensToTouches()});
+    }
+    return spots;
+}
+
 Vec2 designToWorld(Vec2 point) {
     return point + windowSize().center() - kDesignSize.center();
 }

@@ -38,6 +38,17 @@ std::optional<Vec2> locate(const Target& target);
 /// One line for each text, picture and screen in sight, with its place on the design area.
 std::vector<std::string> describeSight();
 
+/// A picture, a text or a node that listens to touches.
+struct Spot {
+    /// The picture's path, or else the node's class.
+    std::string name;
+    /// On the design area.
+    Vec2 place;
+    bool listens = false;
+};
+
+std::vector<Spot> spotsInSight();
+
 /// From the design area's coordinates to the world's.
 Vec2 designToWorld(Vec2 point);
 

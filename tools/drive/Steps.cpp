@@ -177,6 +177,8 @@ void Steps::fault(Line& line) {
         game_.step();
     } else if (kind == "stall") {
         faults.stalled.insert(readService(line));
+    } else if (kind == "delay") {
+        faults.delayFrames = static_cast<int>(line.number() * 60);
     } else if (kind == "none") {
         faults = {};
     } else if (kind == "elsewhere") {

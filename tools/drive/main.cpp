@@ -1,7 +1,10 @@
 #include "platform/core/Locations.h"
 #include "tools/drive/Journey.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Saboteur.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include <iostream>
 
@@ -9,6 +12,9 @@ int main(int argc, char** argv) try {
     using namespace qm;
 
     drive::JourneyOptions options;
+    drive::MonkeyOptions monkey;
+    bool hostile = false;
+    std::vector<std::string> prefixes;
     std::string size = "960x640";
     std::filesystem::path shots;
     std::vector<std::filesystem::path> files;
@@ -17,13 +23,37 @@ int main(int argc, char** argv) try {
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
     app.add_option("--shots", shots, "Where to save the pictures of the shot steps and of a failure")->type_name("DIR");
     app.add_flag("--keep-going", options.keepGoing, "Play on past errors and missing assets, and list them at the end");
-    app.add_option("journeys", files, "The scripts")->type_name("FILE")->required();
+    app.add_option("journeys", files, "The scripts")->type_name("FILE");
+    auto* atRandom = app.add_option("--monkey", monkey.steps, "Play so many steps at random")->type_name("STEPS");
+    app.add_option("--seed", monkey.seed, "The monkey's first seed")->needs(atRandom)->capture_default_str();
+    app.add_option("--player", monkey.player, "The monkey's account")->needs(atRandom)->capture_default_str();
+    auto* damaging =
+        app.add_flag("--hostile", hostile, "Try each of the journeys' messages damaged, in a copy of the process");
+    app.add_option("--only", prefixes, "Damage only the messages whose names begin so")
+        ->type_name("A,B")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->needs(damaging);
     CLI11_PARSE(app, argc, argv);
 
     options.window = WindowSize::parse(size);
     options.failures = shots.empty() ? locations::programs().parent_path() / "failures" : shots;
     if (!shots.empty())
         options.shots = shots;
+    drive::Saboteur saboteur(prefixes);
+    if (hostile)
+        options.saboteur = &saboteur;
+
+    if (monkey.steps > 0) {
+        const drive::MonkeyReport report = drive::playAtRandom(monkey, options);
+        std::cout << fmt::format("reached: {}", fmt::join(report.screens, " ")) << std::endl;
+        if (report.failure) {
+            std::cerr << *report.failure << '\n';
+            return 1;
+        }
+    } else if (files.empty()) {
+        throw std::invalid_argument("name a journey, or give --monkey");
+    }
     for (const std::filesystem::path& file : files) {
         if (const auto failure = drive::playJourney(file, options)) {
             std::cerr << *failure << '\n';
@@ -31,7 +61,12 @@ int main(int argc, char** argv) try {
         }
         std::cout << file.string() << ": ok" << std::endl;
     }
-    return 0;
+    if (!hostile)
+        return 0;
+    std::cout << fmt::format("{} of {} mutants did harm: {}", saboteur.failures(), saboteur.trials(),
+                             fmt::join(saboteur.messages(), " "))
+              << std::endl;
+    return saboteur.failures() > 0 || saboteur.trials() == 0 ? 1 : 0;
 } catch (const std::exception& error) {
     std::cerr << "quelmarch-drive: " << error.what() << '\n';
     return 1;

@@ -1,0 +1,175 @@
+#include "tools/drive/Monkey.h"
+
+#include "platform/engine/widgets/Keyboard.h"
+#include "tools/drive/Steps.h"
+#include "util/Text.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <random>
+
+namespace qm::drive {
+namespace {
+
+constexpr int kOutingSteps = 1000;
+/// Enough to sit out a battle, or to stumble through the tutorial.
+constexpr int kStepsToGetHome = 3000;
+/// A request on a dead connection holds the input until the busy indicator gives up.
+constexpr int kLongestLock = 40;
+constexpr char kBackButton[] = "top_ui/backtomain_n.png";
+
+constexpr std::array kTypedTexts{"潮汐旅人", "Sailor",      "7",
+                                 "-1",       "99999999999", "%s%n{img|x}",
+                                 "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
+
+/// One account's random play, and the journey that records it.
+class Outing {
+public:
+    Outing(const MonkeyOptions& monkey, std::uint64_t seed, const JourneyOptions& options, MonkeyReport& report)
+        : file_(options.failures / fmt::format("monkey-{}-{}.journey", monkey.player, seed)),
+          dice_(seed),
+          report_(report),
+          game_({.window = options.window, .player = monkey.player}),
+          steps_(game_, std::nullopt) {
+        std::filesystem::create_directories(options.failures);
+        script_.open(file_);
+        script_ << "player " << monkey.player << std::endl;
+    }
+
+    void play(int steps) {
+        try {
+            game_.enter();
+            for (int step = 0; step < steps; ++step)
+                move();
+            goHome();
+            finishJourney(game_);
+            std::filesystem::remove(file_);
+        } catch (const std::exception& error) {
+            report_.failure = fmt::format("{}: {}{}", file_.string(), error.what(),
+                                          saveEvidence(game_, file_.parent_path() / file_.stem()));
+        }
+    }
+
+private:
+    bool chance(double share) { return std::bernoulli_distribution(share)(dice_); }
+    int between(int least, int most) { return std::uniform_int_distribution(least, most)(dice_); }
+
+    template <class... Args>
+    void say(fmt::format_string<Args...> format, Args&&... args) {
+        Line line("", fmt::format(format, std::forward<Args>(args)...));
+        script_ << line.text() << std::endl;
+        steps_.play(line);
+        game_.checkDrawing();
+        if (const std::string screen = game_.screen(); !screen.empty())
+            report_.screens.insert(screen);
+    }
+
+    void move() {
+        if (chance(0.02))
+            say("refuse next");
+        else if (chance(0.02))
+            say("fault delay {}", between(1, 30) / 10.0);
+        else if (chance(0.002))
+            say("fault drop message");
+        else if (chance(0.001))
+            loseTheGameServer();
+        else if (chance(0.001))
+            say("skip {}", between(60, 100'000));
+        else
+            act();
+    }
+
+    /// What a player does.
+    void act() {
+        if (!game_.isInGame())
+            return startAnew();
+        if (Keyboard::fun_Instance().focus() && chance(0.7))
+            return say("type {}", kTypedTexts.at(between(0, kTypedTexts.size() - 1)));
+        if (chance(0.15))
+            return say("wait {}", between(1, 20) / 10.0);
+
+        const Vec2 at = pickPlace();
+        if (chance(0.1))
+            say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, between(-300, 300), between(-200, 200));
+        else if (chance(0.03))
+            say("within {} hold 1 {} {}", kLongestLock, at.x, at.y);
+        else
+            say("within {} tap {} {}", kLongestLock, at.x, at.y);
+        if (chance(0.6))
+            say("wait 0.3");
+    }
+
+    /// Prefers what has just appeared, and what it has seldom touched: that leads into dialogs instead of out of them.
+    Vec2 pickPlace() {
+        std::vector<Vec2> places;
+        std::vector<double> weights;
+        std::set<std::string> inSight;
+        std::vector<std::string> keys;
+        for (const Spot& spot : spotsInSight()) {
+            const Vec2 at(std::round(spot.place.x), std::round(spot.place.y));
+            const std::string key = fmt::format("{} {} {}", spot.name, std::round(at.x / 40), std::round(at.y / 40));
+            places.push_back(at);
+            weights.push_back((spot.listens ? 6.0 : 1.0) * (lastSight_.contains(key) ? 1 : 10) / (1 + touches_[key]));
+            inSight.insert(keys.emplace_back(key));
+        }
+        lastSight_ = std::move(inSight);
+        if (places.empty() || chance(0.03))
+            return Vec2(between(0, 960), between(0, 640));
+        const std::size_t choice = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
+        ++touches_[keys[choice]];
+        return places[choice];
+    }
+
+    void loseTheGameServer() {
+        say("fault drop logic");
+        for (int tries = between(1, 6); tries > 0; --tries)
+            act();
+        startAnew();
+    }
+
+    void startAnew() {
+        say("fault none");
+        say("restart");
+        say("enter");
+    }
+
+    void goHome() {
+        say("fault none");
+        for (int step = 0; !equalsIgnoringCase(game_.screen(), "Main"); ++step) {
+            if (step == kStepsToGetHome)
+                throw Failure(fmt::format("found no way home from \"{}\"", game_.screen()));
+            const auto back = locate(Target::picture(kBackButton));
+            if (!back || chance(0.5)) {
+                act();
+                continue;
+            }
+            const Vec2 at = *back - designToWorld({});
+            say("within {} tap {:.0f} {:.0f}", kLongestLock, at.x, at.y);
+            say("wait 0.7");
+        }
+    }
+
+    std::filesystem::path file_;
+    std::ofstream script_;
+    std::mt19937_64 dice_;
+    MonkeyReport& report_;
+    Playthrough game_;
+    Steps steps_;
+    std::set<std::string> lastSight_;
+    std::map<std::string, int> touches_;
+};
+
+} // namespace
+
+MonkeyReport playAtRandom(const MonkeyOptions& monkey, const JourneyOptions& options) {
+    MonkeyReport report;
+    for (int done = 0; done < monkey.steps && !report.failure; done += kOutingSteps)
+        Outing(monkey, monkey.seed + done / kOutingSteps, options, report)
+            .play(std::min(kOutingSteps, monkey.steps - done));
+    return report;
+}
+
+} // namespace qm::drive

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tools/drive/Journey.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace qm::drive {
+
+struct MonkeyOptions {
+    int steps = 0;
+    std::uint64_t seed = 1;
+    std::string player = "veteran";
+};
+
+struct MonkeyReport {
+    std::set<std::string> screens;
+    /// What went wrong, and the journey that leads there.
+    std::optional<std::string> failure;
+};
+
+/// Plays at random (see "docs/journeys.md"), in outings that each begin with a fresh account and end at home with the
+/// books compared. Every move is a line of a journey, which is written before it is played: after a failure, or a
+/// crash, that file repeats the outing.
+MonkeyReport playAtRandom(const MonkeyOptions& monkey, const JourneyOptions& options);
+
+} // namespace qm::drive

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/native/zq/WireMessage.h"
+#include "tools/drive/Mutants.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qm::drive {
+
+class Playthrough;
+
+/// Tries damaged messages on a journey without disturbing it. At the first request, reply or push of each name, the
+/// process forks once for each mutant: the child goes on with the mutant in place of the message, judges what comes of
+/// it, and ends. The parent then goes on with the sound message.
+///
+/// No mutant may crash a side or leave the input locked. A reply that the client reports must have stored nothing. A
+/// request must not be the server's own error; with an absurd number it must be refused; and after a refusal the books
+/// of the two sides must agree.
+class Saboteur {
+public:
+    /// It takes the messages whose names begin with one of these; with none, all.
+    explicit Saboteur(std::vector<std::string> prefixes) : prefixes_(std::move(prefixes)) {}
+
+    /// It must outlive the game.
+    void watch(Playthrough& game);
+
+    int trials() const { return trials_; }
+    int failures() const { return failures_; }
+    const std::set<std::string>& messages() const { return tried_; }
+
+private:
+    /// What a child is trying.
+    struct Trial {
+        std::string action;
+        Mutant mutant;
+        bool isRequest = false;
+        bool inGame = false;
+        Value booksBefore;
+        bool refused = false;
+    };
+
+    void tamper(Playthrough& game, zq::WireMessage& message, bool isRequest);
+    [[noreturn]] void conclude(Playthrough& game);
+    void judgeReply(Playthrough& game) const;
+    void judgeRequest(Playthrough& game) const;
+
+    std::vector<std::string> prefixes_;
+    std::set<std::string> tried_;
+    std::optional<Trial> trial_;
+    int trials_ = 0;
+    int failures_ = 0;
+};
+
+} // namespace qm::drive
