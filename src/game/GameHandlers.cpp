@@ -12,6 +12,7 @@
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
+#include "game/nethandle/TaskNetHandle.h"
 #include "managers/NetHandleManager.h"
 
 namespace qm {
@@ -29,6 +30,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<LineupNetHandle>();
     handlers.add<PropsNetHandle>();
     handlers.add<SkillNetHandle>();
+    handlers.add<TaskNetHandle>();
     handlers.add<CombatNetHandle>();
 }
 

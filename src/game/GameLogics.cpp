@@ -3,6 +3,7 @@
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/LogLogic.h"
+#include "game/logic/TaskLogic.h"
 #include "managers/LogicSystemManager.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ namespace qm {
 void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();
     logics.add<BagLogic>();
+    logics.add<TaskLogic>();
     logics.add<LogLogic>();
     logics.add<CombatLogic>();
 }

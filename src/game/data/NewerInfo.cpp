@@ -2,6 +2,7 @@
 
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/Text.h"
@@ -34,8 +35,8 @@ constexpr int kDailyTaskSection = 1007;
 constexpr int kEliteChapterSection = 1021;
 constexpr int kLowestEnchantableRank = 2;
 
-bool hasReached(int /*sectionId*/) {
-    return false;
+bool hasReached(int sectionId) {
+    return taskMainInfo().getSectionBySysId(sectionId) != nullptr;
 }
 
 bool someHeroCanGainAStar() {

@@ -24,6 +24,7 @@ struct PlayerRecords {
     Record<struct ShakeInfo> ShakeInfo;
     Record<class ExchangeMainInfo> ExchangeMainInfo;
     Record<class PVECombatMainInfo> combatMainInfo;
+    Record<class TaskMainInfo> taskMainInfo;
 
     /// The server's suggestions for a nickname.
     std::vector<std::string> randomNickname;

@@ -3,6 +3,7 @@
 #include "game/data/NewerInfo.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/rules/PlayerRules.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/LocalTime.h"
@@ -42,6 +43,7 @@ void UserInfo::refreshLevelData() {
         PlayerLevel = &staticData().PlayerLevelData.at(level);
         energyLimit = PlayerLevel->staminaLimit;
         energy += climb.energyRefund;
+        taskMainInfo().add_newTaskInfo(oldLevel, level);
     }
     cclog(this, "level %d", level);
 }

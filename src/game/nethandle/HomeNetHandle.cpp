@@ -4,6 +4,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/home/HomeInfo.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "managers/VemoraAnalyse.h"
 #include "util/Text.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 struct PlayerReply {
     HomeInfo home;
+    Value tasks; ///< The sections reached.
 
-    static PlayerReply read(const Value& data) { return {HomeInfo::read(data)}; }
+    static PlayerReply read(const Value& data) { return {HomeInfo::read(data), data["tasks"]}; }
 };
 
 struct EnergyReply {
@@ -42,6 +44,7 @@ struct RoleReply {
 };
 
 void store(const PlayerReply& reply) {
+    taskMainInfo().parseMainAndSubSection(reply.tasks);
     *player().HomePlayer = reply.home;
 }
 

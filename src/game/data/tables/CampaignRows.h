@@ -70,6 +70,8 @@ struct SectionRow {
     mutable std::optional<std::vector<Drop>> dropCalc; ///< Read through StaticData::loadSectionDrop.
     mutable const CombatSceneRow* sceneCalc = nullptr; ///< Read through StaticData::loadSectionScene.
 
+    bool isResource() const { return type == 1; }
+
     static constexpr auto table = "tbl_b_section";
     void columns(auto& column) {
         column("sysId", sysId)("name", name)("chapterId", chapterId)("sectionNo", sectionNo)("type", type);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/BaseLayer.h"
+#include "base/BaseLogic.h"
+
+#include <functional>
+
+namespace qm {
+
+struct CombatReadyRequest;
+struct TaskGoalInfo;
+
+/// The logic of the campaign and the task board. It makes their screens, sends their requests, and passes replies and
+/// the taps of rows and panels to the one screen that it holds. What that screen has no use for is dropped.
+class TaskLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::TASK;
+
+    /// The screen made last, or the section screen that a battle's result has put back.
+    Handle<BaseLayer> layer;
+
+    TaskLogic();
+
+    BaseLayer* fun_CreateView(const ViewRequest& view) override;
+
+    /// Answered before it returns: by `callback`, or without one by the chapter screen.
+    void fun_MainListSend(std::function<void()> callback = {});
+    SentRequest fun_ActivitySend();
+    SentRequest fun_TaskDay();
+    /// `callback` runs for every claim that is granted, until the next claim replaces it.
+    SentRequest fun_TaskFinish(int taskId, std::function<void()> callback);
+    SentRequest fun_ResetNumSend(int sectionId);
+    SentRequest fun_SelectHelperSend();
+    SentRequest fun_CombatReadySend(const CombatReadyRequest& request);
+    SentRequest fun_SweepSend(int sectionId, int num);
+
+private:
+    /// Calls a method of `layer`, if that is a screen of the method's class.
+    template <class Screen, class... Params, class... Args>
+    void forward(void (Screen::*method)(Params...), Args&&... args) const {
+        if (auto* screen = dynamic_cast<Screen*>(layer.get()))
+            (screen->*method)(std::forward<Args>(args)...);
+    }
+
+    void MainListCallback();
+    void TaskFinishCallback();
+    void TaskStutasCallback(const TaskGoalInfo& task);
+
+    std::function<void()> mainListCallback_;
+    std::function<void()> taskFinishRback;
+};
+
+} // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+#include "util/Numbers.h"
+
+namespace qm {
+
+/// The reply to buying a section's attempts back.
+struct SectionResetReply {
+    Amount money = 0; ///< The balance after paying.
+
+    static SectionResetReply read(const Value& data) { return {data.require<Amount>("money")}; }
+};
+
+/// Stores the activity line, the task lists and a claimed `Reward`. The main list is always answered locally, and so
+/// are the task lists once they have arrived.
+class TaskNetHandle : public BaseNetHandle {
+public:
+    TaskNetHandle() : BaseNetHandle(NetModule::task::name) {}
+
+protected:
+    std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm
