@@ -12,9 +12,11 @@ void addHomeModule(Modules& modules);
 void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
 void addLoginModule(Modules& modules);
+void addLotteryModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
 void addPropsModule(Modules& modules);
+void addStoreModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
@@ -26,9 +28,11 @@ void addAllModules(Modules& modules) {
     addLineupModule(modules);
     addLogModule(modules);
     addLoginModule(modules);
+    addLotteryModule(modules);
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);
     addPropsModule(modules);
+    addStoreModule(modules);
 }
 
 } // namespace qm::server

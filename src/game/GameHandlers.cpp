@@ -11,6 +11,8 @@
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
+#include "game/nethandle/LotteryNetHandle.h"
+#include "game/nethandle/StoreNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "managers/NetHandleManager.h"
@@ -31,6 +33,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<PropsNetHandle>();
     handlers.add<SkillNetHandle>();
     handlers.add<TaskNetHandle>();
+    handlers.add<StoreNetHandle>();
+    handlers.add<LotteryNetHandle>();
     handlers.add<CombatNetHandle>();
 }
 

@@ -3,6 +3,8 @@
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/LogLogic.h"
+#include "game/logic/LotteryLogic.h"
+#include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
 #include "managers/LogicSystemManager.h"
 
@@ -12,6 +14,8 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();
     logics.add<BagLogic>();
     logics.add<TaskLogic>();
+    logics.add<ShopLogic>();
+    logics.add<LotteryLogic>();
     logics.add<LogLogic>();
     logics.add<CombatLogic>();
 }

@@ -17,12 +17,20 @@ namespace {
 constexpr int kFirstStep = 1;
 /// The step that is ended whenever a group's condition fails.
 constexpr int kStepEndedByFailure = 210;
+constexpr int kFirstHero = 10101;
+constexpr int kSecondHero = 10106;
 
 NewerInfo& progress() {
     return *userInfo().NewerInfo;
 }
 
 } // namespace
+
+TutorialHeroes tutorialHeroes() {
+    const auto& role = logic<BackstageLogic>().RoleData;
+    const bool isWoman = (role && role->gender == Gender::Woman) || userInfo().picTag == 29 || userInfo().picTag == 30;
+    return isWoman ? TutorialHeroes{kSecondHero, kFirstHero} : TutorialHeroes{kFirstHero, kSecondHero};
+}
 
 void NewerManager::fun_init() {
     indexId = progress().curNewerIndex;

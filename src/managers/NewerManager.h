@@ -48,6 +48,15 @@ private:
     const NewerRow* currentNewerData = nullptr;
 };
 
+/// The two heroes whom the tutorial presents. Both come with the role; which is which depends on the player's gender.
+struct TutorialHeroes {
+    /// The prize of the scripted spin.
+    int recruited;
+    int partner;
+};
+
+TutorialHeroes tutorialHeroes();
+
 inline NewerManager& tutorial() {
     return NewerManager::fun_Instance();
 }

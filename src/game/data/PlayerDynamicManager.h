@@ -21,6 +21,8 @@ struct PlayerRecords {
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
     Record<struct SkillMainInfo> SkillMainInfo;
+    Record<struct ShopStoreMainInfo> ShopStoreMainInfo;
+    Record<class TigerMainInfo> TigerMainInfo;
     Record<struct ShakeInfo> ShakeInfo;
     Record<class ExchangeMainInfo> ExchangeMainInfo;
     Record<class PVECombatMainInfo> combatMainInfo;

@@ -1,10 +1,7 @@
 #include "game/views/layers/newer/NewerUILayer.h"
 
-#include "game/data/UserInfo.h"
-#include "game/logic/BackstageLogic.h"
 #include "game/views/layers/newer/OpenTalkLayer.h"
 #include "game/views/layers/newer/SpeechBubble.h"
-#include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
 #include "managers/SpriteFramesManager.h"
@@ -31,8 +28,6 @@ constexpr int kOpenTalkZ = 1000;
 /// Two steps name a hero, who depends on the player's gender.
 constexpr int kRecruitedHeroStep = 9;
 constexpr int kPartnerStep = 16;
-constexpr int kFirstHero = 10101;
-constexpr int kSecondHero = 10106;
 
 Mask maskOf(const NewerRow& step) {
     return static_cast<Mask>(step.isOnly);
@@ -57,13 +52,11 @@ int effectOf(const NewerRow& step) {
 }
 
 std::optional<int> heroNamedBy(const NewerRow& step) {
-    const bool womansPortrait = userInfo().picTag == 29 || userInfo().picTag == 30;
     if (step.sysId == kRecruitedHeroStep)
-        return womansPortrait ? kSecondHero : kFirstHero;
-    if (step.sysId != kPartnerStep)
-        return std::nullopt;
-    const auto& role = logic<BackstageLogic>().RoleData;
-    return womansPortrait || (role && role->gender == Gender::Woman) ? kFirstHero : kSecondHero;
+        return tutorialHeroes().recruited;
+    if (step.sysId == kPartnerStep)
+        return tutorialHeroes().partner;
+    return std::nullopt;
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#include "managers/constants/NetModule.h"
+#include "server/core/Modules.h"
+#include "server/core/Refusal.h"
+#include "server/core/Request.h"
+#include "server/ledger/Player.h"
+#include "util/LocalTime.h"
+
+#include <algorithm>
+
+namespace qm::server {
+namespace {
+
+constexpr int kShopSystem = 1;
+constexpr int kShelves = 8;
+
+/// A row of the content's `shopGoods`, or a slot that was filled from one. No whole card is sold, since the reply to a
+/// purchase has no field for it.
+struct Slot {
+    enum class Type { HeroFragment = 2, Equipment = 3, Prop = 4, EquipFragment = 5 };
+
+    int id = 0;
+    Type type{};
+    int goodsId = 0;
+    int num = 0;
+    Amount gold = 0;
+    Amount money = 0;
+    bool sold = false;
+
+    Value row() const { return Value::row(id, type, goodsId, num, gold, money, sold ? 1 : 0, 0); }
+
+    Reward goods() const {
+        Reward reward;
+        Reward::Counts& counts = type == Type::HeroFragment ? reward.fragments
+                                 : type == Type::Equipment  ? reward.equips
+                                 : type == Type::Prop       ? reward.props
+                                                            : reward.equipFragments;
+        counts[goodsId] = num;
+        return reward;
+    }
+
+    void fields(auto& field) {
+        field("id", id)("type", type)("goodsId", goodsId)("num", num)("gold", gold)("money", money)("sold", sold);
+    }
+};
+
+struct Shop {
+    /// The day at whose refresh hour these goods were due.
+    int stockedOn = 0;
+    /// The paid renewals since then.
+    int renewals = 0;
+    /// No slot id is used twice, so that a purchase from an old list buys nothing from the new one.
+    int lastId = 0;
+    std::vector<Slot> slots;
+
+    static constexpr auto kind = "shop";
+    void fields(auto& field) { field("stockedOn", stockedOn)("renewals", renewals)("lastId", lastId)("slots", slots); }
+};
+
+/// Gives each shelf one of the goods that suit it and the player's level, and no two the same.
+void restock(Request& request, Shop& shop) {
+    const int level = request.player().account().level;
+    shop.slots.clear();
+    for (int shelf = 1; shelf <= kShelves; ++shelf) {
+        const auto weight = [&](const Value& row) {
+            const bool suits = row["firstShelf"].toInt() <= shelf && shelf <= row["lastShelf"].toInt() &&
+                               row["fromLevel"].toInt() <= level && level <= row["toLevel"].toInt(level);
+            return suits && std::ranges::count(shop.slots, row["goodsId"].toInt(), &Slot::goodsId) == 0 ? 1.0 : 0.0;
+        };
+        auto slot = request.dice.pick(request.settings("shopGoods").items(), weight).as<Slot>();
+        slot.id = ++shop.lastId;
+        shop.slots.push_back(slot);
+    }
+}
+
+Value marketList(Request& request) {
+    const Player player = request.player();
+    player.requireOpen(kShopSystem);
+    const int hour = request.settings("shop")["refreshHour"].toInt();
+    const int dueOn = LocalTime(request.now).hour < hour ? request.today - 1 : request.today;
+
+    Shop& shop = player.state<Shop>();
+    Value reply{{"currentCur", 1}, {"refreshTime", hour}, {"goods", Value::array()}};
+    // A renewal that is due is free, also when the player has just offered to pay for one.
+    if (std::exchange(shop.stockedOn, dueOn) != dueOn) {
+        shop.renewals = 0;
+        restock(request, shop);
+    } else if (request.fields["isRefresh"].toInt() == 1) {
+        player.payMoney(request.listedPrice("shopRefresh", shop.renewals++));
+        reply.set("money", player.account().money);
+        restock(request, shop);
+    }
+    for (const Slot& slot : shop.slots)
+        reply.edit("goods").push(slot.row());
+    return reply.set("shopRefreshCount", shop.renewals);
+}
+
+Value buyCommodity(Request& request) {
+    const Player player = request.player();
+    std::vector<Slot>& slots = player.state<Shop>().slots;
+    const auto slot = std::ranges::find(slots, request.integer("id"), &Slot::id);
+    require(slot != slots.end(), "这件商品已经下架");
+    require(!std::exchange(slot->sold, true), "这件商品已经售罄");
+    player.payGold(slot->gold);
+    player.payMoney(slot->money);
+    player.did(Deed::Kind::BuyInShop);
+
+    Value reply = player.totals(player.grant(slot->goods()));
+    return slot->money > 0 ? reply.set("money", player.account().money) : reply.set("gold", player.account().gold);
+}
+
+} // namespace
+
+void addStoreModule(Modules& modules) {
+    modules.on(NetModule::store::marketlist, marketList);
+    modules.on(NetModule::store::buycommodity, buyCommodity);
+}
+
+} // namespace qm::server

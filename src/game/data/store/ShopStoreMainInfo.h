@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/data/store/GoodsLook.h"
+#include "util/Numbers.h"
+
+#include <vector>
+
+namespace qm {
+
+class Value;
+struct LocalTime;
+
+/// One slot of the goods shop or of the sea shop. Reading a malformed row throws `ValueError`.
+struct StoreGoodsInfo {
+    /// The slot's id on the server.
+    int id = 0;
+    GoodsLook goods;
+    /// How many one purchase brings.
+    int num = 0;
+    // The price is the first of these that is above 0.
+    Amount gold = 0;
+    Amount money = 0;
+    Amount rareMetal = 0;
+    bool soldOut = true;
+
+    /// From [id, type, goodsId, num, gold, money, status, discount].
+    static StoreGoodsInfo init(const Value& row);
+    /// From [id, type, goodsId, num, rareMetal, status, discount].
+    static StoreGoodsInfo initSeaGoods(const Value& row);
+};
+
+/// The goods shop, as the last goods list told it.
+struct StoreShopInfo {
+    /// The hour of the daily renewal.
+    int refreshTime = 12;
+    std::vector<StoreGoodsInfo> GoodsInfos;
+    /// The seconds until the renewal. The shop screen counts them down.
+    int perCoolingTime = 0;
+    /// The paid renewals made so far.
+    int shopRefresh = 0;
+
+    static StoreShopInfo read(const Value& reply);
+};
+
+/// The store's record, owned by the player-data root.
+struct ShopStoreMainInfo {
+    StoreShopInfo ShopInfo;
+};
+
+/// The seconds until the clock next strikes that hour. During the hour itself, that is tomorrow.
+int secondsUntilHour(int hour, const LocalTime& now);
+
+} // namespace qm

@@ -1,0 +1,59 @@
+#include "game/logic/ShopLogic.h"
+
+#include "game/views/layers/store/GoldUILayer.h"
+#include "game/views/layers/store/ShopUILayer.h"
+#include "game/views/layers/store/StoreShopItem.h"
+#include "game/views/layers/store/StoreUILayer.h"
+#include "game/views/layers/store/VipUILayer.h"
+#include "managers/constants/NetModule.h"
+
+namespace qm {
+
+ShopLogic::ShopLogic() {
+    fun_RegNotifyCallback(NetModule::store::marketlist_back, {this, &ShopLogic::MarketListBack});
+    fun_RegNotifyCallback(NetModule::store::buycommodity_back, {this, &ShopLogic::BuyCommodityBack});
+}
+
+BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
+    if (view.is("Shop")) {
+        ShopUILayer* shop = keep(layer, notifierCreate<ShopUILayer>(view.parent));
+        if (shop)
+            fun_GetMarketList();
+        return shop;
+    }
+    if (view.is("Gold"))
+        return notifierCreate<GoldUILayer>(view.parent);
+    if (view.is("Store"))
+        notifierCreate<StoreUILayer>(view.parent);
+    else if (view.is("Vip"))
+        notifierCreate<VipUILayer>(view.parent);
+    return nullptr;
+}
+
+void ShopLogic::fun_GetMarketList(std::optional<Renewal> isRefresh) {
+    fun_Request(NetModule::store::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value());
+    if (layer)
+        layer->stop_TimeScheduler();
+}
+
+void ShopLogic::fun_BuyCommodity(int id) {
+    fun_Request(NetModule::store::buycommodity, {{"id", id}});
+}
+
+Node& ShopLogic::shopScreen() {
+    return *layer;
+}
+
+void ShopLogic::MarketListBack() {
+    if (layer) {
+        layer->start_TimeScheduler();
+        layer->init_GoodsItem();
+    }
+}
+
+void ShopLogic::BuyCommodityBack() {
+    if (selectedItem)
+        selectedItem->update_item(true);
+}
+
+} // namespace qm

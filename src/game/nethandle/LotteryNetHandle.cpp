@@ -1,0 +1,70 @@
+#include "game/nethandle/LotteryNetHandle.h"
+
+#include "game/data/battle/Reward.h"
+#include "game/data/lottery/TigerMainInfo.h"
+#include "managers/NewerManager.h"
+#include "managers/VemoraAnalyse.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int kFreeSpinsStep = 6;
+constexpr int kScriptedSpinStep = 9;
+constexpr int kHeroPrize = 5;
+
+void storeOffer(const Value& data) {
+    const std::optional<int> goldFree =
+        tutorial().indexId == kFreeSpinsStep ? kFreeGoldSpins : data["goldFree"].get<int>();
+    tigerMainInfo().initSoulList(data["soulList"].as<std::vector<int>>());
+    tigerMainInfo().initFree({goldFree, data["goldFreeTime"].get<int>(), data["moneyFreeTime"].get<int>()});
+}
+
+/// A single spin that cost nothing was the machine's free one.
+void countFreeSpin(Machine machine, const Reward& reward) {
+    TigerMainInfo& machines = tigerMainInfo();
+    if (machine == Machine::Gold && reward.gold == 0)
+        machines.initFree({std::max(machines.GoldTigerInfo.freeNum.value_or(0) - 1, 0), kGoldFreeInterval});
+    else if (machine == Machine::Money && reward.money == 0)
+        machines.initFree({.moneyFreeTime = kMoneyFreeInterval});
+}
+
+void storeSpin(Machine machine, NetReply action, const Reply& reply) {
+    const Reward reward = Reward::read(reply.data());
+    std::vector<Prize> prizes;
+    for (const Value& row : reply.data()["randomList"].items())
+        prizes.push_back(Prize::read(row));
+
+    if (reply.request()["type"].get<SpinType>() == SpinType::One)
+        countFreeSpin(machine, reward);
+    if (machine != Machine::Gold)
+        VemoraAnalyse::fun_Instance().purchase(action.name, reward.money);
+    tigerMainInfo().of(machine).init(std::move(prizes));
+    parseTaskResult(reward);
+}
+
+} // namespace
+
+std::optional<Reply> LotteryNetHandle::fun_RequestFilter(NetAction action, const Value&) {
+    if (action != NetModule::lottery::gold || tutorial().indexId != kScriptedSpinStep)
+        return std::nullopt;
+    // The hero came with the role, so there is nothing to book.
+    tigerMainInfo().GoldTigerInfo.init({Prize::read(Value::row(kHeroPrize, tutorialHeroes().recruited, 1))});
+    tigerMainInfo().initFree({kFreeGoldSpins - 1, kGoldFreeInterval});
+    return Reply{};
+}
+
+void LotteryNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    using namespace NetModule::lottery;
+    if (action == main_back)
+        storeOffer(reply.data());
+    else if (action == gold_back)
+        storeSpin(Machine::Gold, action, reply);
+    else if (action == money_back)
+        storeSpin(Machine::Money, action, reply);
+    else if (action == soul_back)
+        storeSpin(Machine::Soul, action, reply);
+}
+
+} // namespace qm

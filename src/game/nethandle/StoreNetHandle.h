@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+#include "managers/constants/NetModule.h"
+
+namespace qm {
+
+/// Stores the shop's goods lists and what its purchases brought.
+class StoreNetHandle : public BaseNetHandle {
+public:
+    StoreNetHandle() : BaseNetHandle(NetModule::store::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "util/Numbers.h"
+
+#include <initializer_list>
+#include <string>
+
+/// What the top-up screen and the VIP screen both show.
+namespace qm {
+
+/// How far the player is on the way to the next VIP level. At the top level both amounts are 0.
+struct VipProgress {
+    int level = 0;
+    bool isTop = true;
+    Amount progress = 0;
+    Amount span = 0;
+
+    static VipProgress ofPlayer();
+
+    Amount missing() const { return span - progress; }
+    std::string nextName() const { return "VIP" + std::to_string(level + 1); }
+};
+
+/// "VIP" and a level, parted at `seam`.
+void addVipLevel(Node& parent, int level, Vec2 seam);
+void addVipBar(Node& parent, const VipProgress& vip, Vec2 middle);
+/// Texts side by side from a left end, white and yellow in turn.
+void addVipLine(Node& parent, std::initializer_list<std::string> texts, Vec2 left);
+
+} // namespace qm
