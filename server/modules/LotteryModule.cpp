@@ -31,7 +31,9 @@ struct Lottery {
     std::int64_t moneyDue = 0;
 
     static constexpr auto kind = "lottery";
-    void fields(auto& field) { field("freeGoldSpinsUsed", freeGoldSpinsUsed)("goldDue", goldDue)("moneyDue", moneyDue); }
+    void fields(auto& field) {
+        field("freeGoldSpinsUsed", freeGoldSpinsUsed)("goldDue", goldDue)("moneyDue", moneyDue);
+    }
     void newDay() { freeGoldSpinsUsed = 0; }
 };
 

@@ -66,7 +66,10 @@ Amount BuyCost(Machine machine, SpinType type) {
 }
 
 PriceParams priceTag() {
-    return {.lblType = PriceParams::Lettering::Plain, .lblColor = COLOR::FONT4, .bgImgPath = "train_ui/property_bg.png", .bgPreferredSize = kPriceFrame};
+    return {.lblType = PriceParams::Lettering::Plain,
+            .lblColor = COLOR::FONT4,
+            .bgImgPath = "train_ui/property_bg.png",
+            .bgPreferredSize = kPriceFrame};
 }
 
 void setBarTouched(bool /*enabled*/) {}
@@ -134,13 +137,15 @@ void LotteryMainUILayer::addTabs() {
         };
         tabs_[number] = ui::createButton(
             {.norPic = "lottery_ui/interfacebtn_n.png",
-             .font = {{.txt = zq::text(kTabKeys[number]), .size = 24, .color = COLOR::WHITE, .pos = {8, 2}, .stroke = 2}},
+             .font =
+                 {{.txt = zq::text(kTabKeys[number]), .size = 24, .color = COLOR::WHITE, .pos = {8, 2}, .stroke = 2}},
              .pos = place,
              .parent = this},
             onTouch);
     }
     rulesButton_ = addAt<ButtonLayer>(kRulesPlace, "ladder_ui/challenge_n.png", [this] { add<LotteryRules>(); });
-    rulesButton_->initLabel({.txt = "规则", .size = 22, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .pos = {16, 2}});
+    rulesButton_->initLabel(
+        {.txt = "规则", .size = 22, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .pos = {16, 2}});
     rulesButton_->addAt<Sprite>({-28, 2}, "playerinfo_ui/edit_icon.png");
 }
 
@@ -190,8 +195,10 @@ void LotteryMainUILayer::updata_SoulBox() {
         card.intro = hero->background;
         card.enabled_ShowIntro(*decorations_, kSoulTipOffset);
         if (place <= 2) {
-            ui::createLabel(
-                {.txt = place == 1 ? "本周" : "本日", .color = COLOR::FONT7, .pos = {0, y + 54}, .parent = soulBox_.get()});
+            ui::createLabel({.txt = place == 1 ? "本周" : "本日",
+                             .color = COLOR::FONT7,
+                             .pos = {0, y + 54},
+                             .parent = soulBox_.get()});
         }
     }
 }

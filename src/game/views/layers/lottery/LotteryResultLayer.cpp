@@ -38,7 +38,8 @@ LotteryResultLayer::LotteryResultLayer(std::vector<Prize> prizes, std::function<
             removeFromParent();
         }
     };
-    act_FadeIn(addAt<Sprite>(kCentre, prizeCount() > 1 ? "lottery_ui/circlebig.png" : "lottery_ui/circlesmall.png"), 90);
+    act_FadeIn(addAt<Sprite>(kCentre, prizeCount() > 1 ? "lottery_ui/circlebig.png" : "lottery_ui/circlesmall.png"),
+               90);
     ui::createLabel({.txt = "恭喜您抽中了：",
                      .size = 34,
                      .fontName = FONT::TE_HEI,
@@ -60,12 +61,12 @@ void LotteryResultLayer::step_ShowItems(int number) {
     cell.item->enabled_ShowIntro(*this, place.x < kTipSideLimit ? kTipOnRight : kTipOnLeft, kTipZ);
 
     using namespace act;
-    cell.run(sequence({moveTo(0.2, place), call([this, number] { arrived(number); }), delay(0.6),
-                       call([this, number, &cell] {
-                           cell.reveal();
-                           if (number == prizeCount())
-                               finishSoon();
-                       })}));
+    cell.run(sequence(
+        {moveTo(0.2, place), call([this, number] { arrived(number); }), delay(0.6), call([this, number, &cell] {
+             cell.reveal();
+             if (number == prizeCount())
+                 finishSoon();
+         })}));
 }
 
 void LotteryResultLayer::arrived(int number) {

@@ -18,11 +18,11 @@ ArrowPages::ArrowPages(int pageCount, Size viewSize, Size pageSize, int startInd
 
 Node& ArrowPages::addArrow(int step) {
     const Vec2 place = size().center() + Vec2(step * (size().width / 2 + kArrowGap), 0);
-    Node& arrow =
-        ui::createButton({.norPic = "encounter_ui/a_right_n.png", .pos = place, .parent = this}, onRelease([this, step] {
-                             if (const int target = curIndex() + step; target >= 1 && target <= pageNum())
-                                 scrollToPage(target);
-                         }));
+    Node& arrow = ui::createButton({.norPic = "encounter_ui/a_right_n.png", .pos = place, .parent = this},
+                                   onRelease([this, step] {
+                                       if (const int target = curIndex() + step; target >= 1 && target <= pageNum())
+                                           scrollToPage(target);
+                                   }));
     arrow.setName(step < 0 ? "leftArrow" : "rightArrow");
     arrow.setRotation(90 * step);
     arrow.setVisible(false);

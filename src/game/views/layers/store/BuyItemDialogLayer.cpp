@@ -33,8 +33,9 @@ int ownedCount(const GoodsLook& goods) {
     const auto count = [](const auto* stack) { return stack ? stack->num : 0; };
     switch (goods.nodeType) {
     case NodeType::Card:
-        return static_cast<int>(std::ranges::count_if(
-            cardMainInfo().CardInfosIndex, [&](const CardInfo* card) { return listHas(card->cardMark, goods.goodsId); }));
+        return static_cast<int>(std::ranges::count_if(cardMainInfo().CardInfosIndex, [&](const CardInfo* card) {
+            return listHas(card->cardMark, goods.goodsId);
+        }));
     case NodeType::CardFragment:
         return count(bag.getSameFragmentById(goods.goodsId));
     case NodeType::Equipment:
@@ -73,7 +74,7 @@ void BuyItemDialogLayer::addGoods(const GoodsLook& goods) {
         {.pic = "train_ui/herostats_bg5.png", .size = kNamePlate.size(), .pos = kNamePlate.center(), .parent = this});
     ui::createLabel({.txt = goods.title(),
                      .size = 22,
-.color = COLOR::FONT7,
+                     .color = COLOR::FONT7,
                      .anchor = Anchor::left,
                      .pos = kNamePlace,
                      .parent = this});

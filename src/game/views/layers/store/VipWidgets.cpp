@@ -22,8 +22,12 @@ VipProgress VipProgress::ofPlayer() {
 
 void addVipLevel(Node& parent, int level, Vec2 seam) {
     ui::createSprite({.pic = "vip_ui/vip_t.png", .anchor = Anchor::right, .pos = seam, .parent = &parent});
-    ui::createLabelBMFont(
-        {.font = "fonts/vip_num.fnt", .txt = level, .anchor = Anchor::left, .pos = seam, .scale = 1.3, .parent = &parent});
+    ui::createLabelBMFont({.font = "fonts/vip_num.fnt",
+                           .txt = level,
+                           .anchor = Anchor::left,
+                           .pos = seam,
+                           .scale = 1.3,
+                           .parent = &parent});
 }
 
 void addVipBar(Node& parent, const VipProgress& vip, Vec2 middle) {
