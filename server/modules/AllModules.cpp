@@ -8,6 +8,7 @@ void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addFragmentModule(Modules& modules);
 void addCombatModule(Modules& modules);
+void addGoldHandModule(Modules& modules);
 void addHomeModule(Modules& modules);
 void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
@@ -24,6 +25,7 @@ void addAllModules(Modules& modules) {
     addEquipmentModule(modules);
     addFragmentModule(modules);
     addCombatModule(modules);
+    addGoldHandModule(modules);
     addHomeModule(modules);
     addLineupModule(modules);
     addLogModule(modules);

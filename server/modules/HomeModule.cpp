@@ -9,6 +9,7 @@ namespace qm::server {
 namespace {
 
 constexpr int kLongestTypedName = 54;
+constexpr int kLongestSign = 60;
 
 Value createRole(Request& request) {
     const Player player = request.player();
@@ -33,6 +34,36 @@ Value newer(Request& request) {
     return {};
 }
 
+Value buyEnergy(Request& request) {
+    const Player player = request.player();
+    Account& account = player.account();
+    require(account.energyResetNum < player.vipRow().energyBuyNum + player.levelRow().energyBuyNum,
+            "今天购买体力的次数用完了");
+    player.payMoney(request.listedPrice("buyEnergy", account.energyResetNum));
+    ++account.energyResetNum;
+    account.energy += request.settings("home")["boughtEnergy"].toInt();
+    player.did(Deed::Kind::BuyEnergy);
+    return {{"money", account.money}, {"resetNum", account.energyResetNum}, {"energy", account.energy}};
+}
+
+Value changeNickname(Request& request) {
+    const Player player = request.player();
+    const std::string nickname = request.text("nickname", kLongestTypedName);
+    require(nickname != player.account().nickname, "这就是你现在的名字");
+    player.payMoney(request.settings("home")["renamePrice"].toInt());
+    rename(player, nickname);
+    return {{"money", player.account().money}};
+}
+
+Value nicknameBegin(Request& request) {
+    return {{"nicknames", suggestNicknames(request.player())}};
+}
+
+Value changeSign(Request& request) {
+    request.player().account().sign = request.text("sign", kLongestSign);
+    return {};
+}
+
 /// The features that own the sections, the mail, the gifts and the company extend this reply.
 Value homeCard(Request& request) {
     const Account& account = request.player().account();
@@ -47,6 +78,10 @@ void addHomeModule(Modules& modules) {
     modules.on(NetModule::home::createrole, createRole, Access::GameBeforeRole);
     modules.on(NetModule::home::newer, newer);
     modules.on(NetModule::home::player, homeCard);
+    modules.on(NetModule::home::energy, buyEnergy);
+    modules.on(NetModule::home::nickname, changeNickname);
+    modules.on(NetModule::home::nicknameBegin, nicknameBegin, Access::GameBeforeRole);
+    modules.on(NetModule::home::sign, changeSign);
 }
 
 } // namespace qm::server

@@ -3,6 +3,8 @@
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
+#include "game/nethandle/GoldHandNetHandle.h"
+#include "game/nethandle/LoginAwardNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LineupNetHandle.h"
 #include "game/nethandle/LogNetHandle.h"
@@ -22,6 +24,8 @@ namespace qm {
 void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<SysNetHandle>();
     handlers.add<HomeNetHandle>();
+    handlers.add<GoldHandNetHandle>();
+    handlers.add<LoginAwardNetHandle>();
     handlers.add<LoginNetHandle>();
     handlers.add<MsgHomeNetHandle>();
     handlers.add<MsgLoginNetHandle>();

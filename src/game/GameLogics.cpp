@@ -6,12 +6,16 @@
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/MainLogic.h"
+#include "game/logic/MenuLogic.h"
 #include "managers/LogicSystemManager.h"
 
 namespace qm {
 
 void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();
+    logics.add<MainLogic>();
+    logics.add<MenuLogic>();
     logics.add<BagLogic>();
     logics.add<TaskLogic>();
     logics.add<ShopLogic>();

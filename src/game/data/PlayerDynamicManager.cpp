@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/home/MidasMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/SystemManager.h"
 #include "platform/core/Value.h"
@@ -51,6 +52,7 @@ void PlayerDynamicManager::fun_ParseLoginData(const Value& data) {
     BagMainInfo->init(bag);
     CardMainInfo->initCards(cards);
     data["nicknames"].readInto(randomNickname);
+    MidasMainInfo->init(account["goldHandCanUseNum"].toInt());
 }
 
 std::optional<ChatMessage> PlayerDynamicManager::fun_ParseChatMessage(const Value& record) {

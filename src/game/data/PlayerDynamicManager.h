@@ -20,6 +20,8 @@ struct PlayerRecords {
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
+    Record<struct MidasMainInfo> MidasMainInfo;
+    Record<struct MessageMainInfo> MessageMainInfo;
     Record<struct SkillMainInfo> SkillMainInfo;
     Record<struct ShopStoreMainInfo> ShopStoreMainInfo;
     Record<class TigerMainInfo> TigerMainInfo;

@@ -44,6 +44,8 @@ public:
     /// Reads the `account` record of the login reply.
     void init(const Value& account);
 
+    int dailyEnergyPurchases() const { return VipLevelInfo->energyBuyNum + PlayerLevel->energyBuyNum; }
+
     /// Does nothing for a level that has no row.
     void refreshVipData(int level);
     /// Turns surplus exp into levels, with their energy and their tasks.

@@ -1,5 +1,7 @@
 #include "game/logic/TaskLogic.h"
 
+#include "game/logic/MenuLogic.h"
+#include "managers/LogicSystemManager.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 
@@ -98,8 +100,10 @@ void TaskLogic::TaskFinishCallback() {
 }
 
 void TaskLogic::TaskStutasCallback(const TaskGoalInfo& task) {
-    if (task.status == TaskStatus::Claimable)
+    if (task.status == TaskStatus::Claimable) {
         taskMainInfo().taskStutas = true;
+        logic<MenuLogic>().ref_TransIcon();
+    }
     taskMainInfo().update_taskInfoById(task);
 }
 

@@ -1,5 +1,6 @@
 #include "game/views/public/layer/Window.h"
 
+#include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
 
 namespace qm::ui {
@@ -10,6 +11,12 @@ constexpr double kMessageHeight = 260;
 constexpr double kLeastFontSize = 14;
 
 } // namespace
+
+void addCover(Node& popup, std::function<void()> onTap) {
+    constexpr int kCoverOpacity = 100;
+    popup.add<Veil>(kCoverOpacity)
+        .listenTouches({.ended = [onTap = std::move(onTap)](const Touch&) { onTap(); }, .swallow = true});
+}
 
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener) {
     return createButton({.stem = "common/btn/a_windowbtn",

@@ -2,6 +2,7 @@
 
 #include "platform/engine/widgets/Button.h"
 
+#include <functional>
 #include <string_view>
 
 /// What the dialogs share: their panel, their buttons and the dimming behind them.
@@ -15,6 +16,9 @@ namespace WindowPlace {
 inline constexpr Vec2 message{0, 44};
 inline constexpr Vec2 onlyButton{0, -144}, leftButton{-120, -144}, rightButton{120, -144};
 } // namespace WindowPlace
+
+/// Dims the window lightly behind a popup, and takes every touch that the popup's later children leave.
+void addCover(Node& popup, std::function<void()> onTap);
 
 /// The standard button of a dialog, 180 x 64.
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);

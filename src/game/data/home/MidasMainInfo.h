@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/data/rules/GoldHandRules.h"
+
+#include <vector>
+
+namespace qm {
+
+/// The player's counters of the gold hand, which turns premium money into coins. They change only at the login and
+/// with each use, so a new VIP level shows from the next of these.
+struct MidasMainInfo {
+    int canUseNum = 0;
+    int maxNum = 0;
+    int useNum = 0;
+    /// The price of the next use, and an estimate of its coins.
+    Amount costMoney = 0;
+    Amount getGold = 0;
+    /// The uses that are left at that price, with their sums.
+    int ContinuousTime = 0;
+    Amount costContinuousMoney = 0;
+    Amount getContinuousGold = 0;
+    /// The results that the popup has not played yet.
+    std::vector<GoldHandResult> resultData;
+
+    void init(int usesLeft) { updata_Info(usesLeft, {}); }
+    void updata_Info(int usesLeft, std::vector<GoldHandResult> results);
+};
+
+} // namespace qm

@@ -1,0 +1,118 @@
+#include "game/logic/MenuLogic.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/home/HomeInfo.h"
+#include "game/data/message/MessageMainInfo.h"
+#include "game/data/rules/GoldHandRules.h"
+#include "game/data/task/TaskMainInfo.h"
+#include "game/views/layers/menu/MenuUILayer.h"
+#include "game/views/layers/midas/MidasUILayer.h"
+#include "managers/SchedulerManager.h"
+#include "managers/VemoraAnalyse.h"
+
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+constexpr double kFirstRequestDelay = 0.05;
+
+} // namespace
+
+MenuLogic::MenuLogic() {
+    fun_RegNotifyCallback(NetModule::home::player_back, {this, &MenuLogic::MainResponse});
+    fun_RegNotifyCallback(NetModule::home::energy_back);
+    fun_RegNotifyCallback(NetModule::goldHand::getGold_back, {this, &MenuLogic::GetGoldback});
+}
+
+BaseLayer* MenuLogic::fun_CreateView(const ViewRequest& view) {
+    MenuLayer = view.parent.add<MenuUILayer>();
+    pushStoredChat();
+    scheduler::performWithDelayGlobal(*MenuLayer, whileAlive([this] { callLazy(); }), kFirstRequestDelay);
+    return nullptr;
+}
+
+void MenuLogic::callLazy() {
+    VemoraAnalyse::fun_Instance().analyseAccountInfo();
+    fun_Request(NetModule::home::player);
+    fun_Notifier(kId, LOGIC_ACTION::RefreshUserInfo);
+    ref_TransIcon();
+}
+
+void MenuLogic::fun_Acceptor(LOGIC_ACTION action, const std::any& value) {
+    if (!MenuLayer)
+        return;
+    switch (action) {
+    case LOGIC_ACTION::RefreshUserInfo:
+        MenuLayer->fun_RefreshPicOrNickName();
+        return MenuLayer->fun_RefreshEnergy1();
+    case LOGIC_ACTION::PushTips:
+        return pushTips(value);
+    case LOGIC_ACTION::RefreshMenuHasMsg:
+        return MenuLayer->fun_RefreshHasMsg(player().MessageMainInfo->hasMsg());
+    case LOGIC_ACTION::pushChat:
+        return MenuLayer->pushChat(std::any_cast<const ChatMessage&>(value));
+    case LOGIC_ACTION::RefreshMenuChat:
+        return pushStoredChat();
+    case LOGIC_ACTION::ShowBuyEnergy:
+        return MenuLayer->fun_BuyEnergy();
+    case LOGIC_ACTION::ShowBuyGold:
+        return MenuLayer->show_midasUILayer();
+    default:
+        return;
+    }
+}
+
+void MenuLogic::pushTips(const std::any& value) {
+    if (const auto* message = std::any_cast<ChatMessage>(&value)) {
+        MenuLayer->pushTips(message->name + ":" + message->content);
+    } else if (const auto* tips = std::any_cast<std::vector<std::string>>(&value)) {
+        for (const std::string& tip : *tips)
+            MenuLayer->pushTips(tip);
+    } else {
+        MenuLayer->pushTips(std::any_cast<std::string>(value));
+    }
+}
+
+void MenuLogic::pushStoredChat() {
+    for (const ChatMessage& message : player().ChatMessageDatas)
+        MenuLayer->pushChat(message);
+}
+
+void MenuLogic::ref_TransIcon() {
+    if (!MenuLayer)
+        return;
+    MenuLayer->show_TransIcon(player().check_TransIcon());
+    MenuLayer->show_TaskIcon(taskMainInfo().taskStutas);
+}
+
+void MenuLogic::fun_LayerEnter(double seconds) {
+    MenuLayer->enterAction(seconds);
+    ref_TransIcon();
+}
+
+void MenuLogic::fun_LayerExit(double seconds) {
+    MenuLayer->exitAction(seconds);
+}
+
+void MenuLogic::fun_buyEnergy() {
+    fun_Request(NetModule::home::energy);
+}
+
+void MenuLogic::send_GoldHand_GetGold(GoldHandUse tag) {
+    fun_Request(NetModule::goldHand::getGold, {{"tag", tag}});
+}
+
+void MenuLogic::MainResponse() {
+    if (MenuLayer)
+        MenuLayer->fun_RefreshHasMsg(player().HomePlayer->hasMsg);
+    fun_Notifier(LOGIC::MAIN, LOGIC_ACTION::Menu2MainRefresh);
+}
+
+void MenuLogic::GetGoldback() {
+    if (MenuLayer && MenuLayer->mMidasUILayer)
+        MenuLayer->mMidasUILayer->update_Layer();
+}
+
+} // namespace qm

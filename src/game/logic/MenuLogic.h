@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/BaseLogic.h"
+
+namespace qm {
+
+class MenuUILayer;
+enum class GoldHandUse;
+
+/// Makes the heads-up bar, passes it what other features have to tell it, and sends the requests for energy and coins.
+///
+/// The value of `PushTips` is a `std::string`, a vector of them or a `ChatMessage`; that of `pushChat` a `ChatMessage`.
+class MenuLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::MENU;
+
+    Handle<MenuUILayer> MenuLayer;
+
+    MenuLogic();
+
+    /// Adds the bar to the parent. It is no screen, so this gives null.
+    BaseLayer* fun_CreateView(const ViewRequest& view) override;
+    void fun_Acceptor(LOGIC_ACTION action, const std::any& value) override;
+
+    /// Works out anew the marks on the training and the task button.
+    void ref_TransIcon();
+    /// The home screen comes, and goes.
+    void fun_LayerEnter(double seconds);
+    void fun_LayerExit(double seconds);
+
+    static void fun_buyEnergy();
+    static void send_GoldHand_GetGold(GoldHandUse tag);
+
+private:
+    void callLazy();
+    void pushTips(const std::any& value);
+    void pushStoredChat();
+    void MainResponse();
+    void GetGoldback();
+};
+
+} // namespace qm

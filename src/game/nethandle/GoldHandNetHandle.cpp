@@ -1,0 +1,38 @@
+#include "game/nethandle/GoldHandNetHandle.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/home/MidasMainInfo.h"
+#include "managers/VemoraAnalyse.h"
+
+#include <vector>
+
+namespace qm {
+namespace {
+
+struct GetGoldReply {
+    int canUseNum = 0;
+    Amount money = 0;
+    Amount gold = 0;
+    std::vector<GoldHandResult> resultData;
+
+    static GetGoldReply read(const Value& data) {
+        GetGoldReply reply{data.require<int>("canUseNum"), data.require<Amount>("money"), data.require<Amount>("gold")};
+        for (const Value& row : data["resultData"].items())
+            reply.resultData.push_back(GoldHandResult::fromRow(row));
+        return reply;
+    }
+};
+
+} // namespace
+
+void GoldHandNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action == NetModule::goldHand::getGold_back) {
+        const auto& used = reply.as<GetGoldReply>();
+        player().MidasMainInfo->updata_Info(used.canUseNum, used.resultData);
+        settleMoney("goldHand.getGold_back", used.money);
+        userInfo().gold = used.gold;
+    }
+}
+
+} // namespace qm

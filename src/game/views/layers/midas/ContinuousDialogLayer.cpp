@@ -1,0 +1,61 @@
+#include "game/views/layers/midas/ContinuousDialogLayer.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/home/MidasMainInfo.h"
+#include "game/views/public/layer/Window.h"
+#include "managers/AudioManager.h"
+#include "util/ui/Factories.h"
+
+#include <utility>
+
+namespace qm {
+namespace {
+
+// In the panel.
+constexpr Vec2 kHeadingPlace{280, 310};
+constexpr Vec2 kFiguresPlace{280, 205};
+
+void addSum(Node& row, std::string_view caption, std::string_view icon, Amount sum) {
+    ui::createLabel({.txt = caption, .color = COLOR::FONT7, .parent = &row});
+    row.add<Sprite>(icon);
+    ui::createLabelBMFont({.font = "fonts/item_num_1.fnt", .txt = sum, .parent = &row});
+}
+
+} // namespace
+
+ContinuousDialogLayer::ContinuousDialogLayer(std::function<void(ContinuousDialogLayer&)> onConfirm) {
+    ui::addCover(*this, [this] { cancel(); });
+    const Vec2 middle = kDesignSize.center();
+    ImageView& panel = ui::createImage({.pic = ui::kWindowPicture, .pos = middle, .parent = this});
+    panel.setTouchEnabled(true);
+    addFigures(panel);
+    ui::addWindowButton(*this, zq::text("char_que_ding"), middle + ui::WindowPlace::leftButton,
+                        onRelease([this, onConfirm = std::move(onConfirm)] {
+                            playEffect(Effect::NormalCommit);
+                            onConfirm(*this);
+                        }));
+    ui::addWindowButton(*this, zq::text("char_qu_xiao"), middle + ui::WindowPlace::rightButton,
+                        onRelease([this] { cancel(); }));
+}
+
+void ContinuousDialogLayer::addFigures(Node& panel) {
+    const MidasMainInfo& info = *player().MidasMainInfo;
+    ui::createNineSlice({.pic = "train_ui/herostats_bg5.png", .size = {360, 56}, .pos = kHeadingPlace, .parent = &panel});
+    ui::createRichText({.txt = formatText("连续使用{0,255,0|%s}次炼金术", info.ContinuousTime),
+                        .size = 26,
+                        .stroke = 1,
+                        .pos = kHeadingPlace,
+                        .parent = &panel});
+    panel.addAt<Sprite>(kFiguresPlace, "main_ui/convert_coin_bg.png");
+    Node& row = panel.addAt(kFiguresPlace);
+    addSum(row, "需消耗", "common/gold.png", info.costContinuousMoney);
+    addSum(row, "至少获得", "common/coin.png", info.getContinuousGold);
+    ui::adjustCenterX(row.children(), 0);
+}
+
+void ContinuousDialogLayer::cancel() {
+    playEffect(Effect::CloseButton);
+    close_Layer();
+}
+
+} // namespace qm

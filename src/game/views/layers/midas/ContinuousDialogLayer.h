@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+#include <functional>
+
+namespace qm {
+
+/// Asks whether to make all the uses of the gold hand that are left at the present price.
+class ContinuousDialogLayer : public Layer {
+public:
+    /// The dialog stays open until `onConfirm` closes it.
+    explicit ContinuousDialogLayer(std::function<void(ContinuousDialogLayer&)> onConfirm);
+
+    void close_Layer() { removeFromParent(); }
+
+private:
+    void addFigures(Node& panel);
+    void cancel();
+};
+
+} // namespace qm
