@@ -4,10 +4,10 @@
 #include "game/logic/CombatLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LotteryLogic.h"
-#include "game/logic/ShopLogic.h"
-#include "game/logic/TaskLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
+#include "game/logic/ShopLogic.h"
+#include "game/logic/TaskLogic.h"
 #include "managers/LogicSystemManager.h"
 
 namespace qm {

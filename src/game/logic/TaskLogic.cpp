@@ -1,9 +1,9 @@
 #include "game/logic/TaskLogic.h"
 
-#include "game/logic/MenuLogic.h"
-#include "managers/LogicSystemManager.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/logic/MenuLogic.h"
+#include "managers/LogicSystemManager.h"
 
 #include <string_view>
 #include <utility>

@@ -22,7 +22,8 @@ ChatPopLayer::ChatPopLayer(std::function<void()> onScroll)
     : Sprite("top_ui/notice_bg.png"), onScroll_(std::move(onScroll)) {
     view_ = addAt<ClipNode>(size().center() - kView.center(), kView);
     setVisible(false);
-    schedulerChat = scheduler::scheduleGlobal(*this, [this](double) { RefreshChat(); }, kStepSeconds);
+    schedulerChat = scheduler::scheduleGlobal(
+        *this, [this](double) { RefreshChat(); }, kStepSeconds);
 }
 
 void ChatPopLayer::pushChat(std::string nameLine, std::string text) {

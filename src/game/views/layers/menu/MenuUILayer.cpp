@@ -1,4 +1,6 @@
 #include "game/views/layers/menu/MenuUILayer.h"
+#include "game/logic/ShopLogic.h"
+#include "managers/LogicSystemManager.h"
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
@@ -42,8 +44,13 @@ struct MenuUILayer::Layout {
     double spin;
 };
 
-const MenuUILayer::Layout MenuUILayer::kFull{
-    .menu{0, 0}, .header{0, 0}, .level{20, -169}, .balances{160, -72}, .corner{840, -72}, .back{915, 100}, .spin = -360};
+const MenuUILayer::Layout MenuUILayer::kFull{.menu{0, 0},
+                                             .header{0, 0},
+                                             .level{20, -169},
+                                             .balances{160, -72},
+                                             .corner{840, -72},
+                                             .back{915, 100},
+                                             .spin = -360};
 const MenuUILayer::Layout MenuUILayer::kCompact{
     .menu{0, -110}, .header{0, -62}, .level{65, -45}, .balances{200, -72}, .corner{840, 0}, .back{915, 0}, .spin = 360};
 
@@ -125,6 +132,11 @@ void goBack() {
         screen->returnFunction();
 }
 
+void topUp() {
+    logic<ShopLogic>().set_ParentNode("Main");
+    showRecharge();
+}
+
 void chooseMenu(std::string_view screen) {
     playEffect(Effect::SelectMenu);
     if (screen == "Friend" && userInfo().level < kFriendsLevel)
@@ -159,7 +171,8 @@ MenuUILayer::MenuUILayer() : energyClock_(nowSeconds(), userInfo().energyTime) {
 
     fun_RefreshPicOrNickName();
     fun_Refresh();
-    schedulerEnergy = scheduler::scheduleGlobal(*this, [this](double) { fun_RefreshEnergy(); }, kEnergyTickSeconds);
+    schedulerEnergy = scheduler::scheduleGlobal(
+        *this, [this](double) { fun_RefreshEnergy(); }, kEnergyTickSeconds);
 }
 
 void MenuUILayer::addPortrait(Node& head) {
@@ -167,7 +180,8 @@ void MenuUILayer::addPortrait(Node& head) {
     mPlayerPicLayer->setCascadeOpacity(true);
     const Size frame = mPlayerPicLayer->add<Sprite>("top_ui/userphoto_bg1.png").size();
     Node& window = mPlayerPicLayer->addAt<ClipNode>(Vec2() - frame.center(), frame);
-    playerSprite = ui::createSprite({.anchor = Anchor::top, .pos = frame.at(Anchor::top), .scale = 0.6, .parent = &window});
+    playerSprite =
+        ui::createSprite({.anchor = Anchor::top, .pos = frame.at(Anchor::top), .scale = 0.6, .parent = &window});
     addButton(*mPlayerPicLayer, "top_ui/userphoto_bg2.png", {}, opening("PlayerInfo"));
 }
 
@@ -199,7 +213,7 @@ void MenuUILayer::addBalances(Node& head) {
     switchable_.emplace_back(
         addButton(group, "top_ui/bread1_icon.png", kEnergyPlace + kIconOffset, [this] { fun_BuyEnergy(); }));
     switchable_.emplace_back(addButton(group, "top_ui/coin1_icon.png", kCoinsPlace, [this] { show_midasUILayer(); }));
-    switchable_.emplace_back(addButton(group, "top_ui/gold1_icon.png", kMoneyPlace, showRecharge));
+    switchable_.emplace_back(addButton(group, "top_ui/gold1_icon.png", kMoneyPlace, topUp));
     lblEnergyVal = addFigure(group, kEnergyPlace);
     lblGold = addFigure(group, kCoinsPlace);
     lblMoney = addFigure(group, kMoneyPlace);
@@ -224,8 +238,10 @@ void MenuUILayer::addCornerButtons(Node& head) {
 
 void MenuUILayer::addBottomMenu(Node& area) {
     mMenuLayer = area.addAt(kFull.menu);
-    ui::createSprite(
-        {.pic = "top_ui/mainmenu_bg.png", .anchor = Anchor::bottom, .pos = kMenuBoardPlace, .parent = mMenuLayer.get()});
+    ui::createSprite({.pic = "top_ui/mainmenu_bg.png",
+                      .anchor = Anchor::bottom,
+                      .pos = kMenuBoardPlace,
+                      .parent = mMenuLayer.get()});
     Vec2 place = kFirstMenuPlace;
     for (const MenuEntry& entry : kMenu) {
         ui::createButton({.norPic = entry.picture, .pressZoom = true, .pos = place, .parent = mMenuLayer.get()},
@@ -295,7 +311,8 @@ void MenuUILayer::enterAction(double seconds) {
 
 void MenuUILayer::exitAction(double seconds) {
     arrange(kCompact, seconds);
-    mPlayerPicLayer->run(act::sequence({act::fadeOut(seconds - kPortraitLead), act::delay(kPortraitLead), act::hide()}));
+    mPlayerPicLayer->run(
+        act::sequence({act::fadeOut(seconds - kPortraitLead), act::delay(kPortraitLead), act::hide()}));
 }
 
 /// A change of layout may overtake the last one, so what is left of that is stopped first.
@@ -351,8 +368,10 @@ void MenuUILayer::pushChat(const ChatMessage& message) {
 void MenuUILayer::show_ChatShine() {
     if (main_chat)
         return;
-    SpriteFramesManager::fun_Instance().fun_AsyncParseSpriteFramesFile({"movie/main_ui/", "main_chat"}, Keep::Permanent);
-    main_chat = display::startAnimationNoScale(*chatBtn, {.prefix = "chat", .count = 8, .loop = true, .pos = kShinePlace});
+    SpriteFramesManager::fun_Instance().fun_AsyncParseSpriteFramesFile({"movie/main_ui/", "main_chat"},
+                                                                       Keep::Permanent);
+    main_chat =
+        display::startAnimationNoScale(*chatBtn, {.prefix = "chat", .count = 8, .loop = true, .pos = kShinePlace});
 }
 
 void MenuUILayer::show_TaskIcon(bool shown) {

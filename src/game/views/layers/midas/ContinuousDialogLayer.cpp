@@ -40,7 +40,8 @@ ContinuousDialogLayer::ContinuousDialogLayer(std::function<void(ContinuousDialog
 
 void ContinuousDialogLayer::addFigures(Node& panel) {
     const MidasMainInfo& info = *player().MidasMainInfo;
-    ui::createNineSlice({.pic = "train_ui/herostats_bg5.png", .size = {360, 56}, .pos = kHeadingPlace, .parent = &panel});
+    ui::createNineSlice(
+        {.pic = "train_ui/herostats_bg5.png", .size = {360, 56}, .pos = kHeadingPlace, .parent = &panel});
     ui::createRichText({.txt = formatText("连续使用{0,255,0|%s}次炼金术", info.ContinuousTime),
                         .size = 26,
                         .stroke = 1,

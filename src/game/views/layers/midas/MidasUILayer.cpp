@@ -186,8 +186,10 @@ void MidasUILayer::showCrit(int factor) {
 
 void MidasUILayer::showGain(const GoldHandResult& result) {
     Node& gain = addRising(*this, 150);
-    ui::createLabelBMFont(
-        {.font = "fonts/getgold_num.fnt", .txt = formatText("获得黄金：%s", result.gold), .scale = 0.8, .parent = &gain});
+    ui::createLabelBMFont({.font = "fonts/getgold_num.fnt",
+                           .txt = formatText("获得黄金：%s", result.gold),
+                           .scale = 0.8,
+                           .parent = &gain});
     if (result.crit > 1)
         addCritLabel(gain, result.crit, 0.6);
     ui::adjustCenterX(gain.children(), 0);
