@@ -38,7 +38,7 @@ CombatFightLayer& StagedBattle::open(Playthrough& game) const {
     CombatLogic& combat = logic<CombatLogic>();
     const auto show = [star = star] {
         auto& fight = dynamic_cast<CombatFightLayer&>(*fightContainer().enter("CombatFight"));
-        fight.setReturnType("Bag");
+        fight.setReturnType("Main");
         fight.setSection(staticData().SectionData.at(kSectionId), star);
         fight.setLoadingLayer(dialogContainer().fun_ShowLoading());
         fight.prevLoadCardArmature();

@@ -24,7 +24,7 @@ struct StagedBattle {
 
     /// `changes` are laid over the veteran's seed.
     PlaythroughSetup setup(Value changes = {}) const;
-    /// From the game scene to the moment at which the battle has been built. Leaving it leads to the bag.
+    /// From the game scene to the moment at which the battle has been built. Leaving it leads home.
     CombatFightLayer& open(Playthrough& game) const;
 };
 

@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/battle/CombatRewardInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "platform/native/ui/Toast.h"
 #include "platform/native/zq/LanguageProperties.h"
@@ -33,8 +34,16 @@ void storeResult(const CombatRewardInfo& reward) {
 
 } // namespace
 
+std::optional<Reply> CombatNetHandle::fun_RequestFilter(NetAction action, const Value&) {
+    if (action == NetModule::combat::helper && !taskMainInfo().HelperCards.empty())
+        return Reply{};
+    return std::nullopt;
+}
+
 void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::combat::ready_back)
+    if (action == NetModule::combat::helper_back)
+        taskMainInfo().parseTaskHelperResult(reply.data()["helper"]);
+    else if (action == NetModule::combat::ready_back)
         storeBattle(reply);
     else if (action == NetModule::combat::result_back)
         storeResult(reply.as<CombatRewardInfo>());

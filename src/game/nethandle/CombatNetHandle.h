@@ -12,6 +12,8 @@ public:
     CombatNetHandle() : BaseNetHandle(NetModule::combat::name) {}
 
 protected:
+    /// `helper` is answered from `HelperCards` once that holds any. Its callback reads the list there.
+    std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
     void fun_ResponseErrorHandle(NetReply action, const ServerError& error) override;
 };

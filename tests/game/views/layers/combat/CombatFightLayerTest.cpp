@@ -2,6 +2,7 @@
 
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "game/logic/CombatLogic.h"
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
@@ -110,7 +111,7 @@ TEST_F(CombatFightLayerTest, AnUltimateStopsTheBattleAndLeavingDuringItRestoresT
     play("wait 5");
     EXPECT_LT(Clock::fun_Instance().timeScale(), 1);
     play("tap text 退出战斗");
-    play("expect screen Bag");
+    play("expect screen Main");
     EXPECT_EQ(Clock::fun_Instance().timeScale(), 1);
     EXPECT_FALSE(Clock::fun_Instance().isPaused());
     play("wait 10");
@@ -159,7 +160,7 @@ TEST_F(CombatFightLayerTest, TheTutorialsBattleStopsAtFullEnergyAndARefusedResul
     play("within 180 expect text 服务器拒绝了这次请求");
     play("tap picture battlebtn_n.png");
     play("tap text 退出战斗");
-    play("expect screen Bag");
+    play("expect screen Main");
 }
 
 TEST_F(CombatFightLayerTest, AStartThatIsRefusedOrMalformedClosesTheLoadingScreen) {
@@ -175,6 +176,21 @@ TEST_F(CombatFightLayerTest, AStartThatIsRefusedOrMalformedClosesTheLoadingScree
     game->tolerateProblems();
     fails("alter combat.ready_back playerCardList=[[1,2]]", "expect text 战斗数据有误");
     EXPECT_THAT(game->toleratedProblems(), testing::ElementsAre(testing::HasSubstr("no number at position 3")));
+}
+
+TEST_F(CombatFightLayerTest, HelpersAreAskedForUntilSomeHaveCome) {
+    enterFor(kSkirmish);
+    const auto ask = [&] {
+        BaseLogic::fun_Request(NetModule::combat::helper);
+        game->waitForInput();
+        return taskMainInfo().HelperCards.size();
+    };
+    play("alter combat.helper_back helper=[]");
+    EXPECT_EQ(ask(), 0u);
+    ASSERT_GT(ask(), 0u);
+    taskMainInfo().HelperCards.front().name = "kept";
+    ask();
+    EXPECT_EQ(taskMainInfo().HelperCards.front().name, "kept");
 }
 
 TEST_F(CombatFightLayerTest, MissingFilesNeitherHangThePreloadNorLoseTheBattle) {
