@@ -1,0 +1,160 @@
+#include "game/logic/TrainLogic.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
+#include "game/data/rules/PlayerRules.h"
+#include "game/nethandle/CardNetHandle.h"
+#include "game/nethandle/EquipmentNetHandle.h"
+#include "game/nethandle/FragmentNetHandle.h"
+#include "game/views/layers/train/CardFragmentUILayer.h"
+#include "game/views/layers/train/HeroInfoLayer.h"
+#include "game/views/layers/train/TrainSystemUILayer.h"
+#include "managers/NativeDbManager.h"
+#include "util/LocalTime.h"
+
+namespace qm {
+namespace {
+
+CardInfo& ownCard(int playerCardId) {
+    return cardMainInfo().CardInfos.at(playerCardId);
+}
+
+void takeSkillPoint() {
+    UserInfo& user = userInfo();
+    user.refreshSkillPoints();
+    const SkillPoints left =
+        spendSkillPoint({user.skillNum, user.skillTime}, skillPointCap(staticData(), user.vipLevel), nowSeconds());
+    user.skillNum = left.skillNum;
+    user.skillTime = left.skillTime;
+}
+
+} // namespace
+
+TrainLogic::TrainLogic() {
+    fun_RegNotifyCallback(NetModule::card::skill_back, {this, &TrainLogic::CardSkillBack});
+    fun_RegNotifyCallback(NetModule::card::enchant_back, {this, &TrainLogic::TrainPayBack});
+    fun_RegNotifyCallback(NetModule::card::broken_back, {this, &TrainLogic::CardbrokenBack});
+    fun_RegNotifyCallback(NetModule::card::star_broken_back, {this, &TrainLogic::CardstarbrokenBack});
+    fun_RegNotifyCallback(NetModule::card::skill_buy_back);
+    fun_RegNotifyCallback(NetModule::equipment::change_back, {this, &TrainLogic::EquipChangeBack});
+    fun_RegNotifyCallback(NetModule::equipment::synthesis_back, {this, &TrainLogic::SynthesisEquipmentBack});
+    fun_RegNotifyCallback(NetModule::fragment::merge_back, {this, &TrainLogic::MergeCardBack});
+}
+
+BaseLayer* TrainLogic::fun_CreateView(const ViewRequest& view) {
+    if (view.is("CardFragment"))
+        return keep(m_FragmentLayer, notifierCreate<CardFragmentUILayer>(view.parent));
+    if (!view.is("TrainSystem") || !m_tabPlayerCards)
+        return nullptr;
+    auto* screen = keep(m_TrainLayer, notifierCreate<TrainSystemUILayer>(view.parent, *m_tabPlayerCards));
+    if (screen)
+        screen->fun_execInited();
+    return screen;
+}
+
+void TrainLogic::fun_ReloadPlayerCard() {
+    m_tabPlayerCards = &cardMainInfo().CardInfosIndex;
+}
+
+void TrainLogic::fun_jumpToSkill() const {
+    if (m_TrainLayer)
+        m_TrainLayer->BtnOperateState(TrainTab::Skills);
+}
+
+void TrainLogic::fun_EquipmentChange(int playerCardId, int slot) {
+    fun_Request(NetModule::equipment::change, {{"playerCardId", playerCardId}, {"position", slot}});
+}
+
+void TrainLogic::EquipChangeBack(const EquipChangeReply& worn) {
+    CardInfo& card = ownCard(worn.playerCardId);
+    applyWearing(card, worn.position);
+    card.cardCombat = worn.combat;
+    if (m_TrainLayer)
+        m_TrainLayer->mHeroInfoLayer->fun_EquipChangeCallback(worn);
+}
+
+void TrainLogic::fun_trainPay(int playerCardId, int slot, const std::string& materials) {
+    fun_Request(NetModule::card::enchant, {{"playerCardId", playerCardId}, {"position", slot}, {"props", materials}});
+}
+
+void TrainLogic::TrainPayBack(const CardTrainReply& enchanted) {
+    CardInfo& card = ownCard(enchanted.playerCardId);
+    applyEnchanting(card, enchanted.position, enchanted.trainProps);
+    card.cardCombat = enchanted.combat;
+    if (m_TrainLayer)
+        m_TrainLayer->mHeroInfoLayer->enchantCallback();
+}
+
+void TrainLogic::fun_cardBroken() {
+    if (!m_TrainLayer || !m_TrainLayer->CurrentSelectCard)
+        return;
+    advancingCardId_ = m_TrainLayer->CurrentSelectCard->id;
+    fun_Request(NetModule::card::broken, {{"playerCardId", advancingCardId_}});
+}
+
+void TrainLogic::CardbrokenBack(const CardBrokenReply& advanced) {
+    CardInfo& card = ownCard(advancingCardId_);
+    const CardInfo before = card;
+    card.UpgradeCard().cardCombat = advanced.combat;
+    const std::vector<PropsInfo> givenBack = bagMainInfo().calcAddProps(advanced.props);
+    bagMainInfo().initNewProps(advanced.props);
+    if (m_TrainLayer)
+        m_TrainLayer->mHeroInfoLayer->fun_CardbrokenCallack(before, card, givenBack);
+}
+
+void TrainLogic::fun_Cardstarbroken(const CardInfo& card) {
+    fun_Request(NetModule::card::star_broken, {{"playerCardId", card.id}});
+}
+
+void TrainLogic::CardstarbrokenBack(const CardTrainReply& raised) {
+    CardInfo& card = ownCard(raised.playerCardId);
+    const CardInfo before = card;
+    applyStarUp(card);
+    card.cardCombat = raised.combat;
+    if (m_TrainLayer)
+        m_TrainLayer->fun_CardstarbrokenCallack(before, card);
+}
+
+void TrainLogic::fun_MergeCard(int cardId) {
+    fun_Request(NetModule::fragment::merge, {{"fragmentId", cardId}});
+}
+
+void TrainLogic::MergeCardBack(const MergeReply& recruit) {
+    if (const FragmentInfo* stack = bagMainInfo().getSameFragmentById(recruit.fragmentId))
+        bagMainInfo().removeFragmentNumById(stack->id, stack->starNeedNum);
+    if (m_FragmentLayer)
+        m_FragmentLayer->fun_MergeCardCallback(recruit.fragmentId);
+}
+
+void TrainLogic::fun_CardSkillBuy() {
+    fun_Request(NetModule::card::skill_buy);
+}
+
+void TrainLogic::fun_SkillChange(int playerCardId, int position, std::function<void()> onDone) {
+    onSkillRaised_ = std::move(onDone);
+    fun_Request(NetModule::card::skill, {{"playerCardId", playerCardId}, {"position", position}});
+}
+
+void TrainLogic::CardSkillBack(const CardTrainReply& raised) {
+    CardInfo& card = ownCard(raised.playerCardId);
+    ++card.skill[raised.position];
+    card.cardCombat = raised.combat;
+    takeSkillPoint();
+    if (onSkillRaised_)
+        onSkillRaised_();
+}
+
+void TrainLogic::fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDone) {
+    onSynthesised_ = std::move(onDone);
+    fun_Request(NetModule::equipment::synthesis, {{"equipmentId", equipmentId}});
+}
+
+void TrainLogic::SynthesisEquipmentBack(const SynthesisReply& made) {
+    bagMainInfo().storeMadePiece(made.playerBackpackId, made.equipmentId);
+    if (onSynthesised_)
+        onSynthesised_(made);
+}
+
+} // namespace qm

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/BaseLogic.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class CardFragmentUILayer;
+class CardInfo;
+class TrainSystemUILayer;
+struct CardBrokenReply;
+struct CardTrainReply;
+struct EquipChangeReply;
+struct MergeReply;
+struct SynthesisReply;
+
+/// Makes the training and recruit screens, and sends their requests. It applies each reply to the card and the bag at
+/// once, and only then hands it on: the screens show results, and nothing is lost when one goes before its animation
+/// or dialog has ended.
+class TrainLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::TRAIN;
+    using SynthesisCallback = std::function<void(const SynthesisReply&)>;
+
+    /// The collection's own list of cards; null before the login.
+    std::vector<CardInfo*>* m_tabPlayerCards = nullptr;
+    Handle<TrainSystemUILayer> m_TrainLayer;
+    Handle<CardFragmentUILayer> m_FragmentLayer;
+
+    TrainLogic();
+
+    BaseLayer* fun_CreateView(const ViewRequest& view) override;
+    void fun_ReloadPlayerCard();
+    /// Turns the training screen, if there is one, to its skills.
+    void fun_jumpToSkill() const;
+
+    static void fun_EquipmentChange(int playerCardId, int slot);
+    /// Enchants a worn piece with the materials that `chosenMaterials` lists.
+    static void fun_trainPay(int playerCardId, int slot, const std::string& materials);
+    /// Advances the training screen's selected card.
+    void fun_cardBroken();
+    static void fun_Cardstarbroken(const CardInfo& card);
+    static void fun_MergeCard(int cardId);
+    static void fun_CardSkillBuy();
+    // The next request of its kind replaces a callback. Bind it with `whileAlive`.
+    void fun_SkillChange(int playerCardId, int position, std::function<void()> onDone);
+    void fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDone);
+
+private:
+    void EquipChangeBack(const EquipChangeReply& worn);
+    void TrainPayBack(const CardTrainReply& enchanted);
+    void CardbrokenBack(const CardBrokenReply& advanced);
+    void CardstarbrokenBack(const CardTrainReply& raised);
+    void MergeCardBack(const MergeReply& recruit);
+    void CardSkillBack(const CardTrainReply& raised);
+    void SynthesisEquipmentBack(const SynthesisReply& made);
+
+    int advancingCardId_ = 0;
+    std::function<void()> onSkillRaised_;
+    SynthesisCallback onSynthesised_;
+};
+
+} // namespace qm

@@ -1,0 +1,131 @@
+#include "game/views/layers/train/CardFragmentUILayer.h"
+
+#include "game/data/card/Training.h"
+#include "game/logic/BagLogic.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/train/CardFragmentGet.h"
+#include "game/views/layers/train/CardFragmentInfoLayer.h"
+#include "game/views/public/layer/ScrollListLayer.h"
+#include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "managers/NewerManager.h"
+#include "managers/SystemManager.h"
+#include "managers/ZoomScrollListener.h"
+#include "platform/native/ui/Toast.h"
+#include "util/ui/Backdrop.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kPanelShift{0, 22};
+constexpr Vec2 kPortrait = TrainPlace::panel.origin() + kPanelShift + TrainPlace::card;
+constexpr Vec2 kSelectedRow{70, 312};
+constexpr Vec2 kEncounterButton{470, 184};
+constexpr TrainEffect kFlight{"train_recruit_1", 18, 0.4, 0.03, true};
+constexpr TrainEffect kSummoning{"train_recruit_2", 48, 1.4};
+
+constexpr int kWheelStep = 1203;
+constexpr int kRecruitStep = 1204;
+constexpr int kRevealedStep = 1205;
+
+} // namespace
+
+CardFragmentUILayer::CardFragmentUILayer() : BaseLayer(kScreen) {
+    returnFunction = [] {
+        const int step = tutorial().indexId;
+        rootContainer().fun_Show(step == kRevealedStep || step == kWheelStep ? "Main" : "TrainSystem");
+    };
+    ui::addBackdrop(*this, "train_ui/bg2.jpg");
+    addList();
+    panel_ = add<CardFragmentInfoLayer>();
+    panel_->setPosition(panel_->position() + kPanelShift);
+    addEncounterButton();
+    update_Data();
+}
+
+void CardFragmentUILayer::fun_enter(int) {
+    fun_onEnterAction(0.2);
+    list_->fun_SortLayerMoveAction(0.5, 0);
+    tutorial().show_newer({508, 1202});
+}
+
+void CardFragmentUILayer::fun_exit(int) {
+    ZoomScrollListener::fun_Instance().fun_removeListener("cardfragment");
+    fun_onExitActionWith();
+}
+
+void CardFragmentUILayer::addList() {
+    auto& events = ZoomScrollListener::fun_Instance();
+    events.fun_regListener("cardfragment.create", *this, [this](ui::ZoomItem& item) {
+        item.isEmpty(item.id() > std::ssize(fragmentInfosIndex_));
+        if (!item.isEmpty())
+            item.add<CardFragmentListScrollItem>(fragmentInfosIndex_[item.id() - 1]);
+    });
+    events.fun_regListener("cardfragment.select", *this, [this](ui::ZoomItem& item) {
+        if (!item.isEmpty())
+            panel_->update_UI(fragmentInfosIndex_[item.id() - 1]);
+    });
+    events.fun_regListener("cardfragment.click", *this,
+                           [this](ui::ZoomItem& item) { list_->fun_movetoIndex(item.index()); });
+    list_ = addHeroList<TrainScrollListLayer>(*this, "cardfragment");
+    list_->fun_initSort();
+    ui::createButton({.norPic = "common/scroll/fragment1_n.png",
+                      .selPic = "common/scroll/fragment1_s.png",
+                      .pos = {180, 28},
+                      .parent = list_->SortLayer.get()},
+                     onRelease([] {
+                         playEffect(Effect::NormalCommit);
+                         rootContainer().fun_Show("TrainSystem");
+                     }));
+}
+
+void CardFragmentUILayer::addEncounterButton() {
+    ui::createButton({.norPic = "encounter_ui/war2_pic.png", .pos = kEncounterButton, .scale = 0.85, .parent = panel_.get()},
+                     onRelease([this] { goToEncounter(); }));
+    ui::createLabel({.txt = "遭遇战",
+                     .size = 22,
+                     .fontName = FONT::TE_HEI,
+                     .color = COLOR::FONT7,
+                     .stroke = 2,
+                     .pos = kEncounterButton - Vec2(0, 44),
+                     .parent = panel_.get()});
+}
+
+void CardFragmentUILayer::update_Data() {
+    fragmentInfosIndex_ = recruitList();
+    list_->fun_initialize(static_cast<int>(fragmentInfosIndex_.size()));
+    panel_->update_UI(fragmentInfosIndex_.empty() ? std::nullopt : std::optional(fragmentInfosIndex_.front()));
+}
+
+void CardFragmentUILayer::goToEncounter() const {
+    playEffect(Effect::NormalCommit);
+    const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter);
+    if (row && !open)
+        ui::pop::show(formatText("玩家等级达到%s级时开启%s", row->level, "遭遇战"));
+    else if (open && panel_->hero())
+        logic<BagLogic>().goto_EncounterWithCardId(panel_->hero()->card->sysId);
+}
+
+void CardFragmentUILayer::fun_MergeCardCallback(int cardId) {
+    if (tutorial().indexId == kRecruitStep)
+        tutorial().show_newerEnd({kRecruitStep});
+    if (Node* comet = kFlight.start(*this, kSelectedRow)) {
+        comet->setRotation(-15);
+        comet->run(act::moveTo(kFlight.seconds, kPortrait));
+    }
+    add<TouchBlock>().run(
+        act::sequence({act::delay(kFlight.seconds), kSummoning.on(*this, kPortrait), cardFlash(*this, kPortrait),
+                       act::call([this, cardId] { reveal(cardId); }), act::remove()}));
+}
+
+void CardFragmentUILayer::reveal(int cardId) {
+    update_Data();
+    CardFragmentGet::create(cardId).init_BtnOKFunc([] {
+        if (tutorial().indexId == kRevealedStep)
+            tutorial().show_newer({kRevealedStep});
+    });
+}
+
+} // namespace qm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/data/tables/CardRows.h"
+#include "game/views/layers/train/TrainKit.h"
+#include "util/Numbered.h"
+
+#include <functional>
+
+namespace qm {
+
+class CardInfo;
+class CardSkillItem;
+
+/// The third tab of the training screen: a hero's four skills, under the player's skill points. It counts those forward
+/// for as long as it lives.
+class CardSkillLayer : public TrainPanel {
+public:
+    /// `onRaised` runs after a skill has gained a level.
+    explicit CardSkillLayer(const std::function<void()>& onRaised);
+
+    void fun_Refresh(const CardInfo& card);
+
+private:
+    void addPointsLine();
+    void refreshPerCoolingTime();
+    void offerPoints();
+
+    Numbered<Handle<CardSkillItem>, kCardSkills> rows_;
+    Handle<Label> points_;
+    Handle<Label> pointsStatus_;
+    Handle<Button> btnBuy_;
+};
+
+} // namespace qm

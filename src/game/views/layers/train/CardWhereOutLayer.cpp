@@ -1,0 +1,59 @@
+#include "game/views/layers/train/CardWhereOutLayer.h"
+
+#include "game/data/bag/BagStacks.h"
+#include "game/data/tables/CardRows.h"
+#include "game/views/layers/train/TrainKit.h"
+#include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/EquipSprite.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Size kWindow{340, 440};
+constexpr Vec2 kIcon{-84, 146};
+constexpr double kTextLeft = -28;
+
+std::string heroCount(int owned, int needed, int star) {
+    if (star == kTopStar)
+        return formatText("(%d/∞)", owned);
+    return formatText("({%s|%d}/%d)", owned > needed ? "0,0,255" : "255,0,0", owned, needed);
+}
+
+} // namespace
+
+CardWhereOutLayer::CardWhereOutLayer(const CardRow& hero, int owned, int needed, int star)
+    : CardWhereOutLayer(hero.name, heroCount(owned, needed, star), hero.whereOut) {
+    auto& card = body_->addAt<CardSprite>(kIcon);
+    card.initCard(hero.type, hero.image, kPortraitFocus, hero.sysId);
+    card.setScale(1.15);
+}
+
+CardWhereOutLayer::CardWhereOutLayer(const EquipmentInfo& stack)
+    : CardWhereOutLayer(stack.row->name, formatText("{255,0,0|%3d}/%d", stack.fragNum, stack.row->needNum),
+                        stack.row->whereOut) {
+    body_->addAt<EquipSprite>(kIcon).init(stack.equipId);
+}
+
+CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string& count, std::string_view whereOut) {
+    setZOrder(TrainPlace::pickerZ);
+    addMask(*this, [this] { removeFromParent(); });
+    body_ = addAt(TrainPlace::dialog);
+    addWindow(*body_, "train_ui/moremsg_bg.png", kWindow);
+    ui::createLabel({.txt = name,
+                     .size = 22,
+                     .color = COLOR::BLACK,
+                     .maxWidth = 168,
+                     .anchor = Anchor::left,
+                     .pos = {kTextLeft, kIcon.y + 18},
+                     .parent = body_.get()});
+    ui::createRichText({.txt = count,
+                        .color = COLOR::BLACK,
+                        .anchor = Anchor::left,
+                        .pos = {kTextLeft, kIcon.y - 18},
+                        .parent = body_.get()});
+    ui::createLabel({.txt = "获得途径", .size = 20, .color = COLOR::BLACK, .pos = {0, 66}, .parent = body_.get()});
+    addWhereOutRows(*body_, whereOut, {0, 46}, 5.4);
+}
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+#include <functional>
+#include <vector>
+
+namespace qm {
+
+struct EquipmentRow;
+struct SynthesisReply;
+
+/// The synthesis tree: how a piece is made or where it drops, under the path of the pieces walked through. It is
+/// 330 x 500 and slides in to the right edge of the design area; its position shifts it from there.
+class EquipmentGetWayLayer : public Node {
+public:
+    enum class Kind { Piece = 1, Fragments = 2 };
+
+    struct TreeNode {
+        int id = 0;
+        Kind type = Kind::Piece;
+
+        bool operator==(const TreeNode&) const = default;
+    };
+
+    /// When `onSynthesised` runs, the coins and the bag are up to date. It runs only while the tree is open.
+    EquipmentGetWayLayer(int equipmentId, std::function<void(const SynthesisReply&)> onSynthesised);
+
+    /// Walks to a node. With `back`, that piece has just been made, and the walk ends on the one above it.
+    void onBtnTreeClick(TreeNode node, bool back = false);
+
+private:
+    void fun_Refresh();
+    void addBreadcrumb();
+    void fun_RefreshTree(const EquipmentRow& piece);
+    void fun_RefreshGetWay(const EquipmentRow& piece);
+    void cutAfter(int equipId);
+    void make(const EquipmentRow& piece);
+
+    std::function<void(const SynthesisReply&)> onSynthesised_;
+    std::vector<TreeNode> nodeIds_;
+    Node& body_;
+};
+
+} // namespace qm

@@ -1,0 +1,196 @@
+#include "game/views/layers/train/TrainSystemUILayer.h"
+
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/train/CardAttrInfoLayer.h"
+#include "game/views/layers/train/CardChangeLayer.h"
+#include "game/views/layers/train/CardListScrollItem.h"
+#include "game/views/layers/train/CardSkillLayer.h"
+#include "game/views/layers/train/CardSortLayer.h"
+#include "game/views/layers/train/CardUpgradeLayer.h"
+#include "game/views/layers/train/HeroInfoLayer.h"
+#include "game/views/layers/train/TrainReturnLayer.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/layer/ScrollListLayer.h"
+#include "managers/AudioManager.h"
+#include "managers/NewerManager.h"
+#include "managers/ZoomScrollListener.h"
+#include "util/ui/Backdrop.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Numbered<const char*, 3> kTabTexts{{"card.tran.daoan", "card.tran.attr", "card.tran.jineng"}};
+constexpr Vec2 kFirstTab{516, 549};
+constexpr double kTabStep = 164;
+constexpr TrainEffect kStarGathering{"train_upstar_1", 18, 0.36, 0.02, true};
+constexpr TrainEffect kStarLighting{"train_upstar_2", 24, 0.75};
+constexpr int kStarUpStep = 1602;
+
+} // namespace
+
+TrainSystemUILayer::TrainSystemUILayer(std::vector<CardInfo*>& cards) : BaseLayer(kScreen), cardDatas_(cards) {
+    returnFunction = [this] { goBack(); };
+    ui::addBackdrop(*this, "train_ui/bg2.jpg");
+    addTabs();
+    addPanels();
+    addList();
+    update_scroll(static_cast<CardOrder>(cardMainInfo().CurrentSortTag), true);
+    BtnOperateState(TrainTab::Hero);
+}
+
+void TrainSystemUILayer::fun_Inited() {
+    tutorial().show_newer({202, 203, 204, 205, 303, 507, 1201, 1206, 1301});
+}
+
+void TrainSystemUILayer::fun_enter(int) {
+    fun_onEnterAction(0.2);
+    list_->fun_SortLayerMoveAction(0.5, 0);
+    if (tutorial().indexId == kStarUpStep)
+        tutorial().show_newer({kStarUpStep, 1603});
+}
+
+void TrainSystemUILayer::fun_exit(int) {
+    ZoomScrollListener::fun_Instance().fun_removeListener("train");
+    fun_onExitActionWith();
+}
+
+void TrainSystemUILayer::goBack() {
+    if (!returnType.empty()) {
+        rootContainer().fun_Show(std::exchange(returnType, {}));
+        return;
+    }
+    playEffect(Effect::CloseButton);
+    fun_CloseToMainUiLayer();
+}
+
+void TrainSystemUILayer::addTabs() {
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        btns_[tab] = ui::createButton({.norPic = "train_ui/herostatsbtn_s.png",
+                                       .font = {{.txt = zq::text(kTabTexts[tab]), .size = 24}},
+                                       .pos = kFirstTab + Vec2((tab - 1) * kTabStep, 0),
+                                       .parent = this},
+                                      onRelease([this, tab] {
+                                          playEffect(Effect::ChangeTag);
+                                          BtnOperateState(static_cast<TrainTab>(tab));
+                                      }));
+    }
+}
+
+void TrainSystemUILayer::addPanels() {
+    mHeroInfoLayer = add<HeroInfoLayer>(*this);
+    mCardAttrInfoLayer = add<CardAttrInfoLayer>();
+    mCardSkillLayer = add<CardSkillLayer>([this] {
+        update_UI();
+        update_listItem();
+    });
+    mCardUpgradeLayer = addAt<CardUpgradeLayer>(TrainPlace::panel.origin() + TrainPlace::strip);
+}
+
+void TrainSystemUILayer::addList() {
+    auto& events = ZoomScrollListener::fun_Instance();
+    events.fun_regListener("train.create", *this, [this](ui::ZoomItem& item) { OnScrollItemCreate(item); });
+    events.fun_regListener("train.select", *this, [this](ui::ZoomItem& item) { OnScrollItemSelect(item); });
+    events.fun_regListener("train.click", *this, [this](ui::ZoomItem& item) {
+        if (!item.isEmpty())
+            list_->fun_movetoIndex(item.index());
+    });
+    list_ = addHeroList<TrainScrollListLayer>(*this, "train");
+    list_->fun_initSort(onRelease([this](Node& button) { onBarButton(button.tag()); }), player().chenk_frament());
+}
+
+void TrainSystemUILayer::onBarButton(int tag) {
+    playEffect(Effect::ChangeTag);
+    if (tag == SortBarListLayer::kFragmentButton) {
+        rootContainer().fun_Show("CardFragment");
+        return;
+    }
+    add<CardSortLayer>(static_cast<CardOrder>(cardMainInfo().CurrentSortTag),
+                       [this](CardOrder order) { update_scroll(order); })
+        .setZOrder(TrainPlace::pickerZ);
+}
+
+void TrainSystemUILayer::BtnOperateState(TrainTab tab) {
+    mHeroInfoLayer->setVisible(tab == TrainTab::Hero);
+    mCardUpgradeLayer->setVisible(tab == TrainTab::Hero);
+    mCardAttrInfoLayer->setVisible(tab == TrainTab::Attributes);
+    mCardSkillLayer->setVisible(tab == TrainTab::Skills);
+    for (int number = 1; number <= kTabs; ++number) {
+        const bool chosen = number == static_cast<int>(tab);
+        Button& button = *btns_[number];
+        button.setPictures(chosen ? "train_ui/herostatsbtn_n.png" : "train_ui/herostatsbtn_s.png");
+        button.setTouchEnabled(!chosen);
+        button.setZOrder(chosen ? 1 : 0);
+        button.lbl->setColor(chosen ? COLOR::FONT1 : COLOR::FONT7);
+    }
+}
+
+void TrainSystemUILayer::update_scroll(CardOrder order, bool opening) {
+    cardMainInfo().CurrentSortTag = static_cast<int>(order);
+    const bool due = !opening || std::exchange(cardMainInfo().isResetSort, false);
+    if (due || order == CardOrder::StarUpFirst)
+        sortCards(cardDatas_, order);
+    selectedItemId_ = 1;
+    CurrentSelectCard = cardDatas_.empty() ? nullptr : cardDatas_.front();
+    list_->fun_initialize(static_cast<int>(cardDatas_.size()));
+    update_UI();
+}
+
+void TrainSystemUILayer::OnScrollItemCreate(ui::ZoomItem& item) {
+    item.isEmpty(item.id() > std::ssize(cardDatas_));
+    if (item.isEmpty())
+        return;
+    items_[item.id()] = item.add<CardListScrollItem>(*cardDatas_[item.id() - 1]);
+    items_[item.id()]->update_imgMsg();
+}
+
+void TrainSystemUILayer::OnScrollItemSelect(ui::ZoomItem& item) {
+    if (item.isEmpty())
+        return;
+    selectedItemId_ = item.id();
+    CurrentSelectCard = cardDatas_[item.id() - 1];
+    update_UI();
+}
+
+void TrainSystemUILayer::update_UI() {
+    if (!CurrentSelectCard)
+        return;
+    mHeroInfoLayer->fun_Refresh(*CurrentSelectCard);
+    mCardSkillLayer->fun_Refresh(*CurrentSelectCard);
+    mCardUpgradeLayer->updataCard(*CurrentSelectCard);
+    mCardAttrInfoLayer->update_UI(*CurrentSelectCard);
+}
+
+void TrainSystemUILayer::update_listItem() {
+    if (CardListScrollItem* row = cardItem())
+        row->fun_refreshCombat(row->cardInfo.cardCombat, row->cardInfo.star);
+    for (const auto& [place, row] : items_) {
+        if (row)
+            row->update_imgMsg();
+    }
+}
+
+CardListScrollItem* TrainSystemUILayer::cardItem() const {
+    const auto found = items_.find(selectedItemId_);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+void TrainSystemUILayer::fun_CardstarbrokenCallack(const CardInfo& before, const CardInfo& after) {
+    update_UI();
+    update_listItem();
+    run(act::sequence({kStarGathering.on(*this, TrainPlace::panel.origin() + TrainPlace::card),
+                       kStarLighting.on(*this, mHeroInfoLayer->starPlace(after.star)),
+                       act::call([this, before, after] { add<CardUpStarLayer>(before, after); })}));
+}
+
+void TrainSystemUILayer::show_CommonConfirmLayer(const std::vector<PropsInfo>& givenBack) {
+    if (givenBack.empty())
+        return;
+    auto& dialog = add<CommonConfirmLayer>().init("", {}, {.maskClose = false});
+    dialog.setZOrder(TrainPlace::confirmZ);
+    dialog.addAt<TrainReturnLayer>(kDesignSize.center(), givenBack);
+}
+
+} // namespace qm
