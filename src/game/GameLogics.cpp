@@ -8,6 +8,7 @@
 #include "game/logic/MenuLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TrainLogic.h"
 #include "managers/LogicSystemManager.h"
 
 namespace qm {
@@ -17,6 +18,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<MainLogic>();
     logics.add<MenuLogic>();
     logics.add<BagLogic>();
+    logics.add<TrainLogic>();
     logics.add<TaskLogic>();
     logics.add<ShopLogic>();
     logics.add<LotteryLogic>();

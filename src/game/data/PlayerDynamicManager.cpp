@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
 #include "game/data/home/MidasMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/SystemManager.h"
@@ -78,22 +79,8 @@ bool PlayerDynamicManager::check_TransIcon() {
     return check_TransIcon(CardMainInfo->CardInfosIndex);
 }
 
-bool PlayerDynamicManager::canImprove(const CardInfo& card) {
-    if (card.cardBroken->toCardId != 0 && card.wearsAll()) {
-        return true;
-    }
-    const FragmentInfo* fragments = BagMainInfo->getSameFragmentByCardMark(card.cardMark);
-    if (fragments && fragments->num >= card.starNeedNum) {
-        return true;
-    }
-    return std::ranges::any_of(BagMainInfo->fun_RefreshEquip(card), [](const EquipSlot& slot) {
-        return slot.status == EquipSlotStatus::Owned || slot.status == EquipSlotStatus::Makeable;
-    });
-}
-
 bool PlayerDynamicManager::chenk_frament() {
-    return std::ranges::any_of(recruitCandidates(),
-                               [](const RecruitCandidate& hero) { return hero.num >= hero.cost.starNeedNum; });
+    return std::ranges::any_of(recruitCandidates(), isReady);
 }
 
 std::vector<RecruitCandidate> PlayerDynamicManager::recruitCandidates() {

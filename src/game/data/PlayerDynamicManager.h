@@ -74,9 +74,6 @@ public:
     void fun_AddEnergy(int energy);
     /// Whether the exchange is open to the player.
     bool hasOpenTran();
-
-private:
-    bool canImprove(const CardInfo& card);
 };
 
 /// The root of the current run: `player().BagMainInfo->getScrollProps()`.

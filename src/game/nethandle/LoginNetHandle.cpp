@@ -1,6 +1,8 @@
 #include "game/nethandle/LoginNetHandle.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/logic/TrainLogic.h"
+#include "managers/LogicSystemManager.h"
 #include "platform/native/zq/InstructionControl.h"
 
 namespace qm {
@@ -16,6 +18,8 @@ void LoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         return;
     const auto& login = reply.as<GameLoginReply>();
     player().fun_ParseLoginData(reply.data());
+    if (auto* training = findLogic<TrainLogic>())
+        training->fun_ReloadPlayerCard();
     zq::InstructionControl::fun_Instance().initSession(zq::connection::logic, login.sessionId);
 }
 

@@ -10,6 +10,7 @@
 #include "game/views/layers/bag/ListLineItem.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
+#include "game/views/layers/train/CardWhereOutLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/constants/Effect.h"
@@ -146,6 +147,19 @@ void BagUILayer::ShowComposeLayer() {
         return ui::pop::show("没有选中道具");
     removeNode(composeDialog_);
     composeDialog_ = add<ComposeDialogLayer>(*fragments);
+}
+
+void BagUILayer::ShowWhereOutLayer() {
+    const std::optional<BagItem> item = logic<BagLogic>().selection();
+    if (!item)
+        return ui::pop::show("没有选中道具");
+    removeNode(whereOut_);
+    if (tab_ == BagKind::CardFragment) {
+        const FragmentInfo& stack = *bagMainInfo().findFragment(item->id);
+        whereOut_ = add<CardWhereOutLayer>(*stack.row, stack.num, stack.starNeedNum, stack.row->star);
+    } else if (tab_ != BagKind::Prop) {
+        whereOut_ = add<CardWhereOutLayer>(*bagMainInfo().findEquipment(item->id));
+    }
 }
 
 void BagUILayer::showComposed() {

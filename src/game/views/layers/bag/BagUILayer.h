@@ -37,6 +37,8 @@ public:
     void closeCardBook();
     void ShowDetialInfo(bool shown);
     void ShowComposeLayer();
+    /// Opens the popup of the places where the selected fragments drop. No control calls it.
+    void ShowWhereOutLayer();
     /// After a piece was made from its fragments.
     void showComposed();
     /// Closing the sell box takes the marks off what it held.
@@ -67,6 +69,7 @@ private:
     Handle<BagSellBoxLayer> sellBox_;
     Handle<ComposeDialogLayer> composeDialog_;
     Handle<BagExpCardBook> cardBook_;
+    Handle<Node> whereOut_;
 };
 
 } // namespace qm

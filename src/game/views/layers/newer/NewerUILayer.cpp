@@ -2,6 +2,7 @@
 
 #include "game/views/layers/newer/OpenTalkLayer.h"
 #include "game/views/layers/newer/SpeechBubble.h"
+#include "game/views/layers/train/CardFragmentGet.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
 #include "managers/SpriteFramesManager.h"
@@ -132,6 +133,8 @@ void NewerUILayer::addSpeech() {
         if (const auto hero = heroNamedBy(*Data)) {
             bubble.setText(formatText(Data->chatVal, staticData().CardData.orBlank(*hero).name));
             bubble.fitToText();
+            if (Data->sysId == kPartnerStep)
+                CardFragmentGet::create(*hero).init_BtnOKFunc([] { tutorial().show_newer({kPartnerStep}); });
         }
     }
     if (const auto place = parsePoint(Data->headPos))

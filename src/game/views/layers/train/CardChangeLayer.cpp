@@ -24,7 +24,8 @@ constexpr Color kGainColor{69, 255, 255};
 constexpr int kAdvancedStep = 208;
 
 void addText(Node& parent, const std::string& text, double size, Color color, Vec2 left) {
-    ui::createLabel({.txt = text, .size = size, .color = color, .anchor = Anchor::left, .pos = left, .parent = &parent});
+    ui::createLabel(
+        {.txt = text, .size = size, .color = color, .anchor = Anchor::left, .pos = left, .parent = &parent});
 }
 
 void addCard(Node& parent, const CardInfo& card, Vec2 place) {

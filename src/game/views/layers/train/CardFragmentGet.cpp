@@ -50,7 +50,8 @@ void CardFragmentGet::action_start() {
         picture->setOpacity(0);
         picture->run(act::fadeIn(1));
     }
-    auto& white = ui::createSprite({.pic = "train_ui/car_gc.png", .pos = kCardStart, .scale = 0.4, .parent = this, .z = 1});
+    auto& white =
+        ui::createSprite({.pic = "train_ui/car_gc.png", .pos = kCardStart, .scale = 0.4, .parent = this, .z = 1});
     white.run(act::sequence({act::parallel({act::moveTo(1, {}), act::scaleTo(1, 1), act::rotateBy(1, 360)}),
                              act::call([this, &radiance] {
                                  action_rotateby(radiance);
@@ -71,7 +72,8 @@ void CardFragmentGet::shows_cardInfo() {
         const std::string key = cardInfo_.star > kOwnedTexts
                                     ? "train.owned"
                                     : formatText("lchar_yi_jing_yong_you%d", std::max(cardInfo_.star, 1));
-        ui::createLabel({.language = key, .color = COLOR::FONT7, .stroke = 2, .pos = kOwnedLine, .parent = card_.get()});
+        ui::createLabel(
+            {.language = key, .color = COLOR::FONT7, .stroke = 2, .pos = kOwnedLine, .parent = card_.get()});
     }
 }
 
@@ -99,13 +101,13 @@ void CardFragmentGet::show_armatures() {
     if (cardInfo_.sysId == 0)
         return;
     const std::string image = std::to_string(cardInfo_.image);
-    ArmatureManager::fun_Instance().fun_AsyncParseArmatureFiles(
-        {{kFigureFolder, image}}, Keep::Temporary, *this, [this, image] {
-            auto& figure = addAt<Skeleton>(kFeet, image);
-            figure.setScale(0.8);
-            figure.setSpeed(0.4);
-            figure.play("ready", Skeleton::Play::Loop);
-        });
+    ArmatureManager::fun_Instance().fun_AsyncParseArmatureFiles({{kFigureFolder, image}}, Keep::Temporary, *this,
+                                                                [this, image] {
+                                                                    auto& figure = addAt<Skeleton>(kFeet, image);
+                                                                    figure.setScale(0.8);
+                                                                    figure.setSpeed(0.4);
+                                                                    figure.play("ready", Skeleton::Play::Loop);
+                                                                });
 }
 
 void CardFragmentGet::close() {

@@ -82,8 +82,9 @@ void CardFragmentUILayer::addList() {
 }
 
 void CardFragmentUILayer::addEncounterButton() {
-    ui::createButton({.norPic = "encounter_ui/war2_pic.png", .pos = kEncounterButton, .scale = 0.85, .parent = panel_.get()},
-                     onRelease([this] { goToEncounter(); }));
+    ui::createButton(
+        {.norPic = "encounter_ui/war2_pic.png", .pos = kEncounterButton, .scale = 0.85, .parent = panel_.get()},
+        onRelease([this] { goToEncounter(); }));
     ui::createLabel({.txt = "遭遇战",
                      .size = 22,
                      .fontName = FONT::TE_HEI,

@@ -46,8 +46,9 @@ void CardSkillLayer::addPointsLine() {
     addText("剩余技能点数：", COLOR::FONT1, Anchor::right, 268);
     points_ = addText("", COLOR::FONT2, Anchor::center, 282);
     pointsStatus_ = addText("", COLOR::FONT5, Anchor::left, 304);
-    btnBuy_ = ui::createButton({.norPic = "top_ui/plus_n.png", .pressZoom = true, .pos = {416, kPointsY}, .parent = this},
-                               onRelease([this] { offerPoints(); }));
+    btnBuy_ =
+        ui::createButton({.norPic = "top_ui/plus_n.png", .pressZoom = true, .pos = {416, kPointsY}, .parent = this},
+                         onRelease([this] { offerPoints(); }));
     btnBuy_->setName("buyPoints");
 }
 

@@ -12,6 +12,7 @@ constexpr Numbered<const char*, 5> kSortNames{{"战斗力", "等级", "品质", 
 constexpr Vec2 kPanel{204, 240};
 constexpr Vec2 kListCorner{79, 92};
 constexpr Vec2 kHighlight{204, 270};
+constexpr Vec2 kHint{204, 432};
 
 } // namespace
 
@@ -40,7 +41,8 @@ void CardSortLayer::addPanel() {
     ui::createSprites(*this, "train_ui/",
                       {{"search_input.png", {178, 356}}, {"search_n.png", {306, 356}}, {"a_filter_s.png", kHighlight}},
                       Anchor::center);
-    ui::createLabel({.language = "train.sort.hint", .color = COLOR::FONT7, .stroke = 2, .pos = {204, 428}, .parent = this});
+    ui::createNineSlice({.pic = "bag_ui/price_bg.png", .size = {330, 44}, .pos = kHint, .parent = this});
+    ui::createLabel({.language = "train.sort.hint", .color = COLOR::FONT7, .pos = kHint, .parent = this});
 }
 
 int CardSortLayer::tagOf(int row) const {

@@ -127,10 +127,11 @@ void EquipmentGetWayLayer::fun_RefreshTree(const EquipmentRow& piece) {
                          .parent = &body_});
         x += kCellStep;
     }
-    ui::createRichText({.txt = formatText("%s {img|common/coin.png} %d", zq::text("lchar_he_cheng_fei_yong"), piece.price),
-                        .color = userInfo().gold < piece.price ? COLOR::FONT2 : COLOR::FONT1,
-                        .pos = {0, -128},
-                        .parent = &body_});
+    ui::createRichText(
+        {.txt = formatText("%s {img|common/coin.png} %d", zq::text("lchar_he_cheng_fei_yong"), piece.price),
+         .color = userInfo().gold < piece.price ? COLOR::FONT2 : COLOR::FONT1,
+         .pos = {0, -128},
+         .parent = &body_});
     ui::addWindowButton(body_, "合成", {0, -188}, onRelease([this, &piece] { make(piece); }));
 }
 

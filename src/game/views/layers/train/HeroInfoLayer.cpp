@@ -23,7 +23,8 @@
 namespace qm {
 namespace {
 
-constexpr Numbered<Vec2, kEquipSlots> kSlotPlaces{{{{76, 416}, {468, 416}, {76, 292}, {468, 292}, {76, 168}, {468, 168}}}};
+constexpr Numbered<Vec2, kEquipSlots> kSlotPlaces{
+    {{{76, 416}, {468, 416}, {76, 292}, {468, 292}, {76, 168}, {468, 168}}}};
 constexpr double kSlotScale = 1.12;
 constexpr Vec2 kLastEnchantStar{28, -29};
 constexpr Vec2 kSlotPanelAside{310, 290};

@@ -68,10 +68,12 @@ void TrainEquipDialog::addFooter() {
                      .anchor = Anchor::left,
                      .pos = {-322, kFooterY},
                      .parent = body_.get()});
-    ui::createNineSlice({.pic = "bag_ui/price_bg.png", .size = {200, 44}, .pos = {-112, kFooterY}, .parent = body_.get()});
+    ui::createNineSlice(
+        {.pic = "bag_ui/price_bg.png", .size = {200, 44}, .pos = {-112, kFooterY}, .parent = body_.get()});
     body_->addAt<Sprite>({-188, kFooterY}, "common/coin.png");
     cost_ = ui::createLabel({.size = 24, .pos = {-100, kFooterY}, .parent = body_.get()});
-    btnConfirm_ = ui::addWindowButton(*body_, zq::text("train_que_ren"), {234, kFooterY}, onRelease([this] { confirm(); }));
+    btnConfirm_ =
+        ui::addWindowButton(*body_, zq::text("train_que_ren"), {234, kFooterY}, onRelease([this] { confirm(); }));
 }
 
 void TrainEquipDialog::showInfo() {

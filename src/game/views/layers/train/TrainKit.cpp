@@ -11,6 +11,7 @@
 #include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/ListView.h"
+#include "platform/native/ui/Toast.h"
 #include "util/ui/Factories.h"
 
 #include <cmath>
@@ -55,7 +56,9 @@ void addWindow(Node& parent, std::string_view picture, Size size) {
 }
 
 void askToConfirm(Node& screen, std::string_view question, std::function<void()> onOk) {
-    screen.add<CommonConfirmLayer>().init(question, std::move(onOk), {.type = ConfirmType::OkCancel}).setZOrder(TrainPlace::confirmZ);
+    screen.add<CommonConfirmLayer>()
+        .init(question, std::move(onOk), {.type = ConfirmType::OkCancel})
+        .setZOrder(TrainPlace::confirmZ);
 }
 
 void addStars(Node& parent, int count, Vec2 first, double step, double scale) {
@@ -198,7 +201,7 @@ Node& addWhereOutRows(Node& parent, std::string_view whereOut, Vec2 top, double 
     for (const WhereOut& source : WhereOut::parse(whereOut)) {
         list.pushItem(kRow).addAt<WhereOutItem>(kRow.center()).init(source, [](const WhereOut& place) {
             if (place.sectionId > 0)
-                logic<TaskLogic>().fun_JumpToSection(place.sectionId, "TrainSystem");
+                ui::pop::show(zq::text("lchar_zhang_jie_wei_kai_qi"));
         });
     }
     list.refreshView();

@@ -49,7 +49,8 @@ void TrainMaterialScroll::refresh() {
 
 void TrainMaterialScroll::createItem(Node& cell, EnchantMaterial& material) {
     addIcon(cell, material);
-    auto& count = ui::createLabel({.txt = formatText("0/%d", material.num), .size = 18, .pos = kCount, .parent = &cell});
+    auto& count =
+        ui::createLabel({.txt = formatText("0/%d", material.num), .size = 18, .pos = kCount, .parent = &cell});
     auto& area = cell.add<Panel>(kCell);
     auto& mark = ui::createButton({.norPic = "train_ui/Cancel.png", .pos = kCancelMark, .parent = &cell});
     mark.setVisible(false);

@@ -107,9 +107,9 @@ void TrainSystemUILayer::onBarButton(int tag) {
         rootContainer().fun_Show("CardFragment");
         return;
     }
-    add<CardSortLayer>(static_cast<CardOrder>(cardMainInfo().CurrentSortTag),
-                       [this](CardOrder order) { update_scroll(order); })
-        .setZOrder(TrainPlace::pickerZ);
+    add<CardSortLayer>(static_cast<CardOrder>(cardMainInfo().CurrentSortTag), [this](CardOrder order) {
+        update_scroll(order);
+    }).setZOrder(TrainPlace::pickerZ);
 }
 
 void TrainSystemUILayer::BtnOperateState(TrainTab tab) {
