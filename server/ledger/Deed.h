@@ -27,6 +27,7 @@ struct Deed {
         SeaFight,
         Trade,
         Donate,
+        TopUp,
     };
 
     Kind kind{};

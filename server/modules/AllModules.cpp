@@ -18,6 +18,7 @@ void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addStoreModule(Modules& modules);
+void addTaskBoardModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
@@ -35,6 +36,7 @@ void addAllModules(Modules& modules) {
     addMsgLoginModule(modules);
     addPropsModule(modules);
     addStoreModule(modules);
+    addTaskBoardModule(modules);
 }
 
 } // namespace qm::server

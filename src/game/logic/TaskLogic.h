@@ -43,6 +43,8 @@ private:
     }
 
     void MainListCallback();
+    void SelectHelperCallback();
+    void CombatReadyCallback();
     void TaskFinishCallback();
     void TaskStutasCallback(const TaskGoalInfo& task);
 

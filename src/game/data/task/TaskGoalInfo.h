@@ -11,9 +11,6 @@ enum class TaskStatus { InProgress = 0, Claimable = 1, Claimed = 2 };
 
 /// A daily task or an achievement of the player's. Every entry in the campaign's lists has its `taskInfo`.
 struct TaskGoalInfo {
-    static constexpr int kDaily = 1;
-    static constexpr int kAchievement = 2;
-
     explicit TaskGoalInfo(int id, int progress = 0, TaskStatus state = TaskStatus::InProgress);
     /// From [taskId, taskParam, status]. Throws `ValueError`.
     static TaskGoalInfo init(const Value& row);

@@ -1,6 +1,7 @@
 #include "game/data/task/TaskMainInfo.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/rules/TaskGoals.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/Text.h"
@@ -230,9 +231,9 @@ SectionEntry TaskMainInfo::getSectionBySysId(int sectionId) const {
 }
 
 TaskMainInfo::Tasks* TaskMainInfo::listOf(const TaskRow* task) {
-    if (task && task->taskType == TaskGoalInfo::kDaily && TaskDayInfos)
+    if (task && task->taskType == kDailyTask && TaskDayInfos)
         return &*TaskDayInfos;
-    if (task && task->taskType == TaskGoalInfo::kAchievement && TaskAchievementInfos)
+    if (task && task->taskType == kAchievement && TaskAchievementInfos)
         return &*TaskAchievementInfos;
     return nullptr;
 }
@@ -269,7 +270,7 @@ void TaskMainInfo::delete_taskInfoById(int taskId) {
     Tasks* list = listOf(task);
     if (!list || std::erase_if(*list, [&](const TaskGoalInfo& listed) { return listed.taskId == taskId; }) == 0)
         return;
-    const bool isTimed = task->taskType == TaskGoalInfo::kDaily && task->taskCode == kTimedDailyChain;
+    const bool isTimed = task->taskType == kDailyTask && task->taskCode == kTimedDailyChain;
     if (const std::optional<TaskGoalInfo> next = get_NextTask(*task); next && !isTimed) {
         list->push_back(*next);
         sortById(*list);
@@ -279,6 +280,14 @@ void TaskMainInfo::delete_taskInfoById(int taskId) {
 std::optional<TaskGoalInfo> TaskMainInfo::get_NextTask(const TaskRow& task) {
     const TaskRow* next = staticData().TaskData.findFirst([&](const TaskRow& row) { return follows(row, task); });
     return next ? std::optional(TaskGoalInfo(next->sysId)) : std::nullopt;
+}
+
+TaskMainInfo::Tasks TaskMainInfo::tasksOf(int taskType) const {
+    return (taskType == kDailyTask ? TaskDayInfos : TaskAchievementInfos).value_or(Tasks{});
+}
+
+bool TaskMainInfo::hasClaimable(int taskType) const {
+    return std::ranges::count(tasksOf(taskType), TaskStatus::Claimable, &TaskGoalInfo::status) > 0;
 }
 
 void TaskMainInfo::parseTaskHelperResult(const Value& rows) {

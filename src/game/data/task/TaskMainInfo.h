@@ -97,6 +97,9 @@ public:
     /// Takes a claimed task off its list, and puts the next of its chain there.
     void delete_taskInfoById(int taskId);
     static std::optional<TaskGoalInfo> get_NextTask(const TaskRow& task);
+    /// A copy of the daily tasks or of the achievements; empty until they have arrived.
+    Tasks tasksOf(int taskType) const;
+    bool hasClaimable(int taskType) const;
     void setGoalSubVal(int subType, int tag) { goalSubVal = {subType, tag}; }
     void setAchievementSubVal(int subType, int tag) { achievementSubVal = {subType, tag}; }
 

@@ -1,11 +1,14 @@
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
+#include "game/data/task/TaskMainInfo.h"
 
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
+#include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
+#include "managers/SystemManager.h"
 #include "managers/VemoraAnalyse.h"
 #include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
@@ -23,8 +26,6 @@ constexpr Vec2 kBoxTitle{0, 64};
 constexpr Vec2 kFirstRemark{-124, 36};
 constexpr Vec2 kNextLogo{-116, -4};
 constexpr Vec2 kNextPitch{-60, -16};
-constexpr Vec2 kRise{0, 20};
-constexpr double kRiseSeconds = 0.3;
 constexpr double kStagger = 0.15;
 /// The tutorial step that points at the result screen's way on.
 constexpr int kAfterBattleStep = 109;
@@ -41,6 +42,14 @@ void addRowText(Node& row, ui::Txt text, Color color, Vec2 anchor, double x) {
 }
 
 } // namespace
+
+bool openResourceSections(const OldUserInfo& old) {
+    const auto [exchange, isOpen] = SystemManager::isOpenSyetem(GameSystem::Exchange);
+    if (!exchange || !isOpen || exchange->level <= old.oldLevel)
+        return false;
+    taskMainInfo().initResourcesTask();
+    return true;
+}
 
 TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimmed)
     : systemOpenData_(staticData().getSystemOpenByLevel(userInfo().level)) {
@@ -60,6 +69,7 @@ TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimm
         addRowText(row, zq::text("task.result.unlock") + systemOpenData_->name, COLOR::FONT7, Anchor::center, 0);
     }
     addBoxes();
+    openResourceSections(old);
     VemoraAnalyse::fun_Instance().analyseAccountInfoLevel();
 }
 
@@ -87,11 +97,7 @@ void TaskResultLevelupLayer::addTitle() {
 }
 
 Node& TaskResultLevelupLayer::addRising(Vec2 place) {
-    Node& group = addAt(place - kRise);
-    group.setCascadeOpacity(true);
-    group.setOpacity(0);
-    group.run(act::sequence(
-        {act::delay(delayTime_), act::parallel({act::moveBy(kRiseSeconds, kRise), act::fadeIn(kRiseSeconds)})}));
+    Node& group = addRisingGroup(*this, place, delayTime_);
     delayTime_ += kStagger;
     return group;
 }

@@ -10,6 +10,9 @@ namespace qm {
 struct OldUserInfo;
 struct SystemOpenRow;
 
+/// Adds the campaign's resource sections if the exchange has opened since then, and tells whether it has.
+bool openResourceSections(const OldUserInfo& old);
+
 /// The page that tells what the player's new level has brought, laid out around the node's position. A dimmed one
 /// closes at the first tap, and then announces the system that has opened, if any; otherwise its owner removes it.
 class TaskResultLevelupLayer : public Node {

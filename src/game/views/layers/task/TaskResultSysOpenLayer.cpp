@@ -2,18 +2,16 @@
 
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/DialogContainer.h"
+#include "game/views/layers/task/ResultPage.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
 #include "managers/SystemManager.h"
 #include "managers/constants/Effect.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
 namespace {
 
-constexpr Rect kContentBox = Rect::around({}, {556, 415});
 constexpr Vec2 kBanner{0, 184};
 constexpr Vec2 kLogo{0, 16};
 constexpr Vec2 kName{0, -96};
@@ -50,15 +48,7 @@ TaskResultSysOpenLayer::TaskResultSysOpenLayer(bool dimmed, std::function<void()
 }
 
 void TaskResultSysOpenLayer::show_filter() {
-    add<Veil>(kResultPageDimming);
-    listenTouches({.began =
-                       [this](const Touch& touch) {
-                           if (!kContentBox.contains(toLocal(touch.location)))
-                               scheduler::performWithDelayGlobal(
-                                   *this, [this] { fun_close(); }, 0.05);
-                           return true;
-                       },
-                   .swallow = true});
+    dimAndCloseBeside(*this, [this] { fun_close(); });
 }
 
 void TaskResultSysOpenLayer::addBanner() {

@@ -9,11 +9,6 @@ namespace qm {
 
 struct SystemOpenRow;
 
-/// The opacity of the black behind a dimmed result page.
-inline constexpr int kResultPageDimming = 150;
-/// Darkens what lies behind the texts of a page.
-inline constexpr char kResultPageShade[] = "task_ui/res/page_shade.png";
-
 /// The path of a system's logo.
 std::string systemLogo(const SystemOpenRow& system);
 

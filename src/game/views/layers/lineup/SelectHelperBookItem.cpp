@@ -1,0 +1,105 @@
+#include "game/views/layers/lineup/SelectHelperBookItem.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/card/CardInfo.h"
+#include "game/views/public/node/CardSprite.h"
+#include "managers/AudioManager.h"
+#include "managers/constants/Effect.h"
+#include "platform/native/ui/Toast.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr double kCardScale = 0.55;
+constexpr Vec2 kPortrait{0, 11};
+constexpr Vec2 kLevel{-44, 64};
+constexpr Vec2 kJob{44, 64};
+constexpr Vec2 kPrice{0, -6};
+constexpr double kStarsY = -26;
+constexpr double kStarPitch = 18;
+constexpr Vec2 kPower{0, -46};
+constexpr Size kFigureStrip{112, 20};
+constexpr Vec2 kName{0, -66};
+
+void addStrip(Node& tile, Vec2 place) {
+    ui::createNineSlice({.pic = "common/cards_book/strip.png", .size = kFigureStrip, .pos = place, .parent = &tile});
+}
+
+} // namespace
+
+void SelectHelperBookItem::fun_Refresh(const CardInfo& card, bool selected) {
+    removeAllChildren();
+    card_ = &card;
+    addFace();
+    addFigures();
+    if (mode_ == BookMode::Friend)
+        initHireGold();
+
+    mark_ = add<Sprite>("common/card_s.png");
+    mark_->addAt<Sprite>(mark_->size().center(), isHired() ? "task_ui/res/over_pic.png" : "common/clear_cheng.png");
+    refreshSelect(selected || isHired());
+}
+
+void SelectHelperBookItem::resetSelect(const CardInfo& card) {
+    if (card_ && card_->id == card.id)
+        refreshSelect(isHired());
+}
+
+bool SelectHelperBookItem::isHired() const {
+    return mode_ == BookMode::Friend && card_->isHire;
+}
+
+void SelectHelperBookItem::addFace() {
+    const std::string frame = formatText("common/card_bg/card_bg_big_%d.png", card_->type);
+    button_ = ui::createButton({.norPic = frame, .disPic = frame, .scale = kCardScale, .parent = this},
+                               onRelease([this] { tapped(); }));
+    ui::createSprite({.pic = portraitPath(card_->image), .pos = kPortrait, .scale = kCardScale, .parent = this});
+    ui::createSprite({.pic = formatText("common/job_icon/style%d_icon.png", card_->basicAttr),
+                      .pos = kJob,
+                      .scale = 0.65,
+                      .parent = this});
+    ui::createLabel(
+        {.txt = card_->name, .size = 14, .color = COLOR::BLACK, .maxWidth = 104, .pos = kName, .parent = this});
+}
+
+void SelectHelperBookItem::addFigures() {
+    Sprite& badge = ui::createSprite({.pic = "top_ui/level_bg.png", .pos = kLevel, .scale = 0.8, .parent = this});
+    ui::createLabelBMFont(
+        {.font = "fonts/level_num.fnt", .txt = card_->level, .pos = badge.size().center(), .parent = &badge});
+
+    const int stars = std::min(card_->star, kTopStar);
+    for (int star = 1; star <= stars; ++star) {
+        const Vec2 place{(star - (stars + 1) / 2.0) * kStarPitch, kStarsY};
+        ui::createSprite({.pic = "common/card_star.png", .pos = place, .scale = 0.7, .parent = this});
+    }
+
+    addStrip(*this, kPower);
+    Node& icon = ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 0.6, .parent = this});
+    Node& power = ui::createLabelBMFont(
+        {.font = "fonts/power_num.fnt", .txt = card_->cardCombat, .pos = kPower, .scale = 0.45, .parent = this});
+    ui::adjustCenterX({&icon, &power}, 0, 2);
+}
+
+void SelectHelperBookItem::initHireGold() {
+    addStrip(*this, kPrice);
+    Node& coin = ui::createSprite({.pic = "train_ui/coin_icon.png", .pos = kPrice, .scale = 0.55, .parent = this});
+    Node& price = ui::createLabel({.txt = card_->levelInfo->needGold, .size = 16, .pos = kPrice, .parent = this});
+    ui::adjustCenterX({&coin, &price}, 0, 2);
+}
+
+void SelectHelperBookItem::refreshSelect(bool selected) {
+    mark_->setVisible(selected);
+    button_->setTouchEnabled(!selected && handler_);
+}
+
+void SelectHelperBookItem::tapped() {
+    playEffect(Effect::NormalCommit);
+    const Amount missing = card_->levelInfo->needGold - userInfo().gold;
+    if (mode_ == BookMode::Friend && missing > 0)
+        ui::pop::show(zq::text("task.helper.goldlack") + std::to_string(missing));
+    else if (handler_(*card_, toWorld({})))
+        refreshSelect(true);
+}
+
+} // namespace qm

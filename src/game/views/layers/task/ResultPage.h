@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+#include <functional>
+
+namespace qm {
+
+/// The opacity of the black behind a dimmed result page.
+inline constexpr int kResultPageDimming = 150;
+/// Darkens what lies behind the texts of a page.
+inline constexpr char kResultPageShade[] = "task_ui/res/page_shade.png";
+
+/// Adds a group that, after a delay, rises into its place and fades in.
+Node& addRisingGroup(Node& page, Vec2 place, double delay);
+
+/// Dims the window behind a page and takes every touch. One that begins outside the box of a dialog around the page's
+/// position runs `close` a moment later.
+void dimAndCloseBeside(Node& page, std::function<void()> close);
+
+} // namespace qm
