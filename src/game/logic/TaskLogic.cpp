@@ -2,18 +2,17 @@
 
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
-<<<<<<< Updated upstream
 #include "game/logic/MenuLogic.h"
 #include "managers/LogicSystemManager.h"
-    =======
+== == == =
 #include "game/views/layers/task/SelectHelperUILayer.h"
-    >>>>>>> Stashed changes
+             >>>>>>> Stashed changes
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
-    namespace qm {
+             namespace qm {
     namespace {
 
     struct ScreenMaker {
