@@ -1,10 +1,12 @@
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 
 #include "game/data/UserInfo.h"
+#include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lottery/LotteryResultLayer.h"
 #include "game/views/layers/lottery/LotteryRules.h"
 #include "game/views/layers/lottery/SlotMachineLayer.h"
+#include "game/views/layers/menu/MenuUILayer.h"
 #include "game/views/layers/store/GoodsIcon.h"
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/item/PriceItem.h"
@@ -72,7 +74,9 @@ PriceParams priceTag() {
             .bgPreferredSize = kPriceFrame};
 }
 
-void setBarTouched(bool /*enabled*/) {}
+void setBarTouched(bool enabled) {
+    logic<MenuLogic>().MenuLayer->setBtnTouched(enabled);
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/views/layers/lottery/SlotIcon.h"
 #include "game/views/layers/lottery/SlotItem.h"
+#include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/public/node/IconNode.h"
 #include "managers/AudioManager.h"
 #include "managers/NewerManager.h"
@@ -71,7 +72,10 @@ void LotteryResultLayer::step_ShowItems(int number) {
 
 void LotteryResultLayer::arrived(int number) {
     const auto goOn = whileAlive([this, number] { step_ShowItems(number + 1); });
-    goOn();
+    if (const Prize& prize = prizes_[number - 1]; prize.isHero())
+        CardFragmentGet::create(prize.itemData.goodsId, prize.isFragment).init_BtnOKFunc(goOn);
+    else
+        goOn();
 }
 
 void LotteryResultLayer::finishSoon() {

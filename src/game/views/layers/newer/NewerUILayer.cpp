@@ -87,6 +87,7 @@ void NewerUILayer::ref_Ui(const NewerRow& step) {
     addVeil();
     addSpeech();
     addHand();
+    layer->addAt(mRect.origin(), mRect.size()).setName(fmt::format("step{}", step.sysId));
 }
 
 void NewerUILayer::fun_close() {
