@@ -8,6 +8,7 @@
 #include "game/logic/MenuLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "managers/LogicSystemManager.h"
 
@@ -19,6 +20,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<MenuLogic>();
     logics.add<BagLogic>();
     logics.add<TrainLogic>();
+    logics.add<TeamLogic>();
     logics.add<TaskLogic>();
     logics.add<ShopLogic>();
     logics.add<LotteryLogic>();

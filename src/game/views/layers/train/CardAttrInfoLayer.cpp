@@ -4,7 +4,6 @@
 #include "game/views/public/layer/TableScrollLayer.h"
 #include "managers/constants/AttributeString.h"
 #include "platform/core/Utf8.h"
-#include "util/Text.h"
 #include "util/ui/Factories.h"
 
 #include <cmath>
@@ -12,7 +11,7 @@
 namespace qm {
 namespace {
 
-constexpr double kLineWeight = 22.5;
+constexpr double kLineWidth = 22.5;
 constexpr int kStoryLines = 3;
 constexpr Vec2 kFirstLine{65, 452};
 constexpr double kLineStep = 28;
@@ -71,11 +70,15 @@ private:
 
 std::vector<std::string> set_lblList(std::string_view text) {
     std::vector<std::string> lines;
+    double width = kLineWidth;
     while (!text.empty()) {
-        if (lines.empty() || textWeight(lines.back()) >= kLineWeight)
+        if (width >= kLineWidth) {
             lines.emplace_back();
+            width = 0;
+        }
         const std::string_view character = utf8::prefix(text, 1);
         lines.back() += character;
+        width += character.size() == 1 ? 0.5 : 1;
         text.remove_prefix(character.size());
     }
     return lines;

@@ -28,9 +28,9 @@ CardFragmentListScrollItem::CardFragmentListScrollItem(const RecruitCandidate& h
         addHeroRowBadge(*this);
 }
 
-CardFragmentInfoLayer::CardFragmentInfoLayer() : TrainPanel("英 雄 合 成") {
-    addAt<Sprite>(TrainPlace::card, "common/card_bg/card_bg_1.png");
-    portrait_ = addAt<CardSpriteDetial>(TrainPlace::card);
+CardFragmentInfoLayer::CardFragmentInfoLayer() : TrainPanel("英 雄 合 成", 44) {
+    addAt<Sprite>(kPortrait, "common/card_bg/card_bg_1.png");
+    portrait_ = addAt<CardSpriteDetial>(kPortrait);
     strip_ = addAt<FragmentStrip>(TrainPlace::strip, [this] {
         parent()->add<CardWhereOutLayer>(*hero_->card, hero_->num, hero_->cost.starNeedNum, hero_->card->star);
     });

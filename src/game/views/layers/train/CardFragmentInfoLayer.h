@@ -19,6 +19,9 @@ public:
 /// its parent, the recruit screen.
 class CardFragmentInfoLayer : public TrainPanel {
 public:
+    /// The middle of the portrait, within the panel.
+    static constexpr Vec2 kPortrait{272, 312};
+
     CardFragmentInfoLayer();
 
     /// Without a hero, only the portrait's frame stays.

@@ -19,10 +19,9 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kPanelShift{0, 22};
-constexpr Vec2 kPortrait = TrainPlace::panel.origin() + kPanelShift + TrainPlace::card;
+constexpr Vec2 kPortrait = TrainPlace::panel.origin() + CardFragmentInfoLayer::kPortrait;
 constexpr Vec2 kSelectedRow{70, 312};
-constexpr Vec2 kEncounterButton{470, 184};
+constexpr Vec2 kEncounterButton{468, 190};
 constexpr TrainEffect kFlight{"train_recruit_1", 18, 0.4, 0.03, true};
 constexpr TrainEffect kSummoning{"train_recruit_2", 48, 1.4};
 
@@ -40,7 +39,6 @@ CardFragmentUILayer::CardFragmentUILayer() : BaseLayer(kScreen) {
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addList();
     panel_ = add<CardFragmentInfoLayer>();
-    panel_->setPosition(panel_->position() + kPanelShift);
     addEncounterButton();
     update_Data();
 }

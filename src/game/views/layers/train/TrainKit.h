@@ -31,8 +31,8 @@ inline constexpr int effectZ = 10, dialogZ = 15, pickerZ = 20, confirmZ = 30;
 /// One of the panels on the right of the hero list.
 class TrainPanel : public Node {
 protected:
-    /// With the parchment and a heading.
-    explicit TrainPanel(std::string_view heading);
+    /// With the parchment and a heading. A screen without tabs gives their room to the panel.
+    explicit TrainPanel(std::string_view heading, double extraHeight = 0);
 
     void addHeading(std::string_view text, Vec2 place);
 };

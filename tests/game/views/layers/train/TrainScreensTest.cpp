@@ -1,0 +1,127 @@
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/logic/BagLogic.h"
+#include "game/logic/TrainLogic.h"
+#include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/train/CardAttrInfoLayer.h"
+#include "game/views/layers/train/CardBookLayer.h"
+#include "game/views/layers/train/CardFragmentGet.h"
+#include "game/views/layers/train/TrainSystemUILayer.h"
+#include "managers/LogicSystemManager.h"
+#include "tests/support/GameTest.h"
+#include "util/Text.h"
+
+namespace qm {
+namespace {
+
+class TrainScreensTest : public GameTest {
+protected:
+    /// With one hero, as a row of a seed.
+    void trainAlone(std::string_view hero, Value changes = Value::parse("{}")) {
+        changes.set("heroes", Value::row(Value::parse(hero)));
+        enterAs("veteran", std::move(changes));
+        play("tap picture top_ui/test_n.png");
+        play("expect screen TrainSystem");
+    }
+};
+
+TEST(StoryWrapTest, BreaksBetweenWholeCharactersOfAnyLength) {
+    std::string story = "a b·😀";
+    for (int i = 0; i < 30; ++i)
+        story += "商";
+    const std::vector<std::string> lines = set_lblList(story);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0] + lines[1], story);
+    EXPECT_EQ(utf8len(lines[1]), 11);
+    EXPECT_EQ(set_lblList(std::string(46, 'x')).back(), "x");
+    EXPECT_TRUE(set_lblList("").empty());
+}
+
+TEST_F(TrainScreensTest, LeavingDuringAnAdvancementLosesNothingAndFreesTheTouches) {
+    trainAlone(R"({"cardId": 10107, "level": 27, "slots": [21, 21, 1, 1, 1, 1]})");
+    play("tap text 晋阶");
+    play("expect widget TouchBlock");
+    rootContainer().fun_Show("Main");
+
+    play("tap picture top_ui/bag_n.png");
+    play("expect screen Bag");
+    EXPECT_EQ(cardMainInfo().CardInfosIndex.front()->cardId, 10108);
+    EXPECT_EQ(bagMainInfo().getSamePropById(1041)->num, 32);
+    game->compareBooks();
+}
+
+TEST_F(TrainScreensTest, APieceJustWornIsNoLongerOfferedAsMaterial) {
+    trainAlone(R"({"cardId": 10003, "level": 30})",
+               Value::parse(R"({"props": {"1041": 0, "1042": 0, "1043": 0}, "equips": {"302": 1}})"));
+    bagMainInfo().EquipmentInfos = {*bagMainInfo().EquipmentInfos.find(bagMainInfo().getEquipmentByEquipId(302)->id)};
+    play("tap widget slot1");
+    play("tap text 确定");
+    play("expect no widget EquipmentLayer");
+    play("tap widget slot1");
+    play("expect text 背包里没有附魔材料");
+}
+
+TEST_F(TrainScreensTest, AHeroBelowAPiecesLevelIsRefusedItAndOneWithoutVipThePoints) {
+    trainAlone(R"({"cardId": 10007, "level": 5})", Value{{"vipLevel", 0}, {"skillNum", 0}, {"skillTime", 9'999'999'999}});
+    play("tap widget slot2");
+    play("expect text 需求等级：6级");
+    play("tap text 确定");
+    play("expect text 当前英雄等级不足无法穿戴该装备");
+    play("tap 40 40");
+
+    logic<TrainLogic>().fun_jumpToSkill();
+    play("tap widget buyPoints");
+    play("expect widget VipBuyConfirmLayer");
+    EXPECT_FALSE(cardMainInfo().CardInfosIndex.front()->wears(2));
+}
+
+TEST_F(TrainScreensTest, TheRevealOfAnOwnedHeroOrAnUnknownOneClosesOnceItIsShown) {
+    enterAs("veteran");
+    for (const int cardId : {10021, 7}) {
+        int closed = 0;
+        CardFragmentGet::create(cardId, true).init_BtnOKFunc([&] { ++closed; });
+        play("tap 480 320");
+        play("wait 2");
+        EXPECT_EQ(closed, 0);
+        play(cardId == 7 ? "expect text 7个英雄碎片" : "expect text 30个英雄碎片");
+        play("tap 480 320");
+        play("expect no widget CardFragmentGet");
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+TEST_F(TrainScreensTest, TheBagTellsWhereItsFragmentsDrop) {
+    enterAs("veteran");
+    play("tap picture top_ui/bag_n.png");
+    for (const auto& [tab, count] : {std::pair("3", "/10)"), std::pair("4", " 12/3")}) {
+        play(std::string("tap picture bag_ui/item") + tab + "btn_n.png");
+        logic<BagLogic>().layer->ShowWhereOutLayer();
+        play(std::string("expect text \"") + count + "\"");
+        play("tap 40 300");
+        play("expect no widget CardWhereOutLayer");
+    }
+}
+
+TEST_F(TrainScreensTest, PickersKeepTheirTicksAndOnlyThePlainOneClosesFromOutside) {
+    enterAs("veteran");
+    play("tap picture top_ui/test_n.png");
+    play("expect screen TrainSystem");
+    const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
+    auto& picker = logic<TrainLogic>().m_TrainLayer->add<UpgradeCardBookLayer>([](CardBookItem&) { return true; });
+    picker.updata_Content(cards, *cards[0]);
+    EXPECT_EQ(picker.contentData().size(), cards.size() - 1);
+    play("tap text 唐味");
+    play("tap 20 300");
+    play("wait 0.2");
+    EXPECT_EQ(picker.selectedCards(), std::vector{cards[1]->id});
+    play("tap text 确定");
+    play("expect no widget UpgradeCardBookLayer");
+
+    logic<TrainLogic>().m_TrainLayer->add<CardBookLayer>([](CardBookItem&) { return true; }).updata_Content(cards);
+    play("tap 20 300");
+    play("expect no widget CardBookLayer");
+}
+
+} // namespace
+} // namespace qm
