@@ -37,7 +37,8 @@ TeamInfoBar::TeamInfoBar(const std::function<void(int)>& onTab) {
 
 void TeamInfoBar::addStatusStrip() {
     Node& strip = addAt(kStrip);
-    ui::createSprites(strip, "", {{"team_ui/a_doing_bg.png", {}},
+    ui::createSprites(strip, "",
+                      {{"team_ui/a_doing_bg.png", {}},
                        {"common/a_power_icon.png", {-232, 0}},
                        {"team_ui/a_doing_02.png", {-52, 0}},
                        {"team_ui/time_icon.png", {28, 0}}},
@@ -45,7 +46,8 @@ void TeamInfoBar::addStatusStrip() {
     combat_ = ui::createLabelBMFont(
         {.font = "fonts/power_num.fnt", .anchor = Anchor::left, .pos = {-212, 0}, .parent = &strip});
     ui::createLabel({.language = "sub.time", .color = COLOR::FONT7, .pos = {94, 0}, .parent = &strip});
-    time_ = ui::createLabel({.txt = convertSecondToTime(3600, kWithHours), .size = 22, .pos = {194, 0}, .parent = &strip});
+    time_ =
+        ui::createLabel({.txt = convertSecondToTime(3600, kWithHours), .size = 22, .pos = {194, 0}, .parent = &strip});
     status_ = ui::createLabel({.size = 24, .color = COLOR::FONT7, .stroke = 2, .pos = {0, 60}, .parent = &strip});
 }
 

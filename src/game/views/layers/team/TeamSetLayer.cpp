@@ -20,7 +20,8 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kFormation{448, 0};
-constexpr Numbered<Vec2, TeamSetLayer::kPositions> kAnchors{{{{385, 300}, {295, 180}, {205, 300}, {115, 180}, {25, 300}}}};
+constexpr Numbered<Vec2, TeamSetLayer::kPositions> kAnchors{
+    {{{385, 300}, {295, 180}, {205, 300}, {115, 180}, {25, 300}}}};
 constexpr Size kTouchBox{80, 200};
 constexpr Rect kDragArea{0, 100, 550, 400};
 constexpr double kTapReach = 15;
@@ -56,7 +57,8 @@ AssetEntry skeletonOf(const CardInfo& card) {
 TeamSetLayer::TeamSetLayer() {
     infoBar_ = add<TeamInfoBar>([this](int team) { switchTeam(team); });
     formation_ = addAt(kFormation);
-    spinner_ = ui::createSprite({.pic = "common/loading.png", .pos = kAnchors[3], .scale = 0.8, .parent = formation_.get()});
+    spinner_ =
+        ui::createSprite({.pic = "common/loading.png", .pos = kAnchors[3], .scale = 0.8, .parent = formation_.get()});
     spinner_->run(act::forever(act::rotateBy(1, 360)));
     initTeamSetUi();
     listenTouches({.began = [this](const Touch& touch) { return touchBegan(touch); },
@@ -131,7 +133,8 @@ Value TeamSetLayer::getRequestData() const {
 int TeamSetLayer::positionAt(Vec2 worldPoint) const {
     const Vec2 point = formation_->toLocal(worldPoint);
     for (int position = 1; position <= kPositions; ++position) {
-        if (lineupHeros_[position] && Rect(kAnchors[position] - kTouchBox.at(Anchor::bottom), kTouchBox).contains(point))
+        if (lineupHeros_[position] &&
+            Rect(kAnchors[position] - kTouchBox.at(Anchor::bottom), kTouchBox).contains(point))
             return position;
     }
     return 0;

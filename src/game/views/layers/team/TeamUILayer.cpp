@@ -26,10 +26,10 @@ void showTeamMark(ui::ZoomItem& item) {
 }
 
 void createRow(ui::ZoomItem& item) {
-    const CardInfo* card = cardOf(item);
-    item.isEmpty(!card);
-    if (card)
-        item.add<CardListScrollItem>(*card).fun_initTeamIndex(card->teamIndex);
+    if (markIfEmpty(item, cardMainInfo().CardInfosIndex.size()))
+        return;
+    item.add<CardListScrollItem>(*cardOf(item));
+    showTeamMark(item);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ void CardBookLayer::fun_close() {
 }
 
 void CardBookLayer::touchedOutside() {
-    scheduler::performWithDelayGlobal(*this, [this] { fun_close(); }, 0.05);
+    scheduler::performWithDelayGlobal(
+        *this, [this] { fun_close(); }, 0.05);
 }
 
 void UpgradeCardBookLayer::updata_Content(std::vector<CardInfo*> cards, const CardInfo& upgraded) {

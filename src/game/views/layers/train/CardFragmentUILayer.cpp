@@ -5,6 +5,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/layers/train/CardFragmentInfoLayer.h"
+#include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
@@ -57,8 +58,7 @@ void CardFragmentUILayer::fun_exit(int) {
 void CardFragmentUILayer::addList() {
     auto& events = ZoomScrollListener::fun_Instance();
     events.fun_regListener("cardfragment.create", *this, [this](ui::ZoomItem& item) {
-        item.isEmpty(item.id() > std::ssize(fragmentInfosIndex_));
-        if (!item.isEmpty())
+        if (!markIfEmpty(item, fragmentInfosIndex_.size()))
             item.add<CardFragmentListScrollItem>(fragmentInfosIndex_[item.id() - 1]);
     });
     events.fun_regListener("cardfragment.select", *this, [this](ui::ZoomItem& item) {

@@ -4,7 +4,10 @@
 #include "game/data/card/Training.h"
 #include "game/views/layers/train/TrainKit.h"
 #include "game/views/public/node/CardSprite.h"
+#include "platform/native/ui/ZoomScrollView.h"
 #include "util/ui/Factories.h"
+
+#include <utility>
 
 namespace qm {
 namespace {
@@ -19,6 +22,13 @@ constexpr Vec2 kBadge{90, 82};
 constexpr Vec2 kTeamMark{288, 66};
 
 } // namespace
+
+bool markIfEmpty(ui::ZoomItem& item, std::size_t entries) {
+    item.isEmpty(std::cmp_greater(item.id(), entries));
+    if (item.isEmpty())
+        item.addAt<Sprite>(kMiddle, "train_ui/vacant_row.png");
+    return item.isEmpty();
+}
 
 CardSprite& addHeroRowFace(Node& row, std::string_view ground, const CardRow& hero, int frameType) {
     row.addAt<Sprite>(kMiddle, ground);

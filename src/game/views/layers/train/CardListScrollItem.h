@@ -11,6 +11,10 @@ class CardInfo;
 class CardSprite;
 struct CardRow;
 
+namespace ui {
+class ZoomItem;
+}
+
 /// The row of one owned card in a hero list, from its lower left. It shows the card as it was when the row was made,
 /// until it is told of a change.
 class CardListScrollItem : public Node {
@@ -35,6 +39,8 @@ private:
     Handle<Node> teamMark_;
 };
 
+/// Whether an item of a hero list lies beyond its entries. If so, it is marked, and shows a vacant row.
+bool markIfEmpty(ui::ZoomItem& item, std::size_t entries);
 /// Fills a row of a hero list with its ground, the hero's small card and the name.
 CardSprite& addHeroRowFace(Node& row, std::string_view ground, const CardRow& hero, int frameType);
 /// These add the stars and the badge in their places.

@@ -25,7 +25,8 @@ constexpr TrainEffect kBursting{"train_recruit_4", 16, 0.5};
 
 } // namespace
 
-TrainPanel::TrainPanel(std::string_view heading, double extraHeight) : Node({TrainPlace::panel.width, TrainPlace::panel.height + extraHeight}) {
+TrainPanel::TrainPanel(std::string_view heading, double extraHeight)
+    : Node({TrainPlace::panel.width, TrainPlace::panel.height + extraHeight}) {
     setPosition(TrainPlace::panel.origin());
     ui::createNineSlice({.pic = "train_ui/herostats_bg.png", .size = size(), .pos = size().center(), .parent = this});
     addHeading(heading, TrainPlace::heading + Vec2(0, extraHeight));

@@ -139,8 +139,7 @@ void TrainSystemUILayer::update_scroll(CardOrder order, bool opening) {
 }
 
 void TrainSystemUILayer::OnScrollItemCreate(ui::ZoomItem& item) {
-    item.isEmpty(item.id() > std::ssize(cardDatas_));
-    if (item.isEmpty())
+    if (markIfEmpty(item, cardDatas_.size()))
         return;
     items_[item.id()] = item.add<CardListScrollItem>(*cardDatas_[item.id() - 1]);
     items_[item.id()]->update_imgMsg();

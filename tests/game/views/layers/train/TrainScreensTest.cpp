@@ -63,7 +63,8 @@ TEST_F(TrainScreensTest, APieceJustWornIsNoLongerOfferedAsMaterial) {
 }
 
 TEST_F(TrainScreensTest, AHeroBelowAPiecesLevelIsRefusedItAndOneWithoutVipThePoints) {
-    trainAlone(R"({"cardId": 10007, "level": 5})", Value{{"vipLevel", 0}, {"skillNum", 0}, {"skillTime", 9'999'999'999}});
+    trainAlone(R"({"cardId": 10007, "level": 5})",
+               Value{{"vipLevel", 0}, {"skillNum", 0}, {"skillTime", 9'999'999'999}});
     play("tap widget slot2");
     play("expect text 需求等级：6级");
     play("tap text 确定");
