@@ -3,6 +3,8 @@
 #include "util/LocalTime.h"
 #include "util/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -24,6 +26,10 @@ World::World(const Resources& resources, std::int64_t epochSeconds)
       now(epochSeconds),
       today(dayOf(epochSeconds)),
       books(resources.database, today) {}
+
+std::string World::filesUrl() const {
+    return fmt::format("http://{}:{}/", resources.host, resources.port);
+}
 
 std::int64_t World::listedPrice(std::string_view list, int purchasesMade) const {
     const std::vector<int> prices = splitInts(settings("config")[list].toString());

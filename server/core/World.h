@@ -54,6 +54,8 @@ public:
     const Value& settings(std::string_view feature) const { return resources.content.settings[feature]; }
     /// The price of the next purchase by a list of the configuration ("buyEnergy", ...). Its last entry goes on.
     std::int64_t listedPrice(std::string_view list, int purchasesMade) const;
+    /// Where the served files begin, with the closing slash.
+    std::string filesUrl() const;
 
     void push(int memberId, NetReply name, Value fields, Service service = Service::Game);
     const std::vector<Push>& pushes() const { return pushes_; }

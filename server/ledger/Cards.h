@@ -5,6 +5,7 @@
 #include "platform/core/Value.h"
 
 #include <map>
+#include <string>
 
 namespace qm::server {
 
@@ -20,6 +21,11 @@ struct OwnedCard : CardRecord {
         field("slots", props.items)("skills", skill.items);
     }
 };
+
+/// The portrait of a card form, as `Account::picTag` holds it.
+inline std::string picTagOf(const CardRow& form) {
+    return std::to_string(form.type) + ',' + std::to_string(form.image);
+}
 
 /// A player's heroes. None is ever removed.
 struct Cards {

@@ -28,7 +28,7 @@ void seedHeroes(Player player, const Value& heroes) {
         if (account.leader == 0)
             account.leader = card.id;
         if (account.picTag.empty())
-            account.picTag = std::to_string(form.type) + ',' + std::to_string(form.image);
+            account.picTag = picTagOf(form);
     }
 }
 

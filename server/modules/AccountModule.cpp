@@ -26,10 +26,6 @@ struct Registration {
     void fields(auto& field) { field("password", password); }
 };
 
-std::string baseUrl(const World& world) {
-    return fmt::format("http://{}:{}/", world.resources.host, world.resources.port);
-}
-
 std::size_t sizeOfFile(const World& world, const std::string& path) {
     const auto file = world.resources.content.files.find('/' + path);
     return file != world.resources.content.files.end() ? file->second.size()
@@ -48,7 +44,7 @@ Value noticeBoard(const World& world) {
     Value top = Value::array();
     for (const Value& picture : world.settings("notices")["pictures"].items()) {
         const std::size_t size = sizeOfFile(world, "notice/" + picture.toString());
-        top.push(Value::row(top.size() + 1, "", "", baseUrl(world) + "notice/", picture, size));
+        top.push(Value::row(top.size() + 1, "", "", world.filesUrl() + "notice/", picture, size));
     }
     Value notices = Value::array();
     for (const Value& text : world.settings("notices")["texts"].items())
@@ -61,7 +57,7 @@ Value version(Request& request) {
     const std::string token = request.text("token", kLongestToken);
     const Content& content = request.resources.content;
     const bool current = request.integer("dbVer") == content.dbVer;
-    const Value dataFile{{"baseUrl", baseUrl(request)},
+    const Value dataFile{{"baseUrl", request.filesUrl()},
                          {"name", content.dataFileName()},
                          {"path", "appassets/mp3/"},
                          {"size", sizeOfFile(request, content.dataFileName())}};

@@ -17,6 +17,7 @@ void addLotteryModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
 void addPropsModule(Modules& modules);
+void addSettingModule(Modules& modules);
 void addStoreModule(Modules& modules);
 void addTaskBoardModule(Modules& modules);
 
@@ -35,6 +36,7 @@ void addAllModules(Modules& modules) {
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);
     addPropsModule(modules);
+    addSettingModule(modules);
     addStoreModule(modules);
     addTaskBoardModule(modules);
 }

@@ -64,6 +64,15 @@ Value changeSign(Request& request) {
     return {};
 }
 
+/// The request's `pic` is not trusted: the card says what the portrait is.
+Value changeHead(Request& request) {
+    const Player player = request.player();
+    const OwnedCard& card = player.cards().byId(request.integer("cardId"));
+    player.account().leader = card.id;
+    player.account().picTag = picTagOf(request.data.CardData.at(card.cardId));
+    return {};
+}
+
 /// The features that own the sections, the mail, the gifts and the company extend this reply.
 Value homeCard(Request& request) {
     const Account& account = request.player().account();
@@ -82,6 +91,7 @@ void addHomeModule(Modules& modules) {
     modules.on(NetModule::home::nickname, changeNickname);
     modules.on(NetModule::home::nicknameBegin, nicknameBegin, Access::GameBeforeRole);
     modules.on(NetModule::home::sign, changeSign);
+    modules.on(NetModule::home::head, changeHead);
 }
 
 } // namespace qm::server

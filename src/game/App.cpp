@@ -1,6 +1,7 @@
 #include "game/App.h"
 
 #include "base/BaseLayer.h"
+#include "game/logic/SettingLogic.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogManager.h"
@@ -31,6 +32,11 @@ void videoEnded() {
     }
 }
 
+void noticeClosed() {
+    if (auto* setting = findLogic<SettingLogic>())
+        setting->fun_NoticeClose();
+}
+
 } // namespace
 
 void appRun() {
@@ -51,6 +57,8 @@ void c2Script(std::string_view event) {
         imageLoaded();
     else if (event == "run.gamescene")
         videoEnded();
+    else if (event == "noticeclose")
+        noticeClosed();
 }
 
 void onUncaughtError(std::string_view message) {

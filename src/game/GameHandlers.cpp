@@ -4,6 +4,7 @@
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
+#include "game/nethandle/SettingNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LineupNetHandle.h"
 #include "game/nethandle/LogNetHandle.h"
@@ -25,6 +26,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<SysNetHandle>();
     handlers.add<HomeNetHandle>();
     handlers.add<GoldHandNetHandle>();
+    handlers.add<SettingNetHandle>();
     handlers.add<LoginAwardNetHandle>();
     handlers.add<LoginNetHandle>();
     handlers.add<MsgHomeNetHandle>();

@@ -6,6 +6,7 @@
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
+#include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
 #include "game/logic/TeamLogic.h"
@@ -18,6 +19,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();
     logics.add<MainLogic>();
     logics.add<MenuLogic>();
+    logics.add<SettingLogic>();
     logics.add<BagLogic>();
     logics.add<TrainLogic>();
     logics.add<TeamLogic>();

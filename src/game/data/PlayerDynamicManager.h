@@ -22,6 +22,7 @@ struct PlayerRecords {
     Record<struct HomeInfo> HomePlayer;
     Record<struct MidasMainInfo> MidasMainInfo;
     Record<struct MessageMainInfo> MessageMainInfo;
+    Record<struct SiteUrlInfo> SiteUrlInfo;
     Record<struct SkillMainInfo> SkillMainInfo;
     Record<struct ShopStoreMainInfo> ShopStoreMainInfo;
     Record<class TigerMainInfo> TigerMainInfo;

@@ -23,9 +23,8 @@ void addSum(Node& row, std::string_view caption, std::string_view icon, Amount s
 
 } // namespace
 
-ContinuousDialogLayer::ContinuousDialogLayer(std::function<void(ContinuousDialogLayer&)> onConfirm) {
+ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm) {
     ui::addCover(*this, [this] { cancel(); });
-    const Vec2 middle = kDesignSize.center();
     ImageView& panel = ui::createImage({.pic = ui::kWindowPicture, .pos = middle, .parent = this});
     panel.setTouchEnabled(true);
     addFigures(panel);

@@ -9,8 +9,8 @@ namespace qm {
 /// Asks whether to make all the uses of the gold hand that are left at the present price.
 class ContinuousDialogLayer : public Layer {
 public:
-    /// The dialog stays open until `onConfirm` closes it.
-    explicit ContinuousDialogLayer(std::function<void(ContinuousDialogLayer&)> onConfirm);
+    /// Its panel lies around `middle`. It stays open until `onConfirm` closes it.
+    ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm);
 
     void close_Layer() { removeFromParent(); }
 

@@ -151,7 +151,7 @@ void MidasUILayer::offerRun() {
     playEffect(Effect::NormalCommit);
     if (!hasUsesLeft())
         return;
-    add<ContinuousDialogLayer>([this](ContinuousDialogLayer& dialog) {
+    add<ContinuousDialogLayer>(kPanelPlace, [this](ContinuousDialogLayer& dialog) {
         if (hasUsesLeft() && canPay(player().MidasMainInfo->costContinuousMoney)) {
             MenuLogic::send_GoldHand_GetGold(GoldHandUse::Continuous);
             dialog.close_Layer();

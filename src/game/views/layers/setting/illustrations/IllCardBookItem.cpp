@@ -1,0 +1,38 @@
+#include "game/views/layers/setting/illustrations/IllCardBookItem.h"
+
+#include "game/data/card/CardMainInfo.h"
+#include "game/views/layers/setting/illustrations/CatalogueKit.h"
+#include "game/views/public/node/CardSprite.h"
+#include "util/ui/Factories.h"
+
+#include <utility>
+
+namespace qm {
+namespace {
+
+constexpr Size kSize{120, 170};
+constexpr double kArtScale = 0.55;
+constexpr Vec2 kPortraitPlace{0, 10};
+constexpr Vec2 kJobPlace{-42, 62};
+constexpr Vec2 kStarsPlace{0, -45};
+constexpr Vec2 kNamePlace{0, -66};
+
+} // namespace
+
+IllCardBookItem::IllCardBookItem(const CardRow& row, std::function<void(IllCardBookItem&)> onTap)
+    : data(row), isHave(cardMainInfo().getCardByCardMark(row.cardMark) != nullptr) {
+    const auto addArt = [this](const std::string& picture, Vec2 place) {
+        ui::createSprite({.pic = picture, .pos = place, .scale = kArtScale, .parent = this});
+    };
+    addArt(formatText("common/card_bg/card_bg_big_%d.png", row.type), {});
+    addArt(portraitPath(row.image), kPortraitPlace);
+    addArt(formatText("common/job_icon/style%d_icon.png", row.basicAttr), kJobPlace);
+    if (!isHave)
+        add<Sprite>("setting_ui/under_level.png");
+    addCardStars(*this, row, kStarsPlace, 20, 0.8);
+    ui::createLabel({.txt = row.name, .size = 14, .color = COLOR::BLACK, .pos = kNamePlace, .parent = this});
+    initSize(kSize);
+    setListener([this, onTap = std::move(onTap)] { onTap(*this); });
+}
+
+} // namespace qm

@@ -1,0 +1,76 @@
+#include "game/views/layers/menu/MenuUILayer.h"
+
+#include "game/data/ChatMessage.h"
+#include "game/data/UserInfo.h"
+#include "game/logic/MenuLogic.h"
+#include "game/views/layers/midas/MidasUILayer.h"
+#include "managers/LogicSystemManager.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+// What other features ask of the bar. Its buttons are played by the journeys.
+class MenuUILayerTest : public GameTest {
+protected:
+    MenuUILayerTest() { enterAs("rookie"); }
+
+    static MenuUILayer& bar() { return *logic<MenuLogic>().MenuLayer; }
+    static void say(const std::string& text) {
+        fun_Notifier(LOGIC::MENU, LOGIC_ACTION::pushChat, ChatMessage{.name = "阿海", .content = text});
+    }
+};
+
+TEST_F(MenuUILayerTest, ANewLimitAloneIsShown) {
+    ++userInfo().energyLimit;
+    play("expect text 62/63");
+}
+
+TEST_F(MenuUILayerTest, TheHomeCardBringsTheGiftButtonAndTheMailMark) {
+    play("expect no picture main_ui/gifts_n.png");
+    play("alter home.player_back hasGift=2 hasMsg=1");
+    play("restart");
+    play("enter");
+    play("expect picture main_ui/gifts_n.png");
+    play("expect widget NewMark #3");
+}
+
+TEST_F(MenuUILayerTest, AChatLineOutlastsTheHideOfTheOneBefore) {
+    say("早");
+    play("expect text 早");
+    play("expect text 阿海:");
+    play("wait 7");
+    say("晚");
+    play("wait 6");
+    play("within 0.1 expect text 晚");
+    play("expect no widget ChatPopLayer");
+}
+
+TEST_F(MenuUILayerTest, OfAFloodOfChatOnlyTheLatestScrollIn) {
+    for (int line = 1; line <= 12; ++line)
+        say("第" + std::to_string(line) + "句");
+    play("within 4 expect text 第11句");
+    play("within 4 expect text 第12句");
+}
+
+TEST_F(MenuUILayerTest, ATipNamesItsSender) {
+    fun_Notifier(LOGIC::MENU, LOGIC_ACTION::PushTips, ChatMessage{.name = "阿海", .content = "开张了"});
+    play("expect text 阿海:开张了");
+}
+
+TEST_F(MenuUILayerTest, TheGoldHandsReplyIsStoredAfterThePopupHasGone) {
+    int closings = 0;
+    bar().show_midasUILayer([&] { ++closings; });
+    MenuLogic::send_GoldHand_GetGold(GoldHandUse::Once);
+    bar().mMidasUILayer->close_Layer();
+    play("expect account money=10");
+    game->compareBooks();
+    EXPECT_EQ(closings, 0);
+
+    bar().show_midasUILayer([&] { ++closings; });
+    play("tap 40 300");
+    EXPECT_EQ(closings, 1);
+}
+
+} // namespace
+} // namespace qm
