@@ -40,9 +40,9 @@ void IllEquipmentLayer::fun_Refresh(int equipmentId) {
     addBonuses(piece);
     const bool isFound = isEmptyList(piece.material) && piece.rank <= kHighestFoundRank;
     ui::addWindowButton(*this, isFound ? "获得途径" : "合成按钮", kButtonPlace, onRelease([this, equipmentId] {
-                            playEffect(Effect::NormalCommit);
-                            onMake_(equipmentId);
-                        }));
+        playEffect(Effect::NormalCommit);
+        onMake_(equipmentId);
+    }));
 }
 
 void IllEquipmentLayer::addHeading(const EquipmentRow& piece) {

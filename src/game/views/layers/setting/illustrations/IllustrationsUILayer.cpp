@@ -62,7 +62,8 @@ void fillPage(const auto& entries, int page, int perPage, const auto& add) {
 } // namespace
 
 IllustrationsUILayer::IllustrationsUILayer()
-    : cards_(catalogueCards(staticData())), equipment_(catalogueEquipment(staticData())),
+    : cards_(catalogueCards(staticData())),
+      equipment_(catalogueEquipment(staticData())),
       playerLevel_(userInfo().level) {
     addClosingVeil(*this, kBook, [this] { removeFromParent(); });
     addAt<Sprite>(kBookPlace, "common/cards_book/window_book.png");
