@@ -23,6 +23,12 @@ std::optional<std::filesystem::path> findSound(std::string_view path) {
     return file;
 }
 
+Mix_Chunk* loadEffect(const std::filesystem::path& file) {
+    // SDL_mixer forgets to close a file that it can't decode.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 } // namespace
 
 class Audio::Device {
@@ -57,7 +63,7 @@ public:
     void playEffect(const std::filesystem::path& file, bool loop, EffectId id) {
         auto [entry, isNew] = effects_.try_emplace(file, nullptr, Mix_FreeChunk);
         if (isNew)
-            entry->second.reset(Mix_LoadWAV(file.c_str()));
+            entry->second.reset(loadEffect(file));
         if (!entry->second)
             return reportMissing("sound", file.native());
         if (const int channel = Mix_PlayChannel(-1, entry->second.get(), loop ? -1 : 0); channel >= 0)
