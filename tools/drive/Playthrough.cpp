@@ -43,14 +43,16 @@ bool takesInput() {
 } // namespace
 
 Playthrough::Playthrough(const PlaythroughSetup& setup)
-    : server_([&](server::Content& content) {
-          if (!setup.player.empty())
-              changeSeed(content, setup.player, setup.changes);
-          if (setup.changeContent)
-              setup.changeContent(content);
-      }),
+    : server_(
+          [&](server::Content& content) {
+              if (!setup.player.empty())
+                  changeSeed(content, setup.player, setup.changes);
+              if (setup.changeContent)
+                  setup.changeContent(content);
+          },
+          setup.state ? *setup.state / "server.db" : ""),
       display_(setup.window.width, setup.window.height),
-      host_(settingsFor(setup, state_.path()), display_, {appRun, netReceiveHandle, c2Script},
+      host_(settingsFor(setup, setup.state.value_or(state_.path())), display_, {appRun, netReceiveHandle, c2Script},
             {.equip = [this](Run& run) { equip(run); },
              .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); }}) {}
 

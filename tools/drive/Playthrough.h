@@ -33,6 +33,8 @@ struct PlaythroughSetup {
     std::optional<std::string> channel;
     /// May alter what the server holds. The client's static data stays that of the file.
     std::function<void(server::Content&)> changeContent;
+    /// Where the client's state and "server.db" are kept, when they are to outlive the playthrough.
+    std::optional<std::filesystem::path> state;
 };
 
 /// The real client and the real server code in one process, from an empty state folder, off screen and on a simulated
