@@ -11,15 +11,11 @@ namespace {
 
 constexpr int kExchangeSystem = 5;
 
-bool isResource(const SectionRow& section) {
-    return section.type == 1;
-}
-
 /// The last ordinary section of a chapter before that number; null when there is none.
 const SectionRow* ordinaryBefore(const StaticData& data, int chapterId, int sectionNo) {
     const SectionRow* last = nullptr;
     for (const SectionRow& row : data.SectionData) {
-        const bool before = row.chapterId == chapterId && row.sectionNo < sectionNo && !isResource(row);
+        const bool before = row.chapterId == chapterId && row.sectionNo < sectionNo && !row.isResource();
         if (before && (!last || row.sectionNo > last->sectionNo))
             last = &row;
     }
@@ -43,9 +39,9 @@ bool hasReached(Player player, const ChapterRow& chapter) {
 
 } // namespace
 
-int Campaign::starOf(const SectionRow& section) const {
+SectionStanding Campaign::standingOf(const SectionRow& section) const {
     const auto found = sections.find(section.sysId);
-    return found == sections.end() ? 0 : found->second.star;
+    return found == sections.end() ? SectionStanding{} : found->second;
 }
 
 void Campaign::newDay() {
@@ -59,7 +55,7 @@ bool hasReached(Player player, const SectionRow& section) {
     if (!chapter)
         return false;
     const SectionRow* previous = ordinaryBefore(data, section.chapterId, section.sectionNo);
-    if (isResource(section)) {
+    if (section.isResource()) {
         const SystemOpenRow* exchange = data.SystemOpenData.find(kExchangeSystem);
         return exchange && exchange->level <= player.account().level &&
                (previous ? hasReached(player, *previous) : hasReached(player, *chapter));
@@ -70,7 +66,7 @@ bool hasReached(Player player, const SectionRow& section) {
 }
 
 bool hasAttempts(const StaticData& data, const SectionRow& section) {
-    return isResource(section) || data.ChapterData.at(section.chapterId).type != ChapterType::Main;
+    return section.isResource() || data.ChapterData.at(section.chapterId).type != ChapterType::Main;
 }
 
 void requireEntry(Player player, const SectionRow& section, int times) {

@@ -24,7 +24,8 @@ struct Campaign {
     /// By section id.
     std::map<int, SectionStanding> sections;
 
-    int starOf(const SectionRow& section) const;
+    SectionStanding standingOf(const SectionRow& section) const;
+    int starOf(const SectionRow& section) const { return standingOf(section).star; }
 
     static constexpr auto kind = "campaign";
     void fields(auto& field) { field("sections", sections); }

@@ -4,6 +4,7 @@ namespace qm::server {
 
 // Each of these is all that its file shows to the outside.
 void addAccountModule(Modules& modules);
+void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addFragmentModule(Modules& modules);
@@ -29,6 +30,7 @@ void addAllModules(Modules& modules) {
     addCombatModule(modules);
     addGoldHandModule(modules);
     addHomeModule(modules);
+    addCampaignModule(modules);
     addLineupModule(modules);
     addLogModule(modules);
     addLoginModule(modules);

@@ -4,6 +4,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/task/TaskMainInfo.h"
 #include "util/Text.h"
 
 #include <fmt/format.h>
@@ -65,12 +66,33 @@ void addBelongings(Sheet& sheet, const Value& login) {
     sheet.addRows("card", cards, login["cards"]);
 }
 
+/// Resource sections are left out until they are won: the client adds them later than the server does. Attempts are
+/// left out too, since only the server sees a new day begin.
+void addSections(Sheet& sheet, const Value& tasks) {
+    const auto add = [](Value& rows, const SectionInfo& entry) {
+        if (entry.star > 0 || !entry.isResource())
+            rows.push(Value::row(entry.mainId, entry.star));
+    };
+    Value held = Value::array();
+    for (const SectionEntries* line : {&taskMainInfo().TaskMainInfos, &taskMainInfo().TaskSubInfos}) {
+        for (const SectionEntry& entry : *line)
+            add(held, *entry);
+    }
+    Value kept = Value::array();
+    for (const Value& row : tasks.items())
+        add(kept, *SectionInfo::init(row));
+    sheet.addRows("section", held, kept);
+}
+
 } // namespace
 
-std::vector<std::string> audit(const Value& login, Caller& /*server*/) {
+std::vector<std::string> audit(const Value& login, Caller& server) {
     Sheet sheet;
     addAccount(sheet, login["account"]);
     addBelongings(sheet, login);
+    // Empty until the heads-up bar has asked for them.
+    if (!taskMainInfo().TaskMainInfos.empty())
+        addSections(sheet, server.call("home.player")["tasks"]);
 
     std::vector<std::string> differences;
     const Value both = Value(sheet.client).merge(sheet.server);
@@ -87,6 +109,7 @@ Value clientBooks() {
     Sheet sheet;
     addAccount(sheet, {});
     addBelongings(sheet, {});
+    addSections(sheet, {});
     return sheet.client;
 }
 

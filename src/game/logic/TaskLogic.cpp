@@ -4,7 +4,16 @@
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/MenuLogic.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
+#include "game/data/battle/Reward.h"
+#include "game/nethandle/TaskNetHandle.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/task/TaskMainChapterUILayer.h"
+#include "game/views/layers/task/TaskMainSectionUILayer.h"
+#include "game/views/layers/task/TaskSubChapterUILayer.h"
+#include "game/views/layers/task/TaskSubSectionUILayer.h"
 #include "managers/LogicSystemManager.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
 
 #include <string_view>
 #include <utility>
@@ -27,6 +36,10 @@ BaseLayer* open(const ViewRequest& view) {
 
 const std::vector<ScreenMaker> kScreens{
     {"SelectHelper", open<SelectHelperUILayer>},
+    {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
+    {"TaskMainSection", open<TaskMainSectionUILayer>},
+    {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
+    {"TaskSubSection", open<TaskSubSectionUILayer>},
 };
 
 } // namespace
@@ -34,8 +47,8 @@ const std::vector<ScreenMaker> kScreens{
 TaskLogic::TaskLogic() {
     using namespace NetModule;
     fun_RegNotifyCallback(task::mainlist_back, {this, &TaskLogic::MainListCallback});
-    fun_RegNotifyCallback(task::reset_back);
-    fun_RegNotifyCallback(combat::sweep_back);
+    fun_RegNotifyCallback(task::reset_back, {this, &TaskLogic::TaskResetCallback});
+    fun_RegNotifyCallback(combat::sweep_back, {this, &TaskLogic::SweepCallback});
 
     fun_RegNotifyCallback(combat::helper_back, {this, &TaskLogic::SelectHelperCallback});
     fun_RegNotifyCallback(combat::ready_back, {this, &TaskLogic::CombatReadyCallback});
@@ -55,6 +68,56 @@ BaseLayer* TaskLogic::fun_CreateView(const ViewRequest& view) {
         return screen;
     }
     return nullptr;
+}
+
+void TaskLogic::fun_JumpToSection(int sectionId, const std::string& returnType) {
+    if (sectionId <= 0)
+        return;
+    const SectionEntry entry = taskMainInfo().getSectionBySysId(sectionId);
+    if (!entry)
+        return ui::pop::show(zq::text("lchar_zhang_jie_wei_kai_qi"));
+    const bool isSub = entry->chapterData->type == ChapterType::Sub;
+    if (auto* screen = dynamic_cast<SectionScreen*>(rootContainer().fun_Show(isSub ? "TaskSubSection" : "TaskMainSection"))) {
+        screen->initPointGroup(*entry->chapterData);
+        screen->scrollToIndex(entry->sectionData->sectionNo);
+        screen->setReturnType(returnType);
+    }
+}
+
+void TaskLogic::fun_MainChapterItemClick(const ChapterRow& chapter, bool canOpen) {
+    forward(&TaskMainChapterUILayer::mainChapterItemClick, chapter, canOpen);
+}
+
+void TaskLogic::fun_SubChapterItemClick(const ChapterRow& chapter) {
+    forward(&ChapterScreen::chapterItemClick, chapter);
+}
+
+void TaskLogic::fun_MainSectionItemClick(const SectionEntry& entry) {
+    forward(&SectionScreen::sectionItemClick, entry);
+}
+
+void TaskLogic::fun_IntoSection() {
+    forward(&ChapterScreen::jumpToSection);
+}
+
+void TaskLogic::fun_ReturnChapter() {
+    forward(&SectionScreen::jumpToChapter);
+}
+
+void TaskLogic::fun_SweepClick(int count) {
+    forward(&SectionScreen::sweepClick, count);
+}
+
+void TaskLogic::fun_SweepWithMoney(int count) {
+    forward(&SectionScreen::sweepWithMoney, count);
+}
+
+void TaskLogic::fun_ResetNumClick() {
+    forward(&TaskSubSectionUILayer::resetNumClick);
+}
+
+void TaskLogic::fun_StartResetNum() {
+    forward(&TaskSubSectionUILayer::startResetNum);
 }
 
 void TaskLogic::fun_MainListSend(std::function<void()> callback) {
@@ -94,6 +157,16 @@ SentRequest TaskLogic::fun_SweepSend(int sectionId, int num) {
 void TaskLogic::MainListCallback() {
     if (const auto callback = std::exchange(mainListCallback_, {}))
         callback();
+    else
+        forward(&ChapterScreen::fun_mainListCallback);
+}
+
+void TaskLogic::SweepCallback(const SweepResult& result) {
+    forward(&SectionScreen::fun_sweepCallback, result);
+}
+
+void TaskLogic::TaskResetCallback(const SectionResetReply& reply) {
+    forward(&TaskSubSectionUILayer::resetCallbcak, reply.money);
 }
 
 void TaskLogic::SelectHelperCallback() {

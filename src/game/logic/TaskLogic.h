@@ -2,12 +2,16 @@
 
 #include "base/BaseLayer.h"
 #include "base/BaseLogic.h"
+#include "game/data/task/SectionInfo.h"
 
 #include <functional>
+#include <string>
 
 namespace qm {
 
 struct CombatReadyRequest;
+struct SectionResetReply;
+struct SweepResult;
 struct TaskGoalInfo;
 
 /// The logic of the campaign and the task board. It makes their screens, sends their requests, and passes replies and
@@ -22,6 +26,21 @@ public:
     TaskLogic();
 
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
+
+    /// Shows a section on its screen, whose way back leads to `returnType`. A toast tells of one that is not reached,
+    /// and an id of 0 or less does nothing.
+    void fun_JumpToSection(int sectionId, const std::string& returnType);
+
+    void fun_MainChapterItemClick(const ChapterRow& chapter, bool canOpen);
+    void fun_SubChapterItemClick(const ChapterRow& chapter);
+    void fun_MainSectionItemClick(const SectionEntry& entry);
+    void fun_SubSectionItemClick(const SectionEntry& entry) { fun_MainSectionItemClick(entry); }
+    void fun_IntoSection();
+    void fun_ReturnChapter();
+    void fun_SweepClick(int count);
+    void fun_SweepWithMoney(int count);
+    void fun_ResetNumClick();
+    void fun_StartResetNum();
 
     /// Answered before it returns: by `callback`, or without one by the chapter screen.
     void fun_MainListSend(std::function<void()> callback = {});
@@ -45,6 +64,8 @@ private:
     void MainListCallback();
     void SelectHelperCallback();
     void CombatReadyCallback();
+    void SweepCallback(const SweepResult& result);
+    void TaskResetCallback(const SectionResetReply& reply);
     void TaskFinishCallback();
     void TaskStutasCallback(const TaskGoalInfo& task);
 

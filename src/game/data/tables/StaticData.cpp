@@ -160,6 +160,14 @@ const PlayerLevelRow* StaticData::getPlayerLevelInfoByMemberLimit(int members) c
     return PlayerLevelData.findFirst([&](const PlayerLevelRow& row) { return row.memberLimit > members; });
 }
 
+Amount StaticData::sectionResetPrice(int resetsMade) const {
+    const ElitBuyRow* row = ElitBuyData.find(resetsMade + 1);
+    if (!row) {
+        row = ElitBuyData.last();
+    }
+    return row ? row->money : 0;
+}
+
 std::map<int, Vec2> StaticData::getSectionPointsByChapterId(int chapterId) const {
     std::map<int, Vec2> points;
     for (const SectionRow& section : SectionData) {

@@ -207,6 +207,8 @@ public:
     const SystemOpenRow* getSystemOpenByLevel(int level) const;
     /// The lowest level that allows more members than this.
     const PlayerLevelRow* getPlayerLevelInfoByMemberLimit(int members) const;
+    /// The premium money for restoring a section's attempts once more today. Beyond its list, the last price holds.
+    Amount sectionResetPrice(int resetsMade) const;
     /// Where the road of each section of the chapter begins, by section id.
     std::map<int, Vec2> getSectionPointsByChapterId(int chapterId) const;
 };

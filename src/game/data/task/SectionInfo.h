@@ -12,6 +12,8 @@ class Value;
 /// A section that the player has reached. The campaign's record, the wheel and the result screen all hold the same
 /// entry, and change it in place. The rows are null only in an entry that the record passes over.
 struct SectionInfo {
+    static constexpr int kMostStars = 3;
+
     int mainId = 0;
     int star = 0; ///< 0 until it is won.
     int openType = 1;
@@ -26,6 +28,7 @@ struct SectionInfo {
     static std::shared_ptr<SectionInfo> initWithVal(int mainId, int star, int openType, int num, int resetNum);
 
     bool isResource() const { return sectionData->isResource(); }
+    bool hasAllStars() const { return star >= kMostStars; }
 };
 
 using SectionEntry = std::shared_ptr<SectionInfo>;

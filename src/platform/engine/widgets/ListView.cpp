@@ -16,9 +16,13 @@ void placeCorner(Node& node, Vec2 corner) {
 } // namespace
 
 void ListView::appendItem(Node& item) {
+    placeItem(items_.size(), item);
+}
+
+void ListView::placeItem(std::size_t index, Node& item) {
     if (item.parent() != &content())
         item.moveToParent(content());
-    enlist(items_.size(), item);
+    enlist(index, item);
 }
 
 void ListView::enlist(std::size_t index, Node& item) {

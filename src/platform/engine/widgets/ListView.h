@@ -27,6 +27,8 @@ public:
     }
     /// Makes an item, at the end, of a node that has a parent: a factory's, made with `.parent = &list.content()`.
     void appendItem(Node& item);
+    /// The same, before the item at `index`.
+    void placeItem(std::size_t index, Node& item);
     void removeAllItems();
     std::vector<Node*> items() const;
 

@@ -1,0 +1,73 @@
+#include "game/views/layers/task/SectionWheelEntry.h"
+
+#include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
+#include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NewerManager.h"
+#include "util/ui/Factories.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kOrder{40, 80};
+constexpr Vec2 kEnergyIcon{50, 40};
+constexpr Vec2 kEnergy{72, 40};
+constexpr Vec2 kFirstStar{130, 40};
+constexpr double kStarStep = 24;
+constexpr double kIconHeight = 32;
+
+} // namespace
+
+SectionWheelEntry::SectionWheelEntry(SectionEntry entry, Look look)
+    : WheelEntry(entry->mainId, entry->sectionData->name, look),
+      section_entity(std::move(entry)),
+      stars_(details().addAt(kFirstStar)) {
+    addDetail(fmt::format("{}-{}", section()->chapterData->chapterNo, section()->sectionData->sectionNo), 18, kOrder);
+    addEnterMark();
+    updateStar();
+}
+
+void SectionWheelEntry::addEnergy() {
+    auto& icon = details().addAt<Sprite>(kEnergyIcon, "top_ui/bread_icon.png");
+    icon.setScale(kIconHeight / icon.size().height);
+    addDetail(std::to_string(section()->sectionData->needEnergy), 18, kEnergy);
+}
+
+void SectionWheelEntry::updateStar() {
+    stars_.removeAllChildren();
+    for (int star = 0; star < std::min(section()->star, SectionInfo::kMostStars); ++star)
+        stars_.addAt<Sprite>({star * kStarStep, 0}, "common/card_star.png");
+}
+
+void SectionWheelEntry::tapped() {
+    if (taskMainInfo().sectionItemClick && isSelect())
+        chosen();
+}
+
+TaskMainSectionItemNode::TaskMainSectionItemNode(SectionEntry entry)
+    : SectionWheelEntry(std::move(entry), {.stem = "quest1"}) {
+    addEnergy();
+}
+
+void TaskMainSectionItemNode::chosen() {
+    playEffect(Effect::CommitRoulette);
+    if (tutorial().indexId == 104 || tutorial().indexId == 252)
+        tutorial().show_newerEnd({104, 252});
+    logic<TaskLogic>().fun_MainSectionItemClick(section());
+}
+
+TaskSubSectionItemNode::TaskSubSectionItemNode(SectionEntry entry)
+    : SectionWheelEntry(std::move(entry), {.stem = "quest2"}) {
+    addEnergy();
+}
+
+void TaskSubSectionItemNode::chosen() {
+    logic<TaskLogic>().fun_SubSectionItemClick(section());
+}
+
+} // namespace qm

@@ -1,0 +1,60 @@
+#include "game/views/layers/task/TaskMainSectionUILayer.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/task/TaskMainInfo.h"
+#include "game/views/layers/task/SectionWheelEntry.h"
+#include "game/views/layers/task/TaskSubNumLayer.h"
+#include "game/views/layers/task/TaskSweepLayer.h"
+#include "managers/NewerManager.h"
+#include "managers/UserConfigManager.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+namespace qm {
+namespace {
+
+/// The tutorial's steps "look at the result" and "go home to dress a hero".
+constexpr int kResultStep = 109;
+constexpr int kGoHomeStep = 201;
+
+} // namespace
+
+TaskMainSectionUILayer::TaskMainSectionUILayer()
+    : SectionScreen(kScreen, TASKTYPE::MAINTASK), numLayer(add<TaskSubNumLayer>(false)) {
+    returnFunction = [this, FadeOutPiece = std::move(returnFunction)] {
+        if (tutorial().indexId == kGoHomeStep)
+            fun_CloseToMainUiLayer();
+        else
+            FadeOutPiece();
+    };
+}
+
+std::unique_ptr<WheelEntry> TaskMainSectionUILayer::makeEntry(SectionEntry section) const {
+    return std::make_unique<TaskMainSectionItemNode>(std::move(section));
+}
+
+void TaskMainSectionUILayer::updateSweepAndNum(const SectionInfo& selected) {
+    numLayer.updateNum(selected.num, selected.sectionData->count);
+    numLayer.setVisible(selected.isResource());
+    sweepLayer->setVisible(!selected.isResource() && selected.hasAllStars());
+}
+
+bool TaskMainSectionUILayer::entersChapter(const ChapterRow& next) {
+    taskMainInfo().needRefreshMainChapter = true;
+    auto& options = UserConfigManager::fun_Instance();
+    const bool isOpen = next.difficult <= userInfo().level;
+    if (!isOpen && options.Data.needTipMainChapterOpen)
+        ui::pop::show(zq::text("task.level.lack") + std::to_string(next.difficult) + zq::text("task.level.next"));
+    options.updateNeedTipMainChapterOpen(isOpen);
+    return isOpen;
+}
+
+void TaskMainSectionUILayer::fun_enter(int tag) {
+    SectionScreen::fun_enter(tag);
+    if (tutorial().indexId == kResultStep)
+        tutorial().show_newerEnd({kResultStep});
+    else
+        tutorial().show_newer({103, 104, 252, 1502, 507, 1902});
+}
+
+} // namespace qm

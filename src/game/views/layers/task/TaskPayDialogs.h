@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "util/Numbers.h"
+
+#include <functional>
+#include <string>
+
+namespace qm {
+
+/// A dialog, laid out around its origin, that asks whether to pay premium money. Either button closes it, and so does a
+/// touch that ends outside it. A player who can't pay is told so.
+class TaskPayDialog : public Node {
+protected:
+    TaskPayDialog(Amount price, std::function<void()> pay);
+
+    /// In the markup of `ui::createRichText`.
+    void addLine(const std::string& text, double y);
+};
+
+/// Offers the sweep scrolls that the player lacks, at one each.
+class TaskSweepDialogLayer : public TaskPayDialog {
+public:
+    explicit TaskSweepDialogLayer(int missing);
+};
+
+/// Offers to restore the attempts of a sub section.
+class TaskSubResetDialogLayer : public TaskPayDialog {
+public:
+    TaskSubResetDialogLayer(Amount price, int resetsMade);
+};
+
+} // namespace qm
