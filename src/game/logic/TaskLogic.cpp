@@ -1,12 +1,12 @@
 #include "game/logic/TaskLogic.h"
 
 #include "game/data/battle/PVECombatMainInfo.h"
+#include "game/data/battle/Reward.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/MenuLogic.h"
-#include "game/views/layers/task/SelectHelperUILayer.h"
-#include "game/data/battle/Reward.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/task/SelectHelperUILayer.h"
 #include "game/views/layers/task/TaskMainChapterUILayer.h"
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
@@ -35,10 +35,8 @@ BaseLayer* open(const ViewRequest& view) {
 }
 
 const std::vector<ScreenMaker> kScreens{
-    {"SelectHelper", open<SelectHelperUILayer>},
-    {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
-    {"TaskMainSection", open<TaskMainSectionUILayer>},
-    {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
+    {"SelectHelper", open<SelectHelperUILayer>},       {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
+    {"TaskMainSection", open<TaskMainSectionUILayer>}, {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
     {"TaskSubSection", open<TaskSubSectionUILayer>},
 };
 
@@ -77,7 +75,8 @@ void TaskLogic::fun_JumpToSection(int sectionId, const std::string& returnType) 
     if (!entry)
         return ui::pop::show(zq::text("lchar_zhang_jie_wei_kai_qi"));
     const bool isSub = entry->chapterData->type == ChapterType::Sub;
-    if (auto* screen = dynamic_cast<SectionScreen*>(rootContainer().fun_Show(isSub ? "TaskSubSection" : "TaskMainSection"))) {
+    if (auto* screen =
+            dynamic_cast<SectionScreen*>(rootContainer().fun_Show(isSub ? "TaskSubSection" : "TaskMainSection"))) {
         screen->initPointGroup(*entry->chapterData);
         screen->scrollToIndex(entry->sectionData->sectionNo);
         screen->setReturnType(returnType);

@@ -118,7 +118,8 @@ void SectionScreen::sweepClick(int count) {
     n_sweep_num = count;
     n_use_money = 0;
     const int energy = count * swept_->sectionData->needEnergy;
-    const std::string complaint = formatText("%s%d%s", zq::text("task.sweep.need"), energy, zq::text("task.sweep.energy"));
+    const std::string complaint =
+        formatText("%s%d%s", zq::text("task.sweep.need"), energy, zq::text("task.sweep.energy"));
     if (!checkAttempts(*swept_, count) || !checkEnergy(energy, complaint))
         return;
     if (const int missing = count - TaskSweepLayer::scrollsHeld(); missing > 0)

@@ -1,8 +1,8 @@
 #include "game/views/layers/task/TaskControlLayer.h"
 
+#include "base/BaseLayer.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "base/BaseLayer.h"
 #include "managers/LayerCacheManager.h"
 #include "managers/SpriteFramesManager.h"
 #include "platform/engine/widgets/ListView.h"
@@ -108,7 +108,8 @@ void TaskControlLayer::updateControlUI() {
 void TaskControlLayer::switchLine() const {
     const Switch info = getInfoByType(task_type);
     // When the chapter screen is current, the switch itself removes it.
-    if (BaseLayer* chapters = LayerCacheManager::fun_Instance().fun_poll(info.discards); chapters && !chapters->isCurrent())
+    if (BaseLayer* chapters = LayerCacheManager::fun_Instance().fun_poll(info.discards);
+        chapters && !chapters->isCurrent())
         chapters->removeFromParent();
     rootContainer().fun_Show(info.opens);
 }

@@ -46,7 +46,8 @@ void TaskSubSectionUILayer::resetNumClick() {
         ui::pop::show(zq::text("task.resetnum.lackinfo3"));
         add<VipBuyConfirmLayer>().initLayer(VipAllowance::EliteResets, [] { rootContainer().fun_Show("Gold"); });
     } else if (allowed <= toReset_->resetNum) {
-        ui::pop::show(zq::text("task.resetnum.lackinfo1") + std::to_string(allowed) + zq::text("task.resetnum.lackinfo2"));
+        ui::pop::show(zq::text("task.resetnum.lackinfo1") + std::to_string(allowed) +
+                      zq::text("task.resetnum.lackinfo2"));
     } else {
         const Amount price = staticData().sectionResetPrice(toReset_->resetNum);
         dialogContainer().showCentered<TaskSubResetDialogLayer>(price, toReset_->resetNum);

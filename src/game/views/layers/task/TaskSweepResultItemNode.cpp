@@ -24,7 +24,8 @@ constexpr double kHeadingHeight = 70;
 TaskSweepResultItemNode::TaskSweepResultItemNode(std::function<void(double)> onRevealed, double delay)
     : onRevealed_(std::move(onRevealed)),
       delay_(delay),
-      timer_(scheduler::scheduleGlobal(*this, [this](double) { tick(); }, kTick)) {}
+      timer_(scheduler::scheduleGlobal(
+          *this, [this](double) { tick(); }, kTick)) {}
 
 void TaskSweepResultItemNode::initNode(int battleNumber, const Reward& reward) {
     addIcons(reward);

@@ -62,8 +62,12 @@ void WheelEntry::shiftBy(double offset) {
 }
 
 Label& WheelEntry::addDetail(std::string_view text, double fontSize, Vec2 place) {
-    return ui::createLabel(
-        {.txt = text, .size = fontSize, .color = COLOR::FONT1, .anchor = Anchor::left, .pos = place, .parent = &details_});
+    return ui::createLabel({.txt = text,
+                            .size = fontSize,
+                            .color = COLOR::FONT1,
+                            .anchor = Anchor::left,
+                            .pos = place,
+                            .parent = &details_});
 }
 
 Node& WheelEntry::addEnterMark() {

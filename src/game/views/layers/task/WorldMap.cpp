@@ -18,12 +18,15 @@ constexpr int kShadeOpacity = 178;
 } // namespace
 
 WorldMap::WorldMap(bool pannable)
-    : view_(addAt<ScrollView>(gameManager().windowArea().origin(), gameManager().windowArea().size(), Direction::Both)) {
+    : view_(
+          addAt<ScrollView>(gameManager().windowArea().origin(), gameManager().windowArea().size(), Direction::Both)) {
     view_.setContentSize(kWorldSize);
     view_.setTouchEnabled(pannable);
     double left = 0;
     for (const char* half : {"task_ui/res/map/1_1.jpg", "task_ui/res/map/1_2.jpg"})
-        left += ui::createSprite({.pic = half, .anchor = Anchor::bottomLeft, .pos = {left, 0}, .parent = &world()}).size().width;
+        left += ui::createSprite({.pic = half, .anchor = Anchor::bottomLeft, .pos = {left, 0}, .parent = &world()})
+                    .size()
+                    .width;
 }
 
 Node& WorldMap::world() const {
