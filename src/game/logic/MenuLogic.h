@@ -5,6 +5,7 @@
 namespace qm {
 
 class MenuUILayer;
+enum class ChatChannel;
 enum class GoldHandUse;
 
 /// Makes the heads-up bar, passes it what other features have to tell it, and sends the requests for energy and coins.
@@ -27,6 +28,9 @@ public:
     /// The home screen comes, and goes.
     void fun_LayerEnter(double seconds);
     void fun_LayerExit(double seconds);
+
+    /// Opens the chat room on a channel. No button of the bar does.
+    static void fun_ChatClick(ChatChannel channel) { fun_Notifier(LOGIC::CHATROOM, LOGIC_ACTION::Menu2Chat, channel); }
 
     static void fun_buyEnergy();
     static void send_GoldHand_GetGold(GoldHandUse tag);

@@ -36,6 +36,20 @@ protected:
     }
 };
 
+TEST_F(DrawTest, ALargeTurnedPictureKeepsItsTexels) {
+    Image halves(1000, 1000, kRed);
+    for (int y = 500; y < 1000; ++y) {
+        for (int x = 0; x < 1000; ++x)
+            halves.at(x, y) = kBlue;
+    }
+    halves.savePng(assets / "res/halves.png");
+    scene().addAt<Sprite>({480, 320}, "halves.png").setRotation(10);
+    for (const double x : {200, 480, 760}) {
+        EXPECT_EQ(pixelAt({x, 560}), kRed);
+        EXPECT_EQ(pixelAt({x, 80}), kBlue);
+    }
+}
+
 TEST_F(DrawTest, SpritesFollowTheirTransforms) {
     struct Case {
         const char* name;

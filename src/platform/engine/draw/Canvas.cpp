@@ -10,6 +10,15 @@ namespace {
 
 // The software renderer turns texture coordinates back into texels by truncation; this keeps them from falling short.
 constexpr double kTexelNudge = 1.0 / 256;
+// Its 32-bit arithmetic overflows on a large turned triangle, so a turned picture is drawn in tiles of so many pixels.
+constexpr double kLargestTurnedTile = 384;
+constexpr double kMostTilesASide = 16;
+
+Rect tileOf(const Rect& whole, int column, int row, int tiles) {
+    const double width = whole.width / tiles;
+    const double height = whole.height / tiles;
+    return {whole.x + column * width, whole.y + row * height, width, height};
+}
 
 Vec2 snapped(Vec2 pixel) {
     // The nudge puts the two edges of a quad that lies on half pixels on the same side, whatever the rounding.
@@ -35,6 +44,9 @@ void Canvas::begin() {
 void Canvas::setPen(const Transform& world, Color tint) {
     world_ = world;
     pen_ = toPixels_ * world;
+    // Turns that cancel out leave a rounding error, and the picture is upright all the same.
+    if (std::abs(pen_.xAxis.y) + std::abs(pen_.yAxis.x) < 1e-9)
+        pen_.xAxis.y = pen_.yAxis.x = 0;
     tint_ = tint;
 }
 
@@ -47,7 +59,14 @@ void Canvas::setClip(const Rect& clip) {
 }
 
 void Canvas::quad(const Texture& texture, const Rect& area, const Rect& source, Color color, Blend blend) {
-    addQuad(&texture, area, source, color, blend);
+    const Rect pixels = pen_.apply(area);
+    const double needed = pen_.isUpright() ? 1 : std::ceil(std::max(pixels.width, pixels.height) / kLargestTurnedTile);
+    const int tiles = needed > 1 ? static_cast<int>(std::min(needed, kMostTilesASide)) : 1;
+    for (int row = 0; row < tiles; ++row) {
+        // The rows of a texture count from its top.
+        for (int column = 0; column < tiles; ++column)
+            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), color, blend);
+    }
 }
 
 void Canvas::fill(const Rect& area, Color color) {

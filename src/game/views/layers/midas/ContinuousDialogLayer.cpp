@@ -28,12 +28,12 @@ ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(Con
     ImageView& panel = ui::createImage({.pic = ui::kWindowPicture, .pos = middle, .parent = this});
     panel.setTouchEnabled(true);
     addFigures(panel);
-    ui::addWindowButton(*this, zq::text("char_que_ding"), middle + ui::WindowPlace::leftButton,
+    ui::addWindowButton(*this, zq::text("char_que_ding"), middle + ui::WindowPlace::rightButton,
                         onRelease([this, onConfirm = std::move(onConfirm)] {
                             playEffect(Effect::NormalCommit);
                             onConfirm(*this);
                         }));
-    ui::addWindowButton(*this, zq::text("char_qu_xiao"), middle + ui::WindowPlace::rightButton,
+    ui::addWindowButton(*this, zq::text("char_qu_xiao"), middle + ui::WindowPlace::leftButton,
                         onRelease([this] { cancel(); }));
 }
 
