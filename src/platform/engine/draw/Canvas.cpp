@@ -65,7 +65,8 @@ void Canvas::quad(const Texture& texture, const Rect& area, const Rect& source, 
     for (int row = 0; row < tiles; ++row) {
         // The rows of a texture count from its top.
         for (int column = 0; column < tiles; ++column)
-            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), color, blend);
+            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), color,
+                    blend);
     }
 }
 
