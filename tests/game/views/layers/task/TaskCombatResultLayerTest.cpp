@@ -1,0 +1,108 @@
+#include "game/data/UserInfo.h"
+#include "game/data/battle/PVECombatMainInfo.h"
+#include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
+#include "game/views/layers/container/FightContainer.h"
+#include "game/views/layers/task/SelectHelperUILayer.h"
+#include "managers/ContainerManager.h"
+#include "managers/LayerCacheManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class TaskCombatResultLayerTest : public GameTest {
+protected:
+    /// Goes through the section's screen and its line-up to a result, with no battle between.
+    void showResult(int sectionId, BattleOutcome outcome, int star = 0, int newLevel = 0) {
+        game->waitForInput();
+        logic<TaskLogic>().fun_JumpToSection(sectionId, "Main");
+        game->waitForInput();
+        CampaignBattleResult battle{game->screen(), sectionId, CombatRewardInfo(outcome)};
+        battle.combatRewardInfo.star = star;
+        SelectHelperUILayer::open(section(sectionId), battle.returnType);
+        game->waitForInput();
+
+        combatMainInfo().cacheOldUserInfo();
+        userInfo().level = std::max(userInfo().level, newLevel);
+        ContainerManager::fun_Instance().fun_ShowFight(true);
+        fightContainer().fun_Show("TaskCombatResult", battle);
+    }
+
+    static SectionEntry section(int id) { return taskMainInfo().getSectionBySysId(id); }
+};
+
+TEST_F(TaskCombatResultLayerTest, ALossChangesNothingAndOffersAnotherTryOrTraining) {
+    enterAs("rookie");
+    showResult(1003, BattleOutcome::Lost);
+    play("tap picture combat_again.png");
+    play("expect screen SelectHelper");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen TaskMainSection");
+
+    showResult(1003, BattleOutcome::TimeOut);
+    play("expect picture timeup_t.png");
+    play("tap picture fighthero_btn.png");
+    play("expect screen TrainSystem");
+    EXPECT_EQ(section(1003)->star, 0);
+    EXPECT_FALSE(section(1004));
+    EXPECT_FALSE(LayerCacheManager::fun_Instance().fun_poll("TaskMainSection"));
+}
+
+TEST_F(TaskCombatResultLayerTest, AFirstWinOpensTheNextSectionOnEveryWayOut) {
+    enterAs("rookie");
+    int id = 1003;
+    for (const char* way : {"tap 480 320", "tap picture combat_again.png", "tap picture top_ui/backtomain_n.png"}) {
+        showResult(id, BattleOutcome::Won, 2);
+        play(way);
+        EXPECT_EQ(section(id)->star, 2) << way;
+        ASSERT_TRUE(section(++id)) << way;
+    }
+}
+
+TEST_F(TaskCombatResultLayerTest, ARepeatedWinTakesItsStarsEvenWhenFewerAndMovesOn) {
+    enterAs("rookie");
+    showResult(1001, BattleOutcome::Won, 1);
+    play("tap picture next_section.png");
+    play("expect text 1-2");
+    EXPECT_EQ(section(1001)->star, 1);
+}
+
+TEST_F(TaskCombatResultLayerTest, AgainAfterTheLastAttemptLeadsBackAndSpendsItOnce) {
+    enterAs("veteran");
+    game->waitForInput();
+    section(2001)->num = 1;
+    showResult(2001, BattleOutcome::Won, 3);
+    play("tap picture combat_again.png");
+    play("expect text 挑战次数不足");
+    play("expect screen TaskSubSection");
+    EXPECT_EQ(section(2001)->num, 0);
+}
+
+TEST_F(TaskCombatResultLayerTest, ALevelUpPastTheExchangesLevelOpensTheResourceSections) {
+    enterAs("rookie", {{"level", 14}, {"mainWins", 9}});
+    showResult(1010, BattleOutcome::Won, 3, 16);
+    EXPECT_FALSE(section(1101));
+    play("tap picture top_ui/backtomain_n.png");
+    EXPECT_EQ(taskMainInfo().getSectionsBySysId(1).size(), 11);
+    EXPECT_TRUE(section(1011));
+}
+
+TEST_F(TaskCombatResultLayerTest, ASystemThatDoesNotOpenLeavesThePlayerAtHome) {
+    enterAs("rookie");
+    constexpr int kLevel = 5;
+    staticData().SystemOpenData.put({.sysId = 2, .name = "天梯", .level = kLevel, .pic = "task_battle"});
+    showResult(1003, BattleOutcome::Won, 3, kLevel);
+    play("tap 480 320");
+    play("tap 480 320");
+    staticData().SystemOpenData.put({.sysId = 2, .name = "天梯", .level = kLevel + 1, .pic = "task_battle"});
+    play("tap picture sys_open/1.png");
+    play("expect screen Main");
+    EXPECT_TRUE(section(1004));
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,186 @@
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/rules/TaskGoals.h"
+#include "game/data/task/TaskGroup.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/lineup/SelectHelperBookLayer.h"
+#include "game/views/layers/lineup/SelectHelperLineupLayer.h"
+#include "game/views/layers/task/RewardTuple.h"
+#include "game/views/layers/task/TaskBreakUILayer.h"
+#include "game/views/layers/task/TaskGoalChapterUILayer.h"
+#include "game/views/layers/task/TaskGoalInfoLayer.h"
+#include "game/views/layers/task/TaskResultCardLayer.h"
+#include "managers/NativeDbManager.h"
+#include "tests/support/GameTest.h"
+
+#include <cstdlib>
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class TaskScreensTest : public GameTest {
+protected:
+    TaskScreensTest() {
+        enterAs("veteran");
+        game->waitForInput();
+    }
+
+    template <class Screen>
+    Screen& open() {
+        auto& screen = dynamic_cast<Screen&>(*rootContainer().fun_Show(Screen::kScreen.id));
+        game->waitForInput();
+        return screen;
+    }
+
+    /// Saves the screen when `QUELMARCH_SHOTS` names a folder.
+    void look(const std::string& name) {
+        game->wait(1);
+        game->checkDrawing();
+        if (const char* folder = std::getenv("QUELMARCH_SHOTS"))
+            game->saveShot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    static CardInfo helperCard(int memberId, int isHire) {
+        CardInfo card;
+        card.init3(Value::row(memberId, 10021, 20, 3, 900, isHire)).parse();
+        return card;
+    }
+};
+
+TEST_F(TaskScreensTest, TheBarKeepsItsOrderWithoutGapsAndSkipsWhatItCannotHold) {
+    CardMainInfo& cards = cardMainInfo();
+    for (const auto& [id, position] : {std::pair{1, 5}, {2, 3}, {3, 9}, {4, 1}})
+        cards.getCardById(id)->position = position;
+    const CardInfo helper = helperCard(7, 0);
+    auto& bar = rootContainer().add<SelectHelperLineupLayer>([](const CardInfo&) {}, Lineup{{1, 99, 1, 0, 2}, &helper});
+    EXPECT_THAT(bar.getSeaLineup().ids, ElementsAre(1, 0, 2));
+    EXPECT_EQ(bar.getLineup().text(), "1,2");
+
+    bar.removeCard(helper);
+    bar.flyIn(*cards.getCardById(3), {});
+    bar.flyIn(*cards.getCardById(4), {});
+    bar.removeCard(*cards.getCardById(4));
+    game->wait(1);
+    EXPECT_THAT(bar.getSeaLineup().ids, ElementsAre(3, 1, 2));
+    EXPECT_FALSE(bar.hasFriendCard());
+    EXPECT_EQ(bar.combat(), cards.getCardById(1)->cardCombat + cards.getCardById(2)->cardCombat +
+                                cards.getCardById(3)->cardCombat);
+}
+
+TEST_F(TaskScreensTest, ABookOfFriendsTellsOfItsTabsAndOffersOnlyWhoIsNotHired) {
+    std::vector<int> heard;
+    const std::vector<CardInfo> friends{helperCard(7, 1), helperCard(8, 0)};
+    Node& modal = rootContainer().add();
+    modal.blockTouches();
+    auto& book = modal.addAt<SelectHelperBookLayer>(
+        kDesignSize.center(), [&](int tag) { heard.push_back(tag); },
+        [&](const CardInfo& card, Vec2) { return heard.emplace_back(card.memberId) != 0; });
+    book.initButton("common_qiding", {"lchar_di", "lchar_zhang"}, "lchar_di");
+    book.initialData({&friends[0], &friends[1]}, {}, true, BookMode::Friend);
+    look("book-friends");
+    for (const char* step : {"tap text 第", "tap text 章", "wait 0.5", "tap widget SelectHelperBookItem #1",
+                             "tap widget SelectHelperBookItem #2", "tap widget SelectHelperBookItem #2"})
+        play(step);
+    EXPECT_THAT(heard, ElementsAre(SelectHelperBookLayer::kFirstTab + 1, 8));
+}
+
+TEST_F(TaskScreensTest, TheBoardLeadsWithTheTaskLeftForUnlessThatIsDone) {
+    const auto order = [](std::optional<int> leftFor) {
+        const TaskMainInfo::Tasks tasks{TaskGoalInfo(6), TaskGoalInfo(1), TaskGoalInfo(2, 1, TaskStatus::Claimable),
+                                        TaskGoalInfo(3), TaskGoalInfo(4, 1, TaskStatus::Claimable)};
+        std::vector<int> ids;
+        for (const TaskGoalInfo& task : inBoardOrder(tasks, leftFor))
+            ids.push_back(task.taskId);
+        return ids;
+    };
+    EXPECT_THAT(order({}), ElementsAre(2, 4, 1, 3, 6));
+    EXPECT_THAT(order(3), ElementsAre(3, 6, 4, 2, 1));
+    EXPECT_THAT(order(4), ElementsAre(2, 4, 1, 3, 6));
+}
+
+TEST_F(TaskScreensTest, RewardListsAreReadPairByPair) {
+    std::vector<Amount> counts;
+    for (const RewardTuple& reward : getProps({.gold = 50, .props = "1031,2;9999,1;1103,3", .card = "10011", .fragment = "0"}))
+        counts.push_back(reward.count);
+    EXPECT_THAT(counts, ElementsAre(50, 2, 3, 1));
+}
+
+TEST_F(TaskScreensTest, AnAchievementIsClaimedFromItsChain) {
+    play("open TaskAchievementChapter");
+    play("expect text 夜巡：");
+    play("drag text 夜巡 by 0 -250");
+    play("expect text 商途：");
+    look("achievement-groups");
+    play("tap picture click_n.png");
+    play("expect screen TaskAchievementSection");
+    play("drag picture click_n.png by 0 -250");
+    look("achievement-chain");
+    play("tap text 领取奖励");
+    play("expect text 已领取");
+    EXPECT_EQ(achievementPoints(), 10);
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen TaskAchievementChapter");
+    game->compareBooks();
+}
+
+TEST_F(TaskScreensTest, TheGoalSectionScreenListsAGroupAndSurvivesARefusal) {
+    open<TaskGoalChapterUILayer>().goalChapterItemClick({kDailyTask, 5});
+    play("expect screen TaskGoalSection");
+    look("goal-section");
+    play("refuse task.finish");
+    play("tap text 领取奖励");
+    play("expect text 服务器拒绝了这次请求");
+    play("tap text 领取奖励");
+    play("expect text 已领取");
+    game->compareBooks();
+}
+
+TEST_F(TaskScreensTest, TheActivityLineLeadsToALineUpAndBack) {
+    ChapterRow chapter = staticData().ChapterData.at(1);
+    SectionRow section = staticData().SectionData.at(1001);
+    chapter.sysId = section.chapterId = 21;
+    chapter.type = ChapterType::Activity;
+    chapter.sectionIds = "3001";
+    section.sysId = 3001;
+    staticData().ChapterData.put(chapter);
+    staticData().SectionData.put(section);
+
+    play(R"(alter task.activity_back {"tasks": [[3001, 1, 3]]})");
+    play("open TaskActivityChapter");
+    look("activity-chapter");
+    play("tap picture click_n.png");
+    play("expect screen TaskActivitySection");
+    look("activity-section");
+    play("tap picture click_n.png");
+    play("expect screen SelectHelper");
+    for (const char* screen : {"TaskActivitySection", "TaskActivityChapter", "Main"}) {
+        play("tap picture top_ui/backtomain_n.png");
+        play(std::string("expect screen ") + screen);
+    }
+}
+
+TEST_F(TaskScreensTest, AForksArrowsLeadToItsLineUpAndItsWayBackIsKept) {
+    const auto& sections = staticData().SectionData;
+    auto& fork = open<TaskBreakUILayer>();
+    fork.setReturnType("Main");
+    fork.initLayer(taskMainInfo().getSectionBySysId(1002), {&sections.at(1003), &sections.at(1007)});
+    look("fork");
+    play("tap picture roadarrow_n.png");
+    play("expect screen SelectHelper");
+    EXPECT_EQ(open<TaskBreakUILayer>().returnType, "Main");
+}
+
+TEST_F(TaskScreensTest, TheCardRowCheersOnlyForALevelGained) {
+    const CardInfo& card = *cardMainInfo().getCardById(12);
+    const CombatCardLevelupInfo risen({card.id, 5, card.level + 2, 0}, card);
+    const CombatCardLevelupInfo stayed({card.id, 5, card.level, 0}, card);
+    rootContainer().addAt<TaskResultCardLayer>({480, 200}, std::vector{risen, stayed});
+    play("expect picture levelup_a.png");
+    look("card-row");
+    play("expect no picture levelup_a.png #2");
+    play("expect no picture common/loading.png");
+}
+
+} // namespace
+} // namespace qm
