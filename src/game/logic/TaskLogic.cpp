@@ -5,8 +5,15 @@
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/MenuLogic.h"
 #include "game/nethandle/TaskNetHandle.h"
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
+#include "game/views/layers/task/TaskAchievementChapterUILayer.h"
+#include "game/views/layers/task/TaskActivityScreens.h"
+#include "game/views/layers/task/TaskBreakUILayer.h"
+#include "game/views/layers/task/TaskCombatResultLayer.h"
+#include "game/views/layers/task/TaskGoalChapterUILayer.h"
+#include "game/views/layers/task/TaskGroupScreen.h"
 #include "game/views/layers/task/TaskMainChapterUILayer.h"
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
@@ -34,9 +41,30 @@ BaseLayer* open(const ViewRequest& view) {
     return notifierCreate<Screen>(view.parent);
 }
 
+BaseLayer* openResult(const ViewRequest& view) {
+    const auto& battle = std::any_cast<const CampaignBattleResult&>(view.argument);
+    auto* screen = notifierCreate<TaskCombatResultLayer>(view.parent);
+    if (screen)
+        screen->initLayer(battle);
+    return screen;
+}
+
+/// Its row on the board looks after itself, since the gold hand is open over it when it moves on.
+constexpr int kGoldHandTask = 5;
+
 const std::vector<ScreenMaker> kScreens{
-    {"SelectHelper", open<SelectHelperUILayer>},       {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
-    {"TaskMainSection", open<TaskMainSectionUILayer>}, {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
+    {"SelectHelper", open<SelectHelperUILayer>},
+    {"TaskCombatResult", openResult},
+    {"TaskGoalChapter", open<TaskGoalChapterUILayer>, true},
+    {"TaskGoalSection", open<TaskGoalSectionUILayer>},
+    {"TaskAchievementChapter", open<TaskAchievementChapterUILayer>, true},
+    {"TaskAchievementSection", open<TaskAchievementSectionUILayer>},
+    {"TaskActivityChapter", open<TaskActivityChapterUILayer>, true},
+    {"TaskActivitySection", open<TaskActivitySectionUILayer>},
+    {"TaskBreak", open<TaskBreakUILayer>},
+    {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
+    {"TaskMainSection", open<TaskMainSectionUILayer>},
+    {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
     {"TaskSubSection", open<TaskSubSectionUILayer>},
 };
 
@@ -50,8 +78,8 @@ TaskLogic::TaskLogic() {
 
     fun_RegNotifyCallback(combat::helper_back, {this, &TaskLogic::SelectHelperCallback});
     fun_RegNotifyCallback(combat::ready_back, {this, &TaskLogic::CombatReadyCallback});
-    fun_RegNotifyCallback(task::activity_back);
-    fun_RegNotifyCallback(task::day_back);
+    fun_RegNotifyCallback(task::activity_back, {this, &TaskLogic::ActivityCallback});
+    fun_RegNotifyCallback(task::day_back, {this, &TaskLogic::TaskDayCallback});
     fun_RegNotifyCallback(task::finish_back, {this, &TaskLogic::TaskFinishCallback});
     fun_RegNotifyCallback(task::stutas_back, {this, &TaskLogic::TaskStutasCallback});
 }
@@ -93,6 +121,22 @@ void TaskLogic::fun_SubChapterItemClick(const ChapterRow& chapter) {
 
 void TaskLogic::fun_MainSectionItemClick(const SectionEntry& entry) {
     forward(&SectionScreen::sectionItemClick, entry);
+}
+
+void TaskLogic::fun_ActivityChapterItemClick(const ChapterRow& chapter) {
+    forward(&ChapterScreen::chapterItemClick, chapter);
+}
+
+void TaskLogic::fun_ActivitySectionItemClick(const SectionEntry& entry) {
+    forward(&SectionScreen::sectionItemClick, entry);
+}
+
+void TaskLogic::fun_AchievementChapterItemClick(const TaskGroup& group) {
+    forward(&TaskAchievementChapterUILayer::achievementChapterItemClick, group);
+}
+
+void TaskLogic::fun_GetRewardClick(const TaskGoalInfo& task) {
+    forward(&TaskGroupScreen::getRewardClick, task);
 }
 
 void TaskLogic::fun_IntoSection() {
@@ -176,6 +220,16 @@ void TaskLogic::CombatReadyCallback() {
     forward(&SelectHelperUILayer::fun_combatReadyCallback);
 }
 
+void TaskLogic::ActivityCallback() {
+    forward(&TaskActivityChapterUILayer::fun_activityCallback);
+}
+
+void TaskLogic::TaskDayCallback() {
+    forward(&TaskGoalChapterUILayer::fun_goalCallback);
+    forward(&TaskAchievementChapterUILayer::fun_achievementCallback);
+    forward(&TaskGroupScreen::fun_goalSubCallback);
+}
+
 void TaskLogic::TaskFinishCallback() {
     // A copy, since the callback may claim again.
     if (const auto callback = taskFinishRback)
@@ -188,6 +242,8 @@ void TaskLogic::TaskStutasCallback(const TaskGoalInfo& task) {
         logic<MenuLogic>().ref_TransIcon();
     }
     taskMainInfo().update_taskInfoById(task);
+    if (task.taskId != kGoldHandTask)
+        forward(&TaskGoalChapterUILayer::initGoalInfoLayer);
 }
 
 } // namespace qm

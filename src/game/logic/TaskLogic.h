@@ -13,6 +13,7 @@ struct CombatReadyRequest;
 struct SectionResetReply;
 struct SweepResult;
 struct TaskGoalInfo;
+struct TaskGroup;
 
 /// The logic of the campaign and the task board. It makes their screens, sends their requests, and passes replies and
 /// the taps of rows and panels to the one screen that it holds. What that screen has no use for is dropped.
@@ -20,8 +21,10 @@ class TaskLogic : public BaseLogic {
 public:
     static constexpr LOGIC kId = LOGIC::TASK;
 
-    /// The screen made last, or the section screen that a battle's result has put back.
+    /// The screen opened last.
     Handle<BaseLayer> layer;
+    /// The way back that one fork's map hands on to the next.
+    std::string forkReturnType = "TaskMainSection";
 
     TaskLogic();
 
@@ -35,6 +38,10 @@ public:
     void fun_SubChapterItemClick(const ChapterRow& chapter);
     void fun_MainSectionItemClick(const SectionEntry& entry);
     void fun_SubSectionItemClick(const SectionEntry& entry) { fun_MainSectionItemClick(entry); }
+    void fun_ActivityChapterItemClick(const ChapterRow& chapter);
+    void fun_ActivitySectionItemClick(const SectionEntry& entry);
+    void fun_AchievementChapterItemClick(const TaskGroup& group);
+    void fun_GetRewardClick(const TaskGoalInfo& task);
     void fun_IntoSection();
     void fun_ReturnChapter();
     void fun_SweepClick(int count);
@@ -66,6 +73,8 @@ private:
     void CombatReadyCallback();
     void SweepCallback(const SweepResult& result);
     void TaskResetCallback(const SectionResetReply& reply);
+    void ActivityCallback();
+    void TaskDayCallback();
     void TaskFinishCallback();
     void TaskStutasCallback(const TaskGoalInfo& task);
 

@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 constexpr char kPlate[] = "quest3";
+constexpr Vec2 kChapterLevel{36, 40};
 constexpr Vec2 kEnergy{40, 40};
 constexpr Vec2 kSectionLevel{160, 40};
 
@@ -24,7 +25,7 @@ class TaskActivityChapterItemNode : public ChapterEntry {
 public:
     explicit TaskActivityChapterItemNode(const ChapterInfo& entry)
         : ChapterEntry(entry, {.stem = kPlate, .namePlace = {132, 80}, .nameSize = 26}) {
-        addDetail(levelText(chapter()), 18, kSecondLine);
+        addDetail(levelText(chapter()), 18, kChapterLevel);
         addEnterMark();
     }
 

@@ -42,7 +42,7 @@ void TaskBreakUILayer::fun_exit(int) {
 }
 
 void TaskBreakUILayer::addMap() {
-    map_ = addAt<ScrollView>(kViewCorner, kView, ScrollDirection::Both);
+    map_ = addAt<ScrollView>(kViewCorner, kView, Direction::Both);
     map_->setContentSize(kMap);
     ui::createSprites(map_->content(), "task_ui/res/", {{"map01.jpg", {}}, {"map02.jpg", {kMap.width / 2, 0}}});
     marks_ = map_->content().add();

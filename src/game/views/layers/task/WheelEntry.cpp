@@ -36,6 +36,7 @@ void WheelEntry::convertToSelect() {
     setSize({look_.selectedWidth, kSelectedHeight});
     const Pictures plate = pictures();
     plate_.setPictures(plate.selected, plate.pressed);
+    plate_.setSize({look_.selectedWidth, plate_.size().height});
     plate_.setPosition(0, kSelectedHeight / 2);
     name_.setFontSize(look_.nameSize);
     name_.setPosition(look_.namePlace);
@@ -47,6 +48,7 @@ void WheelEntry::convertToDefult(int distance) {
     setSize({look_.width, kHeight});
     const std::string plate = pictures().small;
     plate_.setPictures(plate, plate);
+    plate_.setSize({look_.width, plate_.size().height});
     name_.setFontSize(kSmallNameSize);
     details_.setVisible(false);
     shiftBy(distance > 2 ? look_.width : distance == 2 ? kTwoAwayShift : 0);

@@ -35,7 +35,7 @@ public:
 
     virtual void convertToSelect();
     /// Shifts the plate to the right the further it is from the selection, in the end out of sight.
-    void convertToDefult(int distance);
+    virtual void convertToDefult(int distance);
     /// For a row two places from the selection, while that shrinks to `factor`.
     void move(double factor);
 
@@ -50,6 +50,7 @@ protected:
     /// Any row hears its taps, selected or not.
     virtual void tapped() {}
 
+    Button& plate() const { return plate_; }
     /// In the space of the selected row.
     Node& details() const { return details_; }
     /// Adds a text to the details, by its left middle.

@@ -8,7 +8,6 @@
 #include "managers/ContainerManager.h"
 #include "managers/LayerCacheManager.h"
 #include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {
@@ -93,12 +92,10 @@ TEST_F(TaskCombatResultLayerTest, ALevelUpPastTheExchangesLevelOpensTheResourceS
 
 TEST_F(TaskCombatResultLayerTest, ASystemThatDoesNotOpenLeavesThePlayerAtHome) {
     enterAs("rookie");
-    constexpr int kLevel = 5;
-    staticData().SystemOpenData.put({.sysId = 2, .name = "天梯", .level = kLevel, .pic = "task_battle"});
-    showResult(1003, BattleOutcome::Won, 3, kLevel);
+    showResult(1003, BattleOutcome::Won, 3, 4);
     play("tap 480 320");
     play("tap 480 320");
-    staticData().SystemOpenData.put({.sysId = 2, .name = "天梯", .level = kLevel + 1, .pic = "task_battle"});
+    userInfo().level = 3;
     play("tap picture sys_open/1.png");
     play("expect screen Main");
     EXPECT_TRUE(section(1004));

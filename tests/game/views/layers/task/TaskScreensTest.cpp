@@ -143,8 +143,8 @@ TEST_F(TaskScreensTest, TheActivityLineLeadsToALineUpAndBack) {
     chapter.type = ChapterType::Activity;
     chapter.sectionIds = "3001";
     section.sysId = 3001;
-    staticData().ChapterData.put(chapter);
-    staticData().SectionData.put(section);
+    NativeDbManager::fun_Instance().data.ChapterData.put(chapter);
+    NativeDbManager::fun_Instance().data.SectionData.put(section);
 
     play(R"(alter task.activity_back {"tasks": [[3001, 1, 3]]})");
     play("open TaskActivityChapter");
