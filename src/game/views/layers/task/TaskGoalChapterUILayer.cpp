@@ -56,8 +56,8 @@ bool showLesson() {
 
 TaskGoalChapterUILayer::TaskGoalChapterUILayer()
     : BaseTitleBodyLayer(kScreen),
-      wheel_(add<TaskControlLayer>(TASKTYPE::GOALTASK, kWheel)),
-      list_(addAt<TaskGoalInfoLayer>(kList)) {
+      list_(addAt<TaskGoalInfoLayer>(kList)),
+      wheel_(add<TaskControlLayer>(TASKTYPE::GOALTASK, kWheel)) {
     returnTo("Main");
     ui::addBackdrop(*this, "task_ui/res/goal_bg.jpg").setZOrder(-1);
 }

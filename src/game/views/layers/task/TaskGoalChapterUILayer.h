@@ -28,8 +28,8 @@ private:
     void fun_enter(int tag) override;
     void fun_exit(int tag) override;
 
-    TaskControlLayer& wheel_;
     TaskGoalInfoLayer& list_;
+    TaskControlLayer& wheel_;
 };
 
 } // namespace qm

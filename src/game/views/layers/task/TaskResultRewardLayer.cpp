@@ -17,7 +17,6 @@ namespace {
 constexpr Vec2 kStarGroup{0, 224};
 constexpr int kStars = 3;
 constexpr double kStarPitch = 112;
-constexpr Size kStarSize{96, 96};
 constexpr Vec2 kStarFlight{200, 550};
 constexpr Vec2 kJolt{-15, -15};
 constexpr Vec2 kInfoRow{0, 128};
@@ -106,12 +105,11 @@ void TaskResultRewardLayer::addStars(int stars) {
     const auto jolt = [&group] { group.run(act::sequence({act::moveBy(0.05, kJolt), act::moveBy(0.05, -kJolt)})); };
     for (int index = 0; index < kStars; ++index) {
         const Vec2 slot{centred(index, kStars, kStarPitch), 0};
-        group.addAt<Sprite>(slot, "task_ui/res/star_d.png").setSize(kStarSize);
+        group.addAt<Sprite>(slot, "task_ui/res/star_d.png");
         if (index >= stars)
             continue;
         Sprite& star =
             ui::createSprite({.pic = "task_ui/res/star_n.png", .pos = slot + kStarFlight, .parent = &group, .z = 1});
-        star.setSize(kStarSize);
         star.run(act::sequence({act::delay(kBarSeconds + 0.2 * index), act::moveTo(0.3, slot), act::call(jolt)}));
     }
 }
