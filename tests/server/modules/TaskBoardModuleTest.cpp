@@ -27,7 +27,8 @@ protected:
     std::vector<std::string> pushes() {
         std::vector<std::string> told;
         for (const Value& push : takePushes(NetModule::task::stutas_back))
-            told.push_back(push["taskId"].toString() + ":" + push["taskParam"].toString() + "/" + push["taskStatus"].toString());
+            told.push_back(push["taskId"].toString() + ":" + push["taskParam"].toString() + "/" +
+                           push["taskStatus"].toString());
         return told;
     }
 

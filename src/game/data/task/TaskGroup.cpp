@@ -12,7 +12,8 @@ namespace {
 
 /// The record lists only the one task of a chain that is on offer; the state of the others follows from it.
 TaskGoalInfo standingOf(const TaskRow& task, const TaskMainInfo::Tasks& offered) {
-    const auto current = std::ranges::find(offered, task.taskCode, [](auto& entry) { return entry.taskInfo->taskCode; });
+    const auto current =
+        std::ranges::find(offered, task.taskCode, [](auto& entry) { return entry.taskInfo->taskCode; });
     if (current != offered.end() && current->taskId == task.sysId)
         return *current;
     const bool isClaimed =

@@ -83,8 +83,8 @@ void TaskBreakUILayer::addArrow(int number, Vec2 fork, Vec2 branch) {
 
 void TaskBreakUILayer::bringIntoView(Vec2 point) {
     const Vec2 corner = point - kView.center() + Vec2(kLeftOfMiddle, 0);
-    map_->setContentPosition({-std::clamp(corner.x, 0.0, kMap.width - kView.width),
-                              -std::clamp(corner.y, 0.0, kMap.height - kView.height)});
+    map_->setContentPosition(
+        {-std::clamp(corner.x, 0.0, kMap.width - kView.width), -std::clamp(corner.y, 0.0, kMap.height - kView.height)});
 }
 
 } // namespace qm

@@ -23,7 +23,8 @@ constexpr int kLessonStep = 1801;
 
 /// Null for a task that gives no hero.
 const CardRow* heroOf(const TaskGoalInfo& task) {
-    const std::vector<int> fields = task.giftBagInfo ? splitInts(split(task.giftBagInfo->card, ";")[0]) : std::vector<int>{};
+    const std::vector<int> fields =
+        task.giftBagInfo ? splitInts(split(task.giftBagInfo->card, ";")[0]) : std::vector<int>{};
     return fields.empty() ? nullptr : staticData().CardData.find(fields[0]);
 }
 
@@ -34,7 +35,8 @@ void moveOnFrom(const TaskRow& claimed) {
     const std::optional<TaskGoalInfo> next = TaskMainInfo::get_NextTask(claimed);
     if (!next || !asksForSection(claimed))
         return;
-    if (const SectionEntry section = campaign.getSectionBySysId(next->taskInfo->overParam); section && section->star > 0)
+    if (const SectionEntry section = campaign.getSectionBySysId(next->taskInfo->overParam);
+        section && section->star > 0)
         campaign.update_taskInfoById(TaskGoalInfo(next->taskId, 1, TaskStatus::Claimable));
 }
 
@@ -74,7 +76,8 @@ void TaskGoalInfoLayer::init() {
     TaskMainInfo& campaign = taskMainInfo();
     campaign.taskStutas = campaign.hasClaimable(kDailyTask) || campaign.hasClaimable(kAchievement);
     const auto [leftForType, leftForId] = campaign.selectItemIndex;
-    datas = inBoardOrder(campaign.tasksOf(taskType_), leftForType == taskType_ ? std::optional(leftForId) : std::nullopt);
+    datas =
+        inBoardOrder(campaign.tasksOf(taskType_), leftForType == taskType_ ? std::optional(leftForId) : std::nullopt);
     current_.reset();
     pending_.reset();
     list_.fun_initialize(static_cast<int>(datas.size()));

@@ -24,7 +24,8 @@ AchievementPointStrip::AchievementPointStrip() {
                      .anchor = Anchor::right,
                      .pos = {20, 0},
                      .parent = this});
-    value_ = ui::createLabel({.size = 24, .color = COLOR::FONT7, .anchor = Anchor::left, .pos = {20, 0}, .parent = this});
+    value_ =
+        ui::createLabel({.size = 24, .color = COLOR::FONT7, .anchor = Anchor::left, .pos = {20, 0}, .parent = this});
 }
 
 void AchievementPointStrip::refresh() {

@@ -110,7 +110,8 @@ void TaskListScrollItem::addDescription() {
 void TaskListScrollItem::addProgress() {
     Node& group = add();
     progress_ = group;
-    Node& title = ui::createLabel({.txt = "进度", .size = 18, .color = COLOR::FONT1, .pos = kProgress, .parent = &group});
+    Node& title =
+        ui::createLabel({.txt = "进度", .size = 18, .color = COLOR::FONT1, .pos = kProgress, .parent = &group});
     Node& figure = ui::createLabelBMFont({.font = "fonts/levelgo_num.fnt",
                                           .txt = formatText("%d/%d", task_.taskParam, targetOf(*task_.taskInfo)),
                                           .pos = kProgress,

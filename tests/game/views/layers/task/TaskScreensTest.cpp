@@ -64,8 +64,8 @@ TEST_F(TaskScreensTest, TheBarKeepsItsOrderWithoutGapsAndSkipsWhatItCannotHold) 
     game->wait(1);
     EXPECT_THAT(bar.getSeaLineup().ids, ElementsAre(3, 1, 2));
     EXPECT_FALSE(bar.hasFriendCard());
-    EXPECT_EQ(bar.combat(), cards.getCardById(1)->cardCombat + cards.getCardById(2)->cardCombat +
-                                cards.getCardById(3)->cardCombat);
+    EXPECT_EQ(bar.combat(),
+              cards.getCardById(1)->cardCombat + cards.getCardById(2)->cardCombat + cards.getCardById(3)->cardCombat);
 }
 
 TEST_F(TaskScreensTest, ABookOfFriendsTellsOfItsTabsAndOffersOnlyWhoIsNotHired) {
@@ -101,7 +101,8 @@ TEST_F(TaskScreensTest, TheBoardLeadsWithTheTaskLeftForUnlessThatIsDone) {
 
 TEST_F(TaskScreensTest, RewardListsAreReadPairByPair) {
     std::vector<Amount> counts;
-    for (const RewardTuple& reward : getProps({.gold = 50, .props = "1031,2;9999,1;1103,3", .card = "10011", .fragment = "0"}))
+    for (const RewardTuple& reward :
+         getProps({.gold = 50, .props = "1031,2;9999,1;1103,3", .card = "10011", .fragment = "0"}))
         counts.push_back(reward.count);
     EXPECT_THAT(counts, ElementsAre(50, 2, 3, 1));
 }
