@@ -19,7 +19,7 @@ void addSection(StaticData& data) {
                           .chapterId = kId,
                           .count = 99,
                           .needEnergy = 6,
-                          .idrop = "1,1031;2,101",
+                          .idrop = "1,1031;2,2101",
                           .sceneId = 1});
 }
 

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Lottery, TheReelsStopOnTheSymbolsOfThePrizes) {
-    play("alter lottery.gold_back randomList=[[1,1051,1],[2,1031,1],[3,1041,1],[11,205,1],[6,301,1],[7,101,1],"
+    play("alter lottery.gold_back randomList=[[1,1051,1],[2,1031,1],[3,1041,1],[11,2205,1],[6,2301,1],[7,2101,1],"
          "[4,10001,1],[3,1041,1],[1,1051,1]]");
     play("tap text 招募九次");
     play("expect widget LotteryResultLayer");

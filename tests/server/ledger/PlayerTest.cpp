@@ -36,7 +36,7 @@ TEST_F(PlayerLedgerTest, ReceiptsHoldAmountsAndStacksKeepTheirIds) {
     EXPECT_THAT(emptied["props"].items(), testing::Not(testing::Contains(Value::row(id, 1103, 0))));
     withPlayer([&](Player player) {
         player.grant({.props = {{1103, 4}}});
-        const Receipt receipt = player.grant({.props = {{1103, 1}}, .equipFragments = {{205, 3}}});
+        const Receipt receipt = player.grant({.props = {{1103, 1}}, .equipFragments = {{2205, 3}}});
         EXPECT_EQ(receipt.props, Value::row(Value::row(id, 1103, 1)));
         EXPECT_EQ(player.totals(receipt)["props"], Value::row(Value::row(id, 1103, 5)));
         EXPECT_EQ(receipt.equips.column(1).column(4), 3);

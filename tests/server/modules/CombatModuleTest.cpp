@@ -23,7 +23,7 @@ void putCampaign(Content& content) {
                                           .type = no == 3 ? 1 : 0,
                                           .count = 2,
                                           .needEnergy = 2,
-                                          .idrop = "1,1031;4,205;3,10016;5,2;1,404",
+                                          .idrop = "1,1031;4,2205;3,10016;5,2;1,404",
                                           .boss = 20011});
             stages.push(Stage{.sectionId = id * 10 + no,
                               .waves = {{20001, 20003}, {20002, 20011}},

@@ -38,7 +38,8 @@ namespace qm {
 namespace {
 
 constexpr int kHero = 10023;
-constexpr int kPiece = 305;
+constexpr int kPiece = 2305;
+constexpr int kPiecePicture = 305;
 constexpr int kProp = 1001;
 
 /// Draws every widget of the kit with the sample content, which fails on any missing picture, font or text. With
@@ -107,8 +108,8 @@ TEST_P(KitGallery, Nodes) {
         card.initHp(hp, 100);
     }
     for (int status = 1; status <= 5; ++status)
-        grid.pushItem<EquipSprite>().fun_Refresh(kPiece, kPiece, 3, EquipSlotStatus{status});
-    grid.pushItem<EquipSprite>().fun_Refresh1(kPiece, kPiece, 4, true, true);
+        grid.pushItem<EquipSprite>().fun_Refresh(kPiece, kPiecePicture, 3, EquipSlotStatus{status});
+    grid.pushItem<EquipSprite>().fun_Refresh1(kPiece, kPiecePicture, 4, true, true);
     grid.pushItem<SkillSprite>().fun_Refresh(1, staticData().SkillData.at(hero.skillId[2]).image, 2, false);
     auto& prop = grid.pushItem<PropSprite>();
     prop.initProp(kProp);

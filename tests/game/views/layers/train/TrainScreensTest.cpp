@@ -53,8 +53,8 @@ TEST_F(TrainScreensTest, LeavingDuringAnAdvancementLosesNothingAndFreesTheTouche
 
 TEST_F(TrainScreensTest, APieceJustWornIsNoLongerOfferedAsMaterial) {
     trainAlone(R"({"cardId": 10003, "level": 30})",
-               Value::parse(R"({"props": {"1041": 0, "1042": 0, "1043": 0}, "equips": {"302": 1}})"));
-    bagMainInfo().EquipmentInfos = {*bagMainInfo().EquipmentInfos.find(bagMainInfo().getEquipmentByEquipId(302)->id)};
+               Value::parse(R"({"props": {"1041": 0, "1042": 0, "1043": 0}, "equips": {"2302": 1}})"));
+    bagMainInfo().EquipmentInfos = {*bagMainInfo().EquipmentInfos.find(bagMainInfo().getEquipmentByEquipId(2302)->id)};
     play("tap widget slot1");
     play("tap text 确定");
     play("expect no widget EquipmentLayer");

@@ -45,11 +45,11 @@ TEST_F(KitNodesTest, ARefilledCardKeepsItsMarksOnTop) {
 
 TEST_F(KitNodesTest, AnEquipmentSlotShowsOnlyItsLatestStatus) {
     auto& slot = page.add<EquipSprite>();
-    slot.fun_Refresh(305, 305, 3, EquipSlotStatus::Owned);
+    slot.fun_Refresh(2305, 305, 3, EquipSlotStatus::Owned);
     EXPECT_THAT(looks(slot), ElementsAre(itemFramePath(0), "equip_icon/305.png", EndsWith("status2.png")));
     EXPECT_TRUE(slot.img->isGrey());
-    slot.fun_Refresh(305, 305, 3, EquipSlotStatus::Worn);
-    slot.fun_Refresh1(305, 305, 3, true, true);
+    slot.fun_Refresh(2305, 305, 3, EquipSlotStatus::Worn);
+    slot.fun_Refresh1(2305, 305, 3, true, true);
     EXPECT_THAT(looks(slot), ElementsAre(itemFramePath(3), "equip_icon/305.png"));
     EXPECT_FALSE(slot.img->isGrey());
 }
