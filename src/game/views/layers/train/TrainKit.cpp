@@ -11,7 +11,6 @@
 #include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/ListView.h"
-#include "platform/native/ui/Toast.h"
 #include "util/ui/Factories.h"
 
 #include <cmath>
@@ -201,8 +200,7 @@ Node& addWhereOutRows(Node& parent, std::string_view whereOut, Vec2 top, double 
     list.showScrollBar();
     for (const WhereOut& source : WhereOut::parse(whereOut)) {
         list.pushItem(kRow).addAt<WhereOutItem>(kRow.center()).init(source, [](const WhereOut& place) {
-            if (place.sectionId > 0)
-                ui::pop::show(zq::text("lchar_zhang_jie_wei_kai_qi"));
+            logic<TaskLogic>().fun_JumpToSection(place.sectionId, "TrainSystem");
         });
     }
     list.refreshView();
