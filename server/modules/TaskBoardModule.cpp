@@ -119,14 +119,24 @@ std::vector<Standing> offeredTasks(Player player) {
     return offered;
 }
 
+void tell(Player player, const Standing& standing) {
+    player.state<TaskBoard>().told[standing.task->sysId] = standing.progress;
+    player.push(NetModule::task::stutas_back,
+                {{"taskId", standing.task->sysId}, {"taskParam", standing.progress}, {"taskStatus", standing.status()}});
+}
+
 void pushProgress(Player player) {
     for (const Standing& standing : offeredTasks(player)) {
-        const int id = standing.task->sysId;
-        if (std::exchange(player.state<TaskBoard>().told[id], standing.progress) != standing.progress) {
-            player.push(NetModule::task::stutas_back,
-                        {{"taskId", id}, {"taskParam", standing.progress}, {"taskStatus", standing.status()}});
-        }
+        if (player.state<TaskBoard>().told[standing.task->sysId] != standing.progress)
+            tell(player, standing);
     }
+}
+
+/// The heads-up bar learns only from a push that something can be claimed, so a login gets one.
+void remindOfClaims(Request& request, Value&) {
+    const std::vector<Standing> offered = offeredTasks(request.player());
+    if (const auto done = std::ranges::find_if(offered, &Standing::isDone); done != offered.end())
+        tell(request.player(), *done);
 }
 
 void countDeed(Player player, const Deed& deed) {
@@ -168,6 +178,7 @@ Value finish(Request& request) {
 void addTaskBoardModule(Modules& modules) {
     modules.on(NetModule::task::day, day);
     modules.on(NetModule::task::finish, finish);
+    modules.extend(NetModule::home::player, remindOfClaims);
     modules.onDeed(countDeed);
 }
 

@@ -69,6 +69,12 @@ TEST_F(TaskBoardModuleTest, AChainIsClaimedInOrderAndForGood) {
     EXPECT_EQ(tasks.at(kFirstLevelTask + 3), "30/0");
 }
 
+TEST_F(TaskBoardModuleTest, ALoginHearsOfATaskThatCanBeClaimed) {
+    logIn("rookie");
+    call(NetModule::home::player);
+    EXPECT_THAT(pushes(), ElementsAre("4:1/1"));
+}
+
 TEST_F(TaskBoardModuleTest, ATaskAboveThePlayersLevelOrWithoutARowIsRefused) {
     logIn("rookie", {{"level", 2}});
     EXPECT_FALSE(board().contains(kLogIn));

@@ -18,7 +18,7 @@ WheelEntry::WheelEntry(int id, std::string_view name, Look look)
     : Node({look.width, kHeight}),
       id_(id),
       look_(look),
-      plate_(ui::createButton({.norPic = WheelEntry::pictures().small, .anchor = Anchor::left, .parent = this},
+      plate_(ui::createButton({.anchor = Anchor::left, .parent = this},
                               onRelease([this] { tapped(); }))),
       name_(ui::createLabel(
           {.txt = name, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .anchor = Anchor::left, .parent = this})),

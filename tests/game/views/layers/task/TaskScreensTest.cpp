@@ -1,6 +1,7 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/rules/TaskGoals.h"
 #include "game/data/task/TaskGroup.h"
+#include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lineup/SelectHelperBookLayer.h"
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
@@ -71,7 +72,7 @@ TEST_F(TaskScreensTest, TheBarKeepsItsOrderWithoutGapsAndSkipsWhatItCannotHold) 
 TEST_F(TaskScreensTest, ABookOfFriendsTellsOfItsTabsAndOffersOnlyWhoIsNotHired) {
     std::vector<int> heard;
     const std::vector<CardInfo> friends{helperCard(7, 1), helperCard(8, 0)};
-    Node& modal = rootContainer().add();
+    Node& modal = dialogContainer().add();
     modal.blockTouches();
     auto& book = modal.addAt<SelectHelperBookLayer>(
         kDesignSize.center(), [&](int tag) { heard.push_back(tag); },
