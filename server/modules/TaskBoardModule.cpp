@@ -121,8 +121,9 @@ std::vector<Standing> offeredTasks(Player player) {
 
 void tell(Player player, const Standing& standing) {
     player.state<TaskBoard>().told[standing.task->sysId] = standing.progress;
-    player.push(NetModule::task::stutas_back,
-                {{"taskId", standing.task->sysId}, {"taskParam", standing.progress}, {"taskStatus", standing.status()}});
+    player.push(
+        NetModule::task::stutas_back,
+        {{"taskId", standing.task->sysId}, {"taskParam", standing.progress}, {"taskStatus", standing.status()}});
 }
 
 void pushProgress(Player player) {

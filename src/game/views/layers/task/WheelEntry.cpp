@@ -18,8 +18,7 @@ WheelEntry::WheelEntry(int id, std::string_view name, Look look)
     : Node({look.width, kHeight}),
       id_(id),
       look_(look),
-      plate_(ui::createButton({.anchor = Anchor::left, .parent = this},
-                              onRelease([this] { tapped(); }))),
+      plate_(ui::createButton({.anchor = Anchor::left, .parent = this}, onRelease([this] { tapped(); }))),
       name_(ui::createLabel(
           {.txt = name, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .anchor = Anchor::left, .parent = this})),
       details_(add()) {
