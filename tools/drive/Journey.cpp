@@ -10,10 +10,16 @@
 namespace qm::drive {
 namespace {
 
-/// Reads the lines that say who plays, which stand before all steps.
+/// The lines that say who plays, and in which window, stand before all steps.
+bool isSetup(const Line& line) {
+    return line.peek() == "player" || line.peek() == "channel" || line.peek() == "window";
+}
+
 void readSetup(Line& line, PlaythroughSetup& setup) {
     if (line.take("channel")) {
         setup.channel = line.word();
+    } else if (line.take("window")) {
+        setup.window = WindowSize::parse(line.word());
     } else if (line.take("player")) {
         setup.player = line.word();
         setup.changes = readFields(line);
@@ -42,8 +48,7 @@ private:
     void start() {
         lines_ = readScript(file_);
         PlaythroughSetup setup{.window = options_.window};
-        for (; next_ < lines_.size() && (lines_[next_].peek() == "player" || lines_[next_].peek() == "channel");
-             ++next_)
+        for (; next_ < lines_.size() && isSetup(lines_[next_]); ++next_)
             readSetup(visit(lines_[next_]), setup);
         game_.emplace(setup);
         if (options_.saboteur)

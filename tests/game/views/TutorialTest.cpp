@@ -1,0 +1,141 @@
+#include "game/data/NewerInfo.h"
+#include "game/data/UserInfo.h"
+#include "managers/NativeDbManager.h"
+#include "managers/NewerManager.h"
+#include "tests/support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+using drive::Target;
+
+bool inSight(const std::string& widget) {
+    return drive::locate(Target::widget(widget)).has_value();
+}
+
+bool isPending(int group) {
+    return userInfo().NewerInfo->check_Index(group);
+}
+
+/// A player who stands just before a group, and the steps that the tutorial then shows.
+struct Stretch {
+    std::string player;
+    Value changes;
+    /// The lines of a journey that bring the first step up.
+    std::vector<std::string> wayIn;
+    std::vector<int> steps;
+};
+
+std::vector<Stretch> stretches() {
+    const std::vector<std::string> role{"tap picture playerinfo_ui/dice_n.png", "tap text 确定"};
+    const std::vector<std::string> battle{"tap picture main_ui/adventure_n.png",
+                                          "tap picture task_ui/res/quest1_n.png",
+                                          "expect screen TaskMainSection",
+                                          "tap picture task_ui/res/quest1_n.png",
+                                          "tap 230 437",
+                                          "tap 378 437",
+                                          "tap 230 267",
+                                          "tap 378 267",
+                                          "tap 582 437",
+                                          "tap 872 66"};
+    const auto veteran = [](int group, int wins) { return Value{{"newer", std::to_string(group)}, {"mainWins", wins}}; };
+    return {
+        {"newcomer", {{"newer", "1"}}, role, {1, 2, 3, 6, 9, 16}},
+        {"newcomer", {{"newer", "101"}}, role, {101, 102, 104, 105, 106, 107, 108, 2001, 109}},
+        {"newcomer", {{"newer", "201,205"}}, role, {201, 202, 203, 205, 208, 250, 251, 252}},
+        {"veteran", veteran(301, 2), battle, {301, 302, 303}},
+        {"veteran", veteran(501, 5), battle, {501, 502, 503}},
+        {"veteran", veteran(1501, 20), battle, {1501, 1502, 1503, 1504}},
+        {"veteran", veteran(1601, 0), {}, {1601, 1602, 1603}},
+    };
+}
+
+std::vector<int> allSteps() {
+    std::vector<int> steps;
+    for (const Stretch& stretch : stretches())
+        steps.insert(steps.end(), stretch.steps.begin(), stretch.steps.end());
+    return steps;
+}
+
+class Tutorial : public GameTest {
+protected:
+    /// Does as the guide says until the step shows, or until she has been silent for a while. Says whether it showed.
+    bool followUntil(std::optional<int> wanted) {
+        constexpr int kLongestSilence = 8;
+        for (int silence = 0; silence < kLongestSilence;) {
+            game->wait(1);
+            const std::string highlight = fmt::format("step{}", tutorial().indexId);
+            if (dismissOverlay()) {
+                silence = 0;
+            } else if (!inSight(highlight)) {
+                silence += game->screen() == "CombatFight" ? 0 : 1;
+            } else if (tutorial().indexId == wanted) {
+                return true;
+            } else {
+                game->tap(Target::widget(highlight));
+                silence = 0;
+            }
+        }
+        return false;
+    }
+
+    /// Taps on whatever only waits for a tap.
+    bool dismissOverlay() {
+        if (inSight("CardFragmentGet") && drive::locate(Target::text("确定")))
+            play("tap text 确定");
+        else if (std::ranges::any_of(std::array{"OpenTalkLayer", "CardFragmentGet", "CardUpTypeLayer", "CardUpStarLayer"},
+                                     inSight))
+            play("tap 480 320");
+        else
+            return false;
+        return true;
+    }
+};
+
+TEST_F(Tutorial, EachGroupOfANewPlayerSavesExactlyOnce) {
+    enterAs("newcomer");
+    ASSERT_FALSE(userInfo().NewerInfo->newerIndex.empty());
+    for (const int group : userInfo().NewerInfo->newerIndex) {
+        int saves = 0;
+        for (int id = group; id == group || (id != 0 && !isPending(id));) {
+            const NewerRow& step = staticData().NewerData.at(id);
+            saves += step.usedNet != 0;
+            id = step.nextId;
+        }
+        EXPECT_EQ(saves, 1) << group;
+    }
+}
+
+class TutorialRestart : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRestart, LeavesAGameThatCanBePlayedOn) {
+    const int step = GetParam();
+    const std::vector<Stretch> all = stretches();
+    const Stretch& stretch = *std::ranges::find_if(all, [&](auto& it) { return std::ranges::count(it.steps, step); });
+    enterAs(stretch.player, stretch.changes);
+    for (const std::string& line : stretch.wayIn)
+        play(line);
+    ASSERT_TRUE(followUntil(step));
+
+    play("restart");
+    play("enter");
+    followUntil(std::nullopt);
+    // The groups that open at home have begun again and been finished. The others wait for their next occasion.
+    for (const int group : {1, 101, 201, 1601})
+        EXPECT_FALSE(isPending(group)) << group;
+
+    if (!inSight("MainUILayer"))
+        play("tap picture top_ui/backtomain_n.png");
+    play("tap picture top_ui/bag_n.png");
+    play("expect screen Bag");
+    game->compareBooks();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStep, TutorialRestart, testing::ValuesIn(allSteps()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace qm
