@@ -33,9 +33,9 @@ struct Stretch {
 std::vector<Stretch> stretches() {
     const std::vector<std::string> role{"tap picture playerinfo_ui/dice_n.png", "tap text 确定"};
     const std::vector<std::string> battle{"tap picture main_ui/adventure_n.png",
-                                          "tap picture task_ui/res/quest1_n.png",
+                                          "tap picture task_ui/res/click_n.png",
                                           "expect screen TaskMainSection",
-                                          "tap picture task_ui/res/quest1_n.png",
+                                          "tap picture task_ui/res/click_n.png",
                                           "tap 230 437",
                                           "tap 378 437",
                                           "tap 230 267",
@@ -50,7 +50,7 @@ std::vector<Stretch> stretches() {
         {"veteran", veteran(301, 2), battle, {301, 302, 303}},
         {"veteran", veteran(501, 5), battle, {501, 502, 503}},
         {"veteran", veteran(1501, 20), battle, {1501, 1502, 1503, 1504}},
-        {"veteran", veteran(1601, 0), {}, {1601, 1602, 1603}},
+        {"veteran", veteran(1601, 0), {"tap picture top_ui/bag_n.png", "tap picture top_ui/backtomain_n.png"}, {1601, 1602, 1603}},
     };
 }
 
@@ -87,6 +87,8 @@ protected:
     bool dismissOverlay() {
         if (inSight("CardFragmentGet") && drive::locate(Target::text("确定")))
             play("tap text 确定");
+        else if (drive::locate(Target::picture("combat_ui/go_n.png")))
+            play("tap picture combat_ui/go_n.png");
         else if (std::ranges::any_of(std::array{"OpenTalkLayer", "CardFragmentGet", "CardUpTypeLayer", "CardUpStarLayer"},
                                      inSight))
             play("tap 480 320");
@@ -124,14 +126,17 @@ TEST_P(TutorialRestart, LeavesAGameThatCanBePlayedOn) {
     play("restart");
     play("enter");
     followUntil(std::nullopt);
-    // The groups that open at home have begun again and been finished. The others wait for their next occasion.
-    for (const int group : {1, 101, 201, 1601})
+    // The groups that open at a login have begun again and been finished. The others wait for their next occasion.
+    for (const int group : {1, 101, 201})
         EXPECT_FALSE(isPending(group)) << group;
 
     if (!inSight("MainUILayer"))
         play("tap picture top_ui/backtomain_n.png");
     play("tap picture top_ui/bag_n.png");
     play("expect screen Bag");
+    play("tap picture top_ui/backtomain_n.png");
+    followUntil(std::nullopt);
+    EXPECT_FALSE(isPending(1601));
     game->compareBooks();
 }
 

@@ -62,6 +62,7 @@ protected:
     virtual double cameraGap(double rearX, double frontX) const = 0;
     /// The wave has run for a moment, and the skill bar is open again.
     virtual void waveUnderWay() {}
+    bool isWaveChange() const { return isWaveChange_; }
     /// `currentWave()` is already the next one.
     virtual void waveEnded(WaveResult result) = 0;
 

@@ -79,6 +79,8 @@ double CombatFightLayer::cameraGap(double rearX, double frontX) const {
 void CombatFightLayer::waveUnderWay() {
     if (currentWave() == waveCount() && !dramaDatas_.empty() && dramaDatas_.front()->talkOrder == kBeforeTheFight)
         initDramaLayer();
+    else
+        catchUpOnTutorial();
 }
 
 void CombatFightLayer::initDramaLayer() {
@@ -93,11 +95,21 @@ void CombatFightLayer::initDramaLayer() {
 void CombatFightLayer::removeDramaLayer() {
     removeNode(dramaLayer_);
     engine().resumeFight();
+    catchUpOnTutorial();
+}
+
+void CombatFightLayer::catchUpOnTutorial() {
+    if (postponedStop_)
+        holdForTutorial(std::exchange(postponedStop_, {}));
 }
 
 void CombatFightLayer::holdForTutorial(std::function<void()> stopped) {
     engine().pauseFight();
     after(0.1, [this, stopped = std::move(stopped)] {
+        if (isWaveChange()) {
+            postponedStop_ = stopped;
+            return;
+        }
         personLayer()->pause();
         const auto held = Engine::fun_Instance().pauseAllActions();
         heldForTutorial_.insert(heldForTutorial_.end(), held.begin(), held.end());

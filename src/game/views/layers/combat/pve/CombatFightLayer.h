@@ -38,7 +38,8 @@ public:
     /// Throws until the battle is built.
     CombatMenuLayer& menuLayer() const { return *menuLayer_; }
     void removeDramaLayer();
-    /// The tutorial's stop: all stands still but the skill bar, after which `stopped` runs.
+    /// The tutorial's stop: all stands still but the skill bar, after which `stopped` runs. Between two waves,
+    /// when the skill bar takes no taps that could end it, it waits for the next wave.
     void holdForTutorial(std::function<void()> stopped);
     void releaseFromTutorial();
     void fun_resultCallback(const CombatRewardInfo& reward);
@@ -51,6 +52,7 @@ private:
     void ticked(int tick) override;
     double cameraGap(double rearX, double frontX) const override;
     void waveUnderWay() override;
+    void catchUpOnTutorial();
     void waveEnded(WaveResult result) override;
     void exiting() override;
 
@@ -70,6 +72,7 @@ private:
     Handle<CombatDramaLayer> dramaLayer_;
     std::vector<const DramaRow*> dramaDatas_; ///< The story that waits for the last wave.
     std::vector<Handle<Node>> heldForTutorial_;
+    std::function<void()> postponedStop_;
     bool isDecided_ = false;
 };
 
