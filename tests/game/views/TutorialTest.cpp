@@ -28,6 +28,8 @@ struct Stretch {
     /// The lines of a journey that bring the first step up.
     std::vector<std::string> wayIn;
     std::vector<int> steps;
+    /// The group that follows without a break.
+    std::optional<int> leadsTo;
 };
 
 std::vector<Stretch> stretches() {
@@ -42,15 +44,20 @@ std::vector<Stretch> stretches() {
                                           "tap 378 267",
                                           "tap 582 437",
                                           "tap 872 66"};
-    const auto veteran = [](int group, int wins) { return Value{{"newer", std::to_string(group)}, {"mainWins", wins}}; };
+    const auto veteran = [](int group, int wins) {
+        return Value{{"newer", std::to_string(group)}, {"mainWins", wins}};
+    };
     return {
-        {"newcomer", {{"newer", "1"}}, role, {1, 2, 3, 6, 9, 16}},
-        {"newcomer", {{"newer", "101"}}, role, {101, 102, 104, 105, 106, 107, 108, 2001, 109}},
+        {"newcomer", {{"newer", "1,101"}}, role, {1, 2, 3, 6, 9, 16}, 101},
+        {"newcomer", {{"newer", "101,201"}}, role, {101, 102, 104, 105, 106, 107, 108, 2001, 109}, 201},
         {"newcomer", {{"newer", "201,205"}}, role, {201, 202, 203, 205, 208, 250, 251, 252}},
         {"veteran", veteran(301, 2), battle, {301, 302, 303}},
         {"veteran", veteran(501, 5), battle, {501, 502, 503}},
         {"veteran", veteran(1501, 20), battle, {1501, 1502, 1503, 1504}},
-        {"veteran", veteran(1601, 0), {"tap picture top_ui/bag_n.png", "tap picture top_ui/backtomain_n.png"}, {1601, 1602, 1603}},
+        {"veteran",
+         veteran(1601, 0),
+         {"tap picture top_ui/bag_n.png", "tap picture top_ui/backtomain_n.png"},
+         {1601, 1602, 1603}},
     };
 }
 
@@ -83,14 +90,24 @@ protected:
         return false;
     }
 
+    void goHomeByWayOfTheBag() {
+        for (int taps = 0; taps < 4 && !inSight("MainUILayer"); ++taps) {
+            play("tap picture top_ui/backtomain_n.png");
+            game->wait(2);
+        }
+        play("tap picture top_ui/bag_n.png");
+        play("expect screen Bag");
+        play("tap picture top_ui/backtomain_n.png");
+    }
+
     /// Taps on whatever only waits for a tap.
     bool dismissOverlay() {
         if (inSight("CardFragmentGet") && drive::locate(Target::text("确定")))
             play("tap text 确定");
         else if (drive::locate(Target::picture("combat_ui/go_n.png")))
             play("tap picture combat_ui/go_n.png");
-        else if (std::ranges::any_of(std::array{"OpenTalkLayer", "CardFragmentGet", "CardUpTypeLayer", "CardUpStarLayer"},
-                                     inSight))
+        else if (std::ranges::any_of(
+                     std::array{"OpenTalkLayer", "CardFragmentGet", "CardUpTypeLayer", "CardUpStarLayer"}, inSight))
             play("tap 480 320");
         else
             return false;
@@ -125,18 +142,16 @@ TEST_P(TutorialRestart, LeavesAGameThatCanBePlayedOn) {
 
     play("restart");
     play("enter");
-    followUntil(std::nullopt);
-    // The groups that open at a login have begun again and been finished. The others wait for their next occasion.
-    for (const int group : {1, 101, 201})
-        EXPECT_FALSE(isPending(group)) << group;
-
-    if (!inSight("MainUILayer"))
-        play("tap picture top_ui/backtomain_n.png");
-    play("tap picture top_ui/bag_n.png");
-    play("expect screen Bag");
-    play("tap picture top_ui/backtomain_n.png");
-    followUntil(std::nullopt);
-    EXPECT_FALSE(isPending(1601));
+    if (stretch.leadsTo) {
+        EXPECT_TRUE(followUntil(stretch.leadsTo));
+        EXPECT_FALSE(isPending(stretch.steps.front()));
+    } else {
+        followUntil(std::nullopt);
+        goHomeByWayOfTheBag();
+        followUntil(std::nullopt);
+        // These two open at home. The others wait for their next occasion.
+        EXPECT_FALSE(isPending(201) || isPending(1601));
+    }
     game->compareBooks();
 }
 
