@@ -12,9 +12,9 @@ SectionEntry SectionInfo::init(const Value& row) {
 }
 
 SectionEntry SectionInfo::initWithVal(int mainId, int star, int openType, int num, int resetNum) {
-    const SectionRow* section = staticData().SectionData.find(mainId);
-    const ChapterRow* chapter = section ? staticData().ChapterData.find(section->chapterId) : nullptr;
-    return std::make_shared<SectionInfo>(SectionInfo{mainId, star, openType, num, resetNum, section, chapter});
+    auto entry = std::make_shared<SectionInfo>(SectionInfo{mainId, star, openType, num, resetNum});
+    NativeDbManager::fun_Instance().initSectionData(*entry);
+    return entry;
 }
 
 SectionEntry ActivitySectionInfo::init(const Value& row) {
