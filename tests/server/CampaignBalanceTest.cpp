@@ -63,7 +63,7 @@ protected:
         return outcomes;
     }
 
-    long winsAt(int sectionId) { long w = std::ranges::count(play(sectionId), true, &Outcome::won); std::printf("%d:%ld ", sectionId, w); return w; }
+    long winsAt(int sectionId) { return std::ranges::count(play(sectionId), true, &Outcome::won); }
 
     static constexpr unsigned kTries = 5;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kNotOpenYet = 3;
 constexpr Vec2 kOrder{36, 80};
-constexpr Vec2 kBadge{24, 100};
+constexpr Vec2 kBadge{16, 104};
 constexpr Vec2 kName{36, 44};
 constexpr double kLevelLeft = 280;
 

@@ -50,9 +50,8 @@ Switch getInfoByType(TASKTYPE type) {
 
 TaskControlLayer::TaskControlLayer(TASKTYPE type, Options options) : task_type(type), homeX_(options.homeX) {
     setPosition(0, -kLowering);
-    list_ = addAt<ListView>({homeX_, kListBottom}, kListSize);
-    // The bar covers the edge at which the rows are cut off, which a wide window would show.
     addAt<Sprite>(kHub, "task_ui/res/bar_bg.png");
+    list_ = addAt<ListView>({homeX_, kListBottom}, kListSize);
     list_->setItemMargin(-kOverlap);
     list_->setItemAlign(Align::Left);
     list_->setBounce(true);

@@ -1,7 +1,6 @@
 #include "game/views/layers/task/WorldMap.h"
 
 #include "game/data/tables/StaticData.h"
-#include "managers/GameManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "util/ui/Factories.h"
@@ -19,7 +18,7 @@ constexpr int kShadeOpacity = 178;
 
 WorldMap::WorldMap(bool pannable)
     : view_(
-          addAt<ScrollView>(gameManager().windowArea().origin(), gameManager().windowArea().size(), Direction::Both)) {
+          add<ScrollView>(kDesignSize, Direction::Both)) {
     view_.setContentSize(kWorldSize);
     view_.setTouchEnabled(pannable);
     double left = 0;
@@ -35,7 +34,7 @@ Node& WorldMap::world() const {
 
 void WorldMap::focus(const ChapterRow& chapter, bool animated) {
     const Vec2 place = StaticData::loadChapter(chapter);
-    const Vec2 centred = kFocus - view_.position() - place;
+    const Vec2 centred = kFocus - place;
     const Vec2 position(place.x <= kEdgeZone.x ? 0 : centred.x, place.y <= kEdgeZone.y ? 0 : centred.y);
     if (animated)
         view_.scrollTo(position);

@@ -8,7 +8,7 @@ class ScrollView;
 class Sprite;
 struct ChapterRow;
 
-/// What the chapter map and the section map share: the world picture behind the whole window, and a chapter's own map
+/// What the chapter map and the section map share: the world picture behind the whole screen, and a chapter's own map
 /// over it.
 class WorldMap : public Layer {
 protected:
