@@ -96,7 +96,7 @@ TEST_F(CampaignBalance, EachLaterChapterIsWonByATeamTrainedForItAndNotByTheOneBe
         int tooHard = 0;
     };
     const Team teams[] = {{4, 2, 13, 1, 1011, 1020, 1030}, {5, 3, 22, 2, 1021, 1030, 1040}, {5, 4, 34, 3, 1031, 1040},
-                          {5, 3, 22, 2, 2001, 2006, 2016}, {5, 4, 38, 3, 2011, 2016}, {5, 4, 34, 3, 1101, 1104}};
+                          {5, 3, 22, 2, 2001, 2006, 2016}, {5, 4, 38, 3, 2011, 2016},       {5, 4, 34, 3, 1101, 1104}};
     const int firstCards[] = {10001, 10101, 10106, 10016, 10006};
     for (const Team& team : teams) {
         Value heroes = Value::array();

@@ -29,7 +29,8 @@ protected:
     static void addChapter(int id, ChapterType type, int chapterNo, int sections) {
         ChapterRow& chapter = tables().ChapterData.put({.sysId = id, .type = type, .chapterNo = chapterNo});
         for (int no = 1; no <= sections; ++no) {
-            tables().SectionData.put({.sysId = id * 100 + no, .chapterId = id, .sectionNo = no, .type = no == 11, .count = 3});
+            tables().SectionData.put(
+                {.sysId = id * 100 + no, .chapterId = id, .sectionNo = no, .type = no == 11, .count = 3});
             chapter.sectionIds += (no > 1 ? "," : "") + std::to_string(id * 100 + no);
         }
     }

@@ -16,9 +16,7 @@ constexpr int kShadeOpacity = 178;
 
 } // namespace
 
-WorldMap::WorldMap(bool pannable)
-    : view_(
-          add<ScrollView>(kDesignSize, Direction::Both)) {
+WorldMap::WorldMap(bool pannable) : view_(add<ScrollView>(kDesignSize, Direction::Both)) {
     view_.setContentSize(kWorldSize);
     view_.setTouchEnabled(pannable);
     double left = 0;
