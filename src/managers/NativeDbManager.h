@@ -33,8 +33,6 @@ public:
             attach(section.chapterData, data.ChapterData, section.sectionData->chapterId);
         }
     }
-    void initChapterData(auto& chapter) const { attach(chapter.chapterData, data.ChapterData, chapter.id); }
-    void initGoalSubData(auto& goal) const { attach(goal.taskGoalSubData, data.TaskData, goal.taskId); }
     void initGoalData(auto& goal) const {
         if (!goal.taskGoalData) {
             goal.taskGoalData = data.getTaskInfoByType(goal.type, goal.subType);

@@ -73,6 +73,20 @@ TEST_F(CampaignScreensTest, AWinOfAChaptersLastSectionAddsItsResourceSectionAndM
     play("expect picture a_new_icon.png");
 }
 
+TEST_F(CampaignScreensTest, TheNextChaptersLevelIsToldOnceAndTheScreenStays) {
+    openChapters("rookie", {{"mainWins", 9}, {"level", 5}});
+    openSections("老街风云");
+    const SectionEntry next = taskMainInfo().addBackMainSection(*taskMainInfo().getSectionBySysId(1010)).next;
+    sections().updateSections(next);
+    play("expect text 战队达到6级即可进入下一章");
+    play("expect no text 即可进入下一章");
+
+    sections().jumpToNextSection(next->chapterData, *next->sectionData);
+    play("wait 0.5");
+    play("within 0.1 expect no text 即可进入下一章");
+    play("expect text 1-10");
+}
+
 TEST_F(CampaignScreensTest, RefillingKeepsOneSetOfRowsAndTheSwitchDiscardsTheHiddenChapters) {
     openChapters("veteran");
     openSections("工厂迷局");
