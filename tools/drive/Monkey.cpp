@@ -20,6 +20,7 @@ constexpr int kStepsToGetHome = 3000;
 /// A request on a dead connection holds the input until the busy indicator gives up.
 constexpr int kLongestLock = 40;
 constexpr char kBackButton[] = "top_ui/backtomain_n.png";
+constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "combat_ui/go_n.png"};
 
 constexpr std::array kTypedTexts{"潮汐旅人", "Sailor",      "7",
                                  "-1",       "99999999999", "%s%n{img|x}",
@@ -91,6 +92,14 @@ private:
         if (chance(0.15))
             return say("wait {}", between(1, 20) / 10.0);
 
+        // Left to chance, it would seldom start a battle and hardly ever see one to its end.
+        if (game_.screen() == "CombatFight" && chance(0.5))
+            return say("wait 4");
+        for (const char* picture : kWaysIntoBattle) {
+            if (chance(0.15) && tapIfInSight(picture))
+                return;
+        }
+
         const Vec2 at = pickPlace();
         if (chance(0.1))
             say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, between(-300, 300), between(-200, 200));
@@ -141,15 +150,19 @@ private:
         for (int step = 0; !equalsIgnoringCase(game_.screen(), "Main"); ++step) {
             if (step == kStepsToGetHome)
                 throw Failure(fmt::format("found no way home from \"{}\"", game_.screen()));
-            const auto back = locate(Target::picture(kBackButton));
-            if (!back || chance(0.5)) {
+            if (chance(0.5) || !tapIfInSight(kBackButton))
                 act();
-                continue;
-            }
-            const Vec2 at = *back - designToWorld({});
-            say("within {} tap {:.0f} {:.0f}", kLongestLock, at.x, at.y);
-            say("wait 0.7");
         }
+    }
+
+    bool tapIfInSight(const char* picture) {
+        const auto place = locate(Target::picture(picture));
+        if (!place)
+            return false;
+        const Vec2 at = *place - designToWorld({});
+        say("within {} tap {:.0f} {:.0f}", kLongestLock, at.x, at.y);
+        say("wait 0.7");
+        return true;
     }
 
     std::filesystem::path file_;

@@ -88,6 +88,7 @@ public:
     Wiretap& wiretap() { return wiretap_; }
     /// The client's log lines, and the messages on the wire.
     const std::vector<std::string>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
     /// The addresses that the game has handed to the system.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

@@ -1,0 +1,59 @@
+// Whether the game's memory grows as it is played. The process also holds the practice server and the frame's pixels.
+
+#include "managers/UserConfigManager.h"
+#include "platform/core/Files.h"
+#include "platform/engine/Engine.h"
+#include "tools/drive/Steps.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include <malloc.h>
+
+namespace qm::bench {
+namespace {
+
+constexpr int kWarmRounds = 20;
+constexpr int kRounds = 200;
+
+/// A figure of this process that the kernel gives in kB.
+double megabytes(const std::string& name) {
+    const std::string status = readFile("/proc/self/status").value();
+    return std::stod(status.substr(status.find(name + ':') + name.size() + 1)) / 1024;
+}
+
+/// What earlier benchmarks used is not this one's.
+void forgetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void memoryOverRounds(benchmark::State& state) {
+    const std::vector<drive::Line> tour = drive::readScript(QM_TOUR);
+    for ([[maybe_unused]] auto iteration : state) {
+        forgetPeak();
+        drive::Playthrough game({.player = "veteran", .changes = {{"level", 60}, {"energy", 5000}, {"mainWins", 40}}});
+        game.enter();
+        UserConfigManager::fun_Instance().Data = {.taskLineup = {{1, 2, 3, 4, 5}}, .autoCombat = true};
+        drive::Steps steps(game, std::nullopt);
+        double warm = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            for (drive::Line line : tour) {
+                steps.play(line);
+                game.checkDrawing();
+            }
+            Engine::fun_Instance().draw();
+            game.clearLog();
+            if (round == kWarmRounds)
+                warm = megabytes("VmRSS");
+        }
+        state.counters["memory_growth"] = megabytes("VmRSS") / warm;
+        state.counters["peak_memory_mb"] = megabytes("VmHWM");
+    }
+}
+BENCHMARK(memoryOverRounds)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace qm::bench
