@@ -8,6 +8,7 @@
 
 #include <system_error>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace qm {
@@ -23,6 +24,12 @@ void prepareWritableRoot(const std::filesystem::path& root) {
         throw std::system_error(error, "cannot keep the game's state in " + root.string());
 }
 
+/// Left alone, the allocator learns to keep blocks as large as pictures, and the holes that they leave stay resident.
+void returnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
 Host::Host(HostSettings settings, Display& display, EntryPoints game, Surroundings surroundings)
@@ -30,6 +37,7 @@ Host::Host(HostSettings settings, Display& display, EntryPoints game, Surroundin
       display_(display),
       game_(std::move(game)),
       surroundings_(std::move(surroundings)) {
+    returnLargeBlocksToTheSystem();
     prepareWritableRoot(settings_.state);
     start();
 }

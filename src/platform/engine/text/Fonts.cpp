@@ -14,7 +14,7 @@ constexpr char kSystemBold[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.
 constexpr int kSimplifiedChineseFace = 2;
 
 constexpr int kPageSide = 1024;
-constexpr int kMaxPages = 8;
+constexpr int kMaxPages = 4;
 /// Keeps the smoothing of a scaled glyph from reaching into its neighbours.
 constexpr int kGap = 1;
 constexpr Color kClear{255, 255, 255, 0};
