@@ -76,7 +76,8 @@ protected:
     /// Does as the guide says until the step shows, or until she has been silent for a while. Says whether it showed.
     bool followUntil(std::optional<int> wanted) {
         constexpr int kLongestSilence = 8;
-        for (int silence = 0; silence < kLongestSilence;) {
+        constexpr int kLongestTutorial = 300;
+for (int second = 0, silence = 0; second < kLongestTutorial && silence < kLongestSilence; ++second) {
             game->wait(1);
             const std::string highlight = fmt::format("step{}", tutorial().indexId);
             if (dismissOverlay()) {
@@ -130,6 +131,24 @@ TEST_F(Tutorial, EachGroupOfANewPlayerSavesExactlyOnce) {
         }
         EXPECT_EQ(saves, 1) << group;
     }
+}
+
+TEST_F(Tutorial, EnergyThatFillsWithAWavesLastKillIsSpentInTheNextWave) {
+    const auto twoRivalsFirst = [](server::Content& content) {
+        Value stages = Value::array();
+        for (Value stage : content.settings["stages"].items())
+            stages.push(stage.set("waves", Value::parse("[[20001, 20001], [20001, 20003], [20002]]")));
+        content.settings.set("stages", stages);
+    };
+    start({.player = "newcomer", .changes = {{"newer", "101"}}, .changeContent = twoRivalsFirst});
+    game->enter();
+    play("tap picture playerinfo_ui/dice_n.png");
+    play("tap text 确定");
+    ASSERT_TRUE(followUntil(108));
+    play("tap widget step108");
+    play("within 60 tap picture combat_ui/go_n.png");
+    play("tap widget step2001");
+    play("expect picture skill_effect.png");
 }
 
 class TutorialRestart : public Tutorial, public testing::WithParamInterface<int> {};

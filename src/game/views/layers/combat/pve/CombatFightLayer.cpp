@@ -29,6 +29,8 @@ constexpr char kTestChannel[] = "001";
 constexpr int kBeforeTheFight = 1;
 
 constexpr double kNextStepDelay = 1;
+/// Until the two sides have met, an ultimate finds no target.
+constexpr double kFirstBlowsDelay = 2.5;
 constexpr double kAutoTapDelay = 0.7;
 constexpr double kResultDelay = 2;
 constexpr double kVictoryTime = 2;
@@ -99,8 +101,10 @@ void CombatFightLayer::removeDramaLayer() {
 }
 
 void CombatFightLayer::catchUpOnTutorial() {
-    if (postponedStop_)
-        holdForTutorial(std::exchange(postponedStop_, {}));
+    after(kFirstBlowsDelay, [this] {
+        if (postponedStop_)
+            holdForTutorial(std::exchange(postponedStop_, {}));
+    });
 }
 
 void CombatFightLayer::holdForTutorial(std::function<void()> stopped) {
@@ -119,6 +123,7 @@ void CombatFightLayer::holdForTutorial(std::function<void()> stopped) {
 }
 
 void CombatFightLayer::releaseFromTutorial() {
+    postponedStop_ = {};
     engine().resumeFight();
     personLayer()->resume();
     Engine::fun_Instance().resumeActions(std::exchange(heldForTutorial_, {}));
