@@ -44,7 +44,9 @@ std::vector<Stretch> stretches() {
                                           "tap 378 267",
                                           "tap 582 437",
                                           "tap 872 66"};
-    const std::vector<std::string> claims{"tap picture top_ui/team_n.png", "drag text 成就任务 by 0 50", "tap picture combat_ui/box_0.png near 初露锋芒", "tap text 确定", "tap picture combat_ui/box_0.png near 老街太平"};
+    const std::vector<std::string> claims{"tap picture top_ui/team_n.png", "drag text 成就任务 by 0 50",
+                                          "tap picture combat_ui/box_0.png near 初露锋芒", "tap text 确定",
+                                          "tap picture combat_ui/box_0.png near 老街太平"};
     const auto veteran = [](int group, int wins) {
         return Value{{"newer", std::to_string(group)}, {"mainWins", wins}};
     };
@@ -59,8 +61,11 @@ std::vector<Stretch> stretches() {
          veteran(1601, 0),
          {"tap picture top_ui/bag_n.png", "tap picture top_ui/backtomain_n.png"},
          {1601, 1602, 1603}},
-{"veteran", veteran(1701, 0), {"tap picture top_ui/test_n.png", "tap picture train_ui/equip_status2.png", "tap 480 102"}, {1701}},
-{"veteran", veteran(1801, 10), claims, {1801}},
+        {"veteran",
+         veteran(1701, 0),
+         {"tap picture top_ui/test_n.png", "tap picture train_ui/equip_status2.png", "tap 480 102"},
+         {1701}},
+        {"veteran", veteran(1801, 10), claims, {1801}},
     };
 }
 
@@ -77,7 +82,7 @@ protected:
     bool followUntil(std::optional<int> wanted) {
         constexpr int kLongestSilence = 8;
         constexpr int kLongestTutorial = 300;
-for (int second = 0, silence = 0; second < kLongestTutorial && silence < kLongestSilence; ++second) {
+        for (int second = 0, silence = 0; second < kLongestTutorial && silence < kLongestSilence; ++second) {
             game->wait(1);
             const std::string highlight = fmt::format("step{}", tutorial().indexId);
             if (dismissOverlay()) {
