@@ -72,6 +72,10 @@ void Saboteur::watch(Playthrough& game) {
 
 void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isRequest) {
     const Value data = Value::parse(message.data);
+    if (!isRequest) {
+        const double now = game.server().now();
+        repliesAtOnce_ = std::exchange(replyTime_, now) == now ? repliesAtOnce_ + 1 : 1;
+    }
     if (trial_) {
         trial_->refused = trial_->refused || (message.action == trial_->action + "_back" && data.has("description"));
         return;
@@ -114,7 +118,9 @@ void Saboteur::conclude(Playthrough& game) {
 }
 
 void Saboteur::judgeReply(Playthrough& game) const {
-    if (const auto error = findProblem(game, "error"); error && clientBooks() != trial_->booksBefore)
+    // A sound reply of the same frame may rightly have changed the books.
+    if (const auto error = findProblem(game, "error");
+        error && repliesAtOnce_ == 1 && clientBooks() != trial_->booksBefore)
         throw Failure(fmt::format("it changed the books, but was reported ({})", *error));
     game.wait(kAftermath);
     game.waitForInput(kLongestLock);
@@ -126,8 +132,8 @@ void Saboteur::judgeRequest(Playthrough& game) const {
     game.waitForInput(kLongestLock);
     if (const auto error = findProblem(game, "error: the server failed"))
         throw Failure(*error);
-    // Before the game, a request names versions and accounts, which may be any number or digits.
-    if (!trial_->inGame)
+    // Versions and accounts (all that is sent before the game) and channel codes may be any number.
+    if (!trial_->inGame || trial_->mutant.change.starts_with("data/platform"))
         return;
     if (trial_->mutant.absurd && !trial_->refused)
         throw Failure("the server took it");

@@ -16,9 +16,9 @@ class Playthrough;
 /// process forks once for each mutant: the child goes on with the mutant in place of the message, judges what comes of
 /// it, and ends. The parent then goes on with the sound message.
 ///
-/// No mutant may crash a side or leave the input locked. A reply that the client reports must have stored nothing. A
-/// request must not be the server's own error; with an absurd number it must be refused; and after a refusal the books
-/// of the two sides must agree.
+/// No mutant may crash a side or leave the input locked. A reply that the client reports must have stored nothing
+/// (which can be judged only when it was the one reply of its frame). A request must not be the server's own error;
+/// with an absurd number it must be refused; and after a refusal the books of the two sides must agree.
 class Saboteur {
 public:
     /// It takes the messages whose names begin with one of these; with none, all.
@@ -50,6 +50,9 @@ private:
     std::vector<std::string> prefixes_;
     std::set<std::string> tried_;
     std::optional<Trial> trial_;
+    /// When the last reply came, and how many came in that frame.
+    double replyTime_ = 0;
+    int repliesAtOnce_ = 0;
     int trials_ = 0;
     int failures_ = 0;
 };
