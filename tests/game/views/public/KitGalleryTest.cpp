@@ -1,6 +1,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardInfo.h"
+#include "game/data/exchange/ExchangeRecords.h"
 #include "game/views/public/layer/CardDialogLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
@@ -11,6 +12,7 @@
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/FuturesSprite.h"
 #include "game/views/public/node/GoodsNode.h"
 #include "game/views/public/node/HeadSprite.h"
 #include "game/views/public/node/LoadingSprite.h"
@@ -21,6 +23,7 @@
 #include "managers/GameManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/ZoomScrollListener.h"
+#include "platform/core/Files.h"
 #include "platform/core/Locations.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/CheckBox.h"
@@ -87,6 +90,12 @@ TEST_P(KitGallery, Dialogs) {
 }
 
 TEST_P(KitGallery, Nodes) {
+    // The market draws a good by its place, the icon nodes by the static row: both must find the same picture.
+    for (int futureId = 1; futureId <= kFuturesGoods; ++futureId) {
+        const std::string icon = FuturesInfo{.futureId = futureId}.icon();
+        EXPECT_EQ(formatText("exchange_ui/%s.png", staticData().FuturesGoodsData.orBlank(futureId).pic), icon);
+        EXPECT_TRUE(Files::fun_Instance().exists(icon)) << icon;
+    }
     Layer& page = newPage();
     page.addAt<CardSpriteDetial>({140, 450}).fun_Refresh(hero, 1234);
     auto& slot = page.addAt<TeamCardSprite>({390, 480});
@@ -145,6 +154,36 @@ TEST_P(KitGallery, Lists) {
     heroes.fun_initialize(9);
     heroes.fun_SortLayerMoveAction(0.5, 0);
     shoot("lists");
+}
+
+TEST_P(KitGallery, TaskList) {
+    constexpr int kGoals = 5;
+    Layer& page = newPage();
+    ZoomScrollListener::fun_Instance().fun_regListener("goals.create", page, [](ui::ZoomItem& item) {
+        if (item.id() > kGoals)
+            return item.isEmpty(true);
+        item.addAt<Sprite>(item.size().center(), "common/scroll/a_list1_n.png");
+        item.addAt<GoodsNode>({70, 70}).initNode(GOODS_TYPE::prop, kProp, item.id(), "common/equip/a_eqitem_bg1.png");
+        ui::createLabel({.txt = formatText("第%d个目标：把小铺子开到三条街以外", item.id()),
+                         .color = COLOR::FONT1,
+                         .anchor = Anchor::left,
+                         .pos = {130, 90},
+                         .parent = &item});
+    });
+    auto& goals = page.add<TaskScrollListLayer>("goals", "task_ui/res/questlist_bg.png");
+    goals.fun_initSort(onRelease([] {}));
+    goals.fun_initialize(kGoals);
+    goals.fun_SortLayerMoveAction(0.5, 0);
+
+    for (int futureId = 1; futureId <= kFuturesGoods; ++futureId) {
+        auto& good = page.addAt<FuturesSprite>({810, 590 - 120.0 * futureId});
+        good.initFutures(futureId);
+        if (futureId % 2)
+            good.intCurNum(futureId * 25);
+        else
+            good.initNum(futureId, 9);
+    }
+    shoot("task-list");
 }
 
 TEST_P(KitGallery, Widgets) {
