@@ -10,10 +10,10 @@ constexpr Vec2 kTitlePlace{0, 72};
 constexpr Vec2 kPricePlace{0, -70};
 constexpr Vec2 kBonusPlace{76, 30};
 constexpr Vec2 kRecommendedPlace{-88, 24};
-constexpr Vec2 kRemarkCorner{34, 34};
+constexpr Vec2 kRemarkCorner{28, 34};
 constexpr double kRemarkWidth = 80;
 /// The picture makes room for a remark.
-constexpr Vec2 kPictureBesideRemark{-20, 0};
+constexpr Vec2 kPictureBesideRemark{-24, 0};
 
 } // namespace
 
