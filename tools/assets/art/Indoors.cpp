@@ -104,7 +104,8 @@ void column(const Stage& stage, double x) {
 
 void exchangeMid(const Stage& stage) {
     wall(stage, Rgba::hex(0x3E5478), Rgba::hex(0x4A3426));
-    const Box ticker{0, 40, stage.width, 26};
+    // Below the heads-up bar, which covers the top 62 points of a home scenery.
+    const Box ticker{0, 70, stage.width, 26};
     stage.canvas.rect(ticker).fill(Rgba::hex(0x10131C));
     stage.along(107, [&](double x, Dice& dice) {
         const bool up = dice.chance(0.6);
@@ -114,7 +115,7 @@ void exchangeMid(const Stage& stage) {
                   {.color = Rgba::hex(up ? 0xFF6A5A : 0x4ADB8A)});
     });
     stage.along(320, [&](double x, Dice& dice) {
-        const Box screen{x - 110, 90, 220, std::min(150.0, stage.horizon - 165)};
+        const Box screen{x - 110, 110, 220, std::min(150.0, stage.horizon - 175)};
         stage.canvas.glow(screen.inset(-60), Rgba::hex(0x6AA8FF).faded(0.4));
         chart(stage, screen, dice);
         column(stage, x + 160);
