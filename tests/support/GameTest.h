@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +28,13 @@ protected:
         game->enter();
     }
 
-    /// Stops at the start of the first run.
+    /// Stops at the start of the first run. With `QUELMARCH_SHOTS` naming a folder, `shot` saves its pictures there.
     void start(const drive::PlaythroughSetup& setup = {}) {
         steps_.reset();
-        steps_.emplace(game.emplace(setup), std::nullopt);
+        std::optional<std::filesystem::path> shots;
+        if (const char* folder = std::getenv("QUELMARCH_SHOTS"))
+            shots = folder;
+        steps_.emplace(game.emplace(setup), std::move(shots));
     }
 
     /// One line of a journey.

@@ -42,7 +42,7 @@ GetThingsLayer::GetThingsLayer(std::string_view title, const std::vector<RewardT
 
     const int count = std::min(static_cast<int>(rewards.size()), kMostRewards);
     for (int index = 0; index < count; ++index)
-        addReward(rewards[index], {(index - (count - 1) / 2.0) * kRewardPitch, kRewardsY});
+        addReward(rewards[index], {centredInRow(index, count, kRewardPitch), kRewardsY});
 
     ui::addWindowButton(*this, zq::text("common_qiding"), ui::WindowPlace::onlyButton,
                         onRelease([this, close] { scheduler::performWithDelayGlobal(*this, close, 0.05); }));

@@ -11,6 +11,11 @@ inline constexpr int kResultPageDimming = 150;
 /// Darkens what lies behind the texts of a page.
 inline constexpr char kResultPageShade[] = "task_ui/res/page_shade.png";
 
+/// The x of the n-th of several things that stand in a centred row, counted from 0.
+inline double centredInRow(int index, int count, double pitch) {
+    return (index - (count - 1) / 2.0) * pitch;
+}
+
 /// Adds a group that, after a delay, rises into its place and fades in.
 Node& addRisingGroup(Node& page, Vec2 place, double delay);
 

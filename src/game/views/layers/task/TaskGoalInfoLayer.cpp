@@ -20,6 +20,8 @@ namespace {
 /// Claiming this task may begin a lesson.
 constexpr int kLessonTask = 12;
 constexpr int kLessonStep = 1801;
+/// The middle of the list's selected row.
+constexpr Vec2 kNone{340, 320};
 
 /// Null for a task that gives no hero.
 const CardRow* heroOf(const TaskGoalInfo& task) {
@@ -81,6 +83,14 @@ void TaskGoalInfoLayer::init() {
     current_.reset();
     pending_.reset();
     list_.fun_initialize(static_cast<int>(datas.size()));
+    removeNode(none_);
+    if (datas.empty()) {
+        none_ = ui::createLabel({.language = taskType_ == kDailyTask ? "task.board.none.daily" : "task.board.none.ever",
+                                 .color = COLOR::FONT7,
+                                 .stroke = 2,
+                                 .pos = kNone,
+                                 .parent = this});
+    }
 }
 
 void TaskGoalInfoLayer::OnScrollItemCreate(ui::ZoomItem& item) {

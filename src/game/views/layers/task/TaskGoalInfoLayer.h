@@ -5,6 +5,7 @@
 
 namespace qm {
 
+class Label;
 class TaskListScrollItem;
 class TaskScrollListLayer;
 namespace ui {
@@ -23,7 +24,8 @@ public:
 
     /// Shows the tasks of a `taskType`.
     void updateInfo(int taskType);
-    /// Makes the rows anew, and brings the flag of the heads-up bar's badge up to date.
+    /// Makes the rows anew, and brings the flag of the heads-up bar's badge up to date. A category without tasks says
+    /// so in the middle of the empty list.
     void init();
 
 private:
@@ -40,6 +42,7 @@ private:
     Handle<TaskListScrollItem> current_;
     /// The row whose action waits for the list to settle on it.
     Handle<TaskListScrollItem> pending_;
+    Handle<Label> none_;
     bool hasRevealedCard_ = false;
 };
 

@@ -27,11 +27,6 @@ constexpr Vec2 kDropGrid{0, -108};
 constexpr int kDropsInRow = 6;
 constexpr Vec2 kDropPitch{88, -80};
 
-/// The x of the n-th of several things that stand in a centred row, from 0.
-double centred(int index, int count, double pitch) {
-    return (index - (count - 1) / 2.0) * pitch;
-}
-
 Node& addFigure(Node& row, const std::string& text, Color color) {
     return ui::createLabel(
         {.txt = text, .size = 28, .fontName = FONT::TE_HEI, .color = color, .stroke = 2, .parent = &row});
@@ -104,7 +99,7 @@ void TaskResultRewardLayer::addStars(int stars) {
 
     const auto jolt = [&group] { group.run(act::sequence({act::moveBy(0.05, kJolt), act::moveBy(0.05, -kJolt)})); };
     for (int index = 0; index < kStars; ++index) {
-        const Vec2 slot{centred(index, kStars, kStarPitch), 0};
+        const Vec2 slot{centredInRow(index, kStars, kStarPitch), 0};
         group.addAt<Sprite>(slot, "task_ui/res/star_d.png");
         if (index >= stars)
             continue;
@@ -135,7 +130,7 @@ void TaskResultRewardLayer::addCardRow(const std::vector<CombatCardLevelupInfo>&
     Node& row = addRisingGroup(*this, kCardRow, 1.1);
     const int count = static_cast<int>(cardExps.size());
     for (int index = 0; index < count; ++index)
-        row.addAt<TaskResultCardExpNode>({centred(index, count, kCardPitch), 0}, cardExps[index]);
+        row.addAt<TaskResultCardExpNode>({centredInRow(index, count, kCardPitch), 0}, cardExps[index]);
 }
 
 void TaskResultRewardLayer::addDrops(const Reward& reward) {
@@ -147,7 +142,7 @@ void TaskResultRewardLayer::addDrops(const Reward& reward) {
     int index = 0;
     for (Node* icon : grid.children()) {
         const int line = index / kDropsInRow;
-        icon->setPosition(centred(index++ % kDropsInRow, columns, kDropPitch.x), line * kDropPitch.y);
+        icon->setPosition(centredInRow(index++ % kDropsInRow, columns, kDropPitch.x), line * kDropPitch.y);
     }
 }
 

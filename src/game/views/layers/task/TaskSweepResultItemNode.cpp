@@ -1,6 +1,7 @@
 #include "game/views/layers/task/TaskSweepResultItemNode.h"
 
 #include "game/data/battle/Reward.h"
+#include "game/views/layers/task/ResultPage.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/FuturesSprite.h"
@@ -83,9 +84,12 @@ void TaskSweepResultItemNode::addIcons(const BagRows& rows) {
 double TaskSweepResultItemNode::layOutIcons() {
     const int count = static_cast<int>(icons_.size());
     const double height = kCell.height * std::max(1, (count + kIconsPerLine - 1) / kIconsPerLine) + kGridFoot;
+    // Centred as a whole, as the drops of a battle's result page are: a short last line keeps to the columns above it.
+    const int columns = std::min(count, kIconsPerLine);
     for (int index = 0; index < count; ++index) {
         const auto [line, column] = std::div(index, kIconsPerLine);
-        icons_[index]->setPosition(kWidth / 2 + (column - 2.5) * kCell.width, height - (line + 0.5) * kCell.height);
+        icons_[index]->setPosition(kWidth / 2 + centredInRow(column, columns, kCell.width),
+                                   height - (line + 0.5) * kCell.height);
     }
     if (icons_.empty()) {
         ui::createLabel(

@@ -14,7 +14,7 @@ constexpr Size kView{632, 124};
 constexpr Size kCell{96, 124};
 constexpr Vec2 kIcon{48, 70};
 constexpr Vec2 kCount{48, 16};
-constexpr Vec2 kCancelMark{76, 104};
+constexpr Vec2 kCancelMark{74, 102};
 
 void addIcon(Node& cell, const EnchantMaterial& material) {
     if (material.type == EnchantMaterialKind::Prop) {

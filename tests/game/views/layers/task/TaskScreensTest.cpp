@@ -13,8 +13,6 @@
 #include "managers/NativeDbManager.h"
 #include "tests/support/GameTest.h"
 
-#include <cstdlib>
-
 namespace qm {
 namespace {
 
@@ -34,12 +32,10 @@ protected:
         return screen;
     }
 
-    /// Saves the screen when `QUELMARCH_SHOTS` names a folder.
     void look(const std::string& name) {
         game->wait(1);
         game->checkDrawing();
-        if (const char* folder = std::getenv("QUELMARCH_SHOTS"))
-            game->saveShot(std::filesystem::path(folder) / (name + ".png"));
+        play("shot " + name);
     }
 
     static CardInfo helperCard(int memberId, int isHire) {

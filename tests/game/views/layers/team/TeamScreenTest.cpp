@@ -54,6 +54,7 @@ TEST_F(TeamScreenTest, TheEditedTeamIsStoredWhenTheScreenIsLeft) {
     EXPECT_EQ(shown(), "1,-2,2,-1,-2");
 
     tap(2);
+    play("shot team-panel");
     play("tap text 江澜");
     EXPECT_EQ(shown(), "1,-2,2,-1,-2") << "a hero of another team";
     play("wait 1");
@@ -108,6 +109,7 @@ TEST_F(TeamScreenTest, ATeamKeepsOneHeroAndItsLimitAndABusyOneIsNotTouched) {
     EXPECT_EQ(shown(), "4,5,-2,-2,-2");
     editor().cardReplace();
     play("expect text 扫荡中");
+    play("shot team-busy");
     play("expect widget TeamCardSprite #5");
 }
 
