@@ -13,15 +13,24 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "sudo is missing: install these as root, then start again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Every core, unless CMAKE_BUILD_PARALLEL_LEVEL says how many.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # build PRESET [TARGET...]: builds into build/PRESET; without targets, everything.
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"}
 }
