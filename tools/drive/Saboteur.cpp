@@ -7,6 +7,7 @@
 #include "tools/drive/Playthrough.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <iostream>
 #include <map>
@@ -203,9 +204,16 @@ void Saboteur::conclude(Playthrough& game) {
 
 void Saboteur::judgeReply(Playthrough& game) const {
     // A sound reply of the same frame may rightly have changed the books.
-    if (const auto error = findProblem(game, "error");
-        error && repliesAtOnce_ == 1 && clientBooks() != trial_->booksBefore)
-        throw Failure(fmt::format("it changed the books, but was reported ({})", *error));
+    if (const auto error = findProblem(game, "error"); error && repliesAtOnce_ == 1) {
+        const Value books = clientBooks();
+        std::vector<std::string> changed;
+        for (const auto& [name, record] : books.members()) {
+            if (record != trial_->booksBefore[name])
+                changed.push_back(name);
+        }
+        if (!changed.empty())
+            throw Failure(fmt::format("it changed the {}, but was reported ({})", fmt::join(changed, ", "), *error));
+    }
     game.wait(kAftermath);
     game.waitForInput(kLongestLock);
     game.checkDrawing();
