@@ -104,6 +104,11 @@ void Server::checkAccess(Request& request, Access access, const Sessions::Sessio
         require(session.memberId != 0 && session.id == claimedId, "登录已失效，请重新登录");
     if (access == Access::Game)
         require(request.player().hasRole(), "请先创建角色");
+    // A member's message session is had only with that member's game session.
+    if (access == Access::MessageLogin) {
+        Peer* game = sessions_.peerOf(request.integer("memberId"), Service::Game);
+        require(game && sessions_.of(*game).id == claimedId, "请先登录游戏");
+    }
 }
 
 void Server::logIn(Peer& peer, const Request::Login& login) {

@@ -3,9 +3,16 @@
 namespace qm::server {
 namespace {
 
+constexpr int kLongestName = 64;
+
+/// The game session has been checked before; the rest of the member's identity must be the member's too.
 Value relogin(Request& request) {
     const Player player(request, request.integer("memberId"));
-    require(player.isOnline() && player.account().zone == request.fields["gameZone"].toString(), "请先登录游戏");
+    const Account& account = player.account();
+    require(player.isOnline() && account.zone == request.fields["gameZone"].toString() &&
+                account.nickname == request.text("playerName", kLongestName) &&
+                account.companyId == request.integer("companyId"),
+            "请先登录游戏");
     return {{"sessionId", request.logIn(player.id())}};
 }
 

@@ -1,9 +1,18 @@
 #include "tools/drive/Audit.h"
 
 #include "game/data/NewerInfo.h"
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/ShakeInfo.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/card/LineupInfo.h"
+#include "game/data/card/SkillMainInfo.h"
+#include "game/data/home/HomeInfo.h"
+#include "game/data/home/MidasMainInfo.h"
+#include "game/data/lottery/TigerMainInfo.h"
+#include "game/data/message/MessageMainInfo.h"
+#include "game/data/store/ShopStoreMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "util/Text.h"
 
@@ -106,11 +115,13 @@ std::vector<std::string> audit(const Value& login, Caller& server) {
 }
 
 Value clientBooks() {
-    Sheet sheet;
-    addAccount(sheet, {});
-    addBelongings(sheet, {});
-    addSections(sheet, {});
-    return sheet.client;
+    PlayerDynamicManager& root = player();
+    return {{"account", *root.UserInfo},        {"tutorial", *root.UserInfo->NewerInfo},
+            {"cards", *root.CardMainInfo},      {"bag", *root.BagMainInfo},
+            {"home", *root.HomePlayer},         {"goldHand", *root.MidasMainInfo},
+            {"mail", *root.MessageMainInfo},    {"skills", *root.SkillMainInfo},
+            {"store", *root.ShopStoreMainInfo}, {"lottery", *root.TigerMainInfo},
+            {"shake", *root.ShakeInfo},         {"tasks", *root.taskMainInfo}};
 }
 
 } // namespace qm::drive

@@ -12,7 +12,8 @@ namespace qm::drive {
 /// Returns one line for each difference.
 std::vector<std::string> audit(const Value& login, Caller& server);
 
-/// The account, the bag and the cards as the client holds them.
+/// All that the player-data root holds of what the server keeps: the account, the tutorial's progress, the cards and
+/// teams, the bag, the tasks and sections, the store, the lottery, the gold hand and the rest, each record whole.
 Value clientBooks();
 
 } // namespace qm::drive

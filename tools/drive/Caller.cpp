@@ -22,7 +22,11 @@ Value Caller::logIn(std::string_view account, std::string_view zone, std::string
     call(NetModule::account::version.name, {{"platform", channel}, {"token", account}, {"dbVer", 0}, {"resVer", 0}});
     Value reply = call(NetModule::login::login.name, {{"platform", channel}, {"token", account}, {"serverTag", zone}});
     memberId_ = reply["account"]["memberId"].toInt();
-    call(NetModule::msglogin::login.name, {{"memberId", memberId_}, {"gameZone", zone}});
+    const Value& role = reply["account"];
+    call(NetModule::msglogin::login.name, {{"memberId", memberId_},
+                                           {"gameZone", zone},
+                                           {"playerName", role["nickname"]},
+                                           {"companyId", role["companyId"]}});
     return reply;
 }
 
@@ -31,7 +35,10 @@ Value Caller::attempt(std::string_view action, const Value& fields) {
     Line& line = lineFor(module);
     const auto replyAt = std::ssize(line.inbox);
     const std::string data = fields.isNull() ? "{}" : fields.dump();
-    server_.receive(line, zq::WireMessage{module, std::string(action), data, "", line.session}.encode());
+    // The message server is entered on the word of the game session.
+    const std::string& session =
+        module == NetModule::msglogin::name ? lines_[static_cast<int>(Service::Game)].session : line.session;
+    server_.receive(line, zq::WireMessage{module, std::string(action), data, "", session}.encode());
 
     Value reply = Value::parse(line.inbox.at(replyAt).data);
     line.inbox.erase(line.inbox.begin() + replyAt);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace qm::drive {
 namespace {
@@ -10,6 +12,27 @@ namespace {
 constexpr std::int64_t kAbsurdNumbers[] = {-7, 2'000'000'000, 9'000'000'000'000'000'000};
 constexpr std::size_t kMostCells = 24;
 constexpr int kMostListedNumbers = 3;
+
+/// What the fields of requests name, by their names.
+const std::map<std::string_view, std::string_view> kIdFields = {
+    {"memberId", "member"},    {"playerCardId", "card"},   {"cardId", "card"},
+    {"cardIds", "card"},       {"positions", "card"},      {"leader", "card"},
+    {"playerPropsId", "prop"}, {"playerPropsIds", "prop"}, {"playerEquipIds", "equip"},
+};
+
+/// The first number of a text like "3,5;7" that `replace` changes.
+std::optional<std::string> replaceListed(const std::string& text,
+                                         const std::function<std::optional<std::int64_t>(std::int64_t)>& replace) {
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = std::min(text.find_first_of(",;", from), text.size());
+        if (const auto number = Value::tryParse(text.substr(from, to - from)); number && number->isInteger()) {
+            if (const auto other = replace(number->toInt64()))
+                return fmt::format("{}{}{}", text.substr(0, from), *other, text.substr(to));
+        }
+        from = to + 1;
+    }
+    return std::nullopt;
+}
 
 /// Gives the whole message with one part replaced.
 using Rebuild = std::function<Value(const Value&)>;
@@ -78,6 +101,38 @@ std::vector<Mutant> mutantsOf(const Value& data) {
     const std::string text = data.dump();
     mutator.mutants.push_back({"cut short", text.substr(0, text.size() / 2)});
     return mutator.mutants;
+}
+
+std::vector<Mutant> othersIdsIn(const Value& data, const Holdings& sender, const std::string& owner,
+                                const Holdings& owners) {
+    std::vector<Mutant> mutants;
+    for (const auto& [key, field] : data.members()) {
+        const auto kind = kIdFields.find(key);
+        if (kind == kIdFields.end())
+            continue;
+        const auto own = sender.find(kind->second);
+        const auto others = owners.find(kind->second);
+        if (own == sender.end() || others == owners.end())
+            continue;
+        const auto theirs = std::ranges::find_if(others->second, [&](auto id) { return !own->second.contains(id); });
+        if (theirs == others->second.end())
+            continue;
+        const auto replace = [&](std::int64_t id) -> std::optional<std::int64_t> {
+            if (own->second.contains(id))
+                return *theirs;
+            return std::nullopt;
+        };
+        std::optional<Value> changed;
+        if (const auto id = field.isInteger() ? replace(field.toInt64()) : std::nullopt)
+            changed = *id;
+        else if (const auto text = field.isString() ? replaceListed(field.toString(), replace) : std::nullopt)
+            changed = *text;
+        if (changed) {
+            mutants.push_back({fmt::format("data/{} = {} of {}", key, changed->dump(), owner),
+                               Value(data).set(key, *changed).dump(), false, owner});
+        }
+    }
+    return mutants;
 }
 
 } // namespace qm::drive

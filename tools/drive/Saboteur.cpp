@@ -1,10 +1,13 @@
 #include "tools/drive/Saboteur.h"
 
+#include "game/data/UserInfo.h"
 #include "platform/core/Files.h"
+#include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <iostream>
 #include <map>
@@ -55,6 +58,71 @@ private:
     std::map<fs::path, std::string> files_;
 };
 
+/// Reads the server's books, and keeps nothing that reading them may have written.
+void peek(server::Server& server, const std::function<void(server::World&)>& read) {
+    struct Discarded {};
+    try {
+        server.transact([&](server::World& world) {
+            read(world);
+            throw Discarded{};
+        });
+    } catch (const Discarded&) {
+    }
+}
+
+Holdings holdingsOf(server::Player player) {
+    Holdings held{{"member", {player.id()}}};
+    for (const auto& [id, card] : player.cards().owned)
+        held["card"].insert(id);
+    for (const auto& [shelf, kind] :
+         {std::pair(&server::Bag::props, "prop"), std::pair(&server::Bag::equips, "equip")}) {
+        for (const auto& [sysId, stack] : player.bag().*shelf)
+            held[kind].insert(stack.id);
+    }
+    return held;
+}
+
+/// A seeded player of the sender's zone, the one with the most heroes besides the sender, and what both hold.
+struct Neighbour {
+    std::string name;
+    std::string zone;
+    Holdings holdings;
+    Holdings sendersHoldings;
+};
+
+std::optional<Neighbour> neighbourOf(server::Server& server, int sender) {
+    std::optional<Neighbour> found;
+    peek(server, [&](server::World& world) {
+        const server::Account* account = world.books.find<server::Account>(sender);
+        if (!account)
+            return;
+        std::size_t most = 0;
+        for (const auto& [name, seed] : server.content().settings["players"].members()) {
+            const server::Player player = server::enterZone(world, account->zone, server::identityOf("", name));
+            if (player.id() != sender && player.hasRole() && player.cards().owned.size() >= most) {
+                most = player.cards().owned.size();
+                found = {name, account->zone, holdingsOf(player), {}};
+            }
+        }
+        if (found)
+            found->sendersHoldings = holdingsOf(server::Player(world, sender));
+    });
+    return found;
+}
+
+/// What the server keeps of a player that no passing time changes.
+Value booksOf(server::Server& server, int memberId) {
+    Value books;
+    peek(server, [&](server::World& world) {
+        const server::Player player(world, memberId);
+        Value account(player.account());
+        for (const char* clock : {"energy", "energyDue", "skillNum", "skillTime", "lastLogin"})
+            account.erase(clock);
+        books = {{"account", account}, {"bag", Value(player.bag())}, {"cards", Value(player.cards())}};
+    });
+    return books;
+}
+
 std::optional<std::string> findProblem(const Playthrough& game, std::string_view start) {
     for (const std::string& problem : game.toleratedProblems()) {
         if (problem.starts_with(start))
@@ -86,11 +154,16 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
         return;
 
     const FolderSnapshot state(Files::fun_Instance().writableRoot());
-    for (const Mutant& mutant : mutantsOf(data)) {
+    for (const Mutant& mutant : mutantsFor(game, data, isRequest)) {
         const pid_t child = fork();
         if (child == 0) {
             alarm(kChildTimeLimit);
             trial_ = {message.action, mutant, isRequest, game.isInGame(), clientBooks()};
+            if (!mutant.owner.empty()) {
+                trial_->owner = std::make_shared<Caller>(*game.server());
+                trial_->owner->logIn(mutant.owner, ownersZone_);
+                trial_->ownersBooksBefore = booksOf(*game.server(), trial_->owner->memberId());
+            }
             message.data = mutant.data;
             game.tolerateProblems();
             game.afterThisFrame([this, &game] { conclude(game); });
@@ -107,6 +180,18 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
     }
 }
 
+std::vector<Mutant> Saboteur::mutantsFor(Playthrough& game, const Value& data, bool isRequest) {
+    std::vector<Mutant> mutants = mutantsOf(data);
+    if (!isRequest)
+        return mutants;
+    if (const auto neighbour = neighbourOf(*game.server(), userInfo().memberId)) {
+        ownersZone_ = neighbour->zone;
+        std::ranges::move(othersIdsIn(data, neighbour->sendersHoldings, neighbour->name, neighbour->holdings),
+                          std::back_inserter(mutants));
+    }
+    return mutants;
+}
+
 void Saboteur::conclude(Playthrough& game) {
     try {
         trial_->isRequest ? judgeRequest(game) : judgeReply(game);
@@ -119,9 +204,16 @@ void Saboteur::conclude(Playthrough& game) {
 
 void Saboteur::judgeReply(Playthrough& game) const {
     // A sound reply of the same frame may rightly have changed the books.
-    if (const auto error = findProblem(game, "error");
-        error && repliesAtOnce_ == 1 && clientBooks() != trial_->booksBefore)
-        throw Failure(fmt::format("it changed the books, but was reported ({})", *error));
+    if (const auto error = findProblem(game, "error"); error && repliesAtOnce_ == 1) {
+        const Value books = clientBooks();
+        std::vector<std::string> changed;
+        for (const auto& [name, record] : books.members()) {
+            if (record != trial_->booksBefore[name])
+                changed.push_back(name);
+        }
+        if (!changed.empty())
+            throw Failure(fmt::format("it changed the {}, but was reported ({})", fmt::join(changed, ", "), *error));
+    }
     game.wait(kAftermath);
     game.waitForInput(kLongestLock);
     game.checkDrawing();
@@ -132,6 +224,12 @@ void Saboteur::judgeRequest(Playthrough& game) const {
     game.waitForInput(kLongestLock);
     if (const auto error = findProblem(game, "error: the server failed"))
         throw Failure(*error);
+    if (trial_->owner) {
+        if (!trial_->refused)
+            throw Failure("the server took it");
+        if (booksOf(*game.server(), trial_->owner->memberId()) != trial_->ownersBooksBefore)
+            throw Failure(fmt::format("it changed the books of {}", trial_->mutant.owner));
+    }
     // Versions and accounts (all that is sent before the game) and channel codes may be any number.
     if (!trial_->inGame || trial_->mutant.change.starts_with("data/platform"))
         return;

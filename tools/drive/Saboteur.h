@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/native/zq/WireMessage.h"
+#include "tools/drive/Caller.h"
 #include "tools/drive/Mutants.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,7 +20,8 @@ class Playthrough;
 ///
 /// No mutant may crash a side or leave the input locked. A reply that the client reports must have stored nothing
 /// (which can be judged only when it was the one reply of its frame). A request must not be the server's own error;
-/// with an absurd number it must be refused; and after a refusal the books of the two sides must agree.
+/// with an absurd number it must be refused; and after a refusal the books of the two sides must agree. A request that
+/// names something of another seeded player's, who is online, must be refused and change nothing of that player's.
 class Saboteur {
 public:
     /// It takes the messages whose names begin with one of these; with none, all.
@@ -40,9 +43,13 @@ private:
         bool inGame = false;
         Value booksBefore;
         bool refused = false;
+        /// Of the other player whose id the mutant names, with that player online.
+        std::shared_ptr<Caller> owner;
+        Value ownersBooksBefore;
     };
 
     void tamper(Playthrough& game, zq::WireMessage& message, bool isRequest);
+    std::vector<Mutant> mutantsFor(Playthrough& game, const Value& data, bool isRequest);
     [[noreturn]] void conclude(Playthrough& game);
     void judgeReply(Playthrough& game) const;
     void judgeRequest(Playthrough& game) const;
@@ -50,6 +57,8 @@ private:
     std::vector<std::string> prefixes_;
     std::set<std::string> tried_;
     std::optional<Trial> trial_;
+    /// Where the owners of the ids that the mutants name play.
+    std::string ownersZone_;
     /// When the last reply came, and how many came in that frame.
     double replyTime_ = 0;
     int repliesAtOnce_ = 0;

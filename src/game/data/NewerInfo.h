@@ -34,6 +34,8 @@ public:
     /// Marks the running group as finished, and gives the text to upload.
     std::string nextNewerStep();
 
+    void fields(auto& field) { field("newerIndex", newerIndex); }
+
 private:
     bool mayOpen(int id);
 

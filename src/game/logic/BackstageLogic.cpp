@@ -31,6 +31,12 @@ Value messageIdentity(const std::string& zoneTag) {
             {"companyId", user.companyId}};
 }
 
+/// The message server lets a member in only on the word of that member's game session.
+void claimGameSession() {
+    auto& sockets = zq::InstructionControl::fun_Instance();
+    sockets.initSession(zq::connection::message, sockets.session(zq::connection::logic));
+}
+
 void showNetworkFailure() {
     DialogLayer::createOnScene().initRestart(zq::text("char_wang_luo_shi_bai"));
 }
@@ -87,10 +93,12 @@ void BackstageLogic::connectMessageServer(std::string host, int port) {
 }
 
 void BackstageLogic::fun_LoginMsgServer() {
+    claimGameSession();
     fun_Request(NetModule::msglogin::login, messageIdentity(settings().CurrentServer.zoneTag), Busy::No);
 }
 
 void BackstageLogic::fun_ReloginMsgServer() {
+    claimGameSession();
     fun_Request(NetModule::msglogin::relogin, messageIdentity(settings().GameZoneTag));
 }
 

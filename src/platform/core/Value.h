@@ -47,6 +47,20 @@ concept List = std::ranges::range<const T> && !Map<T> && !std::convertible_to<co
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
+/// A smart pointer, which converts as what it points to.
+template <class T>
+concept Owning = requires(const T& pointer) {
+    typename T::element_type;
+    *pointer;
+    static_cast<bool>(pointer);
+};
+
+/// A record that is sent as a positional row: `Value toRow() const`.
+template <class T>
+concept Rowed = requires(const T& record) {
+    record.toRow();
+};
+
 } // namespace detail
 
 /// A JSON value: the loose data at the edge of the program (requests, replies, settings files).
@@ -61,7 +75,8 @@ concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 ///
 ///     Value request{{"cardId", 7}, {"ids", std::vector{1, 2}}, {"row", Value::row(1, "name", 2.5)}};
 ///
-/// Numbers, enums, texts, optionals, lists, maps and records (see `detail::Record`) convert both ways.
+/// Numbers, enums, texts, optionals, lists, maps and records (see `detail::Record`) convert both ways; smart pointers
+/// and records with a `toRow` convert to a value.
 class Value {
 public:
     using Array = std::vector<Value>;
@@ -87,6 +102,12 @@ public:
 
     template <detail::Optional T>
     Value(const T& maybe) : Value(maybe ? Value(*maybe) : Value()) {}
+
+    template <detail::Owning T>
+    Value(const T& pointer) : Value(pointer ? Value(*pointer) : Value()) {}
+
+    template <class T>
+    requires detail::Rowed<T> &&(!detail::Record<T>)Value(const T& record) : Value(record.toRow()) {}
 
     template <detail::List T>
     Value(const T& list) : data_(Array{}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <set>
 
 namespace qm {
@@ -30,6 +31,12 @@ struct Chest {
         field("note", note);
     }
     bool operator==(const Chest&) const = default;
+};
+
+struct Stack {
+    int id = 0;
+    int num = 0;
+    Value toRow() const { return Value::row(id, num); }
 };
 
 TEST(Value, WhatIsNotThereReadsAsAbsent) {
@@ -78,6 +85,14 @@ TEST(Value, RecordsSurviveTheRoundTripAndKeepTheirDefaults) {
     const Chest chest{"oak", Grade::Green, {{4, {4, 2}}, {10, {10, {}}}}, {true, false}, {9}, {1.5, 2}, {{"k", 1}}};
     EXPECT_EQ(Value::parse(Value(chest).dump()).as<Chest>(), chest);
     EXPECT_EQ(Value::parse(R"({"name": [], "pieces": 3})").get<Chest>(), Chest{});
+}
+
+TEST(Value, RowsAndPointersConvertToWhatTheyHold) {
+    const std::map<int, Stack> stacks{{7, {1, 3}}};
+    const auto piece = std::make_unique<Piece>(Piece{5, 2});
+    const std::shared_ptr<Piece> none;
+    EXPECT_EQ(Value({{"stacks", stacks}, {"piece", piece}, {"none", none}}).dump(),
+              R"({"none":null,"piece":{"id":5,"level":2},"stacks":{"7":[1,3]}})");
 }
 
 TEST(Value, RefusesRubbishAndBottomlessNesting) {

@@ -50,7 +50,7 @@ TEST_F(LoginModulesTest, TheStaticDataIsOfferedUntilTheClientHasIt) {
 
 TEST_F(LoginModulesTest, ASecondLoginEndsBothSessionsOfTheFirst) {
     const int member = logIn("rookie")["account"]["memberId"].toInt();
-    const Value messageLogin{{"memberId", member}, {"gameZone", "harbour"}};
+    const Value messageLogin{{"memberId", member}, {"gameZone", "harbour"}, {"playerName", "小帆"}, {"companyId", 0}};
     {
         drive::Caller elsewhere(**server);
         elsewhere.logIn("rookie", "harbour");
@@ -62,6 +62,22 @@ TEST_F(LoginModulesTest, ASecondLoginEndsBothSessionsOfTheFirst) {
     books();
     call(msglogin::relogin, messageLogin);
     call(msghome::nickname);
+}
+
+TEST_F(LoginModulesTest, AMessageLoginIsOnlyForTheMemberOfTheGameSession) {
+    logIn("rookie");
+    drive::Caller other(**server);
+    const int veteran = other.logIn("veteran", "harbour")["account"]["memberId"].toInt();
+    const Value own{
+        {"memberId", caller->memberId()}, {"gameZone", "harbour"}, {"playerName", "小帆"}, {"companyId", 0}};
+    for (const Value& claim :
+         {Value(own).set("memberId", veteran).set("playerName", "海老板"), Value(own).set("playerName", "海老板"),
+          Value(own).set("companyId", 5), Value(own).set("gameZone", "nowhere")}) {
+        EXPECT_TRUE(refuses(msglogin::login, claim, "请先登录游戏"));
+        EXPECT_TRUE(refuses(msglogin::relogin, claim, "请先登录游戏"));
+    }
+    other.call(msghome::nickname.name);
+    call(msglogin::relogin, own);
 }
 
 TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {

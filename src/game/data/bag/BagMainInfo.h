@@ -87,6 +87,8 @@ public:
     /// Whether some card of the player's could fill all its empty slots with whole pieces from the bag.
     bool check_cardBroken() const;
 
+    void fields(auto& field) { field("props", PropsInfos)("equips", EquipmentInfos)("fragments", FragmentInfos); }
+
 private:
     std::map<int, EquipHolding> equipHoldings() const;
 };

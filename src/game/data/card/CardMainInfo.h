@@ -55,6 +55,8 @@ public:
     /// Fills the card book from rows [card id, state].
     void initHistoryCard(const Value& rows);
     void initLineup();
+
+    void fields(auto& field) { field("cards", CardInfos)("lineup", LineupInfo); }
 };
 
 /// That of the player-data root.

@@ -38,6 +38,9 @@ public:
         /// The seconds for which it stays busy.
         int remainTime = 0;
         TeamStatus istatus = TeamStatus::Locked;
+
+        /// All but the clock.
+        void fields(auto& field) { field("leader", leader)("cardIds", cardIds)("combat", combat)("istatus", istatus); }
     };
 
     struct Entry {
@@ -79,6 +82,10 @@ public:
     void updatePlayerNum();
     /// Counts the busy times down by the wall clock, until all are 0.
     void startTimer();
+
+    void fields(auto& field) {
+        field("teams", teams)("currentIndex", currentIndex)("combatPlayerNum", combatPlayerNum);
+    }
 
 private:
     const Team& teamOrFirst(int team) const { return teams[teams.has(team) ? team : 1]; }

@@ -24,6 +24,8 @@ struct SkillInfo {
     void init(const Value& source);
     /// Copies what is shown of the skill, the first time only.
     void prase(const SkillRow& row);
+
+    void fields(auto& field) { field("id", id)("skillId", skillId)("status", status); }
 };
 
 } // namespace qm

@@ -19,6 +19,8 @@ struct SkillMachine {
 
     /// Reads `count` and `skill1Ids` to `skill5Ids`.
     static SkillMachine read(const Value& data);
+
+    void fields(auto& field) { field("count", count)("skillIds", skillIds); }
 };
 
 /// What the skill module has sent. The player-data root owns it.
@@ -29,6 +31,10 @@ struct SkillMainInfo {
     std::vector<SkillInfo> skillInfos;
     /// The reel that a `touch` reply belongs to; any number but 1 to 4 stands for the last.
     int touchedReel = 0;
+
+    void fields(auto& field) {
+        field("skilllist", skilllist)("ext_skill", ext_skill)("skillInfos", skillInfos)("touchedReel", touchedReel);
+    }
 };
 
 } // namespace qm

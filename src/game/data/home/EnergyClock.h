@@ -20,7 +20,7 @@ public:
     /// The seconds until the next point.
     int countdown() const { return countdown_; }
     /// The seconds until this many points will have come.
-    int secondsFor(int points) const { return (points - 1) * kSecondsPerPoint + countdown_; }
+    std::int64_t secondsFor(int points) const { return (std::int64_t{points} - 1) * kSecondsPerPoint + countdown_; }
 
 private:
     std::int64_t reading_;

@@ -19,6 +19,10 @@ struct HomeInfo {
 
     /// An empty company name or signature becomes a text that says so.
     static HomeInfo read(const Value& reply);
+
+    void fields(auto& field) {
+        field("companyId", companyId)("companyName", companyName)("sign", sign)("hasMsg", hasMsg)("hasGift", hasGift);
+    }
 };
 
 } // namespace qm

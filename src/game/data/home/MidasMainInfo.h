@@ -24,6 +24,12 @@ struct MidasMainInfo {
 
     void init(int usesLeft) { updata_Info(usesLeft, {}); }
     void updata_Info(int usesLeft, std::vector<GoldHandResult> results);
+
+    void fields(auto& field) {
+        field("canUseNum", canUseNum)("maxNum", maxNum)("useNum", useNum)("costMoney", costMoney)("getGold", getGold);
+        field("ContinuousTime", ContinuousTime)("costContinuousMoney", costContinuousMoney);
+        field("getContinuousGold", getContinuousGold)("resultData", resultData);
+    }
 };
 
 } // namespace qm

@@ -35,6 +35,10 @@ struct Prize {
     static Prize read(const Value& row);
 
     bool isHero() const;
+
+    void fields(auto& field) {
+        field("imgIndex", imgIndex)("itemData", itemData)("num", num)("isFragment", isFragment);
+    }
 };
 
 /// The symbols of a reel's cells.
@@ -56,6 +60,10 @@ public:
     /// Stores a result. One prize goes in the middle of the first strip, nine in the middles of all three.
     void init(std::vector<Prize> prizes);
     void freeAfter(int seconds);
+
+    void fields(auto& field) {
+        field("randomList", randomList)("freeNum", freeNum)("freeTime", freeTime)("showList", showList);
+    }
 
 private:
     ReelStrip Random_Def_ShowList();
@@ -83,6 +91,8 @@ public:
     /// Keeps the first four, as far as they have rows.
     void initSoulList(const std::vector<int>& cardIds);
     void initFree(const FreeSpins& spins);
+
+    void fields(auto& field) { field("gold", GoldTigerInfo)("money", MoneyTigerInfo)("soul", SoulTigerInfo); }
 };
 
 /// That of the player-data root.

@@ -9,6 +9,10 @@ struct MessageMainInfo {
     int systemMsgNew = 0;
 
     bool hasMsg() const { return friendMsgNew > 0 || revengeMsgNew > 0 || systemMsgNew > 0; }
+
+    void fields(auto& field) {
+        field("friendMsgNew", friendMsgNew)("revengeMsgNew", revengeMsgNew)("systemMsgNew", systemMsgNew);
+    }
 };
 
 } // namespace qm

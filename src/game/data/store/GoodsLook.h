@@ -22,6 +22,8 @@ struct GoodsLook {
     bool isPiece() const { return nodeType == NodeType::CardFragment || nodeType == NodeType::EquipFragment; }
     /// The name, and for fragments the word that says so.
     std::string title() const { return isPiece() ? name + "(碎片)" : name; }
+
+    void fields(auto& field) { field("nodeType", nodeType)("goodsId", goodsId); }
 };
 
 } // namespace qm

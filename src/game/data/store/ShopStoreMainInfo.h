@@ -27,6 +27,11 @@ struct StoreGoodsInfo {
     static StoreGoodsInfo init(const Value& row);
     /// From [id, type, goodsId, num, rareMetal, status, discount].
     static StoreGoodsInfo initSeaGoods(const Value& row);
+
+    void fields(auto& field) {
+        field("id", id)("goods", goods)("num", num)("gold", gold)("money", money)("rareMetal", rareMetal);
+        field("soldOut", soldOut);
+    }
 };
 
 /// The goods shop, as the last goods list told it.
@@ -40,11 +45,17 @@ struct StoreShopInfo {
     int shopRefresh = 0;
 
     static StoreShopInfo read(const Value& reply);
+
+    void fields(auto& field) {
+        field("refreshTime", refreshTime)("GoodsInfos", GoodsInfos)("shopRefresh", shopRefresh);
+    }
 };
 
 /// The store's record, owned by the player-data root.
 struct ShopStoreMainInfo {
     StoreShopInfo ShopInfo;
+
+    void fields(auto& field) { field("ShopInfo", ShopInfo); }
 };
 
 /// The seconds until the clock next strikes that hour. During the hour itself, that is tomorrow.

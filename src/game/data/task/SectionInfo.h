@@ -29,6 +29,10 @@ struct SectionInfo {
 
     bool isResource() const { return sectionData->isResource(); }
     bool hasAllStars() const { return star >= kMostStars; }
+
+    void fields(auto& field) {
+        field("mainId", mainId)("star", star)("openType", openType)("num", num)("resetNum", resetNum);
+    }
 };
 
 using SectionEntry = std::shared_ptr<SectionInfo>;
@@ -50,6 +54,8 @@ struct ChapterInfo {
     int id;
     Age newOpen;
     const ChapterRow* chapterData;
+
+    void fields(auto& field) { field("id", id)("newOpen", newOpen); }
 };
 
 } // namespace qm

@@ -22,6 +22,8 @@ struct TaskGoalInfo {
     TaskStatus status;
     const TaskRow* taskInfo;
     const GiftBagRow* giftBagInfo; ///< Null for a task without a reward.
+
+    void fields(auto& field) { field("taskId", taskId)("taskParam", taskParam)("status", status); }
 };
 
 } // namespace qm

@@ -105,6 +105,14 @@ public:
 
     void parseTaskHelperResult(const Value& rows);
 
+    void fields(auto& field) {
+        field("main", TaskMainInfos)("sub", TaskSubInfos)("activity", TaskActivityInfos);
+        field("mainChapters", TaskMainChapterInfos)("subChapters", TaskSubChapterInfos);
+        field("activityChapters", TaskActivityChapterInfos)("daily", TaskDayInfos)("achievements",
+                                                                                   TaskAchievementInfos);
+        field("helpers", HelperCards);
+    }
+
 private:
     struct Line {
         SectionEntries& sections;

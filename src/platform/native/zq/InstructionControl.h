@@ -39,6 +39,7 @@ public:
     /// Nothing more is heard of the connection, and its session is forgotten.
     void closeCommunication(std::string_view connection);
     void initSession(std::string_view connection, std::string session);
+    const std::string& session(std::string_view connection) { return named(connection).session; }
 
     /// On a connection that is not open, this gives the event "error".
     void send(WireMessage message);

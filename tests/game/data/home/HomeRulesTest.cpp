@@ -23,6 +23,8 @@ TEST(EnergyClock, CountsPointsForAnyStep) {
         EXPECT_EQ(clock.countdown(), left) << step;
     }
     EXPECT_EQ(EnergyClock(0, 120).secondsFor(5), 1320);
+    // A limit as high as the server may send.
+    EXPECT_EQ(EnergyClock(0, 120).secondsFor(2'000'000'000), 599'999'999'820);
 }
 
 TEST(GoldHandRules, ARunEndsAtARiseInPriceTheAllowanceOrTheTable) {
