@@ -1,8 +1,8 @@
 // Whether the game's memory grows as it is played. The process also holds the practice server and the frame's pixels.
 
-#include "managers/UserConfigManager.h"
 #include "platform/core/Files.h"
 #include "platform/engine/Engine.h"
+#include "tools/bench/Tour.h"
 #include "tools/drive/Steps.h"
 
 #include <benchmark/benchmark.h>
@@ -34,9 +34,9 @@ void memoryOverRounds(benchmark::State& state) {
     const std::vector<drive::Line> tour = drive::readScript(QM_TOUR);
     for ([[maybe_unused]] auto iteration : state) {
         forgetPeak();
-        drive::Playthrough game({.player = "veteran", .changes = {{"level", 60}, {"energy", 5000}, {"mainWins", 40}}});
+        drive::Playthrough game(tourPlayer());
         game.enter();
-        UserConfigManager::fun_Instance().Data = {.taskLineup = {{1, 2, 3, 4, 5}}, .autoCombat = true};
+        setTourLineup();
         drive::Steps steps(game, std::nullopt);
         double warm = 0;
         for (int round = 1; round <= kRounds; ++round) {

@@ -37,6 +37,10 @@ void Timers::cancel(TimerId id) {
         timer->cancelled = true;
 }
 
+std::size_t Timers::count() const {
+    return std::ranges::count_if(timers_, [](const auto& timer) { return !timer->ended(); });
+}
+
 void Timers::setPaused(TimerId id, bool paused) {
     if (Timer* timer = find(id))
         timer->paused = paused;

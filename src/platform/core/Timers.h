@@ -27,6 +27,8 @@ public:
     void cancel(TimerId id);
     void setPaused(TimerId id, bool paused);
     bool isRunning(TimerId id) const { return find(id) != nullptr; }
+    /// How many have not ended.
+    std::size_t count() const;
 
     /// The engine calls this once a frame. With no game time passed, game timers do not fire.
     void advance(double gameSeconds, double realSeconds);
