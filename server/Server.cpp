@@ -60,6 +60,9 @@ void Server::receive(Peer& peer, std::string_view frame) {
         serve(peer, *message);
     } catch (const Refusal& refusal) {
         sendRefusal(peer, *message, refusal.what());
+    } catch (const StateUnusable& error) {
+        reportError(fmt::format("the server failed at {}: {}", message->action, error.what()));
+        sendRefusal(peer, *message, "服务器无法保存数据，本次操作没有生效");
     } catch (const std::exception& error) {
         reportError(fmt::format("the server failed at {}: {}", message->action, error.what()));
         sendRefusal(peer, *message, "服务器出错，本次操作没有生效");

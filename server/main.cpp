@@ -8,6 +8,8 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <stdexcept>
+#include <system_error>
 
 int main(int argc, char** argv) try {
     using namespace qm;
@@ -25,8 +27,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     server::Content content = server::Content::load(data);
-    if (fs::create_directories(state))
-        fs::permissions(state, fs::perms::owner_all);
+    std::error_code error;
+    if (fs::create_directories(state, error))
+        fs::permissions(state, fs::perms::owner_all, error);
+    if (error)
+        throw std::runtime_error(fmt::format("the accounts cannot be kept in {}: {}", state.string(), error.message()));
     server::Listener listener(port);
     server::Server server(std::move(content), {.database = state / "server.db",
                                                .port = listener.port(),

@@ -1,5 +1,6 @@
 #include "server/core/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -32,7 +33,7 @@ void Database::Transaction::commit() {
     database_.run("COMMIT");
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(open(file), sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : file_(file), connection_(open(file), sqlite3_close) {
     if (sqlite3_errcode(connection_.get()) != SQLITE_OK)
         fail();
     sqlite3_busy_timeout(connection_.get(), kBusyMilliseconds);
@@ -89,7 +90,20 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
 }
 
 void Database::fail() const {
-    throw std::runtime_error(std::string("the server's state cannot be used: ") + sqlite3_errmsg(connection_.get()));
+    const std::string why = fmt::format("the server's state in {} cannot be used: {}",
+                                        file_.empty() ? ":memory:" : file_.string(), sqlite3_errmsg(connection_.get()));
+    switch (sqlite3_errcode(connection_.get()) & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw StateUnusable(why);
+    default:
+        throw std::runtime_error(why);
+    }
 }
 
 } // namespace qm::server

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,14 @@ struct sqlite3;
 
 namespace qm::server {
 
-/// The server's state in SQLite: pages of JSON, each under a kind and a key. Every failure throws.
+/// Thrown when the state's file can't be opened or written: the disk is full or read-only, or the file is damaged.
+class StateUnusable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The server's state in SQLite: pages of JSON, each under a kind and a key. Every failure throws, one of the disk as
+/// `StateUnusable`.
 class Database {
 public:
     struct Page {
@@ -51,6 +59,7 @@ private:
     std::vector<Row> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
     [[noreturn]] void fail() const;
 
+    std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

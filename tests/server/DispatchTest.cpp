@@ -1,5 +1,6 @@
 #include "tests/support/ServerTest.h"
 
+#include "tests/support/StorageFaults.h"
 #include "tests/support/TempDir.h"
 
 namespace qm::server {
@@ -125,6 +126,27 @@ TEST_F(DispatchTest, ARestartSeedsOnlyThePlayersWhoAreNew) {
     EXPECT_EQ(goldOf("first", 1), 1);
     EXPECT_EQ(goldOf("first", 2), 1);
     EXPECT_EQ(goldOf("second", 3), 3);
+}
+
+TEST(ServerStateTest, AStateThatCannotBeWrittenStopsTheStartOrRefusesEachChange) {
+    const qm::Run run;
+    const TempDir state;
+    const auto file = state / "server.db";
+    {
+        const ReadOnly folder(state.path());
+        EXPECT_THAT([&] { drive::PracticeServer server({}, file); },
+                    testing::ThrowsMessage<StateUnusable>(testing::HasSubstr(file.string())));
+    }
+    drive::PracticeServer server({}, file);
+    drive::Caller caller(*server);
+    const Value before = caller.logIn("veteran", server.firstZone())["account"];
+    {
+        const NoRoom full;
+        const Value reply = caller.attempt(NetModule::goldHand::getGold.name, {{"tag", 1}});
+        EXPECT_EQ(reply["description"], "服务器无法保存数据，本次操作没有生效");
+    }
+    EXPECT_EQ(caller.logIn("veteran", server.firstZone())["account"], before);
+    EXPECT_NO_THROW(caller.call(NetModule::goldHand::getGold.name, {{"tag", 1}}));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct Sandbox {
 };
 
 struct Stage : Sandbox {
-    /// Lets the scene play and draws it. Missing assets are to be expected; an error is not.
+    /// Lets the current scene play and draws it. Missing assets are to be expected; an error is not.
     void show() {
         for (int frame = 0; frame < 3; ++frame) {
             engine.step(0.25);
@@ -50,8 +50,14 @@ struct Stage : Sandbox {
     }
 
     Engine& engine = run.emplace<Engine>(display);
-    Scene& scene = engine.runScene();
 };
+
+/// The markups' stage lasts as long as the process, and each input gets a new scene on it. A new stage would open its
+/// typefaces and start a page of the glyph atlas for each input, which costs a hundred times the parse.
+Stage& markupStage() {
+    static Stage stage;
+    return stage;
+}
 
 void wire(std::string_view bytes) {
     const auto message = zq::WireMessage::decode(bytes);
@@ -78,14 +84,14 @@ void fightLog(std::string_view bytes) {
 }
 
 void richText(std::string_view bytes) {
-    Stage stage;
-    stage.scene.addAt<RichText>({0, 600}, RichText::Setup{.txt = std::string(bytes), .width = 200});
+    Stage& stage = markupStage();
+    stage.engine.runScene().addAt<RichText>({0, 600}, RichText::Setup{.txt = std::string(bytes), .width = 200});
     stage.show();
 }
 
 void shortMarkup(std::string_view bytes) {
-    Stage stage;
-    ui::createRichText({.txt = std::string(bytes), .contentSize = {200, 100}, .parent = &stage.scene});
+    Stage& stage = markupStage();
+    ui::createRichText({.txt = std::string(bytes), .contentSize = {200, 100}, .parent = &stage.engine.runScene()});
     stage.show();
 }
 
@@ -102,8 +108,9 @@ void sheet(std::string_view bytes) {
     Image(16, 16).savePng(stage.folder / "a.png");
     stage.folder.write("a.plist", bytes);
     SpriteSheets::fun_Instance().load("a.plist");
+    Scene& scene = stage.engine.runScene();
     if (const SpriteFrame* frame = SpriteSheets::fun_Instance().find("f"))
-        stage.scene.add<Sprite>(*frame);
+        scene.add<Sprite>(*frame);
     stage.show();
 }
 
@@ -114,7 +121,7 @@ void skeleton(std::string_view bytes) {
     const char* path = bytes.starts_with('<') ? "a.xml" : "a.ExportJson";
     stage.folder.write(path, bytes);
     SkeletonCache::fun_Instance().load(path);
-    stage.scene.add<Skeleton>("a").playByIndex(0);
+    stage.engine.runScene().add<Skeleton>("a").playByIndex(0);
     stage.show();
 }
 

@@ -2,10 +2,13 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
 #include "platform/native/zq/Rc4.h"
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <system_error>
 
 namespace qm {
@@ -23,6 +26,15 @@ void setAside(const std::filesystem::path& path) {
     logLine(fmt::format("{} cannot be read: {}", path.string(), error ? error.message() : "it was set aside"));
 }
 
+/// Tells the player why the file was not saved. The toast may come again with the next save, since the player may have
+/// made room in the meantime.
+void tellNotSaved(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const int cause = system ? system->code().value() : 0;
+    const bool full = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    ui::pop::show(zq::text(full ? "state.full" : "state.unwritable"));
+}
+
 } // namespace
 
 std::optional<Value> readCipherFile(const std::filesystem::path& path) {
@@ -34,11 +46,14 @@ std::optional<Value> readCipherFile(const std::filesystem::path& path) {
     return object;
 }
 
-void writeCipherFile(const std::filesystem::path& path, const Value& object) {
+bool writeCipherFile(const std::filesystem::path& path, const Value& object) {
     try {
         writeFile(path, zq::rc4::encrypt(object.dump()));
+        return true;
     } catch (const std::exception& error) {
         logLine(fmt::format("{} was not saved: {}", path.string(), error.what()));
+        tellNotSaved(error);
+        return false;
     }
 }
 

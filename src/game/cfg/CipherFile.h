@@ -13,7 +13,8 @@ namespace qm {
 /// counts as absent.
 std::optional<Value> readCipherFile(const std::filesystem::path& path);
 
-/// Replaces the file in one step. One that can't be written is logged and left as it was.
-void writeCipherFile(const std::filesystem::path& path, const Value& object);
+/// Replaces the file in one step, and tells whether it did. One that can't be written is left as it was: the failure is
+/// logged, and a toast tells the player.
+bool writeCipherFile(const std::filesystem::path& path, const Value& object);
 
 } // namespace qm

@@ -17,8 +17,8 @@ void GameDynamicConfig::read(const std::filesystem::path& appPath) {
     NoticeData = readCipherFile(noticePath_).value_or(Value::object());
 }
 
-void GameDynamicConfig::save() const {
-    writeCipherFile(settingPath_, *this);
+bool GameDynamicConfig::save() const {
+    return writeCipherFile(settingPath_, *this);
 }
 
 void GameDynamicConfig::noticeSave() const {

@@ -20,7 +20,7 @@ struct ZoneHistory {
 };
 
 /// The settings file "setting.j", the notice cache "notice.j" and the servers of this run. `GameManager` owns it.
-/// Whoever changes a setting calls `save`; when a file can't be written, the values stay in memory.
+/// Whoever changes a setting calls `save`; when a file can't be written, the values stay in memory and a toast says so.
 class GameDynamicConfig {
 public:
     /// The account name or channel user id of the last login.
@@ -54,7 +54,8 @@ public:
 
     /// Reads both files. Absent or damaged settings are replaced by the defaults.
     void read(const std::filesystem::path& appPath);
-    void save() const;
+    /// Whether the settings are stored.
+    bool save() const;
     void noticeSave() const;
 
     /// After a successful login. Forgets the password, and so the automatic login, unless it is to be remembered.

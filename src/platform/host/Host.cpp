@@ -6,6 +6,8 @@
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/zq/InstructionControl.h"
 
+#include <fmt/format.h>
+
 #include <system_error>
 
 #include <malloc.h>
@@ -14,6 +16,7 @@
 namespace qm {
 namespace {
 
+/// A folder that can't be written still lets the game start: the game tells the player of each file that it can't save.
 void prepareWritableRoot(const std::filesystem::path& root) {
     std::error_code error;
     if (std::filesystem::create_directories(root, error))
@@ -21,7 +24,7 @@ void prepareWritableRoot(const std::filesystem::path& root) {
     if (!error && ::access(root.c_str(), W_OK) != 0)
         error = {errno, std::generic_category()};
     if (error)
-        throw std::system_error(error, "cannot keep the game's state in " + root.string());
+        logLine(fmt::format("the game's state in {} cannot be written: {}", root.string(), error.message()));
 }
 
 /// Left alone, the allocator learns to keep blocks as large as pictures, and the holes that they leave stay resident.

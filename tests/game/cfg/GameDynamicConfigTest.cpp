@@ -4,8 +4,11 @@
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "managers/UserConfigManager.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
 #include "platform/native/zq/Rc4.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/StorageFaults.h"
 
 namespace qm {
 namespace {
@@ -59,11 +62,47 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndABadKeyKeepsItsDefault) {
     EXPECT_EQ(std::pair(stored().Token, stored().ResVer), std::pair(std::string("kept"), 117));
 }
 
-TEST_F(SettingsTest, AFileThatCannotBeWrittenLeavesTheValuesInMemory) {
+TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsWhatWasStoredAndTheValuesInMemoryAndSaysWhy) {
+    settings().saveToken("stored");
+    options.read(7, "east");
+    const auto attempt = [&](std::string_view why) {
+        settings().saveToken("merchant");
+        EXPECT_EQ(settings().Token, "merchant");
+        EXPECT_EQ(ui::pop::text(), zq::text(why));
+        ui::pop::show("");
+        options.updateAutoCombat(true);
+        EXPECT_EQ(ui::pop::text(), zq::text(why));
+    };
+    {
+        const NoRoom full;
+        attempt("state.full");
+    }
+    {
+        const ReadOnly folder(state.path());
+        attempt("state.unwritable");
+    }
+    EXPECT_EQ(stored().Token, "stored");
+    options.read(7, "east");
+    EXPECT_FALSE(options.Data.autoCombat);
+    for (const auto& entry : fs::recursive_directory_iterator(state.path()))
+        EXPECT_NE(entry.path().extension(), ".draft") << entry;
+
     fs::remove(state / "setting.j");
     fs::create_directories(state / "setting.j/in-the-way");
     settings().saveToken("merchant");
-    EXPECT_EQ(settings().Token, "merchant");
+    EXPECT_EQ(ui::pop::text(), zq::text("state.unwritable"));
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsReadAsFarAsItCanBe) {
+    settings().saveToken("stored");
+    {
+        const ReadOnly folder(state.path());
+        EXPECT_EQ(stored().Token, "stored");
+    }
+    fs::remove(state / "cipher.key");
+    const ReadOnly folder(state.path());
+    EXPECT_EQ(stored().Token, "") << "without its key the file is unreadable";
+    EXPECT_TRUE(fs::exists(state / "setting.j"));
 }
 
 TEST_F(SettingsTest, AZoneKeepsThePortraitWithWhichItWasEntered) {

@@ -69,6 +69,17 @@ TEST_F(DrawTest, SpritesFollowTheirTransforms) {
          },
          {kRed, kGreen, kRed, kGreen}},
         {"tinted", [](Sprite& s) { s.setColor(kGreen); }, {kBlack, kGreen, kBlack, kGreen}},
+        // The middle of the green quarter fills the window.
+        {"vast",
+         [](Sprite& s) {
+             s.setScale(1e5), s.setPosition({480 - 1e6, 320 - 1e6});
+         },
+         std::vector(4, kGreen)},
+        {"vast and turned",
+         [](Sprite& s) {
+             s.setScale(1e5), s.setRotation(90), s.setPosition({480 - 1e6, 320 + 1e6});
+         },
+         std::vector(4, kGreen)},
         {"grey", [](Sprite& s) { s.setGrey(true); }, {{76, 76, 76}, {149, 149, 149}, {29, 29, 29}, kWhite}},
     };
     for (const Case& each : cases) {

@@ -5,6 +5,7 @@
 #include "platform/engine/draw/Display.h"
 #include "platform/host/Input.h"
 #include "platform/native/gm/GameDynamic.h"
+#include "tests/support/StorageFaults.h"
 #include "tests/support/TempDir.h"
 
 #include <SDL2/SDL_events.h>
@@ -45,6 +46,20 @@ TEST_F(HostTest, RestartsAskedForInOneFrameMakeOneNewRunOnTheSameDevice) {
     EXPECT_FALSE(scene);
     EXPECT_THAT(heard, ElementsAre("run", "run"));
     EXPECT_EQ(bridge().deviceId(), device);
+}
+
+TEST(HostStateTest, AStateFolderThatCannotBeMadeStillStartsTheGameOnOneDevice) {
+    const TempDir assets;
+    const TempDir state;
+    const ReadOnly folder(state.path());
+    int runs = 0;
+    Display display{960, 640};
+    const Host host({.assets = assets.path(), .state = state / "new"}, display, {.appRun = [&] { ++runs; }},
+                    {.equip = [](qm::Run&) {}});
+    EXPECT_EQ(runs, 1);
+    const std::string device = gm::GameDynamic::getInstance().deviceId();
+    EXPECT_EQ(device.size(), 32u);
+    EXPECT_EQ(gm::GameDynamic::getInstance().deviceId(), device);
 }
 
 TEST_F(HostTest, TheEndOfAVideoIsReportedWhetherOrNotItExists) {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace qm {
 namespace {
 
@@ -13,6 +15,34 @@ constexpr double kTexelNudge = 1.0 / 256;
 // Its 32-bit arithmetic overflows on a large turned triangle, so a turned picture is drawn in tiles of so many pixels.
 constexpr double kLargestTurnedTile = 384;
 constexpr double kMostTilesASide = 16;
+
+// How far a picture may reach beyond the clip uncut: far enough that no cut is seen, and near enough for the software
+// renderer, whose arithmetic overflows on a picture many times the size of the window.
+constexpr double kReachBeyondClip = 256;
+
+/// A rectangle of the design and the part of a texture that it shows.
+struct Piece {
+    Rect area;
+    Rect source;
+};
+
+/// The part of a picture that the pen brings near the clip, if any. Mostly that is the whole.
+std::optional<Piece> nearPart(const Transform& pen, const Rect& pixelClip, const Piece& whole) {
+    const Rect near(pixelClip.x - kReachBeyondClip, pixelClip.y - kReachBeyondClip,
+                    pixelClip.width + 2 * kReachBeyondClip, pixelClip.height + 2 * kReachBeyondClip);
+    if (const Rect pixels = pen.apply(whole.area); pixels.intersection(near) == pixels)
+        return whole;
+    const Rect area = whole.area.intersection(pen.inverse().apply(near));
+    if (area.empty())
+        return std::nullopt;
+    const Rect& from = whole.area;
+    const double across = whole.source.width / from.width;
+    const double up = whole.source.height / from.height;
+    // The rows of a texture count from its top.
+    return Piece{area,
+                 {whole.source.x + (area.x - from.x) * across, whole.source.y + (from.top() - area.top()) * up,
+                  area.width * across, area.height * up}};
+}
 
 Rect tileOf(const Rect& whole, int column, int row, int tiles) {
     const double width = whole.width / tiles;
@@ -58,7 +88,11 @@ void Canvas::setClip(const Rect& clip) {
     pixelClip_ = {topLeft, {extent.x, extent.y}};
 }
 
-void Canvas::quad(const Texture& texture, const Rect& area, const Rect& source, Color color, Blend blend) {
+void Canvas::quad(const Texture& texture, const Rect& whole, const Rect& wholeSource, Color color, Blend blend) {
+    const auto part = nearPart(pen_, pixelClip_, {whole, wholeSource});
+    if (!part)
+        return;
+    const auto& [area, source] = *part;
     const Rect pixels = pen_.apply(area);
     const double needed = pen_.isUpright() ? 1 : std::ceil(std::max(pixels.width, pixels.height) / kLargestTurnedTile);
     const int tiles = needed > 1 ? static_cast<int>(std::min(needed, kMostTilesASide)) : 1;
@@ -70,8 +104,9 @@ void Canvas::quad(const Texture& texture, const Rect& area, const Rect& source, 
     }
 }
 
-void Canvas::fill(const Rect& area, Color color) {
-    addQuad(nullptr, area, {}, color, Blend::Normal);
+void Canvas::fill(const Rect& whole, Color color) {
+    if (const auto part = nearPart(pen_, pixelClip_, {whole, {}}))
+        addQuad(nullptr, part->area, {}, color, Blend::Normal);
 }
 
 void Canvas::addQuad(const Texture* texture, const Rect& area, const Rect& source, Color color, Blend blend) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <system_error>
 
 namespace qm::gm {
 namespace {
@@ -23,13 +24,19 @@ fs::path writable(std::string_view name) {
 } // namespace
 
 std::string GameDynamic::deviceId() const {
+    if (!deviceId_.empty())
+        return deviceId_;
     const fs::path file = writable("device.id");
-    std::string id = readFile(file).value_or("");
-    if (id.size() != 2 * kDeviceIdBytes) {
-        id = zq::toHex(zq::randomBytes(kDeviceIdBytes));
-        writeFile(file, id);
+    deviceId_ = readFile(file).value_or("");
+    if (deviceId_.size() != 2 * kDeviceIdBytes) {
+        deviceId_ = zq::toHex(zq::randomBytes(kDeviceIdBytes));
+        try {
+            writeFile(file, deviceId_);
+        } catch (const std::system_error& error) {
+            logLine(fmt::format("the device id lasts for this run only: {}", error.what()));
+        }
     }
-    return id;
+    return deviceId_;
 }
 
 void GameDynamic::login(const Owner& owner, std::function<void(const std::string&)> done) {

@@ -47,7 +47,7 @@ public:
     /// The channel code.
     std::string platform() const { return setup_.channel; }
     bool isPhone() const { return setup_.phone; }
-    /// Made at random on first use, and kept under the writable root.
+    /// Made at random on first use, and kept under the writable root. One that can't be kept there lasts for this run.
     std::string deviceId() const;
     std::string getNickname() const { return setup_.player; }
     TestServer testServer() const { return {}; }
@@ -84,6 +84,7 @@ private:
 
     BridgeSetup setup_;
     bool showLog_ = false;
+    mutable std::string deviceId_;
 };
 
 } // namespace qm::gm

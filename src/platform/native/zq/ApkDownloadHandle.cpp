@@ -29,8 +29,8 @@ void ApkDownloadHandle::update(const std::string& url) {
         download_->file().finish();
         logLine("the new package is saved as " + packagePath().string());
         report(State::Saved);
-    } catch (const DownloadFailure&) {
-        report(State::Failed);
+    } catch (const DownloadFailure& failure) {
+        report(failure.error == DownloadError::CreateFile ? State::CannotSave : State::Failed);
     }
     Timers::fun_Instance().cancel(timer_);
     download_.reset();

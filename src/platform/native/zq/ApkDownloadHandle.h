@@ -16,8 +16,8 @@ namespace qm::zq {
 /// the handle: dropping it ends the download and its callback. No callback runs inside `apkDownload`.
 class ApkDownloadHandle : Owner {
 public:
-    /// `Saved` and `Failed` are the last report.
-    enum class State { Downloading = 2, Saved = 8, Failed = 16 };
+    /// `Saved`, `Failed` and `CannotSave` (the package could not be written) are the last report.
+    enum class State { Downloading = 2, Saved = 8, Failed = 16, CannotSave = 32 };
     /// `total` is 0 while it is not known.
     using Progress = std::function<void(State state, std::int64_t done, std::int64_t total)>;
 

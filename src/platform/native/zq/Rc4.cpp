@@ -19,12 +19,21 @@ const unsigned char* unsignedBytes(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
+std::filesystem::path keyPath() {
+    return Files::fun_Instance().writableRoot() / kKeyFile;
+}
+
+std::optional<std::string> storedKey() {
+    auto key = readFile(keyPath());
+    return key && key->size() == kKeySize ? key : std::nullopt;
+}
+
+/// Made on first use. Without it stored, nothing may be enciphered: the text could never be read again.
 std::string installationKey() {
-    const auto path = Files::fun_Instance().writableRoot() / kKeyFile;
-    if (auto key = readFile(path); key && key->size() == kKeySize)
+    if (auto key = storedKey())
         return *key;
     std::string key = randomBytes(kKeySize);
-    writeFile(path, key);
+    writeFile(keyPath(), key);
     return key;
 }
 
@@ -62,10 +71,13 @@ std::optional<std::string> decrypt(std::string_view line) {
     const auto bytes = fromHex(line);
     if (!bytes || bytes->size() < kSealSize)
         return std::nullopt;
-    const std::string key = installationKey();
+    // Without the key, which a folder that can't be written may lack, nothing can be read.
+    const auto key = storedKey();
+    if (!key)
+        return std::nullopt;
     const std::string seal = bytes->substr(0, kSealSize);
-    std::string text = applyStream(key, seal, bytes->substr(kSealSize));
-    return sealOf(key, text) == seal ? std::optional(std::move(text)) : std::nullopt;
+    std::string text = applyStream(*key, seal, bytes->substr(kSealSize));
+    return sealOf(*key, text) == seal ? std::optional(std::move(text)) : std::nullopt;
 }
 
 } // namespace qm::zq::rc4

@@ -1,10 +1,13 @@
 #include "game/views/layers/login/account/AccountChecks.h"
+#include "game/views/layers/login/notice/NoticeMainLayer.h"
 #include "game/views/layers/login/upgrade/CheckUpdateLayer.h"
 #include "managers/GameManager.h"
 #include "managers/NativeDbManager.h"
+#include "platform/native/ui/Toast.h"
 #include "platform/native/zq/LanguageProperties.h"
 #include "platform/native/zq/Md5.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/StorageFaults.h"
 #include "util/Text.h"
 
 namespace qm {
@@ -39,6 +42,18 @@ TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
     const NoticeBoard board = NoticeBoard::read({{"top", top}});
     ASSERT_EQ(board.top.size(), 1u);
     EXPECT_EQ(board.top[0].name, "news.png");
+}
+
+using NoticeTest = FrameTest;
+
+TEST_F(NoticeTest, APictureThatCannotBeSavedKeepsItsPlaceholderAndSaysWhy) {
+    settings().NoticeData = {{"top", Value::array().push(Value::row(1, "", "", "http://host/", "news.png", 4))}};
+    served["http://host/news.png"] = "news";
+    const NoRoom full;
+    scene().addAt<NoticeMainLayer>(kDesignSize.center(), [] {});
+    wait(1);
+    EXPECT_EQ(ui::pop::text(), zq::text("notice.picture.unsaved"));
+    EXPECT_FALSE(fs::exists(state / "appassets/res/notice/news.png"));
 }
 
 /// An installation with the static data of version 3.
@@ -89,11 +104,27 @@ TEST_F(UpdateTest, AnUpdateThatLacksTheNewDataIsAnErrorAndKeepsTheOld) {
     }
 }
 
-TEST_F(UpdateTest, AFailedPackageDownloadSaysSo) {
-    check({.status = VersionStatus::NewPackage, .upgradeUrl = "http://host/absent"});
-    tapText(zq::text("common_qiding"));
-    wait(0.2);
+TEST_F(UpdateTest, NewDataThatTheSettingsCannotNameLeavesTheOldInPlace) {
+    fs::remove(state / "setting.j");
+    fs::create_directories(state / "setting.j/in-the-way");
+    check({.status = VersionStatus::NewResources, .dbVer = 4, .resVer = 117, .resData = {dataFile}});
+    EXPECT_EQ(ui::pop::text(), zq::text("state.unwritable"));
+    EXPECT_TRUE(fs::exists(NativeDbManager::filePath(3)));
+}
+
+TEST_F(UpdateTest, AFailedPackageDownloadSaysWhy) {
+    const auto download = [&](const std::string& url) {
+        check({.status = VersionStatus::NewPackage, .upgradeUrl = url});
+        tapText(zq::text("common_qiding"));
+        wait(0.2);
+    };
+    download("http://host/absent");
     EXPECT_TRUE(shows(zq::text("char_xia_zai_error_2")));
+
+    served["http://host/new.pkg"] = "package";
+    const NoRoom full;
+    download("http://host/new.pkg");
+    EXPECT_TRUE(shows(zq::text("char_xia_zai_error_1")));
 }
 
 TEST_F(UpdateTest, TheConfigurationIsStoredExceptUnderMaintenance) {

@@ -72,6 +72,10 @@ void NoticeMainLayer::downloadMissingPictures(const NoticeBoard& board) {
         }));
     download_->singleSuccessCallback(
         whileAlive([this](const std::string& name) { ImgNotices.at(name)->displayImage(); }));
+    download_->errorCallback(whileAlive([](zq::DownloadError error) {
+        if (error == zq::DownloadError::CreateFile)
+            ui::pop::show(zq::text("notice.picture.unsaved"));
+    }));
     download_->successCallback(whileAlive([this] {
         for (const auto& [name, picture] : ImgNotices)
             picture->checkImage();

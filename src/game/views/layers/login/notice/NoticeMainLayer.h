@@ -14,7 +14,8 @@ namespace qm {
 class LoadingSprite;
 
 /// The notice board, around its origin, from the stored notices. It downloads the pictures that it lacks; one that
-/// fails keeps its placeholder. Under maintenance, or with an update not taken, it can't be closed.
+/// fails keeps its placeholder, and a toast tells when it could not be saved. Under maintenance, or with an update not
+/// taken, it can't be closed.
 class NoticeMainLayer : public Node {
 public:
     /// `close` is the host's way on, which removes the board.

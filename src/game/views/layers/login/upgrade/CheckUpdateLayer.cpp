@@ -153,8 +153,8 @@ void CheckUpdateLayer::downloadPackage() {
 
 void CheckUpdateLayer::packageProgress(zq::ApkDownloadHandle::State state, std::int64_t done, std::int64_t total) {
     using State = zq::ApkDownloadHandle::State;
-    if (state == State::Failed) {
-        downloadFailed(zq::DownloadError::Network);
+    if (state == State::Failed || state == State::CannotSave) {
+        downloadFailed(state == State::Failed ? zq::DownloadError::Network : zq::DownloadError::CreateFile);
     } else if (state == State::Saved) {
         showStage("char_jie_ya_zhong");
         m_progress_data->setText(ui::textOf("update.package.saved", zq::ApkDownloadHandle::packagePath().string()));
@@ -213,9 +213,9 @@ void CheckUpdateLayer::storeVersions() {
         stored.DbMd5 = digest;
     }
     needRestartGame = std::exchange(stored.ResVer, version_.resVer) != version_.resVer;
-    if (newData || needRestartGame)
-        stored.save();
-    if (std::error_code ignored; newData)
+    const bool saved = (newData || needRestartGame) && stored.save();
+    // Until the settings name the new data, the old is the one that the next start reads.
+    if (std::error_code ignored; newData && saved)
         std::filesystem::remove(NativeDbManager::filePath(oldDbVer), ignored);
 
     gameManager().Status = VersionStatus::Current;
