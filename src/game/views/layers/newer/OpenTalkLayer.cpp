@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFirstLine = 1001;
 constexpr int kLastLine = 1008;
+/// Low enough to cover the bottom menu's captions whole, rather than cut them.
+constexpr double kBubbleFoot = 2;
 
 } // namespace
 
@@ -32,7 +34,7 @@ void OpenTalkLayer::addSpeakers() {
 }
 
 void OpenTalkLayer::addBubble() {
-    bubble_ = addAt<SpeechBubble>({kDesignSize.width / 2, 16}, "");
+    bubble_ = addAt<SpeechBubble>({kDesignSize.width / 2, kBubbleFoot}, "");
     bubble_->setAnchor(Anchor::bottom);
     auto& marker = ui::createSprite(
         {.pic = "combat_ui/goon_pic.png", .pos = {bubble_->size().width - 36, 26}, .parent = bubble_.get()});
