@@ -3,14 +3,20 @@
 #include "game/data/bag/BagStacks.h"
 #include "game/data/tables/CardRows.h"
 #include "game/views/layers/train/TrainKit.h"
+#include "game/views/public/item/WhereOutItem.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "util/ui/Factories.h"
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
+/// With five rows, and a glimpse of a sixth that tells that the list scrolls.
 constexpr Size kWindow{340, 440};
+constexpr int kWholeRows = 5;
+constexpr double kRowsInView = kWholeRows + 0.4;
 constexpr Vec2 kIcon{-84, 146};
 constexpr double kTextLeft = -28;
 
@@ -38,8 +44,11 @@ CardWhereOutLayer::CardWhereOutLayer(const EquipmentInfo& stack)
 CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string& count, std::string_view whereOut) {
     setZOrder(TrainPlace::pickerZ);
     addMask(*this, [this] { removeFromParent(); });
-    body_ = addAt(TrainPlace::dialog);
-    addWindow(*body_, "train_ui/moremsg_bg.png", kWindow);
+    // Fewer rows make a shorter window, which stays in the middle: its top part is laid out the same whatever the rows.
+    const int rows = std::clamp(static_cast<int>(WhereOut::parse(whereOut).size()), 1, kWholeRows);
+    const double lift = (kWholeRows - rows) * kWhereOutRowHeight / 2;
+    body_ = addAt(TrainPlace::dialog - Vec2{0, lift});
+    addWindow(*body_, "train_ui/moremsg_bg.png", {kWindow.width, kWindow.height - 2 * lift}).setPosition({0, lift});
     ui::createLabel({.txt = name,
                      .size = 22,
                      .color = COLOR::BLACK,
@@ -53,7 +62,7 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string&
                         .pos = {kTextLeft, kIcon.y - 18},
                         .parent = body_.get()});
     ui::createLabel({.txt = "获得途径", .size = 20, .color = COLOR::BLACK, .pos = {0, 66}, .parent = body_.get()});
-    addWhereOutRows(*body_, whereOut, {0, 46}, 5.4);
+    addWhereOutRows(*body_, whereOut, {0, 46}, kRowsInView);
 }
 
 } // namespace qm

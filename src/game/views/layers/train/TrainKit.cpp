@@ -51,8 +51,10 @@ Node& addMask(Node& parent, std::function<void()> onTap) {
     return mask;
 }
 
-void addWindow(Node& parent, std::string_view picture, Size size) {
-    ui::createNineSlice({.pic = picture, .size = size, .parent = &parent}).setTouchEnabled(true);
+Node& addWindow(Node& parent, std::string_view picture, Size size) {
+    auto& window = ui::createNineSlice({.pic = picture, .size = size, .parent = &parent});
+    window.setTouchEnabled(true);
+    return window;
 }
 
 void askToConfirm(Node& screen, std::string_view question, std::function<void()> onOk) {
@@ -194,7 +196,7 @@ void BonusTiles::show(const std::vector<std::string>& lines) {
 }
 
 Node& addWhereOutRows(Node& parent, std::string_view whereOut, Vec2 top, double rowsInView) {
-    constexpr Size kRow{232, 45};
+    constexpr Size kRow{232, kWhereOutRowHeight};
     const Size view(kRow.width, kRow.height * rowsInView);
     auto& list = parent.addAt<ListView>(top - view.at(Anchor::top), view);
     list.showScrollBar();

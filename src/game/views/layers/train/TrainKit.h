@@ -49,7 +49,7 @@ List& addHeroList(Node& screen, std::string name) {
 /// Dims the window and takes every touch. A tap plays the close sound and calls `onTap`.
 Node& addMask(Node& parent, std::function<void()> onTap);
 /// A window, around its parent's origin, that keeps touches from what lies beneath it.
-void addWindow(Node& parent, std::string_view picture, Size size);
+Node& addWindow(Node& parent, std::string_view picture, Size size);
 /// Puts a question with OK and cancel over a screen.
 void askToConfirm(Node& screen, std::string_view question, std::function<void()> onOk);
 void addStars(Node& parent, int count, Vec2 first, double step, double scale);
@@ -132,6 +132,8 @@ private:
     Size tile_;
 };
 
+/// The pitch of the rows of `addWhereOutRows`.
+inline constexpr double kWhereOutRowHeight = 45;
 /// Adds the places where something drops, as rows that lead there, hanging from `top`. They scroll when there are more
 /// than `rowsInView`.
 Node& addWhereOutRows(Node& parent, std::string_view whereOut, Vec2 top, double rowsInView);
