@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 #include <arpa/inet.h>
@@ -70,7 +72,11 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     const std::vector<Vec2> places = placesOfTheWayIn();
     const TempDir state;
     Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "960x640x24", "-nolisten", "tcp", "-noreset"});
-    const std::string display = ':' + screen.awaitLine();
+    // Its number comes after any warnings, such as the one about a socket folder that it had to make itself.
+    const auto isNumber = [](const std::string& line) {
+        return !line.empty() && std::ranges::all_of(line, [](unsigned char c) { return std::isdigit(c); });
+    };
+    const std::string display = ':' + screen.awaitLine(isNumber, "display number");
     RunningServer server(state / "server");
     Process client = startProgram("quelmarch",
                                   {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state",
