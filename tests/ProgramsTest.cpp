@@ -1,3 +1,4 @@
+#include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 #include "platform/native/zq/SystemNetwork.h"
 #include "platform/native/zq/WireMessage.h"
@@ -101,6 +102,14 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     EXPECT_EQ(client.stop(SIGTERM), 0);
     EXPECT_EQ(server.process.stop(SIGTERM), 0);
     EXPECT_THAT(client.output(), testing::Not(testing::AnyOf(HasSubstr("ERROR"), HasSubstr("missing"))));
+}
+
+TEST(Programs, WithoutADisplayTheClientSaysSoAndEnds) {
+    const TempDir state;
+    Process client({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                    locations::programs() / "quelmarch", "--server", "ws://127.0.0.1:1", "--state", state / "client"});
+    EXPECT_GT(client.wait(), 0);
+    EXPECT_THAT(client.output(), HasSubstr("quelmarch: cannot open a window: no display found"));
 }
 
 TEST(Programs, TheServerTurnsAwayBrowsersAndRubbishAndServesOn) {
