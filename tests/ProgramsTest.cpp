@@ -1,3 +1,4 @@
+#include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 #include "platform/native/zq/SystemNetwork.h"
 #include "platform/native/zq/WireMessage.h"
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 #include <arpa/inet.h>
@@ -70,7 +73,11 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     const std::vector<Vec2> places = placesOfTheWayIn();
     const TempDir state;
     Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "960x640x24", "-nolisten", "tcp", "-noreset"});
-    const std::string display = ':' + screen.awaitLine();
+    // Its number comes after any warnings, such as the one about a socket folder that it had to make itself.
+    const auto isNumber = [](const std::string& line) {
+        return !line.empty() && std::ranges::all_of(line, [](unsigned char c) { return std::isdigit(c); });
+    };
+    const std::string display = ':' + screen.awaitLine(isNumber, "display number");
     RunningServer server(state / "server");
     Process client = startProgram("quelmarch",
                                   {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state",
@@ -95,6 +102,14 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     EXPECT_EQ(client.stop(SIGTERM), 0);
     EXPECT_EQ(server.process.stop(SIGTERM), 0);
     EXPECT_THAT(client.output(), testing::Not(testing::AnyOf(HasSubstr("ERROR"), HasSubstr("missing"))));
+}
+
+TEST(Programs, WithoutADisplayTheClientSaysSoAndEnds) {
+    const TempDir state;
+    Process client({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                    locations::programs() / "quelmarch", "--server", "ws://127.0.0.1:1", "--state", state / "client"});
+    EXPECT_GT(client.wait(), 0);
+    EXPECT_THAT(client.output(), HasSubstr("quelmarch: cannot open a window: no display found"));
 }
 
 TEST(Programs, TheServerTurnsAwayBrowsersAndRubbishAndServesOn) {

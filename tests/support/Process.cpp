@@ -35,17 +35,21 @@ Process::~Process() {
 }
 
 std::string Process::awaitLine(const std::string& start) {
-    std::optional<std::string> rest;
+    const auto begins = [&](const std::string& line) { return line.starts_with(start); };
+    return awaitLine(begins, "line \"" + start + "\"").substr(start.size());
+}
+
+std::string Process::awaitLine(const std::function<bool(const std::string&)>& fits, const std::string& what) {
+    std::optional<std::string> found;
     eventually([&] {
         const bool ended = hasEnded();
         std::vector<std::string> lines = split(output(), "\n");
         lines.pop_back();
-        const auto line = std::ranges::find_if(lines, [&](const std::string& it) { return it.starts_with(start); });
-        if (line != lines.end())
-            rest = line->substr(start.size());
-        return rest || ended;
+        if (const auto line = std::ranges::find_if(lines, fits); line != lines.end())
+            found = *line;
+        return found || ended;
     });
-    return rest ? *rest : throw std::runtime_error("no line \"" + start + "\" in: " + output());
+    return found ? *found : throw std::runtime_error("no " + what + " in: " + output());
 }
 
 bool Process::hasEnded() {

@@ -2,6 +2,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ public:
 
     std::string output() const { return readFile(folder_ / "output").value_or(""); }
     /// Waits for the first line that begins like this, and gives its rest. Throws when the program ends without one.
-    std::string awaitLine(const std::string& start = "");
+    std::string awaitLine(const std::string& start);
+    /// Waits for the first line that fits, and gives it. Throws when the program ends without one, naming `what`.
+    std::string awaitLine(const std::function<bool(const std::string&)>& fits, const std::string& what);
 
     bool hasEnded();
     /// Waits for the end. The status is negative for a signal's number.

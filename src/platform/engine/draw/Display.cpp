@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace qm {
 namespace {
@@ -14,6 +15,13 @@ T* required(T* made, const char* what) {
     if (!made)
         throw std::runtime_error(std::string("cannot open ") + what + ": " + SDL_GetError());
     return made;
+}
+
+/// Without a display SDL falls back to drawing off screen, where nobody would see the game, unless that was asked for.
+bool showsNothing(const char* current) {
+    const std::string_view driver = current ? current : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
 }
 
 Size designSizeOf(double width, double height) {
@@ -53,6 +61,8 @@ Display::Display(int width, int height, const std::string& title)
     backend_->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!backend_->video)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (showsNothing(SDL_GetCurrentVideoDriver()))
+        throw std::runtime_error("cannot open a window: no display found (DISPLAY or WAYLAND_DISPLAY names one)");
     backend_->window = required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                                 "a window");

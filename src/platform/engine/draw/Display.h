@@ -19,7 +19,8 @@ class Display {
 public:
     /// Pixels in memory: needs no screen.
     Display(int width, int height);
-    /// A resizable window, sharp on a high-density screen. Throws when none can be opened.
+    /// A resizable window, sharp on a high-density screen. Throws when none can be opened, or there is no screen to
+    /// show it on.
     Display(int width, int height, const std::string& title);
     ~Display();
 
