@@ -4,6 +4,7 @@
 #include "tools/drive/Caller.h"
 #include "tools/drive/Mutants.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,6 +33,8 @@ public:
 
     int trials() const { return trials_; }
     int failures() const { return failures_; }
+    /// The mutants tried, and those that did harm, by their kind.
+    const std::map<std::string, std::pair<int, int>>& byKind() const { return byKind_; }
     const std::set<std::string>& messages() const { return tried_; }
 
 private:
@@ -64,6 +67,7 @@ private:
     int repliesAtOnce_ = 0;
     int trials_ = 0;
     int failures_ = 0;
+    std::map<std::string, std::pair<int, int>> byKind_;
 };
 
 } // namespace qm::drive
