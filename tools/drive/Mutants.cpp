@@ -10,6 +10,10 @@ namespace qm::drive {
 namespace {
 
 constexpr std::int64_t kAbsurdNumbers[] = {-7, 2'000'000'000, 9'000'000'000'000'000'000};
+constexpr const char* kMissing = "missing";
+constexpr const char* kWrongType = "wrong type";
+constexpr const char* kOutOfRange = "out of range";
+
 constexpr std::size_t kMostCells = 24;
 constexpr int kMostListedNumbers = 3;
 
@@ -42,21 +46,21 @@ public:
     std::vector<Mutant> mutants;
 
     void visit(const Value& part, const std::string& path, const Rebuild& rebuild) {
-        const auto add = [&](const Value& other, bool absurd = false) {
-            mutants.push_back({fmt::format("{} = {}", path, other.dump()), rebuild(other).dump(), absurd});
+        const auto add = [&](const char* kind, const Value& other, bool absurd = false) {
+            mutants.push_back({fmt::format("{} = {}", path, other.dump()), rebuild(other).dump(), absurd, {}, kind});
         };
-        add({});
-        add(part.isString() ? Value::row(1) : Value("%s%n,;x"));
+        add(kMissing, {});
+        add(kWrongType, part.isString() ? Value::row(1) : Value("%s%n,;x"));
         if (part.isNumber()) {
-            add(0);
+            add(kOutOfRange, 0);
             for (const std::int64_t number : kAbsurdNumbers)
-                add(number, true);
+                add(kOutOfRange, number, true);
         } else if (part.isString()) {
-            add("");
+            add(kOutOfRange, "");
             for (const std::string& text : withAbsurdNumbers(part.toString()))
-                add(text, true);
+                add(kOutOfRange, text, true);
         } else if (part.isArray()) {
-            add(Value::array());
+            add(kOutOfRange, Value::array());
             visitItems(part, path, rebuild);
         }
         for (const auto& [key, member] : part.members()) {
@@ -99,7 +103,7 @@ std::vector<Mutant> mutantsOf(const Value& data) {
     Mutator mutator;
     mutator.visit(data, "data", [](const Value& whole) { return whole; });
     const std::string text = data.dump();
-    mutator.mutants.push_back({"cut short", text.substr(0, text.size() / 2)});
+    mutator.mutants.push_back({"cut short", text.substr(0, text.size() / 2), false, {}, "cut short"});
     return mutator.mutants;
 }
 
@@ -129,7 +133,7 @@ std::vector<Mutant> othersIdsIn(const Value& data, const Holdings& sender, const
             changed = *text;
         if (changed) {
             mutants.push_back({fmt::format("data/{} = {} of {}", key, changed->dump(), owner),
-                               Value(data).set(key, *changed).dump(), false, owner});
+                               Value(data).set(key, *changed).dump(), false, owner, "another player's"});
         }
     }
     return mutants;

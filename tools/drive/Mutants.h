@@ -19,6 +19,8 @@ struct Mutant {
     bool absurd = false;
     /// An id has become that of something of this other player's.
     std::string owner;
+    /// "missing", "wrong type", "out of range", "cut short" or "another player's".
+    std::string kind;
 };
 
 /// The ids of what a player holds, by the kind that a request names: "card", "prop", "equip" and "member".

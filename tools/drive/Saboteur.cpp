@@ -174,6 +174,9 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
             waitpid(child, &status, 0);
         ++trials_;
         failures_ += status != 0;
+        auto& [tried, harmful] = byKind_[mutant.kind];
+        ++tried;
+        harmful += status != 0;
         if (status != 0 && WEXITSTATUS(status) != kFailedStatus)
             std::cerr << fmt::format("{}, {}: crashed or hung\n", message.action, mutant.change);
         state.restore();

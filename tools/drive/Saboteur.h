@@ -4,6 +4,7 @@
 #include "tools/drive/Caller.h"
 #include "tools/drive/Mutants.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,10 +19,11 @@ class Playthrough;
 /// process forks once for each mutant: the child goes on with the mutant in place of the message, judges what comes of
 /// it, and ends. The parent then goes on with the sound message.
 ///
-/// No mutant may crash a side or leave the input locked. A reply that the client reports must have stored nothing
-/// (which can be judged only when it was the one reply of its frame). A request must not be the server's own error;
-/// with an absurd number it must be refused; and after a refusal the books of the two sides must agree. A request that
-/// names something of another seeded player's, who is online, must be refused and change nothing of that player's.
+/// No mutant may crash a side or leave the input locked. A reply that the client reports must have changed nothing of
+/// `clientBooks` (which can be judged only when it was the one reply of its frame). A request must not be the server's
+/// own error; with an absurd number it must be refused; and after a refusal the books of the two sides must agree. A
+/// request that names something of another seeded player's, who is online, must be refused and change nothing of that
+/// player's.
 class Saboteur {
 public:
     /// It takes the messages whose names begin with one of these; with none, all.
@@ -32,6 +34,8 @@ public:
 
     int trials() const { return trials_; }
     int failures() const { return failures_; }
+    /// The mutants tried, and those that did harm, by their kind.
+    const std::map<std::string, std::pair<int, int>>& byKind() const { return byKind_; }
     const std::set<std::string>& messages() const { return tried_; }
 
 private:
@@ -64,6 +68,7 @@ private:
     int repliesAtOnce_ = 0;
     int trials_ = 0;
     int failures_ = 0;
+    std::map<std::string, std::pair<int, int>> byKind_;
 };
 
 } // namespace qm::drive

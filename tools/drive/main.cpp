@@ -66,6 +66,8 @@ int main(int argc, char** argv) try {
     std::cout << fmt::format("{} of {} mutants did harm: {}", saboteur.failures(), saboteur.trials(),
                              fmt::join(saboteur.messages(), " "))
               << std::endl;
+    for (const auto& [kind, counts] : saboteur.byKind())
+        std::cout << fmt::format("  {}: {} of {}", kind, counts.second, counts.first) << std::endl;
     return saboteur.failures() > 0 || saboteur.trials() == 0 ? 1 : 0;
 } catch (const std::exception& error) {
     std::cerr << "quelmarch-drive: " << error.what() << '\n';
