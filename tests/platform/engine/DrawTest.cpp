@@ -80,6 +80,11 @@ TEST_F(DrawTest, SpritesFollowTheirTransforms) {
              s.setScale(1e5), s.setRotation(90), s.setPosition({480 - 1e6, 320 + 1e6});
          },
          std::vector(4, kGreen)},
+        {"vast and flipped",
+         [](Sprite& s) {
+             s.setScale(1e5), s.setFlippedX(true), s.setPosition({480 - 1e6, 320 - 1e6});
+         },
+         std::vector(4, kRed)},
         {"grey", [](Sprite& s) { s.setGrey(true); }, {{76, 76, 76}, {149, 149, 149}, {29, 29, 29}, kWhite}},
     };
     for (const Case& each : cases) {

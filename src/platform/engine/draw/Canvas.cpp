@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -32,16 +34,24 @@ std::optional<Piece> nearPart(const Transform& pen, const Rect& pixelClip, const
                     pixelClip.width + 2 * kReachBeyondClip, pixelClip.height + 2 * kReachBeyondClip);
     if (const Rect pixels = pen.apply(whole.area); pixels.intersection(near) == pixels)
         return whole;
-    const Rect area = whole.area.intersection(pen.inverse().apply(near));
-    if (area.empty())
+    // The part is taken in shares of each side of the whole, which keeps a mirrored side, of negative size, mirrored.
+    const Rect reach = pen.inverse().apply(near);
+    const auto shares = [](double start, double size, double low, double high) {
+        const double a = (low - start) / size;
+        const double b = (high - start) / size;
+        return std::pair(std::max(0.0, std::min(a, b)), std::min(1.0, std::max(a, b)));
+    };
+    const auto [left, right] = shares(whole.area.x, whole.area.width, reach.x, reach.right());
+    const auto [bottom, top] = shares(whole.area.y, whole.area.height, reach.y, reach.top());
+    if (left >= right || bottom >= top)
         return std::nullopt;
-    const Rect& from = whole.area;
-    const double across = whole.source.width / from.width;
-    const double up = whole.source.height / from.height;
+    const Rect& area = whole.area;
+    const Rect& source = whole.source;
     // The rows of a texture count from its top.
-    return Piece{area,
-                 {whole.source.x + (area.x - from.x) * across, whole.source.y + (from.top() - area.top()) * up,
-                  area.width * across, area.height * up}};
+    return Piece{{area.x + left * area.width, area.y + bottom * area.height, (right - left) * area.width,
+                  (top - bottom) * area.height},
+                 {source.x + left * source.width, source.y + (1 - top) * source.height, (right - left) * source.width,
+                  (top - bottom) * source.height}};
 }
 
 Rect tileOf(const Rect& whole, int column, int row, int tiles) {

@@ -1,18 +1,20 @@
 #include "platform/native/zq/Bytes.h"
 
-#include <fmt/format.h>
 #include <openssl/rand.h>
 
 #include <charconv>
-#include <iterator>
 #include <stdexcept>
 
 namespace qm::zq {
 
 std::string toHex(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
     std::string digits;
-    for (const unsigned char byte : bytes)
-        fmt::format_to(std::back_inserter(digits), "{:02x}", byte);
+    digits.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes) {
+        digits += kDigits[byte >> 4];
+        digits += kDigits[byte & 0xf];
+    }
     return digits;
 }
 
