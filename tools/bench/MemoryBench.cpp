@@ -1,6 +1,4 @@
 // Whether the game's memory grows as it is played. The process also holds the practice server and the frame's pixels.
-// Resident memory also counts what the allocator keeps free for later, some MB that differ from round to round, so the
-// figure wanders by about 2% around 1 while the live heap stays the same.
 
 #include "platform/core/Files.h"
 #include "platform/engine/Engine.h"
