@@ -8,6 +8,7 @@
 #include "managers/NewerManager.h"
 #include "managers/SchedulerManager.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/core/Mailbox.h"
 #include "platform/engine/draw/TextureCache.h"
 #include "platform/native/ui/Wait.h"
 #include "util/Log.h"
@@ -22,12 +23,15 @@ constexpr std::size_t kMebibyte = 1 << 20;
 /// Below this, the textures of screens that were left stay cached for the way back.
 constexpr std::size_t kTextureBudget = 50 * kMebibyte;
 
+/// A removed screen's nodes, and the textures that they show, are freed after the frame: only then can they be purged.
 void trimTextures() {
-    auto& textures = TextureCache::fun_Instance();
-    const std::size_t bytes = textures.bytes();
-    cclog(nullptr, "current cacheTextureSize:%.2f", static_cast<double>(bytes) / kMebibyte);
-    if (bytes > kTextureBudget)
-        textures.purgeUnused();
+    Mailbox::fun_Instance().post(gameManager(), [] {
+        auto& textures = TextureCache::fun_Instance();
+        const std::size_t bytes = textures.bytes();
+        cclog(nullptr, "current cacheTextureSize:%.2f", static_cast<double>(bytes) / kMebibyte);
+        if (bytes > kTextureBudget)
+            textures.purgeUnused();
+    });
 }
 
 } // namespace

@@ -8,11 +8,17 @@
 #include "managers/LayerCacheManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
+#include "platform/engine/draw/TextureCache.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "platform/native/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
 
 namespace qm {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 /// A screen whose steps take as long, or fail, as the test says.
 template <const ScreenTraits& traits>
@@ -163,6 +169,22 @@ TEST_F(ScreenSwitchTest, AFightTakesThePlaceOfTheRootContainerUntilItIsLeft) {
     wait(0.3);
     fightContainer().leave("Main");
     EXPECT_TRUE(current<Home>().isShown() && !fightContainer().isVisible());
+}
+
+TEST_F(ScreenSwitchTest, TheTexturesOfAScreenThatWasLeftArePurgedOnlyOverTheBudget) {
+    const auto picture = [this](const char* name, int side) {
+        Image(side, side).savePng(state / "appassets/res" / name);
+        return name;
+    };
+    const auto cached = [] { return TextureCache::fun_Instance().describe(); };
+    current<Home>().add<Sprite>(picture("home.png", 10));
+    open<Section>()->add<Sprite>(picture("sign.png", 10));
+    open<Home>();
+    EXPECT_THAT(cached(), HasSubstr("sign.png")) << "below the budget, kept for the way back";
+
+    open<Section>()->add<Sprite>(picture("mural.png", 3700)); // over the budget by itself
+    open<Home>();
+    EXPECT_THAT(cached(), AllOf(Not(HasSubstr("mural.png")), Not(HasSubstr("sign.png")), HasSubstr("home.png")));
 }
 
 TEST_F(ScreenSwitchTest, LockedAndUnknownNamesOpenNothing) {

@@ -32,6 +32,7 @@ Scene& Engine::replaceScene(std::unique_ptr<Scene> scene) {
 }
 
 void Engine::step(double realSeconds) {
+    freeRemoved();
     const double seconds = Clock::fun_Instance().advance(realSeconds);
     Mailbox::fun_Instance().deliver();
     Timers::fun_Instance().advance(seconds, realSeconds);
@@ -46,6 +47,10 @@ void Engine::step(double realSeconds) {
                 guarded([&] { node->update(seconds); });
         }
     }
+    freeRemoved();
+}
+
+void Engine::freeRemoved() {
     while (!removed_.empty())
         std::exchange(removed_, {}).clear();
 }

@@ -38,7 +38,8 @@ public:
     /// Holds the scene and the overlay.
     const Node& root() const { return root_; }
 
-    /// Lets time pass: mail, timers, actions and updates, in that order. Then frees the nodes that were removed.
+    /// Frees the nodes that input removed since the last frame, so that the mail finds them gone. Then lets time pass:
+    /// mail, timers, actions and updates, in that order, and frees the nodes that those removed.
     void step(double realSeconds);
     /// Draws the tree. `Display::present` shows it.
     void draw();
@@ -51,6 +52,7 @@ private:
     friend class Node;
 
     void freeAfterFrame(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    void freeRemoved();
     ActionId nextActionId() { return ActionId{++lastActionId_}; }
 
     Display& display_;

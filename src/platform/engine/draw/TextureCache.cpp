@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qm {
 namespace {
 
@@ -88,6 +92,11 @@ void TextureCache::forget(std::string_view path) {
 void TextureCache::purgeUnused() {
     for (Textures* textures : {&textures_, &greyTextures_})
         std::erase_if(*textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+    // A purge follows the freeing of a screen or a scene, whose many small blocks the allocator would keep for later,
+    // scattered among those in use. The whole pages among them go back to the system.
+    malloc_trim(0);
+#endif
 }
 
 std::size_t TextureCache::bytes() const {
