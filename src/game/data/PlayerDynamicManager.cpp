@@ -72,7 +72,7 @@ std::optional<ChatMessage> PlayerDynamicManager::fun_ParseChatMessage(const Valu
 }
 
 bool PlayerDynamicManager::check_TransIcon(const std::vector<CardInfo*>& cards) {
-    return std::ranges::any_of(cards, [this](CardInfo* card) { return canImprove(card->parse()); }) || chenk_frament();
+    return std::ranges::any_of(cards, [](CardInfo* card) { return canImprove(card->parse()); }) || chenk_frament();
 }
 
 bool PlayerDynamicManager::check_TransIcon() {
