@@ -1,6 +1,7 @@
 #include "server/ledger/Roster.h"
 
 #include "platform/core/Utf8.h"
+#include "platform/core/Value.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/ledger/Seed.h"

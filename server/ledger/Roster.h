@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Value.h"
 #include "server/core/World.h"
 #include "server/ledger/Player.h"
 

@@ -61,15 +61,15 @@ Value version(Request& request) {
                          {"name", content.dataFileName()},
                          {"path", "appassets/mp3/"},
                          {"size", sizeOfFile(request, content.dataFileName())}};
-    const Value reply{{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
-                      {"dbVer", content.dbVer},
-                      {"resVer", request.integer("resVer")},
-                      {"resData", current ? Value::array() : Value::row(dataFile)},
-                      {"cfgVer", versionOf(request.settings("config").dump())},
-                      {"cfgData", request.settings("config")},
-                      {"noticeVer", versionOf(noticeBoard(request).dump())},
-                      {"server", zoneEntries(request).column(1)},
-                      {"isVip", 0}};
+    Value reply{{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
+                {"dbVer", content.dbVer},
+                {"resVer", request.integer("resVer")},
+                {"resData", current ? Value::array() : Value::row(dataFile)},
+                {"cfgVer", versionOf(request.settings("config").dump())},
+                {"cfgData", request.settings("config")},
+                {"noticeVer", versionOf(noticeBoard(request).dump())},
+                {"server", zoneEntries(request).column(1)},
+                {"isVip", 0}};
     // The channel has vouched for its account. One of the game's own must show its password.
     if (!isOwnChannel(platform) && !token.empty())
         request.resources.sessions.admit(identityOf(platform, token));

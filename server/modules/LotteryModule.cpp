@@ -70,7 +70,7 @@ Value win(Request& request, const Value& prize, Reward& reward) {
 }
 
 /// Charges a price and draws by the weights in a machine's column. With `surelyAHero`, one of the prizes is a hero.
-Value spin(Request& request, std::string_view machine, int prizeCount, Reward price, bool surelyAHero = false) {
+Value spin(Request& request, std::string_view machine, int prizeCount, const Reward& price, bool surelyAHero = false) {
     const Player player = request.player();
     player.payGold(price.gold);
     player.payMoney(price.money);

@@ -76,7 +76,7 @@ protected:
 
     template <class Screen>
     Handle<Screen> open() {
-        const Handle screen = notifierCreate<Screen>(rootContainer());
+        Handle screen = notifierCreate<Screen>(rootContainer());
         wait(0.5);
         return screen;
     }

@@ -10,6 +10,8 @@
 #include "platform/native/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
 
+#include <fmt/format.h>
+
 namespace qm {
 namespace {
 
@@ -56,7 +58,7 @@ protected:
     }
 
     ReplyCallback note(std::string who) {
-        return {this, [this, who](const SkillReply& reply) {
+        return {this, [this, who = std::move(who)](const SkillReply& reply) {
                     heard.push_back(fmt::format("{} {} {}", who, reply.gold, reply.position));
                 }};
     }

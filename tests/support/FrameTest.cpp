@@ -75,6 +75,7 @@ void FrameTest::refuse(NetReply reply, int code, std::string_view description) {
 
 std::vector<std::string> FrameTest::sentActions() const {
     std::vector<std::string> actions;
+    actions.reserve(sent.size());
     for (const zq::WireMessage& message : sent)
         actions.push_back(message.action);
     return actions;

@@ -30,17 +30,15 @@ int run(const std::string& contentFolder, const std::string& outputFolder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Turns the content files into the client's asset root and the practice server's data.");
     std::string contentFolder;
     std::string outputFolder;
     app.add_option("content", contentFolder, "The folder of content files")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", outputFolder, "Where to make assets/ and server-data/")->required();
     CLI11_PARSE(app, argc, argv);
-    try {
-        return run(contentFolder, outputFolder);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return run(contentFolder, outputFolder);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -27,7 +27,7 @@ void battleFrame(benchmark::State& state) {
     const drive::StagedBattle battle{
         .stage = {.waves = {{20009, 20012, 20007, 20013, 20005}}, .level = 28, .skillLevel = 10}, .star = 3};
     std::vector<double> frames;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Playthrough game(battle.setup());
         game.enter();
         UserConfigManager::fun_Instance().Data.autoCombat = true;

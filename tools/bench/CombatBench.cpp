@@ -14,7 +14,7 @@ void battleVsRealTime(benchmark::State& state) {
     RandomBattle world(1);
     const CombatLineup own = world.lineup(5, kHealth);
     const CombatLineup rivals = world.lineup(5, kHealth);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CombatCardHelp cardHelp;
         SteppedCombatTimer timer;
         CombatMain battle({world.db, seededDice(1), cardHelp, timer});

@@ -36,8 +36,8 @@ public:
         vertices_.clear();
         for (int i = 0; i < kSprites; ++i) {
             const Vec2 middle = homeOf(i) + offset;
-            const auto left = static_cast<float>(std::round(middle.x - kSide / 2));
-            const auto top = static_cast<float>(std::round(kDesignSize.height - middle.y - kSide / 2));
+            const auto left = static_cast<float>(std::round(middle.x - kSide / 2.0));
+            const auto top = static_cast<float>(std::round(kDesignSize.height - middle.y - kSide / 2.0));
             for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}})
                 vertices_.push_back({{left + corner.x * kSide, top + corner.y * kSide}, {255, 255, 255, 255}, corner});
         }

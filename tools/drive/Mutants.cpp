@@ -64,7 +64,7 @@ public:
             visitItems(part, path, rebuild);
         }
         for (const auto& [key, member] : part.members()) {
-            visit(member, path + '/' + key,
+            visit(member, fmt::format("{}/{}", path, key),
                   [&, key = key](const Value& other) { return rebuild(Value(part).set(key, other)); });
         }
     }

@@ -127,6 +127,7 @@ void Steps::expect(Line& line) {
     } else if (line.take("account")) {
         const Value fields = readFields(line);
         for (const auto& [name, expected] : fields.members()) {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses track of a binding that a lambda captures.
             const auto held = [&] { return Value(userInfo())[name].toString(); };
             game_.waitFor(
                 fmt::format("{} to change from {}", name, held()), [&] { return held() == expected.toString(); },

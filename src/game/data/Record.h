@@ -9,8 +9,8 @@ template <class T>
 class Record {
 public:
     Record() = default;
-    Record(Record&&) = default;
-    Record& operator=(Record&&) = default;
+    Record(Record&&) noexcept = default;
+    Record& operator=(Record&&) noexcept = default;
 
     T& operator*() {
         if (!record_) {

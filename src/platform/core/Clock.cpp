@@ -13,7 +13,6 @@ double Clock::now() const {
 double Clock::advance(double realSeconds) {
     const double gameSeconds = paused_ ? 0 : realSeconds * timeScale_;
     realTime_ += realSeconds;
-    gameTime_ += gameSeconds;
     return gameSeconds;
 }
 

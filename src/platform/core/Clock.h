@@ -19,8 +19,6 @@ public:
     double now() const;
     /// The sum of the frames' real durations.
     double realTime() const { return realTime_; }
-    /// The sum of the frames' durations in game time.
-    double gameTime() const { return gameTime_; }
 
     /// Lets a frame pass, and returns its duration in game time.
     double advance(double realSeconds);
@@ -35,7 +33,6 @@ public:
 private:
     std::optional<double> simulatedStart_;
     double realTime_ = 0;
-    double gameTime_ = 0;
     double timeScale_ = 1;
     bool paused_ = false;
 };

@@ -72,9 +72,10 @@ public:
     T* get() const { return life_.alive() ? target_ : nullptr; }
     explicit operator bool() const { return life_.alive(); }
     T* operator->() const {
-        if (!life_.alive())
+        T* target = get();
+        if (!target)
             throwEmptyHandle();
-        return target_;
+        return target;
     }
     T& operator*() const { return *operator->(); }
     void reset() { *this = {}; }

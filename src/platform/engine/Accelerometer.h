@@ -16,7 +16,6 @@ struct Acceleration {
 /// Reports the device's acceleration in every frame while it is enabled. A machine without the sensor reports nothing.
 class Accelerometer : public Singleton<Accelerometer>, private Owner {
 public:
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Passes a reading to the listeners, if enabled.
     void report(Acceleration reading) const;

@@ -148,6 +148,7 @@ Action fade(double seconds, int opacity, Reverse reverse) {
 
 std::vector<Action> eachReversed(const std::vector<Action>& actions) {
     std::vector<Action> result;
+    result.reserve(actions.size());
     for (const Action& action : actions)
         result.push_back(action.reversed());
     return result;
@@ -407,7 +408,7 @@ Action call(std::function<void()> fn) {
         if (fn)
             fn();
     };
-    return stateless(0, apply, [fn] { return call(fn); });
+    return stateless(0, apply, [fn = std::move(fn)] { return call(fn); });
 }
 
 Action remove() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace qm {
 namespace {
@@ -119,7 +120,6 @@ EffectId Audio::playEffect(std::string_view path, bool loop) {
     if (!file)
         return EffectId::None;
     const EffectId id{++lastEffect_};
-    ++timesPlayed_[Files::fun_Instance().canonicalName(path)];
     if (device_)
         device_->playEffect(*file, loop, id);
     return id;
@@ -128,16 +128,6 @@ EffectId Audio::playEffect(std::string_view path, bool loop) {
 void Audio::stopEffect(EffectId id) {
     if (device_ && id != EffectId::None)
         device_->stopEffect(id);
-}
-
-void Audio::stopAllEffects() {
-    if (device_)
-        Mix_HaltChannel(-1);
-}
-
-int Audio::timesPlayed(std::string_view path) const {
-    const auto found = timesPlayed_.find(Files::fun_Instance().canonicalName(path));
-    return found == timesPlayed_.end() ? 0 : found->second;
 }
 
 } // namespace qm

@@ -2,7 +2,6 @@
 
 #include "platform/core/Run.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,9 +29,6 @@ public:
 
     EffectId playEffect(std::string_view path, bool loop = false);
     void stopEffect(EffectId id);
-    void stopAllEffects();
-    /// How often an effect was started in this run.
-    int timesPlayed(std::string_view path) const;
 
 private:
     class Device;
@@ -41,7 +37,6 @@ private:
     std::string music_;
     bool musicPaused_ = false;
     unsigned lastEffect_ = 0;
-    std::map<std::string, int> timesPlayed_;
 };
 
 } // namespace qm

@@ -68,8 +68,6 @@ public:
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
     bool isAncestorOf(const Node& node) const;
-    /// Whether it hangs in the running scene or the overlay. Only then do its actions run.
-    bool isInScene() const { return inScene_; }
 
     /// Children are drawn by rising z order, equal ones in the order of their arrival, negative ones before the parent.
     int zOrder() const { return z_; }
@@ -194,6 +192,7 @@ private:
     bool clipping_ = false;
     bool updating_ = false;
     bool actionsPaused_ = false;
+    /// Whether it hangs in the running scene or the overlay. Only then do its actions run.
     bool inScene_ = false;
     bool leaving_ = false;
     std::string name_;

@@ -4,6 +4,8 @@
 #include "platform/engine/Background.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace qm {
@@ -63,7 +65,7 @@ TEST_F(NodeTest, ACallbackMayRemoveItsNodeItsParentOrTheScene) {
 
     for (const auto& [triggerName, trigger] : triggers) {
         for (const auto& [removalName, removal] : removals) {
-            SCOPED_TRACE(triggerName + " removes " + removalName);
+            SCOPED_TRACE(fmt::format("{} removes {}", triggerName, removalName));
             Node& node = scene().add().add();
             const Handle handle(node);
             int calls = 0;

@@ -81,7 +81,7 @@ TEST_F(HostTest, APaymentFailsWithItsOrderNumber) {
 
 TEST_F(HostTest, TheLeftButtonIsAFingerInDesignPointsUntilTheFocusGoes) {
     const auto note = [&](std::string phase) {
-        return [this, phase](const Touch& touch) {
+        return [this, phase = std::move(phase)](const Touch& touch) {
             heard.push_back(phase + ' ' + std::to_string(int(touch.location.x)) + ' ' +
                             std::to_string(int(touch.location.y)));
         };

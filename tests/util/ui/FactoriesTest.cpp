@@ -2,6 +2,8 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace qm::ui {
 namespace {
 

@@ -213,6 +213,7 @@ void drawLightning(const Layer& layer) {
     const Point foot = layer.box.at(0.5, 0.85);
     for (const double width : {3.0, 8.0}) {
         std::vector<Point> joints;
+        joints.reserve(kJoints + 1);
         for (int i = 0; i < kJoints; ++i)
             joints.push_back(layer.box.at(0.5 + dice.between(-1.4, 1.4) / (width + 1), 0.05 + 0.8 * i / kJoints));
         joints.push_back(foot);

@@ -21,13 +21,18 @@ std::uint32_t pack(const Channels& channels) {
     return pixel;
 }
 
+/// Where the pixel at column x of row y lies in a picture `width` pixels wide.
+std::size_t indexOf(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 /// Averages each row over a window and writes it as a column, so that two calls blur both ways.
 void blurRows(std::span<const std::uint32_t> from, std::span<std::uint32_t> to, int width, int height, int reach) {
     const int window = 2 * reach + 1;
     for (int y = 0; y < height; ++y) {
         Channels sum{};
         const auto add = [&](int x, int sign) {
-            const Channels pixel = unpack(from[static_cast<std::size_t>(y * width + std::clamp(x, 0, width - 1))]);
+            const Channels pixel = unpack(from[indexOf(std::clamp(x, 0, width - 1), y, width)]);
             for (std::size_t i = 0; i < sum.size(); ++i)
                 sum[i] += sign * pixel[i];
         };
@@ -35,8 +40,7 @@ void blurRows(std::span<const std::uint32_t> from, std::span<std::uint32_t> to, 
             add(x, 1);
         for (int x = 0; x < width; ++x) {
             add(x + reach, 1);
-            to[static_cast<std::size_t>(x * height + y)] =
-                pack({sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window});
+            to[indexOf(y, x, height)] = pack({sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window});
             add(x - reach, -1);
         }
     }

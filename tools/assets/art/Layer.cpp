@@ -143,7 +143,9 @@ void draw(Canvas& canvas, const Recipe& recipe, const Box& parent, double margin
     const Placement place(recipe, parent);
     const Point during = pointOf(recipe["during"], {0, 1});
     const double ownTime = (time - during.x) / (during.y - during.x);
-    // Cairo draws nothing at a scale of nothing, and then no key would count as read.
+    // Cairo draws nothing at a scale of nothing, and then no key would count as read. Put this way, a time that is no
+    // number draws nothing too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(ownTime >= 0 && ownTime <= 1) || std::abs(place.scale.x * place.scale.y) < 1e-4)
         return recipe.markAllRead();
     const double opacity = std::clamp(recipe["opacity"].number(1), 0.0, 1.0);

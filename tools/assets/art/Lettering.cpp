@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 /// Read by the leak sanitizer. Fontconfig reaches its tables through offsets, which the sanitizer takes for leaks.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so";
 }

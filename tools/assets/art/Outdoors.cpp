@@ -102,7 +102,8 @@ void harbourMid(const Stage& stage) {
         const double height = std::min(250.0, stage.horizon * 0.8);
         crane(stage, stage.standing(x + 190, height * 0.9, height));
         for (int i = 0; i < 5; ++i) {
-            const Box box{x - 310 + (i % 3) * 74 + (i / 3) * 30, stage.horizon - 35 * (1 + i / 3), 72, 35};
+            const int row = i / 3;
+            const Box box{x - 310 + (i % 3) * 74 + row * 30, stage.horizon - 35 * (1 + row), 72, 35};
             stage.block(box, stage.lit(dice.pick(std::array{0xD8583AU, 0x3C82C8U, 0xE8B23AU, 0x45A07AU})));
             for (double rib = 6; rib < box.w; rib += 7)
                 stage.canvas.rect({box.x + rib, box.y + 4, 1.6, box.h - 8}).fill(kBlack.faded(0.16));

@@ -47,8 +47,9 @@ public:
     }
 
     void check(const Attack& attack, double stepTicks) const {
-        // The engine drops an action that is made with no time left.
-        if (!(attack.keyTicks >= 1 && attack.keyTicks < stepTicks))
+        // The engine drops an action that is made with no time left. Put this way, a key time that is no number fails
+        // too.
+        if (!(attack.keyTicks >= 1 && attack.keyTicks < stepTicks)) // NOLINT(readability-simplify-boolean-expr)
             fail(attack.movement, fmt::format("has key time {} in a step of {}", attack.keyTicks, stepTicks));
         const double ticks = markerTimeOf(attack) * kTicksPerSecond;
         if (ticks / kAttackSpeed + kRounding < attack.keyTicks)

@@ -20,7 +20,7 @@ void addPicture(Plan& plan, const std::string& file, const Recipe& recipe) {
 Recipe changesFor(char state, const Recipe& recipe) {
     if (std::string_view("nsd").find(state) == std::string_view::npos)
         recipe.fail("`states` takes the letters n, s and d");
-    if (const Recipe own = recipe[std::string(1, state)]; own.present())
+    if (Recipe own = recipe[std::string(1, state)]; own.present())
         return own;
     if (state == 's')
         return Recipe().with("brightness", kPressedBrightness);

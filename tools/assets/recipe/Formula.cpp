@@ -80,7 +80,7 @@ public:
         : formula_(formula), variables_(variables), text_(formula.text()), rest_(text_) {}
 
     Recipe result() {
-        const Recipe value = binary(0);
+        Recipe value = binary(0);
         if (!rest_.empty())
             fail(fmt::format("cannot read \"{}\"", rest_));
         if (value.isNumber() && !std::isfinite(value.number()))
@@ -153,7 +153,7 @@ private:
     }
 
     Recipe closedBy(std::string_view sign) {
-        const Recipe value = binary(0);
+        Recipe value = binary(0);
         expect(sign);
         return value;
     }

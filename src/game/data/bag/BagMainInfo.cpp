@@ -53,9 +53,12 @@ void arrange(std::map<int, Info>& stacks, const std::vector<Row>& rows) {
 }
 
 void lower(auto& stacks, int id, int count) {
-    if (auto* stack = findStack(stacks, id); stack && (stack->num -= count) <= 0) {
+    auto* stack = findStack(stacks, id);
+    if (!stack)
+        return;
+    stack->num -= count;
+    if (stack->num <= 0)
         stacks.erase(id);
-    }
 }
 
 EquipSlotStatus emptySlotStatus(const EquipmentRow& piece, int level, std::map<int, EquipHolding>& holdings) {

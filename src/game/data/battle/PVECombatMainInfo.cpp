@@ -29,6 +29,7 @@ std::vector<CombatLineup> readWaves(const Value& entries) {
     if (byNumber.empty() || byNumber.begin()->first != 1 || byNumber.rbegin()->first != std::ssize(byNumber))
         throw LineupError("the waves of the battle are not numbered from 1 without a gap");
     std::vector<CombatLineup> waves;
+    waves.reserve(byNumber.size());
     for (auto& [number, wave] : byNumber)
         waves.push_back(std::move(wave));
     return waves;

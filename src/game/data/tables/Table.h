@@ -42,8 +42,8 @@ public:
     };
 
     Table() = default;
-    Table(Table&&) = default;
-    Table& operator=(Table&&) = default;
+    Table(Table&&) noexcept = default;
+    Table& operator=(Table&&) noexcept = default;
 
     Iterator begin() const { return Iterator(rows_.begin()); }
     Iterator end() const { return Iterator(rows_.end()); }

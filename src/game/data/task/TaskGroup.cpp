@@ -31,7 +31,7 @@ std::vector<TaskGroup> TaskGroup::achievements() {
 }
 
 std::vector<TaskGoalInfo> TaskGroup::itemTasks() const {
-    const TaskMainInfo::Tasks offered = taskMainInfo().tasksOf(type);
+    TaskMainInfo::Tasks offered = taskMainInfo().tasksOf(type);
     if (subType == 0)
         return offered;
     std::vector<TaskGoalInfo> chain;

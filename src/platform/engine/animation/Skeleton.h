@@ -27,7 +27,6 @@ public:
     void playByIndex(std::size_t index, Play how = Play::AsInFile);
     /// The movement last started; empty before the first.
     std::string_view movement() const;
-    bool isPlaying() const { return playing_; }
 
     double speed() const { return speed_; }
     void setSpeed(double speed) { speed_ = speed; }

@@ -56,7 +56,7 @@ void Sprite::drawPart(Canvas& canvas, Rect area, const Rect& ofFrame) const {
     if (flippedY_)
         area = {area.x, size().height - area.y, area.width, -area.height};
     const Rect source({frame_.rect.x + ofFrame.x, frame_.rect.top() - ofFrame.top()}, ofFrame.size());
-    canvas.quad(*drawn_, area, source, {}, blend_);
+    canvas.quad(*drawn_, area, source);
 }
 
 } // namespace qm

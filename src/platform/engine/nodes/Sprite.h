@@ -26,19 +26,17 @@ public:
     void setTextureRect(const Rect& rect);
 
     /// These mirror the picture alone, not the children.
-    bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     /// Holds for later pictures too.
     void setGrey(bool grey);
     bool isGrey() const { return grey_; }
-    void setBlend(Blend blend) { blend_ = blend; }
 
     std::string_view shownPicture() const override;
 
 protected:
     void draw(Canvas& canvas) override;
-    /// Draws a part of the frame over a part of the node, with the sprite's flips, grey and blend. Both rectangles are
+    /// Draws a part of the frame over a part of the node, with the sprite's flips and grey. Both rectangles are
     /// from the lower left.
     void drawPart(Canvas& canvas, Rect area, const Rect& ofFrame) const;
     /// The frame's texture, or its grey twin.
@@ -47,7 +45,6 @@ protected:
 private:
     SpriteFrame frame_;
     std::shared_ptr<Texture> drawn_;
-    Blend blend_ = Blend::Normal;
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool grey_ = false;

@@ -43,7 +43,7 @@ AtlasGlyph Fonts::glyph(Typeface& face, char32_t character, int pixelSize, int o
     const std::tuple key(&face, character, pixelSize, outline);
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
-    const AtlasGlyph packed = pack(face.rasterise(character, pixelSize, outline));
+    AtlasGlyph packed = pack(face.rasterise(character, pixelSize, outline));
     glyphs_.emplace(key, packed);
     return packed;
 }

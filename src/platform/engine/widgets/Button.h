@@ -17,7 +17,6 @@ public:
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     /// Chooses between the normal and the disabled look. Touches are left as they are.
     void setBright(bool bright);
-    bool isBright() const { return bright_; }
     /// Both the look and the touches.
     void setEnabled(bool enabled);
     /// Makes the picture grow a little while it is pressed.

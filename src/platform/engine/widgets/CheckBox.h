@@ -12,7 +12,6 @@ class CheckBox : public ImageView {
 public:
     CheckBox(std::string_view clearPicture, std::string_view tickedPicture, bool ticked = false);
 
-    bool isTicked() const { return ticked_; }
     /// Tells nobody.
     void setTicked(bool ticked);
 

@@ -41,7 +41,6 @@ public:
     void setAlignment(Align align);
 
     void setTouchEnabled(bool enabled);
-    bool isEditing() const { return editing_; }
     void beginEditing();
     void endEditing();
 

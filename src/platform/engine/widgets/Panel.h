@@ -10,7 +10,6 @@ public:
     explicit Panel(Size size = {}, Color background = {0, 0, 0, 0})
         : Node(size), Pressable(static_cast<Node&>(*this)), background_(background) {}
 
-    void setBackground(Color color) { background_ = color; }
     using Node::setClipping;
 
 protected:

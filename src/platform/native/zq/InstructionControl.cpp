@@ -90,7 +90,7 @@ void InstructionControl::update() {
             auto event = line.socket->poll();
             if (!event)
                 break;
-            take(line, std::move(*event));
+            take(line, *event);
         }
         watch(line);
     }
@@ -102,7 +102,7 @@ void InstructionControl::update() {
     }
 }
 
-void InstructionControl::take(Connection& line, Socket::Event event) {
+void InstructionControl::take(Connection& line, const Socket::Event& event) {
     using enum Socket::Event::Kind;
     if (event.kind == Closed)
         return lose(line, event.text);

@@ -61,7 +61,7 @@ private:
     Connection& named(std::string_view name);
     void open(Connection& line, const Endpoint& endpoint);
     void update();
-    void take(Connection& line, Socket::Event event);
+    void take(Connection& line, const Socket::Event& event);
     void watch(Connection& line);
     void ping(Connection& line, double silence);
     void lose(Connection& line, std::string_view reason);

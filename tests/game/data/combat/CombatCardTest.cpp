@@ -276,7 +276,7 @@ TEST_F(CombatCardTest, DefendersAreChosenByRowForMeleeAndByDistanceOtherwise) {
 }
 
 TEST_F(CombatCardTest, WalkersKeepClearOfTakenCells) {
-    const auto standing = [&](std::vector<GridPoint> cells) {
+    const auto standing = [&](const std::vector<GridPoint>& cells) {
         CombatCards cards{&hero};
         for (GridPoint at : cells)
             cards.push_back(&addCard(true, at));

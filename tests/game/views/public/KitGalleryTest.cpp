@@ -35,6 +35,8 @@
 #include "tests/support/FrameTest.h"
 #include "util/ui/Factories.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 namespace qm {

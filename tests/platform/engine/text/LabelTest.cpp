@@ -2,6 +2,8 @@
 #include "platform/engine/text/RichLabel.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace qm {
 namespace {
 

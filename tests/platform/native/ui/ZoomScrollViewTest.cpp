@@ -2,6 +2,8 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace qm::ui {
 namespace {
 
@@ -23,6 +25,7 @@ protected:
         for (Node* child : list->children())
             bySlot[static_cast<ZoomItem*>(child)->index()] = static_cast<ZoomItem*>(child)->id();
         std::vector<int> result;
+        result.reserve(bySlot.size());
         for (const auto& [slot, id] : bySlot)
             result.push_back(id);
         return result;

@@ -35,7 +35,9 @@ protected:
         return names;
     }
 
-    static Socket::Event reply(std::string action) { return {Kind::Text, WireMessage{"m", action, "{}"}.encode()}; }
+    static Socket::Event reply(std::string action) {
+        return {Kind::Text, WireMessage{"m", std::move(action), "{}"}.encode()};
+    }
 
     std::vector<WireMessage> received;
     std::function<void()> onReceived = [] {};

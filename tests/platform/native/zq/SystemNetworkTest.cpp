@@ -28,7 +28,7 @@ using Kind = Socket::Event::Kind;
 class FarServer {
 public:
     explicit FarServer(std::function<void(tcp::socket&)> script)
-        : thread_([this, script] {
+        : thread_([this, script = std::move(script)] {
               try {
                   tcp::socket socket = acceptor_.accept();
                   script(socket);

@@ -23,6 +23,7 @@ std::vector<CardBookEntry> strongestFirst() {
     std::ranges::stable_sort(cards, {},
                              [](const CardInfo* card) { return std::pair(-card->cardCombat, card->cardId); });
     std::vector<CardBookEntry> entries;
+    entries.reserve(cards.size());
     for (const CardInfo* card : cards)
         entries.push_back(CardBookEntry::of(*card));
     return entries;

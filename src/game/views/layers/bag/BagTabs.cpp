@@ -101,7 +101,8 @@ private:
         }
         const std::vector<AttributeBonus> bonuses = parseBonuses(piece.addType);
         for (int tile = 0; tile < kTiles; ++tile) {
-            details.addAt<EquipAttributeItem>(kFirstTile + Vec2(tile % 2 * kTilePitch.x, tile / 2 * kTilePitch.y),
+            const int row = tile / 2;
+            details.addAt<EquipAttributeItem>(kFirstTile + Vec2(tile % 2 * kTilePitch.x, row * kTilePitch.y),
                                               tile < std::ssize(bonuses) ? std::optional(bonuses[tile]) : std::nullopt);
         }
         addText(details, piece.remark, kRemark, Align::Left);

@@ -23,7 +23,8 @@ Vec2 placeOf(int slot) {
 
 } // namespace
 
-SelectHelperLineupLayer::SelectHelperLineupLayer(std::function<void(const CardInfo&)> onTap, const Lineup& lineup) {
+SelectHelperLineupLayer::SelectHelperLineupLayer(const std::function<void(const CardInfo&)>& onTap,
+                                                 const Lineup& lineup) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         addAt<SelectHelperCardSprite>(placeOf(slot), nullptr, [this, slot, onTap] {
             if (slot <= curCount())

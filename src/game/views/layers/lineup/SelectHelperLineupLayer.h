@@ -22,7 +22,7 @@ public:
 
     /// `onTap` hears a tap on a filled slot. The bar begins with `lineup` in its order, where the id 0 stands for its
     /// helper; an id that names no card of the player's is skipped.
-    explicit SelectHelperLineupLayer(std::function<void(const CardInfo&)> onTap, const Lineup& lineup = {});
+    explicit SelectHelperLineupLayer(const std::function<void(const CardInfo&)>& onTap, const Lineup& lineup = {});
 
     /// The helper is not among the ids.
     Lineup getLineup() const;

@@ -19,6 +19,7 @@
 #include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/LocalTime.h"
+#include "util/Numbers.h"
 #include "util/ui/Backdrop.h"
 #include "util/ui/Factories.h"
 

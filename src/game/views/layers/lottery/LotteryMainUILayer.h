@@ -2,7 +2,6 @@
 
 #include "base/BaseTitleBodyLayer.h"
 #include "game/logic/LotteryLogic.h"
-#include "util/Numbers.h"
 
 namespace qm {
 

@@ -111,7 +111,8 @@ void CreateRoleUILayer::sparkle() {
     removeNode(new_ef);
     const display::FrameRun frames{
         .folder = "movie/newer/", .prefix = "new_ef", .count = 4, .shown = 1, .pos = kCommitPlace};
-    if ((new_ef = display::startAnimationNoScale(*this, frames))) {
+    new_ef = display::startAnimationNoScale(*this, frames);
+    if (new_ef) {
         new_ef->setScale(0.9);
         // Its last frame would otherwise lie over the caption until the next.
         new_ef->run(act::sequence({act::delay(frames.duration()), act::remove()}));

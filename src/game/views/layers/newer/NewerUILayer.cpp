@@ -157,7 +157,8 @@ void NewerUILayer::playShine() {
                                   .count = 10,
                                   .shown = 1,
                                   .pos = mRect.center() + kShineOffset};
-    if ((sprite_effect = display::startAnimationNoScale(*layer, shine)))
+    sprite_effect = display::startAnimationNoScale(*layer, shine);
+    if (sprite_effect)
         sprite_effect->setScale(0.8);
 }
 

@@ -82,7 +82,7 @@ void SettingUILayer::addEntries() {
 }
 
 /// The button of the present state is the disabled one, and its disabled picture is the lit one.
-void SettingUILayer::addSwitch(Vec2 place, bool isOn, std::function<void(bool on)> onSwitch) {
+void SettingUILayer::addSwitch(Vec2 place, bool isOn, const std::function<void(bool on)>& onSwitch) {
     Button& on = ui::createButton(
         {.norPic = "setting_ui/soundon_n.png", .disPic = "setting_ui/soundon.png", .pos = place, .parent = this});
     Button& off = ui::createButton({.norPic = "setting_ui/soundoff_n.png",

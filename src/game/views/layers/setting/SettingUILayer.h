@@ -20,7 +20,7 @@ private:
     void fun_enter(int tag) override;
 
     void addEntries();
-    void addSwitch(Vec2 place, bool isOn, std::function<void(bool on)> onSwitch);
+    void addSwitch(Vec2 place, bool isOn, const std::function<void(bool on)>& onSwitch);
     void choose(SettingAction action);
 
     std::array<Handle<Node>, 2> rows_;

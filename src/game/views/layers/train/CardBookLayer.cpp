@@ -23,6 +23,7 @@ CardBookLayer::CardBookLayer(std::function<bool(CardBookItem&)> onCardClick)
 
 void CardBookLayer::updata_Content(const std::vector<CardInfo*>& cards) {
     std::vector<CardBookEntry> entries;
+    entries.reserve(cards.size());
     for (const CardInfo* card : cards)
         entries.push_back(CardBookEntry::of(*card));
     CardBook::updata_Content(std::move(entries));

@@ -120,6 +120,7 @@ void ButtonLayer::setPressed(bool pressed) {
 }
 
 /// Takes a copy, since the callback may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ButtonLayer::call(Callback callback, const Touch& touch) {
     callback(*this, touch);
 }

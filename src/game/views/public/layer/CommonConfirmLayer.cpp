@@ -50,12 +50,13 @@ CommonConfirmLayer& CommonConfirmLayer::init(std::string_view text, std::functio
 
 Button& CommonConfirmLayer::addButton(std::string_view caption, Vec2 place, std::string_view sound,
                                       std::function<void()> callback) {
-    return ui::addWindowButton(*this, caption, kMiddle + place, onRelease([=, this] {
-        playEffect(sound);
-        if (callback)
-            guarded(callback);
-        removeFromParent();
-    }));
+    return ui::addWindowButton(*this, caption, kMiddle + place,
+                               onRelease([this, sound, callback = std::move(callback)] {
+                                   playEffect(sound);
+                                   if (callback)
+                                       guarded(callback);
+                                   removeFromParent();
+                               }));
 }
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "util/ui/Markup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm::richtext {
 namespace {

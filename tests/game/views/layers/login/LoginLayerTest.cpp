@@ -66,7 +66,7 @@ protected:
         served["http://host/4.mp3"] = "new";
     }
 
-    void check(VersionEntity version) {
+    void check(const VersionEntity& version) {
         scene().removeAllChildren();
         finished.reset();
         scene()

@@ -4,13 +4,17 @@
 #include "platform/engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace qm {
 namespace {
 
 class RichTextTest : public EngineTest {
 protected:
     /// 100 wide, in type of 20, with rows 5 apart.
-    RichText& lay(std::string markup) { return scene().add<RichText>(RichText::Setup{markup, 20, {1, 2, 3}, 100, 5}); }
+    RichText& lay(std::string markup) {
+        return scene().add<RichText>(RichText::Setup{std::move(markup), 20, {1, 2, 3}, 100, 5});
+    }
 };
 
 TEST_F(RichTextTest, LaysChunksOutInRows) {

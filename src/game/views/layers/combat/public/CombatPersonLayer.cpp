@@ -156,6 +156,7 @@ void CombatPersonLayer::after(double delay, std::function<void()> fn) {
 
 void CombatPersonLayer::keyFrameReached(CombatCardView& attacker, const CombatBaseActionEntity& attack) {
     const auto* skill = attack.as<CombatSkillAttackAction>();
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a card view is told of no other kind of attack.
     const std::vector<FighterId>& targets = skill ? skill->blows : attack.as<CombatNormalAttackAction>()->blows;
     const EffectRow* hitEffect = skill ? skill->hitEffectData : attacker.fighter().hitEffect;
     double flightTime = 0;
