@@ -186,7 +186,7 @@ Canvas& Canvas::curve(const std::vector<Point>& points) {
 
 Canvas& Canvas::star(Point centre, double radius, int points, double inner) {
     std::vector<Point> corners;
-    corners.reserve(static_cast<std::size_t>(2 * points));
+    corners.reserve(2 * static_cast<std::size_t>(points));
     for (int i = 0; i < 2 * points; ++i)
         corners.push_back(centre + polar(kTurn * (i / (2.0 * points) - 0.25), i % 2 ? radius * inner : radius));
     return polygon(corners);
