@@ -56,13 +56,6 @@ public:
         return records;
     }
 
-    /// References to the page end here.
-    template <class T>
-    void erase(const Value& key) {
-        pages_.erase({T::kind, key.toString()});
-        database_.erase(T::kind, key.toString());
-    }
-
     /// The next number of a named series, from 1.
     int nextId(std::string_view series);
 

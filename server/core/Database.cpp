@@ -55,10 +55,6 @@ void Database::write(std::string_view kind, std::string_view key, const Page& pa
         {kind, key, page.body, std::to_string(page.day)});
 }
 
-void Database::erase(std::string_view kind, std::string_view key) {
-    run("DELETE FROM pages WHERE kind = ? AND key = ?", {kind, key});
-}
-
 std::vector<std::string> Database::keys(std::string_view kind) {
     std::vector<std::string> keys;
     for (Row& row : run("SELECT key FROM pages WHERE kind = ? ORDER BY rowid", {kind}))

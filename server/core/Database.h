@@ -49,7 +49,6 @@ public:
 
     std::optional<Page> read(std::string_view kind, std::string_view key);
     void write(std::string_view kind, std::string_view key, const Page& page);
-    void erase(std::string_view kind, std::string_view key);
     /// In the order of their making.
     std::vector<std::string> keys(std::string_view kind);
 
