@@ -57,6 +57,8 @@ public:
     }
     ReadOnly(const ReadOnly&) = delete;
     ReadOnly& operator=(const ReadOnly&) = delete;
+    // A thread that cannot have its rights back would spoil every later test, so a failure here ends the run.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     ~ReadOnly() {
         capabilities(header_, before_caps_, /*set=*/true);
         std::error_code ignored;
