@@ -22,7 +22,8 @@ constexpr int kLongestLock = 40;
 constexpr char kBackButton[] = "top_ui/backtomain_n.png";
 constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "combat_ui/go_n.png"};
 
-constexpr std::array kTypedTexts{"潮汐旅人", "Sailor",      "7",
+constexpr char kPlainText[] = "Sailor";
+constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
                                  "-1",       "99999999999", "%s%n{img|x}",
                                  "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
 
@@ -30,19 +31,23 @@ constexpr std::array kTypedTexts{"潮汐旅人", "Sailor",      "7",
 class Outing {
 public:
     Outing(const MonkeyOptions& monkey, std::uint64_t seed, const JourneyOptions& options, MonkeyReport& report)
-        : file_(options.failures / fmt::format("monkey-{}-{}.journey", monkey.player, seed)),
+        : file_(options.failures /
+                fmt::format("monkey-{}-{}.journey", monkey.player.empty() ? "login" : monkey.player, seed)),
           dice_(seed),
           report_(report),
+          entersAtOnce_(!monkey.player.empty()),
           game_({.window = options.window, .player = monkey.player}),
           steps_(game_, std::nullopt) {
         std::filesystem::create_directories(options.failures);
         script_.open(file_);
-        script_ << "player " << monkey.player << std::endl;
+        if (entersAtOnce_)
+            script_ << "player " << monkey.player << std::endl;
     }
 
     void play(int steps) {
         try {
-            game_.enter();
+            if (entersAtOnce_)
+                game_.enter();
             for (int step = 0; step < steps; ++step)
                 move();
             goHome();
@@ -69,7 +74,8 @@ private:
     }
 
     void move() {
-        if (chance(0.02))
+        // On the login form a refusal would wait for the first request to the game server, which is always the login.
+        if (game_.isInGame() && chance(0.02))
             say("refuse next");
         else if (chance(0.02))
             say("fault delay {}", between(1, 30) / 10.0);
@@ -85,10 +91,15 @@ private:
 
     /// What a player does.
     void act() {
-        if (!game_.isInGame())
+        if (!game_.isInGame() && entersAtOnce_)
             return startAnew();
-        if (Keyboard::fun_Instance().focus() && chance(0.7))
-            return say("type {}", kTypedTexts.at(between(0, kTypedTexts.size() - 1)));
+        if (Keyboard::fun_Instance().focus() && chance(0.7)) {
+            // As often as not the same again, and often a plain name that every field takes: a password has to be
+            // typed twice, and an account registered before it logs in.
+            if (typed_.empty() || chance(0.5))
+                typed_ = chance(0.6) ? kPlainText : kTypedTexts.at(between(0, kTypedTexts.size() - 1));
+            return say("type {}", typed_);
+        }
         if (chance(0.15))
             return say("wait {}", between(1, 20) / 10.0);
 
@@ -139,15 +150,18 @@ private:
         startAnew();
     }
 
+    /// A channel account goes straight back into the game; an outing from the login form begins on it again.
     void startAnew() {
         say("fault none");
         say("restart");
-        say("enter");
+        if (entersAtOnce_)
+            say("enter");
     }
 
+    /// From the login form, home is the login form until an account has got into the game.
     void goHome() {
         say("fault none");
-        for (int step = 0; !equalsIgnoringCase(game_.screen(), "Main"); ++step) {
+        for (int step = 0; !equalsIgnoringCase(game_.screen(), "Main") && (entersAtOnce_ || game_.isInGame()); ++step) {
             if (step == kStepsToGetHome)
                 throw Failure(fmt::format("found no way home from \"{}\"", game_.screen()));
             if (chance(0.5) || !tapIfInSight(kBackButton))
@@ -169,8 +183,10 @@ private:
     std::ofstream script_;
     std::mt19937_64 dice_;
     MonkeyReport& report_;
+    bool entersAtOnce_;
     Playthrough game_;
     Steps steps_;
+    std::string typed_;
     std::set<std::string> lastSight_;
     std::map<std::string, int> touches_;
 };
