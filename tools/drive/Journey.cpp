@@ -50,6 +50,8 @@ private:
         PlaythroughSetup setup{.window = options_.window};
         for (; next_ < lines_.size() && isSetup(lines_[next_]); ++next_)
             readSetup(visit(lines_[next_]), setup);
+        if (options_.saboteur)
+            Saboteur::prepare(setup);
         game_.emplace(setup);
         if (options_.saboteur)
             options_.saboteur->watch(*game_);

@@ -1,7 +1,9 @@
 #include "tools/drive/Saboteur.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/rules/CardRules.h"
 #include "platform/core/Files.h"
+#include "server/core/Content.h"
 #include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
@@ -26,6 +28,7 @@ constexpr unsigned kChildTimeLimit = 120;
 constexpr int kFailedStatus = 3;
 constexpr double kAftermath = 2;
 constexpr double kLongestLock = 40;
+constexpr auto kHoarder = "hoarder";
 
 /// The files of a folder, which a child shares with its parent and may change.
 class FolderSnapshot {
@@ -82,6 +85,21 @@ Holdings holdingsOf(server::Player player) {
     return held;
 }
 
+Value hoardersSeed(const StaticData& data) {
+    Value heroes = Value::array();
+    for (const CardRow& card : data.CardData) {
+        if (isRecruitable(card))
+            heroes.push(card.sysId);
+    }
+    Value props = Value::object();
+    for (const PropsRow& prop : data.PropsData)
+        props.set(std::to_string(prop.sysId), 1);
+    Value equips = Value::object();
+    for (const EquipmentRow& piece : data.EquipmentData)
+        equips.set(std::to_string(piece.sysId), 1);
+    return {{"nickname", "百宝客"}, {"level", 30}, {"heroes", heroes}, {"props", props}, {"equips", equips}};
+}
+
 /// A seeded player of the sender's zone, the one with the most heroes besides the sender, and what both hold.
 struct Neighbour {
     std::string name;
@@ -132,6 +150,14 @@ std::optional<std::string> findProblem(const Playthrough& game, std::string_view
 }
 
 } // namespace
+
+void Saboteur::prepare(PlaythroughSetup& setup) {
+    setup.changeContent = [change = std::move(setup.changeContent)](server::Content& content) {
+        if (change)
+            change(content);
+        content.settings.edit("players").set(kHoarder, hoardersSeed(content.data));
+    };
+}
 
 void Saboteur::watch(Playthrough& game) {
     game.wiretap().request = [this, &game](zq::WireMessage& message) { tamper(game, message, true); };

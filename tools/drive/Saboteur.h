@@ -14,6 +14,7 @@
 namespace qm::drive {
 
 class Playthrough;
+struct PlaythroughSetup;
 
 /// Tries damaged messages on a journey without disturbing it. At the first request, reply or push of each name, the
 /// process forks once for each mutant: the child goes on with the mutant in place of the message, judges what comes of
@@ -29,6 +30,9 @@ public:
     /// It takes the messages whose names begin with one of these; with none, all.
     explicit Saboteur(std::vector<std::string> prefixes) : prefixes_(std::move(prefixes)) {}
 
+    /// Seeds a player who holds one of every hero, prop and piece of equipment. Every player numbers its own cards and
+    /// stacks, so this one's ids go beyond the sender's of each kind, and a request can be made to name one of them.
+    static void prepare(PlaythroughSetup& setup);
     /// It must outlive the game.
     void watch(Playthrough& game);
 
