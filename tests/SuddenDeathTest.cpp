@@ -30,6 +30,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kDeaths = 5;
 constexpr int kPurchases = 8;
 constexpr int kUsesADay = 17;
+constexpr Amount kMoneyAtStart = 5000;
 constexpr int kBread = 1001;
 constexpr int kBreadsAtStart = 5;
 
@@ -48,7 +49,7 @@ constexpr std::string_view kClaimLine = "claim";
 
 drive::PlaythroughSetup setupIn(const TempDir& state) {
     return {.player = "veteran",
-            .changes = {{"gold", 0}, {"money", 5000}, {"props", {{std::to_string(kBread), kBreadsAtStart}}}},
+            .changes = {{"gold", 0}, {"money", kMoneyAtStart}, {"props", {{std::to_string(kBread), kBreadsAtStart}}}},
             .state = state.path()};
 }
 
@@ -101,7 +102,7 @@ void playAndDie(const TempDir& state, Seconds life) {
 
 /// What the client had been told before it died.
 struct Acknowledged {
-    Value hand{{"canUseNum", kUsesADay}, {"gold", 0}, {"money", 5000}};
+    Value hand{{"canUseNum", kUsesADay}, {"gold", 0}, {"money", kMoneyAtStart}};
     int claims = 0;
 };
 
