@@ -200,7 +200,7 @@ BagLogic::CardSummary BagLogic::fun_RefreshCardInfo(int cardId) {
 }
 
 SentRequest BagLogic::fun_RequestGiftBox() {
-    return fun_Request({NetModule::giftbox::name, "giftBox.get", "giftBox.get_back"});
+    return fun_Request(NetModule::giftbox::get);
 }
 
 bool BagLogic::add_ExpApply(int playerPropsId) {
