@@ -15,8 +15,6 @@ namespace {
 
 using Shelf = Bag::Shelf;
 
-constexpr int kSecondsPerEnergy = 300;
-
 /// The countdown runs on while the energy is full, as the client's does.
 void regenerateEnergy(Account& account, int limit, std::int64_t now) {
     if (account.energyDue == 0 || account.energyDue > now + kSecondsPerEnergy)

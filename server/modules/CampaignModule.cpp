@@ -1,3 +1,4 @@
+#include "game/data/rules/CampaignRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
 
@@ -8,7 +9,6 @@ namespace qm::server {
 namespace {
 
 constexpr int kOpenType = 1;
-constexpr int kMostStars = 3;
 
 /// The sections that the player has reached on a line, in the order of the campaign.
 std::vector<const SectionRow*> reachedOn(Player player, ChapterType line) {

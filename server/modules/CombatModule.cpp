@@ -1,4 +1,5 @@
 #include "game/data/rules/BagRows.h"
+#include "game/data/rules/CampaignRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
 #include "server/ledger/Roster.h"
@@ -10,7 +11,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kMostStars = 3;
 constexpr int kMostSweeps = 10;
 constexpr int kMostHelpers = 16;
 constexpr Amount kScrollPrice = 1;

@@ -1,3 +1,4 @@
+#include "game/data/rules/LineupRules.h"
 #include "server/core/Modules.h"
 
 #include <set>
@@ -5,7 +6,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kTeams = 3;
 constexpr std::size_t kMostPositions = 15;
 /// -1 marks a position for a helper, and -2 an empty one.
 constexpr int kLowestSlotCode = -2;

@@ -1,3 +1,4 @@
+#include "game/data/rules/SpinRules.h"
 #include "managers/constants/NetModule.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
@@ -9,18 +10,11 @@
 namespace qm::server {
 namespace {
 
-// The client counts the free spins forward by the same figures.
-constexpr int kFreeGoldSpins = 5;
-constexpr int kGoldFreeInterval = 600;
-constexpr int kMoneyFreeInterval = 165600;
-
 constexpr int kManyPrizes = 9;
 constexpr int kDailySoulHeroes = 3;
 /// The days from the Monday before 1970 to its first day.
 constexpr int kDaysSinceMonday = 3;
 
-/// The rows of the price table.
-enum PriceRow { kMoneyOne = 1, kMoneyNine = 2, kGoldOne = 3, kGoldNine = 4, kSoul = 5 };
 /// The kinds of prize that are not props. None is currency: the reply's `gold` and `money` tell what was charged.
 enum PrizeKind { kHeroFragments = 4, kHero = 5, kHighEquipment = 6, kLowEquipment = 7, kEquipFragments = 11 };
 
@@ -92,8 +86,8 @@ Value spin(Request& request, std::string_view machine, int prizeCount, const Rew
     return Value(receipt).set("randomList", std::move(randomList));
 }
 
-Reward priceOf(const Request& request, PriceRow row) {
-    const TigerParamRow& price = request.data.TigerParamData.at(row);
+Reward priceOf(const Request& request, TigerPrice row) {
+    const TigerParamRow& price = request.data.TigerParamData.at(static_cast<int>(row));
     return {.gold = price.gold, .money = price.money};
 }
 
@@ -112,10 +106,10 @@ Value offer(Request& request) {
 
 Value spinForGold(Request& request) {
     if (wantsNine(request))
-        return spin(request, "gold", kManyPrizes, priceOf(request, kGoldNine));
+        return spin(request, "gold", kManyPrizes, priceOf(request, TigerPrice::GoldNine));
     Lottery& lottery = request.player().state<Lottery>();
     if (lottery.freeGoldSpinsUsed >= kFreeGoldSpins || lottery.goldDue > request.now)
-        return spin(request, "gold", 1, priceOf(request, kGoldOne));
+        return spin(request, "gold", 1, priceOf(request, TigerPrice::GoldOne));
     ++lottery.freeGoldSpinsUsed;
     lottery.goldDue = request.now + kGoldFreeInterval;
     return spin(request, "gold", 1, {});
@@ -123,16 +117,16 @@ Value spinForGold(Request& request) {
 
 Value spinForMoney(Request& request) {
     if (wantsNine(request))
-        return spin(request, "money", kManyPrizes, priceOf(request, kMoneyNine), true);
+        return spin(request, "money", kManyPrizes, priceOf(request, TigerPrice::MoneyNine), true);
     Lottery& lottery = request.player().state<Lottery>();
     if (lottery.moneyDue > request.now)
-        return spin(request, "money", 1, priceOf(request, kMoneyOne));
+        return spin(request, "money", 1, priceOf(request, TigerPrice::MoneyOne));
     lottery.moneyDue = request.now + kMoneyFreeInterval;
     return spin(request, "money", 1, {});
 }
 
 Value spinForSouls(Request& request) {
-    return spin(request, "soul", kManyPrizes, priceOf(request, kSoul));
+    return spin(request, "soul", kManyPrizes, priceOf(request, TigerPrice::Soul));
 }
 
 } // namespace

@@ -20,13 +20,14 @@ bool BaseContainer::holdsActiveScreen() const {
     return screen && screen->parent() == this;
 }
 
-BaseLayer* BaseContainer::showRouted(const ViewRequest& view) const {
+BaseLayer* BaseContainer::showRouted(ViewRequest view) const {
     const Route* route = findRoute(m_nId, view.name);
     BaseLogic* owner = route ? LogicSystemManager::fun_Instance().fun_Get(route->logic) : nullptr;
     if (!owner) {
         cclog(this, "nothing opens the screen \"%s\"", view.name);
         return nullptr;
     }
+    view.screen = route->screen;
     BaseLayer* screen = owner->fun_CreateView(view);
     return route->hands == Route::Hands::Screen ? screen : nullptr;
 }

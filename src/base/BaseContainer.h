@@ -17,9 +17,9 @@ public:
     bool holdsActiveScreen() const;
 
 protected:
-    /// Asks the logic that this container's route names for the screen. Null when there is no such route or logic,
-    /// when no screen opened, and for a route that hands nothing back.
-    BaseLayer* showRouted(const ViewRequest& view) const;
+    /// Asks the logic that this container's route names for the route's screen. Null when there is no such route or
+    /// logic, when no screen opened, and for a route that hands nothing back.
+    BaseLayer* showRouted(ViewRequest view) const;
 
 private:
     Container m_nId;

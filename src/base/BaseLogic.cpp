@@ -2,7 +2,6 @@
 
 #include "managers/LogicSystemManager.h"
 #include "managers/NetHandleManager.h"
-#include "util/Text.h"
 
 #include <utility>
 
@@ -14,10 +13,6 @@ BaseNetHandle& handlerOf(std::string_view module) {
 }
 
 } // namespace
-
-bool ViewRequest::is(std::string_view screenName) const {
-    return equalsIgnoringCase(name, screenName);
-}
 
 BaseLayer* BaseLogic::fun_CreateView(const ViewRequest&) {
     return nullptr;

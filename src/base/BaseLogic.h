@@ -14,16 +14,24 @@ namespace qm {
 
 class BaseLayer;
 class Node;
+struct ScreenTraits;
 
 /// A container's wish for a screen.
 struct ViewRequest {
     Node& parent;
+    /// The name that `fun_Show` was called with, in upper case.
     std::string name;
     /// What the caller of `fun_Show` passed along, if anything.
     std::any argument;
+    /// The screen that the route names; null for a route whose screen is not built.
+    const ScreenTraits* screen = nullptr;
 
-    /// Screen names match in any letter case.
-    bool is(std::string_view screenName) const;
+    /// Whether the wish is for `Screen`.
+    template <class Screen>
+    bool is() const {
+        return is(Screen::kScreen);
+    }
+    bool is(const ScreenTraits& traits) const { return screen == &traits; }
 };
 
 /// The controller of one feature: it sends the requests, takes the replies and makes the screens. `LogicSystemManager`

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "managers/constants/Container.h"
-#include "managers/constants/Logic.h"
+#include "base/Route.h"
 
 #include <string_view>
 
@@ -14,17 +13,6 @@ class NetHandleManager;
 
 void addGameHandlers(NetHandleManager& handlers);
 void addGameLogics(LogicSystemManager& logics);
-
-/// Which logic makes the screen of a name, and in which container.
-struct Route {
-    /// What `fun_Show` hands back. A screen that is not handed back keeps its own way back.
-    enum class Hands { Screen, Nothing };
-
-    std::string_view name;
-    LOGIC logic;
-    Container container = Container::ROOT;
-    Hands hands = Hands::Screen;
-};
 
 /// The name matches in any letter case. Null when the container has no such screen.
 const Route* findRoute(Container container, std::string_view name);

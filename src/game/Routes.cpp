@@ -1,60 +1,92 @@
 #include "game/Features.h"
+#include "game/logic/BagLogic.h"
+#include "game/logic/CombatLogic.h"
+#include "game/logic/LotteryLogic.h"
+#include "game/logic/MainLogic.h"
+#include "game/logic/SettingLogic.h"
+#include "game/logic/ShopLogic.h"
+#include "game/logic/TaskLogic.h"
+#include "game/logic/TeamLogic.h"
+#include "game/logic/TrainLogic.h"
+#include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
+#include "game/views/layers/lottery/LotteryMainUILayer.h"
+#include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/setting/SettingUILayer.h"
+#include "game/views/layers/store/GoldUILayer.h"
+#include "game/views/layers/store/ShopUILayer.h"
+#include "game/views/layers/store/StoreUILayer.h"
+#include "game/views/layers/store/VipUILayer.h"
+#include "game/views/layers/task/SelectHelperUILayer.h"
+#include "game/views/layers/task/TaskAchievementChapterUILayer.h"
+#include "game/views/layers/task/TaskActivityScreens.h"
+#include "game/views/layers/task/TaskBreakUILayer.h"
+#include "game/views/layers/task/TaskCombatResultLayer.h"
+#include "game/views/layers/task/TaskGoalChapterUILayer.h"
+#include "game/views/layers/task/TaskGroupScreen.h"
+#include "game/views/layers/task/TaskMainChapterUILayer.h"
+#include "game/views/layers/task/TaskMainSectionUILayer.h"
+#include "game/views/layers/task/TaskSubChapterUILayer.h"
+#include "game/views/layers/task/TaskSubSectionUILayer.h"
+#include "game/views/layers/team/TeamUILayer.h"
+#include "game/views/layers/train/CardFragmentUILayer.h"
+#include "game/views/layers/train/TrainSystemUILayer.h"
 #include "util/Text.h"
 
 namespace qm {
 namespace {
 
 constexpr Route kRoutes[] = {
-    {"Main", LOGIC::MAIN, Container::ROOT, Route::Hands::Nothing},
-    {"TrainSystem", LOGIC::TRAIN},
-    {"CardFragment", LOGIC::TRAIN, Container::ROOT, Route::Hands::Nothing},
-    {"ChatRoom", LOGIC::CHATROOM},
-    {"PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing},
-    {"TeamFb", LOGIC::TEAMFB, Container::ROOT, Route::Hands::Nothing},
-    {"Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing},
-    {"Encounter", LOGIC::ENCOUNTER},
-    {"EncounterTeam", LOGIC::ENCOUNTER},
-    {"SeaMain", LOGIC::SEA},
-    {"SeaReady", LOGIC::SEA},
-    {"SeaShop", LOGIC::SEA},
-    {"SeaRule", LOGIC::SEA},
-    {"Team", LOGIC::TEAM, Container::ROOT, Route::Hands::Nothing},
-    {"Ranking", LOGIC::RANKING, Container::ROOT, Route::Hands::Nothing},
-    {"Setting", LOGIC::SETTING, Container::ROOT, Route::Hands::Nothing},
-    {"MessageMain", LOGIC::MESSAGE, Container::ROOT, Route::Hands::Nothing},
-    {"MsgRevenge", LOGIC::MESSAGE},
-    {"Lottery", LOGIC::LOTTERY},
-    {"Shop", LOGIC::SHOP},
-    {"Store", LOGIC::SHOP},
-    {"Gold", LOGIC::SHOP},
-    {"Vip", LOGIC::SHOP, Container::ROOT, Route::Hands::Nothing},
-    {"Ladder", LOGIC::LADDER},
-    {"LadderSelect", LOGIC::LADDER},
-    {"LoginAward", LOGIC::LOGINAWARD},
-    {"AwardDetail", LOGIC::LOGINAWARD},
-    {"GiftBox", LOGIC::GIFTBOX},
-    {"Bag", LOGIC::BAG},
-    {"Exchange", LOGIC::EXCHANGE},
-    {"ExchangeShop", LOGIC::EXCHANGE},
-    {"TaskMainChapter", LOGIC::TASK},
-    {"TaskMainSection", LOGIC::TASK},
-    {"TaskSubChapter", LOGIC::TASK},
-    {"TaskSubSection", LOGIC::TASK},
-    {"TaskActivityChapter", LOGIC::TASK},
-    {"TaskActivitySection", LOGIC::TASK},
-    {"TaskGoalChapter", LOGIC::TASK},
-    {"TaskGoalSection", LOGIC::TASK},
-    {"TaskAchievementChapter", LOGIC::TASK},
-    {"TaskAchievementSection", LOGIC::TASK},
-    {"TaskBreak", LOGIC::TASK},
-    {"SelectHelper", LOGIC::TASK},
-    {"Company", LOGIC::COMPANY},
+    route<MainUILayer, MainLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<TrainSystemUILayer, TrainLogic>(),
+    route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
+    route("ChatRoom", LOGIC::CHATROOM),
+    route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
+    route("TeamFb", LOGIC::TEAMFB, Container::ROOT, Route::Hands::Nothing),
+    route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
+    route("Encounter", LOGIC::ENCOUNTER),
+    route("EncounterTeam", LOGIC::ENCOUNTER),
+    route("SeaMain", LOGIC::SEA),
+    route("SeaReady", LOGIC::SEA),
+    route("SeaShop", LOGIC::SEA),
+    route("SeaRule", LOGIC::SEA),
+    route<TeamUILayer, TeamLogic>(Container::ROOT, Route::Hands::Nothing),
+    route("Ranking", LOGIC::RANKING, Container::ROOT, Route::Hands::Nothing),
+    route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
+    route("MessageMain", LOGIC::MESSAGE, Container::ROOT, Route::Hands::Nothing),
+    route("MsgRevenge", LOGIC::MESSAGE),
+    route<LotteryMainUILayer, LotteryLogic>(),
+    route<ShopUILayer, ShopLogic>(),
+    route<StoreUILayer, ShopLogic>(),
+    route<GoldUILayer, ShopLogic>(),
+    route<VipUILayer, ShopLogic>(Container::ROOT, Route::Hands::Nothing),
+    route("Ladder", LOGIC::LADDER),
+    route("LadderSelect", LOGIC::LADDER),
+    route("LoginAward", LOGIC::LOGINAWARD),
+    route("AwardDetail", LOGIC::LOGINAWARD),
+    route("GiftBox", LOGIC::GIFTBOX),
+    route<BagUILayer, BagLogic>(),
+    route("Exchange", LOGIC::EXCHANGE),
+    route("ExchangeShop", LOGIC::EXCHANGE),
+    route<TaskMainChapterUILayer, TaskLogic>(),
+    route<TaskMainSectionUILayer, TaskLogic>(),
+    route<TaskSubChapterUILayer, TaskLogic>(),
+    route<TaskSubSectionUILayer, TaskLogic>(),
+    route<TaskActivityChapterUILayer, TaskLogic>(),
+    route<TaskActivitySectionUILayer, TaskLogic>(),
+    route<TaskGoalChapterUILayer, TaskLogic>(),
+    route<TaskGoalSectionUILayer, TaskLogic>(),
+    route<TaskAchievementChapterUILayer, TaskLogic>(),
+    route<TaskAchievementSectionUILayer, TaskLogic>(),
+    route<TaskBreakUILayer, TaskLogic>(),
+    route<SelectHelperUILayer, TaskLogic>(),
+    route("Company", LOGIC::COMPANY),
 
-    {"CombatFight", LOGIC::COMBAT, Container::FIGHT},
-    {"TaskCombatResult", LOGIC::TASK, Container::FIGHT},
-    {"PVPCombatFight", LOGIC::PVPCOMBAT, Container::FIGHT},
-    {"SeaFight", LOGIC::SEA, Container::FIGHT},
-    {"SeaResult", LOGIC::SEA, Container::FIGHT},
+    route<CombatFightLayer, CombatLogic>(Container::FIGHT),
+    route<TaskCombatResultLayer, TaskLogic>(Container::FIGHT),
+    route("PVPCombatFight", LOGIC::PVPCOMBAT, Container::FIGHT),
+    route("SeaFight", LOGIC::SEA, Container::FIGHT),
+    route("SeaResult", LOGIC::SEA, Container::FIGHT),
 };
 
 } // namespace

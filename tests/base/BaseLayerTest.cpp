@@ -1,9 +1,12 @@
 #include "base/BaseLayer.h"
 
 #include "game/data/UserInfo.h"
+#include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/task/TaskMainSectionUILayer.h"
 #include "managers/GameManager.h"
 #include "managers/LayerCacheManager.h"
 #include "managers/LogicSystemManager.h"
@@ -56,11 +59,11 @@ using Section = Probe<kSection>;
 
 struct ProbeLogic : BaseLogic {
     BaseLayer* fun_CreateView(const ViewRequest& view) override {
-        if (view.is("Main"))
+        if (view.is<MainUILayer>())
             return notifierCreate<Home>(view.parent);
-        if (view.is("CombatFight"))
+        if (view.is<CombatFightLayer>())
             return notifierCreate<Probe<kFight>>(view.parent);
-        if (view.is("TaskMainSection"))
+        if (view.is<TaskMainSectionUILayer>())
             return notifierCreate<Section>(view.parent);
         return notifierCreate<Chapter>(view.parent);
     }

@@ -43,7 +43,7 @@ BagLogic::BagLogic() {
 }
 
 BaseLayer* BagLogic::fun_CreateView(const ViewRequest& view) {
-    BagUILayer* screen = view.is("Bag") ? keep(layer, notifierCreate<BagUILayer>(view.parent)) : nullptr;
+    BagUILayer* screen = view.is<BagUILayer>() ? keep(layer, notifierCreate<BagUILayer>(view.parent)) : nullptr;
     if (screen)
         screen->showLayer(BagKind::Prop);
     return screen;

@@ -27,7 +27,7 @@ CombatScreen* CombatLogic::screen() const {
 }
 
 BaseLayer* CombatLogic::fun_CreateView(const ViewRequest& view) {
-    return view.is("CombatFight") ? keep(layer, notifierCreate<CombatFightLayer>(view.parent, *this)) : nullptr;
+    return view.is<CombatFightLayer>() ? keep(layer, notifierCreate<CombatFightLayer>(view.parent, *this)) : nullptr;
 }
 
 SentRequest CombatLogic::fun_ResultSend(int sectionId, int star, std::int64_t battleId) {

@@ -12,7 +12,8 @@ LotteryLogic::LotteryLogic() {
 }
 
 BaseLayer* LotteryLogic::fun_CreateView(const ViewRequest& view) {
-    BaseLayer* screen = view.is("Lottery") ? keep(layer, notifierCreate<LotteryMainUILayer>(view.parent)) : nullptr;
+    BaseLayer* screen =
+        view.is<LotteryMainUILayer>() ? keep(layer, notifierCreate<LotteryMainUILayer>(view.parent)) : nullptr;
     if (screen)
         send_Main();
     return screen;

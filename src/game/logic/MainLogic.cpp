@@ -12,6 +12,8 @@ MainLogic::MainLogic() {
 }
 
 BaseLayer* MainLogic::fun_CreateView(const ViewRequest& view) {
+    if (!view.is<MainUILayer>())
+        return nullptr;
     const bool opensScene = !mainui;
     MainUILayer* screen = keep(mainui, notifierCreate<MainUILayer>(view.parent));
     // The scene's first screen has no enter step, in which it would offer its steps to the tutorial.

@@ -55,7 +55,7 @@ SettingLogic::SettingLogic() {
 
 BaseLayer* SettingLogic::fun_CreateView(const ViewRequest& view) {
     mParentNode = view.parent;
-    BaseLayer* screen = view.is("Setting") ? notifierCreate<SettingUILayer>(view.parent) : nullptr;
+    BaseLayer* screen = view.is<SettingUILayer>() ? notifierCreate<SettingUILayer>(view.parent) : nullptr;
     if (screen)
         fun_GetSite();
     return screen;

@@ -15,17 +15,17 @@ ShopLogic::ShopLogic() {
 }
 
 BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
-    if (view.is("Shop")) {
+    if (view.is<ShopUILayer>()) {
         ShopUILayer* shop = keep(layer, notifierCreate<ShopUILayer>(view.parent));
         if (shop)
             fun_GetMarketList();
         return shop;
     }
-    if (view.is("Gold"))
+    if (view.is<GoldUILayer>())
         return notifierCreate<GoldUILayer>(view.parent);
-    if (view.is("Store"))
+    if (view.is<StoreUILayer>())
         notifierCreate<StoreUILayer>(view.parent);
-    else if (view.is("Vip"))
+    else if (view.is<VipUILayer>())
         notifierCreate<VipUILayer>(view.parent);
     return nullptr;
 }

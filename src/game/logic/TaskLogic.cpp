@@ -22,7 +22,6 @@
 #include "platform/native/ui/Toast.h"
 #include "platform/native/zq/LanguageProperties.h"
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +29,7 @@ namespace qm {
 namespace {
 
 struct ScreenMaker {
-    std::string_view name;
+    const ScreenTraits& screen;
     BaseLayer* (*open)(const ViewRequest&);
     /// Whether it asks for its list when it is first shown.
     bool inits = false;
@@ -39,6 +38,11 @@ struct ScreenMaker {
 template <class Screen>
 BaseLayer* open(const ViewRequest& view) {
     return notifierCreate<Screen>(view.parent);
+}
+
+template <class Screen>
+ScreenMaker maker(bool inits = false) {
+    return {Screen::kScreen, open<Screen>, inits};
 }
 
 BaseLayer* openResult(const ViewRequest& view) {
@@ -53,19 +57,19 @@ BaseLayer* openResult(const ViewRequest& view) {
 constexpr int kGoldHandTask = 5;
 
 const std::vector<ScreenMaker> kScreens{
-    {"SelectHelper", open<SelectHelperUILayer>},
-    {"TaskCombatResult", openResult},
-    {"TaskGoalChapter", open<TaskGoalChapterUILayer>, true},
-    {"TaskGoalSection", open<TaskGoalSectionUILayer>},
-    {"TaskAchievementChapter", open<TaskAchievementChapterUILayer>, true},
-    {"TaskAchievementSection", open<TaskAchievementSectionUILayer>},
-    {"TaskActivityChapter", open<TaskActivityChapterUILayer>, true},
-    {"TaskActivitySection", open<TaskActivitySectionUILayer>},
-    {"TaskBreak", open<TaskBreakUILayer>},
-    {"TaskMainChapter", open<TaskMainChapterUILayer>, true},
-    {"TaskMainSection", open<TaskMainSectionUILayer>},
-    {"TaskSubChapter", open<TaskSubChapterUILayer>, true},
-    {"TaskSubSection", open<TaskSubSectionUILayer>},
+    maker<SelectHelperUILayer>(),
+    {TaskCombatResultLayer::kScreen, openResult},
+    maker<TaskGoalChapterUILayer>(true),
+    maker<TaskGoalSectionUILayer>(),
+    maker<TaskAchievementChapterUILayer>(true),
+    maker<TaskAchievementSectionUILayer>(),
+    maker<TaskActivityChapterUILayer>(true),
+    maker<TaskActivitySectionUILayer>(),
+    maker<TaskBreakUILayer>(),
+    maker<TaskMainChapterUILayer>(true),
+    maker<TaskMainSectionUILayer>(),
+    maker<TaskSubChapterUILayer>(true),
+    maker<TaskSubSectionUILayer>(),
 };
 
 } // namespace
@@ -86,7 +90,7 @@ TaskLogic::TaskLogic() {
 
 BaseLayer* TaskLogic::fun_CreateView(const ViewRequest& view) {
     for (const ScreenMaker& maker : kScreens) {
-        if (!view.is(maker.name))
+        if (!view.is(maker.screen))
             continue;
         BaseLayer* screen = keep(layer, maker.open(view));
         if (screen && maker.inits)

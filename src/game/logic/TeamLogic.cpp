@@ -9,7 +9,7 @@ TeamLogic::TeamLogic() {
 }
 
 BaseLayer* TeamLogic::fun_CreateView(const ViewRequest& view) {
-    return view.is("Team") ? keep(mLayer, notifierCreate<TeamUILayer>(view.parent)) : nullptr;
+    return view.is<TeamUILayer>() ? keep(mLayer, notifierCreate<TeamUILayer>(view.parent)) : nullptr;
 }
 
 void TeamLogic::sendSetLineup(const Value& fields) {

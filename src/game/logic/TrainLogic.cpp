@@ -44,9 +44,9 @@ TrainLogic::TrainLogic() {
 }
 
 BaseLayer* TrainLogic::fun_CreateView(const ViewRequest& view) {
-    if (view.is("CardFragment"))
+    if (view.is<CardFragmentUILayer>())
         return keep(m_FragmentLayer, notifierCreate<CardFragmentUILayer>(view.parent));
-    if (!view.is("TrainSystem") || !m_tabPlayerCards)
+    if (!view.is<TrainSystemUILayer>() || !m_tabPlayerCards)
         return nullptr;
     auto* screen = keep(m_TrainLayer, notifierCreate<TrainSystemUILayer>(view.parent, *m_tabPlayerCards));
     if (screen)

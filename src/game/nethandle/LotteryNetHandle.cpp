@@ -2,6 +2,7 @@
 
 #include "game/data/battle/Reward.h"
 #include "game/data/lottery/TigerMainInfo.h"
+#include "game/data/rules/SpinRules.h"
 #include "managers/NewerManager.h"
 #include "managers/VemoraAnalyse.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/rules/LineupRules.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Timers.h"
 #include "util/Numbered.h"
@@ -28,8 +29,6 @@ inline constexpr int empty = -2;
 /// stands for team 1.
 class LineupInfo : public Owner {
 public:
-    static constexpr int kTeams = 3;
-
     struct Team {
         int leader = 0;
         /// Card ids and slot codes as a comma list; absent for a team that was never set up.

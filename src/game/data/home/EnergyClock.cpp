@@ -7,11 +7,11 @@ namespace qm {
 
 int EnergyClock::advanceTo(std::int64_t now) {
     const std::int64_t step = std::max<std::int64_t>(0, now - std::exchange(reading_, now));
-    auto due = static_cast<int>(step / kSecondsPerPoint);
-    countdown_ -= static_cast<int>(step % kSecondsPerPoint);
+    auto due = static_cast<int>(step / kSecondsPerEnergy);
+    countdown_ -= static_cast<int>(step % kSecondsPerEnergy);
     if (step > 0 && countdown_ <= 0) {
         ++due;
-        countdown_ += kSecondsPerPoint;
+        countdown_ += kSecondsPerEnergy;
     }
     return due;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/rules/PlayerRules.h"
+
 #include <cstdint>
 
 namespace qm {
@@ -8,8 +10,6 @@ namespace qm {
 /// the server's does.
 class EnergyClock {
 public:
-    static constexpr int kSecondsPerPoint = 300;
-
     /// `now` is in seconds since 1970.
     EnergyClock(std::int64_t now, int countdown) : reading_(now), countdown_(countdown) {}
 
@@ -20,7 +20,7 @@ public:
     /// The seconds until the next point.
     int countdown() const { return countdown_; }
     /// The seconds until this many points will have come.
-    std::int64_t secondsFor(int points) const { return (std::int64_t{points} - 1) * kSecondsPerPoint + countdown_; }
+    std::int64_t secondsFor(int points) const { return (std::int64_t{points} - 1) * kSecondsPerEnergy + countdown_; }
 
 private:
     std::int64_t reading_;

@@ -17,10 +17,6 @@ enum class Machine { Gold = 1, Money = 2, Soul = 3 };
 
 inline constexpr int kReels = 3;
 inline constexpr int kReelSymbols = 7;
-inline constexpr int kFreeGoldSpins = 5;
-/// The seconds from one free spin to the next.
-inline constexpr int kGoldFreeInterval = 600;
-inline constexpr int kMoneyFreeInterval = 165600;
 
 /// One prize of a spin.
 struct Prize {

@@ -20,6 +20,8 @@ struct PlayerClimb {
 /// Turns a player's surplus exp into levels. One who is already at the top level keeps no exp.
 PlayerClimb climbPlayerLevels(const StaticData& data, int level, Amount exp);
 
+/// The seconds in which a point of energy, or of skill, comes back.
+inline constexpr int kSecondsPerEnergy = 300;
 inline constexpr int kSecondsPerSkillPoint = 600;
 
 struct SkillPoints {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/rules/CampaignRules.h"
 #include "game/data/tables/CampaignRows.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ class Value;
 /// A section that the player has reached. The campaign's record, the wheel and the result screen all hold the same
 /// entry, and change it in place. The rows are null only in an entry that the record passes over.
 struct SectionInfo {
-    static constexpr int kMostStars = 3;
 
     int mainId = 0;
     int star = 0; ///< 0 until it is won.

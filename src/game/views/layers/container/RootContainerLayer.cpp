@@ -30,10 +30,9 @@ RootContainerLayer::RootContainerLayer() : BaseContainer(Container::ROOT) {
 
 BaseLayer* RootContainerLayer::fun_Show(std::string_view name, std::any argument) {
     cclog(this, "name = %s", name);
-    const ViewRequest view{*this, upper(name), std::move(argument)};
-    if (!sysOpenHandle(view.name) || (view.is("Ranking") && !rankingIsOpen()))
+    if (!sysOpenHandle(name) || (equalsIgnoringCase(name, "Ranking") && !rankingIsOpen()))
         return nullptr;
-    return showRouted(view);
+    return showRouted({*this, upper(name), std::move(argument)});
 }
 
 bool RootContainerLayer::sysOpenHandle(std::string_view name) const {

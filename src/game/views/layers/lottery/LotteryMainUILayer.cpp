@@ -1,6 +1,7 @@
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/rules/SpinRules.h"
 #include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lottery/LotteryResultLayer.h"
@@ -64,8 +65,11 @@ Amount BuyCost(Machine machine, SpinType type) {
     const auto& prices = staticData().TigerParamData;
     const bool one = type == SpinType::One;
     if (machine == Machine::Gold)
-        return prices.orBlank(one ? 3 : 4).gold;
-    return prices.orBlank(machine == Machine::Soul ? 5 : one ? 1 : 2).money;
+        return prices.orBlank(static_cast<int>(one ? TigerPrice::GoldOne : TigerPrice::GoldNine)).gold;
+    const TigerPrice row = machine == Machine::Soul ? TigerPrice::Soul
+                           : one                    ? TigerPrice::MoneyOne
+                                                    : TigerPrice::MoneyNine;
+    return prices.orBlank(static_cast<int>(row)).money;
 }
 
 PriceParams priceTag() {

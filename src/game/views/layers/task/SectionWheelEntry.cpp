@@ -1,5 +1,6 @@
 #include "game/views/layers/task/SectionWheelEntry.h"
 
+#include "game/data/rules/CampaignRules.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "managers/AudioManager.h"
@@ -40,7 +41,7 @@ void SectionWheelEntry::addEnergy() {
 
 void SectionWheelEntry::updateStar() {
     stars_.removeAllChildren();
-    for (int star = 0; star < std::min(section()->star, SectionInfo::kMostStars); ++star)
+    for (int star = 0; star < std::min(section()->star, kMostStars); ++star)
         stars_.addAt<Sprite>({star * kStarStep, 0}, "common/card_star.png");
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/UserInfo.h"
 #include "game/data/battle/CombatRewardInfo.h"
+#include "game/data/rules/CampaignRules.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultCardExpNode.h"
 #include "game/views/public/node/CardSprite.h"
@@ -15,7 +16,6 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kStarGroup{0, 224};
-constexpr int kStars = 3;
 constexpr double kStarPitch = 112;
 constexpr Vec2 kStarFlight{200, 550};
 constexpr Vec2 kJolt{-15, -15};
@@ -98,8 +98,8 @@ void TaskResultRewardLayer::addStars(int stars) {
     bar.run(act::scaleTo(kBarSeconds, 1));
 
     const auto jolt = [&group] { group.run(act::sequence({act::moveBy(0.05, kJolt), act::moveBy(0.05, -kJolt)})); };
-    for (int index = 0; index < kStars; ++index) {
-        const Vec2 slot{centredInRow(index, kStars, kStarPitch), 0};
+    for (int index = 0; index < kMostStars; ++index) {
+        const Vec2 slot{centredInRow(index, kMostStars, kStarPitch), 0};
         group.addAt<Sprite>(slot, "task_ui/res/star_d.png");
         if (index >= stars)
             continue;

@@ -7,6 +7,7 @@
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
 #include "game/views/layers/container/DialogContainer.h"
+#include "game/views/layers/task/TaskCombatResultLayer.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
@@ -32,7 +33,7 @@ struct ResultSpy : BaseLogic {
     std::optional<CampaignBattleResult> shown;
 
     BaseLayer* fun_CreateView(const ViewRequest& view) override {
-        if (view.is("TaskCombatResult"))
+        if (view.is<TaskCombatResultLayer>())
             shown = std::any_cast<CampaignBattleResult>(view.argument);
         return nullptr;
     }

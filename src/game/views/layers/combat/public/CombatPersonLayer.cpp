@@ -1,5 +1,6 @@
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
 
+#include "game/data/rules/CampaignRules.h"
 #include "game/data/tables/CombatRows.h"
 #include "game/views/layers/combat/public/EffectFlight.h"
 #include "managers/SchedulerManager.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kKillRewardId = 10000;
 /// The `actionObject` of a skill that is thrown at the other side.
 constexpr int kThrownAtEnemies = 2;
-constexpr int kMostStars = 3;
 
 constexpr double kSlowDownDelay = 0.1;
 constexpr double kSlowTimeScale = 0.6;
