@@ -1,5 +1,6 @@
 #include "server/Listener.h"
 
+#include "platform/core/Diagnostics.h"
 #include "server/Server.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -25,6 +26,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kHttpLimit = 30s;
 constexpr auto kAcceptPause = 100ms;
+/// How often the server's clock is looked at.
+constexpr auto kClockPeriod = 1s;
 /// A peer that leaves this much unread has stopped listening.
 constexpr std::size_t kMaxBacklog = 2 * zq::kMaxFrameSize;
 
@@ -141,6 +144,21 @@ struct Listener::Sockets {
     tcp::acceptor acceptor;
     asio::signal_set signals{loop, SIGINT, SIGTERM};
     asio::steady_timer pause{loop};
+    asio::steady_timer clock{loop};
+
+    void keepTime(Server& server) {
+        clock.expires_after(kClockPeriod);
+        clock.async_wait([this, &server](beast::error_code error) {
+            if (error)
+                return;
+            try {
+                server.tick();
+            } catch (const std::exception& failure) {
+                reportError(std::string("the server's clock failed: ") + failure.what());
+            }
+            keepTime(server);
+        });
+    }
 
     explicit Sockets(int port) : acceptor(loop, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {}
 
@@ -169,6 +187,7 @@ int Listener::port() const {
 void Listener::run(Server& server) {
     sockets_->signals.async_wait([this](beast::error_code, int) { sockets_->loop.stop(); });
     sockets_->accept(server);
+    sockets_->keepTime(server);
     sockets_->loop.run();
 }
 

@@ -1,10 +1,15 @@
 #include "server/Server.h"
 
 #include "platform/core/Diagnostics.h"
+#include "server/Town.h"
 #include "server/ledger/Roster.h"
 #include "server/modules/AllModules.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
 
 namespace qm::server {
 namespace {
@@ -26,6 +31,24 @@ void send(Peer& peer, NetReply name, const Value& fields) {
     peer.send(zq::WireMessage{std::string(name.module), std::string(name.name), data}.encode());
 }
 
+/// The last step of the server's clock that has run.
+struct Clock {
+    std::int64_t lastStep = 0;
+
+    static constexpr auto kind = "clock";
+    void fields(auto& field) { field("lastStep", lastStep); }
+};
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// The luck of one act at one step: the same on every run.
+std::uint64_t seedOf(const Value& town, std::int64_t step, int zone, int act) {
+    std::seed_seq sequence{town["seed"].toInt(), static_cast<int>(step), static_cast<int>(step >> 32), zone, act};
+    std::array<std::uint32_t, 2> words{};
+    sequence.generate(words.begin(), words.end());
+    return std::uint64_t{words[0]} << 32 | words[1];
+}
+
 void sendRefusal(Peer& peer, const zq::WireMessage& request, std::string_view description) {
     send(peer, {request.model, request.action + "_back"}, {{"description", description}, {"code", Refusal::kCode}});
 }
@@ -39,6 +62,10 @@ Server::Server(Content content, ServerSetup setup)
       resources_{content_, modules_, database_, sessions_, dice_, std::move(setup.host), setup.port},
       clock_(std::move(setup.clock)) {
     addAllModules(modules_);
+    for (const auto& [name, act] : content_.settings["town"]["acts"].members()) {
+        if (!modules_.townAct(name))
+            throw std::runtime_error("the town's act " + name + " is done by no module");
+    }
     transact(seedAccounts);
 }
 
@@ -81,6 +108,74 @@ void Server::transact(const std::function<void(World&)>& work) {
     sendPushes(world);
 }
 
+void Server::tick() {
+    const std::int64_t now = clock_();
+    if (now < nextStepAt_)
+        return;
+    const Value& town = content_.settings["town"];
+    const std::int64_t seconds = std::max(1, town["stepMinutes"].toInt(10)) * 60;
+    const std::int64_t due = now / seconds;
+    std::int64_t last = due;
+    transact([&](World& world) {
+        // A state that is new, or was left alone for long, begins with the present.
+        const std::int64_t kept = world.books.open<Clock>("server").lastStep;
+        if (kept != 0)
+            last = std::clamp(kept, due - town["catchUpSteps"].toInt(), due);
+        world.books.open<Clock>("server").lastStep = last;
+    });
+    for (std::int64_t step = last + 1; step <= due; ++step)
+        runStep(step, seconds);
+    nextStepAt_ = (due + 1) * seconds;
+}
+
+void Server::runStep(std::int64_t step, std::int64_t seconds) {
+    transact([&](World& world) {
+        world.books.open<Clock>("server").lastStep = step;
+        for (const Modules::ClockHook& hook : modules_.clockHooks())
+            hook(world, (step - 1) * seconds, step * seconds);
+    });
+    const Value& town = content_.settings["town"];
+    int zone = 0;
+    for (const Value& entry : content_.settings["zones"].items()) {
+        ++zone;
+        int act = 0;
+        for (const auto& [name, how] : town["acts"].members()) {
+            Dice dice(seedOf(town, step, zone, ++act));
+            if (!dice.chance(how["perDay"].toDouble() * static_cast<double>(seconds) / kSecondsPerDay))
+                continue;
+            Town actors(*this, entry["tag"].toString(), dice);
+            try {
+                (*modules_.townAct(name))(actors);
+            } catch (const std::exception& error) {
+                reportError(fmt::format("the town failed at {}: {}", name, error.what()));
+            }
+        }
+    }
+}
+
+std::optional<Value> Server::actAs(int memberId, NetAction action, const Value& fields) {
+    const Modules::Route* route = modules_.find(action.name);
+    if (!route || route->access != Access::Game)
+        throw std::logic_error("the town cannot send " + std::string(action.name));
+    Request request(resources_, clock_(), fields, memberId);
+    try {
+        require(request.player().hasRole());
+        Value reply = answer(*route, request);
+        sendPushes(request);
+        return reply;
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+Value Server::answer(const Modules::Route& route, Request& request) {
+    Value reply = route.handler(request);
+    for (const Modules::Extension& extension : route.extensions)
+        extension(request, reply);
+    request.books.commit();
+    return reply;
+}
+
 void Server::serve(Peer& peer, const zq::WireMessage& message) {
     const Modules::Route& route = existing(modules_.find(message.action), "服务器不支持此功能");
     auto fields = Value::tryParse(message.data);
@@ -89,10 +184,7 @@ void Server::serve(Peer& peer, const zq::WireMessage& message) {
     const Sessions::Session& session = sessions_.of(peer);
     Request request(resources_, clock_(), std::move(*fields), session.memberId);
     checkAccess(request, route.access, session, message.session);
-    Value reply = route.handler(request);
-    for (const Modules::Extension& extension : route.extensions)
-        extension(request, reply);
-    request.books.commit();
+    const Value reply = answer(route, request);
 
     if (request.login())
         logIn(peer, *request.login());

@@ -49,8 +49,19 @@ public:
     /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.
     void transact(const std::function<void(World&)>& work);
 
+    /// Runs the steps of the server's clock that have come due: the modules' clock hooks, then the town's acts (see
+    /// "docs/town.md"). Cheap when none has. What fails in an act is reported, and the next act runs.
+    void tick();
+
 private:
+    friend class Town;
+
     void serve(Peer& peer, const zq::WireMessage& message);
+    /// The handler and the extensions of a route, committed. Throws a refusal.
+    Value answer(const Modules::Route& route, Request& request);
+    /// A request of a town's player, through the dispatch. Nothing for a refusal.
+    std::optional<Value> actAs(int memberId, NetAction action, const Value& fields);
+    void runStep(std::int64_t step, std::int64_t seconds);
     void checkAccess(Request& request, Access access, const Sessions::Session& session, std::string_view claimedId);
     void logIn(Peer& peer, const Request::Login& login);
     void sendPushes(const World& world);
@@ -62,6 +73,8 @@ private:
     Dice dice_;
     Resources resources_;
     std::function<std::int64_t()> clock_;
+    /// When `tick` has work again.
+    std::int64_t nextStepAt_ = 0;
 };
 
 } // namespace qm::server

@@ -17,6 +17,16 @@ void Modules::extend(NetAction action, Extension extension) {
     routes_[action.name].extensions.push_back(std::move(extension));
 }
 
+void Modules::onTownAct(std::string name, TownAct act) {
+    if (!townActs_.emplace(name, std::move(act)).second)
+        throw std::logic_error("two modules act as " + name);
+}
+
+const Modules::TownAct* Modules::townAct(std::string_view name) const {
+    const auto found = townActs_.find(name);
+    return found != townActs_.end() ? &found->second : nullptr;
+}
+
 const Modules::Route* Modules::find(std::string_view action) const {
     const auto found = routes_.find(action);
     return found != routes_.end() && found->second.handler ? &found->second : nullptr;

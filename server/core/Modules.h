@@ -5,12 +5,16 @@
 #include "server/ledger/Deed.h"
 #include "server/ledger/Player.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace qm::server {
+
+class Town;
 
 /// Who may send an action, and to which of the three servers.
 enum class Access {
@@ -34,6 +38,10 @@ public:
     using Extension = std::function<void(Request&, Value& reply)>;
     using SeedHook = std::function<void(Player, const Value& seed)>;
     using DeedHook = std::function<void(Player, const Deed&)>;
+    /// Runs at each step of the server's clock, from one second after `from` to `to`, in one transaction.
+    using ClockHook = std::function<void(World&, std::int64_t from, std::int64_t to)>;
+    /// What the town's players may do; the content's `town.acts` says how often (see "docs/town.md").
+    using TownAct = std::function<void(Town&)>;
 
     struct Route {
         NetAction action;
@@ -49,16 +57,24 @@ public:
     void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
     /// Runs for each `Player::did`.
     void onDeed(DeedHook hook) { deedHooks_.push_back(std::move(hook)); }
+    void onClock(ClockHook hook) { clockHooks_.push_back(std::move(hook)); }
+    /// An act of the town under its name in the content.
+    void onTownAct(std::string name, TownAct act);
 
     /// Null for an action that no module answers.
     const Route* find(std::string_view action) const;
     const std::vector<SeedHook>& seedHooks() const { return seedHooks_; }
     const std::vector<DeedHook>& deedHooks() const { return deedHooks_; }
+    const std::vector<ClockHook>& clockHooks() const { return clockHooks_; }
+    /// Null for a name that no module acts under.
+    const TownAct* townAct(std::string_view name) const;
 
 private:
     std::map<std::string_view, Route> routes_;
     std::vector<SeedHook> seedHooks_;
     std::vector<DeedHook> deedHooks_;
+    std::vector<ClockHook> clockHooks_;
+    std::map<std::string, TownAct, std::less<>> townActs_;
 };
 
 } // namespace qm::server

@@ -25,6 +25,14 @@ struct Zone {
     void fields(auto& field) { field("members", members)("nicknames", nicknames); }
 };
 
+/// Those of a zone's players who are the server's own.
+struct Townsfolk {
+    std::vector<int> members;
+
+    static constexpr auto kind = "town";
+    void fields(auto& field) { field("members", members); }
+};
+
 Player addPlayer(World& world, const std::string& zone, const std::string& identity, const Value& seed) {
     const Player player(world, kFirstMemberId - 1 + world.books.nextId("member"));
     world.books.open<Zone>(zone).members[identity] = player.id();
@@ -64,7 +72,20 @@ void seedAccounts(World& world) {
             addPlayer(world, zone, identity,
                       seed.has("nickname") ? seed : Value(world.settings("newPlayer")).merge(seed));
         }
+        for (const Value& seed : world.settings("townsfolk").items()) {
+            const Zone& roster = world.books.open<Zone>(zone);
+            const std::string nickname = seed["nickname"].toString();
+            const std::string identity = "town:" + nickname;
+            if (roster.members.contains(identity) || roster.nicknames.contains(nickname))
+                continue;
+            const Player resident = addPlayer(world, zone, identity, seed);
+            world.books.open<Townsfolk>(zone).members.push_back(resident.id());
+        }
     }
+}
+
+std::vector<int> townsfolkOf(World& world, const std::string& zone) {
+    return world.books.open<Townsfolk>(zone).members;
 }
 
 std::vector<Player> playersOf(World& world, const std::string& zone) {

@@ -18,8 +18,10 @@ std::string identityOf(std::string_view platform, std::string_view token);
 
 /// The account's player in a zone; on the first visit, a new one without a role.
 Player enterZone(World& world, const std::string& zone, const std::string& identity);
-/// Makes, in every zone, those of the content's `players` that are not there yet.
+/// Makes, in every zone, those of the content's `players` and `townsfolk` that are not there yet.
 void seedAccounts(World& world);
+/// The server's own players in a zone, the town (see "docs/town.md"), in the order of the content.
+std::vector<int> townsfolkOf(World& world, const std::string& zone);
 
 /// The players of a zone who have a role, oldest first.
 std::vector<Player> playersOf(World& world, const std::string& zone);

@@ -1,5 +1,6 @@
 #include "server/ledger/Seed.h"
 
+#include "server/ledger/Company.h"
 #include "server/ledger/Roster.h"
 
 namespace qm::server {
@@ -17,6 +18,8 @@ void applySeed(Player player, const Value& seed) {
     seedHeroes(player, seed["heroes"]);
     if (seed.has("nickname"))
         rename(player, seed["nickname"].toString());
+    if (!seed["company"].toString().empty())
+        joinCompany(player, seed["company"].toString());
 }
 
 void seedHeroes(Player player, const Value& heroes) {

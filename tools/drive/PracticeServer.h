@@ -21,7 +21,11 @@ public:
 
     /// Seconds since 1970. It begins at ten in the morning, local time, on a fixed Monday.
     double now() const { return now_; }
-    void advance(double seconds) { now_ += seconds; }
+    /// The server's clock runs what has come due.
+    void advance(double seconds) {
+        now_ += seconds;
+        server_.tick();
+    }
 
     /// The tag of the zone that the server proposes.
     std::string firstZone() const { return server_.content().settings["zones"].column(1)["tag"].toString(); }
