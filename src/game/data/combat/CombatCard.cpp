@@ -186,7 +186,9 @@ void CombatCard::cast(AttackMode mode, const CombatCards& enemies, const CombatC
         leftTime = attackSequenceData.getAttackTime();
     }
     auto skillHandle = CombatISkill::calblowCards(*this, *attackSequenceData.getSkill(mode), friends, enemies);
-    action = std::make_unique<CombatCast>(*this, attackSequenceData.actionKeyTime(mode), std::move(skillHandle), false);
+    const bool flagged = mode == AttackMode::Ultimate && idGenerator.flagsEveryUltimate;
+    action =
+        std::make_unique<CombatCast>(*this, attackSequenceData.actionKeyTime(mode), std::move(skillHandle), flagged);
     attackSequenceData.calNextAttackMode();
 }
 

@@ -31,6 +31,9 @@ public:
     std::string getJson() const { return '[' + json_ + ']'; }
 
     bool keepsAllGroups = true;
+    /// Whether every ultimate is written as one, also those that the engine starts by itself. A replay dims the field
+    /// on the rows that say so, for both sides alike.
+    bool flagsEveryUltimate = false;
     double selfEnergy = 0;
     double rivalEnergy = 0;
 

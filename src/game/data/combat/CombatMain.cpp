@@ -138,6 +138,7 @@ void CombatMain::startSeaFight(CombatCallbacks callbacks, int wave) {
 
 WaveResult CombatMain::startPVP() {
     callbacks_ = {};
+    idGenerator_.flagsEveryUltimate = true;
     setAutoCombat(true, true);
     openWave(1, COMBAT_PVP_TIME);
     while (result_ == WaveResult::Running) {

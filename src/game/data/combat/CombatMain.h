@@ -57,7 +57,8 @@ public:
 
     void startPVE(CombatCallbacks callbacks, int wave);
     void startSeaFight(CombatCallbacks callbacks, int wave);
-    /// Fights the wave that was set up to its end at once, both sides automatic. `getFightLog` then has all of it.
+    /// Fights the wave that was set up to its end at once, both sides automatic, with the ultimates of both flagged.
+    /// `getFightLog` then has all of it.
     WaveResult startPVP();
 
     /// The timer stops itself at its next call.

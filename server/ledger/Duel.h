@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/data/combat/CombatPVECardEntity.h"
+#include "game/data/tables/StaticData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qm::server {
+
+/// A fight between two players' teams, computed here by the combat engine that the client runs, for the client to
+/// replay.
+struct Duel {
+    /// 1 when the attackers won; a fight that runs out of time is the defenders'.
+    int ret = 0;
+    /// The JSON text of the fight: `actionTag`, `self` (the attackers), `rival`, `fight` (the log, parsed) and `ret`.
+    /// A fighter row is [id, cardId, blood, energy, posX, posY]; the rows of a side stand front to back.
+    std::string data;
+};
+
+/// The same teams and seed give the same fight. Throws `LineupError` for a team that cannot fight.
+Duel fightDuel(const StaticData& data, const CombatLineup& attackers, const CombatLineup& defenders,
+               std::uint64_t seed);
+
+} // namespace qm::server
