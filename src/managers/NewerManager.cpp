@@ -14,9 +14,6 @@
 namespace qm {
 namespace {
 
-constexpr int kFirstStep = 1;
-/// The step that is ended whenever a group's condition fails.
-constexpr int kStepEndedByFailure = 210;
 constexpr int kFirstHero = 10101;
 constexpr int kSecondHero = 10106;
 
@@ -33,8 +30,8 @@ TutorialHeroes tutorialHeroes() {
 }
 
 void NewerManager::fun_init() {
-    indexId = progress().curNewerIndex;
-    finished = indexId == 0;
+    indexId = TutorialStep{progress().curNewerIndex};
+    finished = indexId == TutorialStep::None;
     currentNewerData = nullptr;
 }
 
@@ -45,12 +42,12 @@ void NewerManager::fun_initUi(NewerUILayer& overlay) {
 void NewerManager::show_newer(const Steps& candidates) {
     if (finished || !overlay_)
         return;
-    if (!over_OpenTalk && indexId == kFirstStep) {
+    if (!over_OpenTalk && indexId == TutorialStep::Opening) {
         overlay_->showOpenTalk();
         return;
     }
     overlay_->setVisible(true);
-    const bool betweenGroups = indexId == 0 || progress().check_Index(indexId);
+    const bool betweenGroups = indexId == TutorialStep::None || progress().check_Index(indexId);
     if (betweenGroups && !enterGroup(candidates))
         return;
 
@@ -63,19 +60,21 @@ void NewerManager::show_newer(const Steps& candidates) {
 }
 
 bool NewerManager::enterGroup(const Steps& candidates) {
-    const auto pending = std::ranges::find_if(candidates, [](int id) { return progress().check_Index(id); });
+    const auto pending =
+        std::ranges::find_if(candidates, [](TutorialStep step) { return progress().check_Index(step); });
     if (pending != candidates.end())
         indexId = *pending;
-    if (std::ranges::none_of(candidates, [this](int id) { return id >= indexId; }))
+    if (std::ranges::none_of(candidates, [this](TutorialStep step) { return step >= indexId; }))
         return false;
     if (progress().check_Condition(indexId))
         return true;
-    show_newerEnd({kStepEndedByFailure});
+    show_newerEnd({TutorialStep::ConditionFailed});
     return false;
 }
 
 const NewerRow* NewerManager::currentAmong(const Steps& ids) const {
-    return std::ranges::find(ids, indexId) != ids.end() ? staticData().NewerData.find(indexId) : nullptr;
+    return std::ranges::find(ids, indexId) != ids.end() ? staticData().NewerData.find(static_cast<int>(indexId))
+                                                        : nullptr;
 }
 
 void NewerManager::show_newerEnd(const Steps& ids) {
@@ -88,7 +87,7 @@ void NewerManager::show_newerEnd(const Steps& ids) {
     }
     if (step->usedNet != 0)
         update_netNewer(*step);
-    indexId = step->nextId;
+    indexId = TutorialStep{step->nextId};
 }
 
 void NewerManager::update_netNewer(const NewerRow& ended) {
@@ -101,8 +100,8 @@ void NewerManager::net_callback() {
         return;
     const NewerRow* step = currentNewerData;
     if (std::exchange(overlay_->Gotonext, false) && step && step->usedNet == 1) {
-        show_newerEnd({step->sysId});
-        show_newer({toint(step->clickHandle)});
+        show_newerEnd({TutorialStep{step->sysId}});
+        show_newer({TutorialStep{toint(step->clickHandle)}});
     }
 }
 

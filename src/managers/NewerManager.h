@@ -10,14 +10,102 @@ namespace qm {
 class NewerUILayer;
 struct NewerRow;
 
+/// The tutorial's steps that the game names: ids of rows of the tutorial table, which the content may or may not
+/// hold. A group is named after its first step, which is what the server keeps of it. Steps are listed by group, and
+/// a comment says where a step is offered when its name does not.
+enum class TutorialStep {
+    None = 0,
+
+    Opening = 1, ///< The store button, after the opening dialogue.
+    StoreRecruit = 2,
+    LotteryReels = 3,
+    FreeSpins = 6,
+    ScriptedSpin = 9, ///< Its prize is the hero whom the tutorial recruits.
+    Partner = 16,     ///< The second hero arrives.
+
+    FirstRecruit = 10,
+    FirstRecruitStore = 11,
+
+    FirstBattle = 101, ///< On the home wheel.
+    FirstChapter = 102,
+    SectionIntro = 103,
+    FirstSection = 104,
+    FirstTile = 105,
+    SecondTile = 106,
+    ThirdTile = 107,
+    StartBattle = 108,
+    Ultimate = 2001,
+    BattleResult = 109,
+
+    WearEquipment = 201,
+    FirstSlot = 202,
+    SlotTapped = 203, ///< Ended by tapping an equipment slot.
+    Wear = 204,
+    AdvanceHero = 205, ///< Opens on wearing a hero's last piece.
+    AdvancePanel = 206,
+    Advanced = 208,
+    ConditionFailed = 210, ///< Ended whenever a group's opening condition fails.
+    WheelAfterFailure = 211,
+    ContinueAdventure = 250, ///< On the home wheel.
+    NextChapter = 251,
+    NextSection = 252,
+
+    CompleteEquipment = 301,
+    HeroBadge = 302,
+    HeroList = 303,
+
+    MailButton = 406,
+
+    ClaimTask = 501,
+    TaskButton = 502,
+    TaskGiftBox = 503,
+    AchievementTab = 505,
+    ChaptersAfterTasks = 506,
+    SectionsAfterTasks = 507, ///< Also offered by the training screen.
+    RecruitAfterTasks = 508,
+
+    DailyTask = 601,
+    DailyTaskBoard = 602,
+
+    HomeLesson = 901,
+    AchievementLesson = 1101,
+
+    RecruitFromFragments = 1200,
+    FragmentsInTraining = 1201,
+    FragmentList = 1202,
+    RecruitWheel = 1203, ///< On the home wheel.
+    Recruit = 1204,
+    Revealed = 1205, ///< The recruited hero's reveal has closed.
+    TrainingAfterRecruit = 1206,
+
+    TrainingLesson = 1301,
+    HomeTaskLesson = 1400,
+    TaskBoardLesson = 1401,
+
+    EliteChapter = 1501,
+    LineSwitch = 1502,
+    SubChapters = 1503,
+    SubSections = 1504,
+
+    StarUp = 1601,
+    StarUpButton = 1602,
+    StarUpConfirm = 1603,
+
+    Enchant = 1701,
+    ChapterReward = 1801, ///< Opens on claiming the first chapter's task.
+
+    Exchange = 1901,
+    SectionsAfterExchange = 1902,
+};
+
 /// Leads a new player through the tutorial. Screens offer it their steps at fixed points, and it shows the current one.
 /// Once the tutorial is finished every call does nothing, so callers need not ask first.
 class NewerManager : public Singleton<NewerManager> {
 public:
-    using Steps = std::vector<int>;
+    using Steps = std::vector<TutorialStep>;
 
-    /// The current step, or 0.
-    int indexId = 0;
+    /// The current step.
+    TutorialStep indexId = TutorialStep::None;
     /// No group was pending at login.
     bool finished = true;
     /// The opening dialogue has been seen in this run.

@@ -9,6 +9,8 @@
 #include "managers/NetHandleManager.h"
 #include "tests/support/FrameTest.h"
 
+#include <initializer_list>
+
 namespace qm {
 namespace {
 
@@ -17,6 +19,14 @@ using testing::IsEmpty;
 
 constexpr Vec2 kOnHighlight{250, 250};
 constexpr Vec2 kElsewhere{700, 500};
+
+/// The rows here are made up, so their steps go by number.
+NewerManager::Steps steps(std::initializer_list<int> ids) {
+    NewerManager::Steps named;
+    for (const int id : ids)
+        named.push_back(TutorialStep{id});
+    return named;
+}
 
 /// The overlay over a game that counts its taps. Each step says its own id.
 class TutorialTest : public FrameTest {
@@ -47,7 +57,7 @@ TEST_F(TutorialTest, WithoutAPendingGroupNothingHappens) {
     addStep({.sysId = 101, .isOnly = 1});
     for (const char* progress : {"", "0,0", "x,0"}) {
         logIn(progress);
-        tutorial().show_newer({101});
+        tutorial().show_newer(steps({101}));
         EXPECT_TRUE(tutorial().finished && !shows("101")) << progress;
     }
 }
@@ -57,8 +67,8 @@ TEST_F(TutorialTest, TheEighthTapEndsTheOpeningDialogue) {
         addStep({.sysId = line});
     addStep({.sysId = 1, .isOnly = 1});
     logIn("1,101");
-    tutorial().show_newer({406});
-    tutorial().show_newer({1});
+    tutorial().show_newer(steps({406}));
+    tutorial().show_newer(steps({1}));
     for (int line = 1001; line <= 1008; ++line) {
         EXPECT_TRUE(shows(std::to_string(line)));
         tap(kElsewhere);
@@ -71,12 +81,12 @@ TEST_F(TutorialTest, OnlyTheHighlightLetsATapThroughAndMovesOn) {
     addStep({.sysId = 101, .isOnly = 2, .nextId = 102, .clickHandle = "102"});
     addStep({.sysId = 102, .isOnly = 1, .usedNet = 2, .usedEnd = 1});
     logIn("0,101,201");
-    tutorial().show_newer({1, 101, 201});
+    tutorial().show_newer(steps({1, 101, 201}));
 
     tap(kElsewhere);
     drag(kOnHighlight, kElsewhere);
     tap(kElsewhere);
-    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(1, 101));
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(1, TutorialStep{101}));
 
     tap(kOnHighlight);
     tap(kOnHighlight);
@@ -84,9 +94,9 @@ TEST_F(TutorialTest, OnlyTheHighlightLetsATapThroughAndMovesOn) {
     EXPECT_TRUE(shows("102")) << "its feature ends it";
     EXPECT_THAT(sent, IsEmpty());
 
-    tutorial().show_newerEnd({102});
+    tutorial().show_newerEnd(steps({102}));
     EXPECT_EQ(lastFields()["newer"], "0,0,201");
-    tutorial().show_newer({103});
+    tutorial().show_newer(steps({103}));
     EXPECT_FALSE(shows("102"));
 }
 
@@ -94,20 +104,20 @@ TEST_F(TutorialTest, APanelStepKeepsItsTapAndAStepWithoutAMaskTakesNone) {
     addStep({.sysId = 101, .isOnly = 3, .nextId = 102, .clickHandle = "102"});
     addStep({.sysId = 102, .isOnly = 0, .nextId = 103});
     logIn("101");
-    tutorial().show_newer({101});
+    tutorial().show_newer(steps({101}));
     tap(kOnHighlight);
-    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(0, 102));
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(0, TutorialStep{102}));
 
     tap(kOnHighlight);
     tap(kElsewhere);
-    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(2, 102));
+    EXPECT_EQ(std::pair(gameTaps, tutorial().indexId), std::pair(2, TutorialStep{102}));
 }
 
 TEST_F(TutorialTest, AStepThatWaitsForTheServerMovesOnWithTheNextGoodReply) {
     addStep({.sysId = 101, .isOnly = 1, .usedNet = 1, .usedEnd = 1, .nextId = 105, .clickHandle = "105"});
     addStep({.sysId = 105, .isOnly = 1});
     logIn("101");
-    tutorial().show_newer({101});
+    tutorial().show_newer(steps({101}));
     receive(NetModule::home::sign_back);
     tap(kOnHighlight);
     refuse(NetModule::home::sign_back, 101);
@@ -122,10 +132,10 @@ TEST_F(TutorialTest, AGroupWaitsForItsCondition) {
     addStep({.sysId = 205, .isOnly = 1});
     addStep({.sysId = 1801, .isOnly = 1});
     logIn("205,1801");
-    tutorial().show_newer({205});
+    tutorial().show_newer(steps({205}));
     EXPECT_FALSE(shows("205"));
 
-    tutorial().show_newer({1801});
+    tutorial().show_newer(steps({1801}));
     EXPECT_TRUE(shows("1801"));
     EXPECT_EQ(userInfo().NewerInfo->nextNewerStep(), "205,0");
 }
@@ -135,8 +145,8 @@ TEST_F(TutorialTest, AHerosNameFillsItsLineWhateverTheLineHolds) {
     addStep({.sysId = 9, .chatVal = "%s来了%n%s"});
     logIn("101");
     userInfo().picTag = 29;
-    tutorial().indexId = 9;
-    tutorial().show_newer({9});
+    tutorial().indexId = TutorialStep::ScriptedSpin;
+    tutorial().show_newer({TutorialStep::ScriptedSpin});
     EXPECT_TRUE(shows("苏晴来了%n%s"));
 }
 

@@ -12,24 +12,6 @@
 namespace qm {
 namespace {
 
-/// The groups, by their first steps.
-enum Group {
-    kOpening = 1,
-    kFirstRecruit = 10,
-    kFirstBattle = 101,
-    kWearEquipment = 201,
-    kAdvanceHero = 205,
-    kCompleteEquipment = 301,
-    kClaimTask = 501,
-    kDailyTask = 601,
-    kRecruitFromFragments = 1200,
-    kEliteChapter = 1501,
-    kStarUp = 1601,
-    kEnchant = 1701,
-    kTaskBoard = 1801,
-    kExchange = 1901,
-};
-
 constexpr int kClaimTaskSection = 1006;
 constexpr int kDailyTaskSection = 1007;
 constexpr int kEliteChapterSection = 1021;
@@ -64,42 +46,42 @@ void NewerInfo::init(std::string_view progress) {
         curNewerIndex = startIndex = *pending;
 }
 
-bool NewerInfo::check_Index(int id) const {
-    return id != 0 && std::ranges::find(newerIndex, id) != newerIndex.end();
+bool NewerInfo::check_Index(TutorialStep step) const {
+    return step != TutorialStep::None && std::ranges::find(newerIndex, static_cast<int>(step)) != newerIndex.end();
 }
 
-bool NewerInfo::check_Condition(int id) {
-    if (!mayOpen(id))
+bool NewerInfo::check_Condition(TutorialStep group) {
+    if (!mayOpen(group))
         return false;
-    curNewerIndex = startIndex = id;
+    curNewerIndex = startIndex = static_cast<int>(group);
     return true;
 }
 
-bool NewerInfo::mayOpen(int id) {
+bool NewerInfo::mayOpen(TutorialStep group) {
     const CardInfo* card = tempData ? cardMainInfo().getCardById(tempData->playerCardId) : nullptr;
-    switch (id) {
-    case kOpening:
-    case kFirstRecruit:
-    case kFirstBattle:
-    case kWearEquipment:
-    case kTaskBoard:
-    case kExchange:
+    switch (group) {
+    case TutorialStep::Opening:
+    case TutorialStep::FirstRecruit:
+    case TutorialStep::FirstBattle:
+    case TutorialStep::WearEquipment:
+    case TutorialStep::ChapterReward:
+    case TutorialStep::Exchange:
         return true;
-    case kAdvanceHero:
+    case TutorialStep::AdvanceHero:
         return card && card->wearsAll();
-    case kCompleteEquipment:
+    case TutorialStep::CompleteEquipment:
         return bagMainInfo().check_cardBroken();
-    case kClaimTask:
+    case TutorialStep::ClaimTask:
         return check_501 = hasReached(kClaimTaskSection);
-    case kDailyTask:
+    case TutorialStep::DailyTask:
         return check_601 = hasReached(kDailyTaskSection);
-    case kRecruitFromFragments:
+    case TutorialStep::RecruitFromFragments:
         return check_501 && check_601;
-    case kEliteChapter:
+    case TutorialStep::EliteChapter:
         return hasReached(kEliteChapterSection);
-    case kStarUp:
+    case TutorialStep::StarUp:
         return someHeroCanGainAStar();
-    case kEnchant:
+    case TutorialStep::Enchant:
         return card && tempData->slot && isEnchantable(*card, *tempData->slot);
     default:
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "managers/NewerManager.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +29,9 @@ public:
     void init(std::string_view progress);
 
     /// Whether a pending group starts with this step.
-    bool check_Index(int id) const;
-    /// Whether the group may open now. If so, it becomes the running one.
-    bool check_Condition(int id);
+    bool check_Index(TutorialStep step) const;
+    /// Whether the group that starts with this step may open now. If so, it becomes the running one.
+    bool check_Condition(TutorialStep group);
     void setTempData(Context context) { tempData = context; }
     /// Marks the running group as finished, and gives the text to upload.
     std::string nextNewerStep();
@@ -37,7 +39,7 @@ public:
     void fields(auto& field) { field("newerIndex", newerIndex); }
 
 private:
-    bool mayOpen(int id);
+    bool mayOpen(TutorialStep group);
 
     std::optional<Context> tempData;
     bool check_501 = false;

@@ -5,13 +5,6 @@
 #include "managers/NewerManager.h"
 
 namespace qm {
-namespace {
-
-/// The tutorial's steps "tap the ultimate" and, after it, "look at the result".
-constexpr int kUltimateStep = 2001;
-constexpr int kResultStep = 109;
-
-} // namespace
 
 CombatLogic::CombatLogic() {
     fun_RegNotifyCallback(NetModule::combat::result_back, {this, &CombatLogic::ResultCallback});
@@ -19,7 +12,7 @@ CombatLogic::CombatLogic() {
 }
 
 bool CombatLogic::isTutorialBattle() {
-    return tutorial().indexId == kUltimateStep || tutorial().indexId == kResultStep;
+    return tutorial().indexId == TutorialStep::Ultimate || tutorial().indexId == TutorialStep::BattleResult;
 }
 
 CombatScreen* CombatLogic::screen() const {
@@ -57,14 +50,14 @@ void CombatLogic::fun_RemoveDramaLayer() {
 }
 
 void CombatLogic::fun_newerPause() {
-    if (layer && tutorial().indexId == kUltimateStep)
-        layer->holdForTutorial([] { tutorial().show_newer({kUltimateStep}); });
+    if (layer && tutorial().indexId == TutorialStep::Ultimate)
+        layer->holdForTutorial([] { tutorial().show_newer({TutorialStep::Ultimate}); });
 }
 
 void CombatLogic::fun_newerResume() {
     if (!layer || !isTutorialBattle())
         return;
-    tutorial().show_newerEnd({kUltimateStep});
+    tutorial().show_newerEnd({TutorialStep::Ultimate});
     layer->releaseFromTutorial();
 }
 

@@ -18,7 +18,8 @@ BaseLayer* MainLogic::fun_CreateView(const ViewRequest& view) {
     MainUILayer* screen = keep(mainui, notifierCreate<MainUILayer>(view.parent));
     // The scene's first screen has no enter step, in which it would offer its steps to the tutorial.
     if (screen && opensScene)
-        tutorial().show_newer({1, 101, 201, 406, 502});
+        tutorial().show_newer({TutorialStep::Opening, TutorialStep::FirstBattle, TutorialStep::WearEquipment,
+                               TutorialStep::MailButton, TutorialStep::TaskButton});
     return screen;
 }
 

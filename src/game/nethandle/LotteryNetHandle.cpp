@@ -11,13 +11,11 @@
 namespace qm {
 namespace {
 
-constexpr int kFreeSpinsStep = 6;
-constexpr int kScriptedSpinStep = 9;
 constexpr int kHeroPrize = 5;
 
 void storeOffer(const Value& data) {
     const std::optional<int> goldFree =
-        tutorial().indexId == kFreeSpinsStep ? kFreeGoldSpins : data["goldFree"].get<int>();
+        tutorial().indexId == TutorialStep::FreeSpins ? kFreeGoldSpins : data["goldFree"].get<int>();
     tigerMainInfo().initSoulList(data["soulList"].as<std::vector<int>>());
     tigerMainInfo().initFree({goldFree, data["goldFreeTime"].get<int>(), data["moneyFreeTime"].get<int>()});
 }
@@ -48,7 +46,7 @@ void storeSpin(Machine machine, NetReply action, const Reply& reply) {
 } // namespace
 
 std::optional<Reply> LotteryNetHandle::fun_RequestFilter(NetAction action, const Value&) {
-    if (action != NetModule::lottery::gold || tutorial().indexId != kScriptedSpinStep)
+    if (action != NetModule::lottery::gold || tutorial().indexId != TutorialStep::ScriptedSpin)
         return std::nullopt;
     // The hero came with the role, so there is nothing to book.
     tigerMainInfo().GoldTigerInfo.init({Prize::read(Value::row(kHeroPrize, tutorialHeroes().recruited, 1))});

@@ -17,8 +17,13 @@ bool inSight(const std::string& widget) {
     return drive::locate(Target::widget(widget)).has_value();
 }
 
+/// The content's steps are numbers here, as in the names of their highlights.
 bool isPending(int group) {
-    return userInfo().NewerInfo->check_Index(group);
+    return userInfo().NewerInfo->check_Index(TutorialStep{group});
+}
+
+int currentStep() {
+    return static_cast<int>(tutorial().indexId);
 }
 
 /// A player who stands just before a group, and the steps that the tutorial then shows.
@@ -84,12 +89,12 @@ protected:
         constexpr int kLongestTutorial = 300;
         for (int second = 0, silence = 0; second < kLongestTutorial && silence < kLongestSilence; ++second) {
             game->wait(1);
-            const std::string highlight = fmt::format("step{}", tutorial().indexId);
+            const std::string highlight = fmt::format("step{}", currentStep());
             if (dismissOverlay()) {
                 silence = 0;
             } else if (!inSight(highlight)) {
                 silence += game->screen() == "CombatFight" ? 0 : 1;
-            } else if (tutorial().indexId == wanted) {
+            } else if (currentStep() == wanted) {
                 return true;
             } else {
                 game->tap(Target::widget(highlight));

@@ -54,9 +54,6 @@ constexpr Vec2 kSoulBoxShown{160, 268};
 constexpr Numbered<double, 4> kSoulCardY{{144, 12, -72, -156}};
 constexpr Vec2 kSoulTipOffset{320, 40};
 
-constexpr int kScriptedSpinStep = 9;
-constexpr int kFirstBattleStep = 101;
-
 PriceType currencyOf(Machine machine) {
     return machine == Machine::Gold ? PriceType::Coins : PriceType::Money;
 }
@@ -108,7 +105,7 @@ LotteryMainUILayer::LotteryMainUILayer() : BaseTitleBodyLayer(kScreen), logic_(l
 
 void LotteryMainUILayer::fun_enter(int) {
     fun_onEnterActionWith();
-    tutorial().show_newer({3, 6, kScriptedSpinStep});
+    tutorial().show_newer({TutorialStep::LotteryReels, TutorialStep::FreeSpins, TutorialStep::ScriptedSpin});
 }
 
 void LotteryMainUILayer::fun_exit(int) {
@@ -117,8 +114,8 @@ void LotteryMainUILayer::fun_exit(int) {
 }
 
 void LotteryMainUILayer::goBack() {
-    if (tutorial().indexId == kFirstBattleStep) {
-        tutorial().show_newerEnd({kScriptedSpinStep});
+    if (tutorial().indexId == TutorialStep::FirstBattle) {
+        tutorial().show_newerEnd({TutorialStep::ScriptedSpin});
         return fun_CloseToMainUiLayer();
     }
     playEffect(Effect::CloseButton);

@@ -27,7 +27,6 @@ constexpr int kTipZ = 11;
 constexpr double kTipSideLimit = 400;
 constexpr Vec2 kTipOnRight{305, 35};
 constexpr Vec2 kTipOnLeft{-30, 35};
-constexpr int kScriptedSpinStep = 9;
 
 } // namespace
 
@@ -85,8 +84,8 @@ void LotteryResultLayer::finishSoon() {
 
 void LotteryResultLayer::enableTouchClose() {
     touchEnable = true;
-    if (tutorial().indexId == kScriptedSpinStep)
-        tutorial().show_newer({kScriptedSpinStep});
+    if (tutorial().indexId == TutorialStep::ScriptedSpin)
+        tutorial().show_newer({TutorialStep::ScriptedSpin});
     onShown_();
 }
 

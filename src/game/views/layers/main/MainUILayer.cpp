@@ -119,7 +119,11 @@ void MainUILayer::fun_enter(int) {
     logic<MenuLogic>().fun_LayerEnter(kBarSeconds);
     menu->update_Lock();
     tutorial().show_newer(MenuCircleLayer::getMenuNewId());
-    tutorial().show_newer({1, 101, 201, 211, 250, 302, 406, 502, 506, 901, 1200, 1203, 1400, 1601});
+    tutorial().show_newer({TutorialStep::Opening, TutorialStep::FirstBattle, TutorialStep::WearEquipment,
+                           TutorialStep::WheelAfterFailure, TutorialStep::ContinueAdventure, TutorialStep::HeroBadge,
+                           TutorialStep::MailButton, TutorialStep::TaskButton, TutorialStep::ChaptersAfterTasks,
+                           TutorialStep::HomeLesson, TutorialStep::RecruitFromFragments, TutorialStep::RecruitWheel,
+                           TutorialStep::HomeTaskLesson, TutorialStep::StarUp});
 }
 
 void MainUILayer::fun_exit(int) {

@@ -30,7 +30,8 @@ constexpr Numbered<SectorEntry, MenuCircleLayer::kSectors> kEntries{{{
 }}};
 
 constexpr int kAdventure = 1;
-constexpr int kMenuNewerIds[] = {101, 211, 250, 1203};
+constexpr TutorialStep kMenuNewerIds[] = {TutorialStep::FirstBattle, TutorialStep::WheelAfterFailure,
+                                          TutorialStep::ContinueAdventure, TutorialStep::RecruitWheel};
 constexpr double kSectorDegrees = 60;
 constexpr double kHubTurns = -2;
 constexpr double kRestScale = 0.7;
@@ -77,9 +78,9 @@ void MenuCircleLayer::addSector(int sector) {
     }
 }
 
-std::vector<int> MenuCircleLayer::getMenuNewId() {
-    const int step = tutorial().indexId;
-    return std::ranges::count(kMenuNewerIds, step) > 0 ? std::vector{step} : std::vector<int>{};
+NewerManager::Steps MenuCircleLayer::getMenuNewId() {
+    const TutorialStep step = tutorial().indexId;
+    return std::ranges::count(kMenuNewerIds, step) > 0 ? NewerManager::Steps{step} : NewerManager::Steps{};
 }
 
 void MenuCircleLayer::Ref_Rotation(double degrees) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "managers/NewerManager.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "util/Numbered.h"
-
-#include <vector>
 
 namespace qm {
 
@@ -18,7 +17,7 @@ public:
 
     int selectedSector() const { return mSelectIndex; }
     /// The tutorial's current step if it is one of the wheel's, else none.
-    static std::vector<int> getMenuNewId();
+    static NewerManager::Steps getMenuNewId();
 
     /// Sets the wheel to an angle, at once or over a time. Its hub turns the other way.
     void Ref_Rotation(double degrees);

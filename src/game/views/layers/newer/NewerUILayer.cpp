@@ -26,10 +26,6 @@ constexpr Vec2 kHandReach{-20, 10};
 constexpr Vec2 kShineOffset{10, -10};
 constexpr int kOpenTalkZ = 1000;
 
-/// Two steps name a hero, who depends on the player's gender.
-constexpr int kRecruitedHeroStep = 9;
-constexpr int kPartnerStep = 16;
-
 Mask maskOf(const NewerRow& step) {
     return static_cast<Mask>(step.isOnly);
 }
@@ -53,9 +49,9 @@ int effectOf(const NewerRow& step) {
 }
 
 std::optional<int> heroNamedBy(const NewerRow& step) {
-    if (step.sysId == kRecruitedHeroStep)
+    if (TutorialStep{step.sysId} == TutorialStep::ScriptedSpin)
         return tutorialHeroes().recruited;
-    if (step.sysId == kPartnerStep)
+    if (TutorialStep{step.sysId} == TutorialStep::Partner)
         return tutorialHeroes().partner;
     return std::nullopt;
 }
@@ -114,8 +110,8 @@ void NewerUILayer::addTapPanel() {
         {.pic = "chatsystemui/input_a.png", .size = mRect.size(), .pos = mRect.center(), .parent = layer.get()});
     panel.setOpacity(60);
     panel.setListener(onRelease([step = Data] {
-        tutorial().show_newerEnd({step->sysId});
-        tutorial().show_newer({toint(step->clickHandle)});
+        tutorial().show_newerEnd({TutorialStep{step->sysId}});
+        tutorial().show_newer({TutorialStep{toint(step->clickHandle)}});
     }));
 }
 
@@ -134,8 +130,8 @@ void NewerUILayer::addSpeech() {
         if (const auto hero = heroNamedBy(*Data)) {
             bubble.setText(formatText(Data->chatVal, staticData().CardData.orBlank(*hero).name));
             bubble.fitToText();
-            if (Data->sysId == kPartnerStep)
-                CardFragmentGet::create(*hero).init_BtnOKFunc([] { tutorial().show_newer({kPartnerStep}); });
+            if (TutorialStep{Data->sysId} == TutorialStep::Partner)
+                CardFragmentGet::create(*hero).init_BtnOKFunc([] { tutorial().show_newer({TutorialStep::Partner}); });
         }
     }
     if (const auto place = parsePoint(Data->headPos))
@@ -175,7 +171,7 @@ bool NewerUILayer::touchBegan(const Touch& touch) {
 
 void NewerUILayer::gotoNext() {
     if (Data && Data->usedEnd == 0)
-        tutorial().show_newerEnd({Data->sysId});
+        tutorial().show_newerEnd({TutorialStep{Data->sysId}});
     if (!Data)
         return;
     VemoraAnalyse::fun_Instance().missionEnd(missionOf(*Data));
@@ -183,7 +179,7 @@ void NewerUILayer::gotoNext() {
         return;
     Gotonext = Data->usedNet == 1;
     if (!Gotonext)
-        tutorial().show_newer({toint(Data->clickHandle)});
+        tutorial().show_newer({TutorialStep{toint(Data->clickHandle)}});
 }
 
 } // namespace qm

@@ -54,7 +54,7 @@ void OpenTalkLayer::nextLine() {
         return showLine();
     removeFromParent();
     tutorial().over_OpenTalk = true;
-    tutorial().show_newer({1});
+    tutorial().show_newer({TutorialStep::Opening});
 }
 
 } // namespace qm

@@ -32,7 +32,7 @@ StoreUILayer::StoreUILayer() : BaseTitleBodyLayer(kScreen) {
 
 void StoreUILayer::fun_enter(int) {
     fun_onEnterActionWith();
-    tutorial().show_newer({2, 11});
+    tutorial().show_newer({TutorialStep::StoreRecruit, TutorialStep::FirstRecruitStore});
 }
 
 } // namespace qm

@@ -62,8 +62,8 @@ WheelEntry::Pictures TaskMainChapterItemNode::pictures() const {
 }
 
 void TaskMainChapterItemNode::chosen() {
-    if (tutorial().indexId == 102 || tutorial().indexId == 251)
-        tutorial().show_newerEnd({102, 251});
+    if (tutorial().indexId == TutorialStep::FirstChapter || tutorial().indexId == TutorialStep::NextChapter)
+        tutorial().show_newerEnd({TutorialStep::FirstChapter, TutorialStep::NextChapter});
     logic<TaskLogic>().fun_MainChapterItemClick(chapter(), canOpen());
 }
 

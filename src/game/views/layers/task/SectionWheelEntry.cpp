@@ -57,8 +57,8 @@ TaskMainSectionItemNode::TaskMainSectionItemNode(SectionEntry entry)
 
 void TaskMainSectionItemNode::chosen() {
     playEffect(Effect::CommitRoulette);
-    if (tutorial().indexId == 104 || tutorial().indexId == 252)
-        tutorial().show_newerEnd({104, 252});
+    if (tutorial().indexId == TutorialStep::FirstSection || tutorial().indexId == TutorialStep::NextSection)
+        tutorial().show_newerEnd({TutorialStep::FirstSection, TutorialStep::NextSection});
     logic<TaskLogic>().fun_MainSectionItemClick(section());
 }
 

@@ -56,7 +56,8 @@ SelectHelperUILayer::SelectHelperUILayer() : BaseLayer(kScreen) {
 }
 
 void SelectHelperUILayer::fun_enter(int) {
-    tutorial().show_newer({105, 106, 107, 108});
+    tutorial().show_newer(
+        {TutorialStep::FirstTile, TutorialStep::SecondTile, TutorialStep::ThirdTile, TutorialStep::StartBattle});
     fun_onEnterAction(0.2);
 }
 

@@ -41,12 +41,12 @@ struct WayToImprove {
 constexpr WayToImprove kWaysToImprove[] = {{"combat_ui/fighthero_btn.png", "TrainSystem", {340, 272}},
                                            {"combat_ui/fightshop_btn.png", "Lottery", {620, 272}}};
 
-int tutorialStepAfter(int sectionId) {
+TutorialStep tutorialStepAfter(int sectionId) {
     if (sectionId >= 1003 && sectionId <= 1005)
-        return 301;
+        return TutorialStep::CompleteEquipment;
     if (sectionId == 1006)
-        return 501;
-    return sectionId == 1021 ? 1501 : 109;
+        return TutorialStep::ClaimTask;
+    return sectionId == 1021 ? TutorialStep::EliteChapter : TutorialStep::BattleResult;
 }
 
 } // namespace

@@ -44,12 +44,14 @@ int categoryToOpen() {
 
 /// Shows the tutorial's step if it is one of the board's, and tells whether it is about an achievement.
 bool showLesson() {
-    const int step = tutorial().indexId;
-    if (step == 503)
-        tutorial().show_newer({503, 505});
-    else if (step == 602 || step == 1101 || step == 1401)
+    const TutorialStep step = tutorial().indexId;
+    if (step == TutorialStep::TaskGiftBox)
+        tutorial().show_newer({TutorialStep::TaskGiftBox, TutorialStep::AchievementTab});
+    else if (step == TutorialStep::DailyTaskBoard || step == TutorialStep::AchievementLesson ||
+             step == TutorialStep::TaskBoardLesson)
         tutorial().show_newer({step});
-    return step == 503 || step == 602 || step == 1101;
+    return step == TutorialStep::TaskGiftBox || step == TutorialStep::DailyTaskBoard ||
+           step == TutorialStep::AchievementLesson;
 }
 
 } // namespace

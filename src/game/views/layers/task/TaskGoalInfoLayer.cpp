@@ -19,7 +19,6 @@ namespace {
 
 /// Claiming this task may begin a lesson.
 constexpr int kLessonTask = 12;
-constexpr int kLessonStep = 1801;
 /// The middle of the list's selected row.
 constexpr Vec2 kNone{340, 320};
 
@@ -134,7 +133,7 @@ void TaskGoalInfoLayer::rowTapped(ui::ZoomItem& item) {
 
 void TaskGoalInfoLayer::claim(const TaskGoalInfo& task, Node& popup) {
     if (task.taskId == kLessonTask)
-        tutorial().show_newer({kLessonStep});
+        tutorial().show_newer({TutorialStep::ChapterReward});
     const CardRow* hero = heroOf(task);
     const bool wasOwned = hero && cardMainInfo().getCardByCardMark(hero->cardMark);
     const auto granted = [list = Handle(*this), claimed = task.taskInfo, hero, wasOwned] {

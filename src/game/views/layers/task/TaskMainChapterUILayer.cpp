@@ -34,7 +34,7 @@ void TaskMainChapterUILayer::mainChapterItemClick(const ChapterRow& chapter, boo
 void TaskMainChapterUILayer::fun_enter(int tag) {
     refreshIfAsked(taskMainInfo().needRefreshMainChapter);
     ChapterScreen::fun_enter(tag);
-    tutorial().show_newer({102, 251, 506});
+    tutorial().show_newer({TutorialStep::FirstChapter, TutorialStep::NextChapter, TutorialStep::ChaptersAfterTasks});
 }
 
 } // namespace qm

@@ -11,18 +11,12 @@
 #include "platform/native/zq/LanguageProperties.h"
 
 namespace qm {
-namespace {
-
-/// The tutorial's steps "look at the result" and "go home to dress a hero".
-constexpr int kResultStep = 109;
-constexpr int kGoHomeStep = 201;
-
-} // namespace
+namespace {} // namespace
 
 TaskMainSectionUILayer::TaskMainSectionUILayer()
     : SectionScreen(kScreen, TASKTYPE::MAINTASK), numLayer(add<TaskSubNumLayer>(false)) {
     returnFunction = [this, FadeOutPiece = std::move(returnFunction)] {
-        if (tutorial().indexId == kGoHomeStep)
+        if (tutorial().indexId == TutorialStep::WearEquipment)
             fun_CloseToMainUiLayer();
         else
             FadeOutPiece();
@@ -51,10 +45,12 @@ bool TaskMainSectionUILayer::entersChapter(const ChapterRow& next) {
 
 void TaskMainSectionUILayer::fun_enter(int tag) {
     SectionScreen::fun_enter(tag);
-    if (tutorial().indexId == kResultStep)
-        tutorial().show_newerEnd({kResultStep});
+    if (tutorial().indexId == TutorialStep::BattleResult)
+        tutorial().show_newerEnd({TutorialStep::BattleResult});
     else
-        tutorial().show_newer({103, 104, 252, 1502, 507, 1902});
+        tutorial().show_newer({TutorialStep::SectionIntro, TutorialStep::FirstSection, TutorialStep::NextSection,
+                               TutorialStep::LineSwitch, TutorialStep::SectionsAfterTasks,
+                               TutorialStep::SectionsAfterExchange});
 }
 
 } // namespace qm

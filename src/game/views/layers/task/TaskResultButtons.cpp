@@ -16,7 +16,7 @@ constexpr Vec2 kNext{898, 76};
 constexpr double kFadeSeconds = 1.5;
 
 bool tutorialLeadsToTasks() {
-    return tutorial().indexId == 601 || tutorial().indexId == 602;
+    return tutorial().indexId == TutorialStep::DailyTask || tutorial().indexId == TutorialStep::DailyTaskBoard;
 }
 
 } // namespace

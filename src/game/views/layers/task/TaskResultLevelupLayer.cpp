@@ -27,8 +27,6 @@ constexpr Vec2 kFirstRemark{-124, 36};
 constexpr Vec2 kNextLogo{-116, -4};
 constexpr Vec2 kNextPitch{-60, -16};
 constexpr double kStagger = 0.15;
-/// The tutorial step that points at the result screen's way on.
-constexpr int kAfterBattleStep = 109;
 
 void addRowText(Node& row, ui::Txt text, Color color, Vec2 anchor, double x) {
     ui::createLabel({.txt = std::move(text),
@@ -82,8 +80,8 @@ void TaskResultLevelupLayer::fun_close() {
     playEffect(Effect::CloseButton);
     if (systemOpenData_)
         parent()->addAt<TaskResultSysOpenLayer>(position(), true).setZOrder(zOrder());
-    if (tutorial().indexId == kAfterBattleStep)
-        tutorial().show_newer({kAfterBattleStep});
+    if (tutorial().indexId == TutorialStep::BattleResult)
+        tutorial().show_newer({TutorialStep::BattleResult});
     removeFromParent();
 }
 

@@ -26,7 +26,7 @@ void TaskSubChapterUILayer::fun_mainListCallback() {
 void TaskSubChapterUILayer::fun_enter(int tag) {
     refreshIfAsked(taskMainInfo().needRefreshSubChapter);
     ChapterScreen::fun_enter(tag);
-    tutorial().show_newer({1503});
+    tutorial().show_newer({TutorialStep::SubChapters});
 }
 
 } // namespace qm

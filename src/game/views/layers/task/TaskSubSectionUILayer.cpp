@@ -76,7 +76,7 @@ void TaskSubSectionUILayer::jumpToChapter() {
 
 void TaskSubSectionUILayer::fun_enter(int tag) {
     SectionScreen::fun_enter(tag);
-    tutorial().show_newer({1504});
+    tutorial().show_newer({TutorialStep::SubSections});
 }
 
 void TaskSubSectionUILayer::fun_exit(int tag) {

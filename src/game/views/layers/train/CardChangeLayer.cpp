@@ -21,7 +21,6 @@ constexpr Vec2 kFirstRow{480, 272};
 constexpr double kRowStep = 50;
 constexpr Vec2 kSkillPanel{480, 124};
 constexpr Color kGainColor{69, 255, 255};
-constexpr int kAdvancedStep = 208;
 
 void addText(Node& parent, const std::string& text, double size, Color color, Vec2 left) {
     ui::createLabel(
@@ -76,8 +75,8 @@ void CardUpStarLayer::addGrowth(const char* name, double before, double after, d
 CardUpTypeLayer::CardUpTypeLayer(const CardInfo& before, const CardInfo& after, std::function<void()> onClose)
     : CardChangeLayer("train_ui/bridgingsuccess.png", before, after) {
     touches.ended = [this, onClose = std::move(onClose)](const Touch&) {
-        if (tutorial().indexId == kAdvancedStep)
-            tutorial().show_newer({kAdvancedStep});
+        if (tutorial().indexId == TutorialStep::Advanced)
+            tutorial().show_newer({TutorialStep::Advanced});
         onClose();
         removeFromParent();
     };

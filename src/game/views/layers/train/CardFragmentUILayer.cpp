@@ -26,16 +26,13 @@ constexpr Vec2 kEncounterButton{468, 190};
 constexpr TrainEffect kFlight{"train_recruit_1", 18, 0.4, 0.03, true};
 constexpr TrainEffect kSummoning{"train_recruit_2", 48, 1.4};
 
-constexpr int kWheelStep = 1203;
-constexpr int kRecruitStep = 1204;
-constexpr int kRevealedStep = 1205;
-
 } // namespace
 
 CardFragmentUILayer::CardFragmentUILayer() : BaseLayer(kScreen) {
     returnFunction = [] {
-        const int step = tutorial().indexId;
-        rootContainer().fun_Show(step == kRevealedStep || step == kWheelStep ? "Main" : "TrainSystem");
+        const TutorialStep step = tutorial().indexId;
+        const bool home = step == TutorialStep::Revealed || step == TutorialStep::RecruitWheel;
+        rootContainer().fun_Show(home ? "Main" : "TrainSystem");
     };
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addList();
@@ -47,7 +44,7 @@ CardFragmentUILayer::CardFragmentUILayer() : BaseLayer(kScreen) {
 void CardFragmentUILayer::fun_enter(int) {
     fun_onEnterAction(0.2);
     list_->fun_SortLayerMoveAction(0.5, 0);
-    tutorial().show_newer({508, 1202});
+    tutorial().show_newer({TutorialStep::RecruitAfterTasks, TutorialStep::FragmentList});
 }
 
 void CardFragmentUILayer::fun_exit(int) {
@@ -108,8 +105,8 @@ void CardFragmentUILayer::goToEncounter() const {
 }
 
 void CardFragmentUILayer::fun_MergeCardCallback(int cardId) {
-    if (tutorial().indexId == kRecruitStep)
-        tutorial().show_newerEnd({kRecruitStep});
+    if (tutorial().indexId == TutorialStep::Recruit)
+        tutorial().show_newerEnd({TutorialStep::Recruit});
     if (Node* comet = kFlight.start(*this, kSelectedRow)) {
         comet->setRotation(-15);
         comet->run(act::moveTo(kFlight.seconds, kPortrait));
@@ -122,8 +119,8 @@ void CardFragmentUILayer::fun_MergeCardCallback(int cardId) {
 void CardFragmentUILayer::reveal(int cardId) {
     update_Data();
     CardFragmentGet::create(cardId).init_BtnOKFunc([] {
-        if (tutorial().indexId == kRevealedStep)
-            tutorial().show_newer({kRevealedStep});
+        if (tutorial().indexId == TutorialStep::Revealed)
+            tutorial().show_newer({TutorialStep::Revealed});
     });
 }
 

@@ -47,7 +47,7 @@ void CardUpgradeLayer::advance() {
     if (!card_->wearsAll())
         return ui::pop::show("英雄穿齐了装备才能晋阶！");
     logic<TrainLogic>().fun_cardBroken();
-    tutorial().show_newerEnd({206});
+    tutorial().show_newerEnd({TutorialStep::AdvancePanel});
 }
 
 } // namespace qm

@@ -30,11 +30,6 @@ constexpr Vec2 kLastEnchantStar{28, -29};
 constexpr Vec2 kSlotPanelAside{310, 290};
 constexpr Vec2 kTreeShift{-94, -10};
 
-constexpr int kSlotTappedStep = 203;
-constexpr int kWearStep = 204;
-constexpr int kAllWornStep = 205;
-constexpr int kEnchantStep = 1701;
-
 } // namespace
 
 HeroInfoLayer::HeroInfoLayer(TrainSystemUILayer& screen) : TrainPanel(zq::text("card.info.herotag")), screen_(screen) {
@@ -86,8 +81,8 @@ void HeroInfoLayer::openSlotPanel(int slot, EquipSlotStatus status) {
 
 void HeroInfoLayer::onSlotAction(int slot) {
     playEffect(Effect::NormalCommit);
-    tutorial().show_newerEnd({kSlotTappedStep});
-    tutorial().show_newer({kWearStep});
+    tutorial().show_newerEnd({TutorialStep::SlotTapped});
+    tutorial().show_newer({TutorialStep::Wear});
     if (mEquipmentLayer->status() == EquipSlotStatus::Owned) {
         TrainLogic::fun_EquipmentChange(card_->id, slot);
     } else if (mEquipmentLayer->status() != EquipSlotStatus::LevelTooLow && !mEquipmentGetWayLayer) {
@@ -129,19 +124,19 @@ void HeroInfoLayer::enchantCallback() {
 void HeroInfoLayer::fun_EquipChangeCallback(const EquipChangeReply& worn) {
     screen_.update_UI();
     screen_.update_listItem();
-    if (tutorial().indexId != kWearStep) {
+    if (tutorial().indexId != TutorialStep::Wear) {
         userInfo().NewerInfo->setTempData({worn.playerCardId});
-        tutorial().show_newer({kAllWornStep});
+        tutorial().show_newer({TutorialStep::AdvanceHero});
     }
-    if (tutorial().indexId != kWearStep && tutorial().indexId != kAllWornStep) {
+    if (tutorial().indexId != TutorialStep::Wear && tutorial().indexId != TutorialStep::AdvanceHero) {
         userInfo().NewerInfo->setTempData({worn.playerCardId, worn.position});
-        tutorial().show_newer({kEnchantStep});
+        tutorial().show_newer({TutorialStep::Enchant});
     }
 }
 
 void HeroInfoLayer::fun_CardbrokenCallack(const CardInfo& before, const CardInfo& after,
                                           const std::vector<PropsInfo>& givenBack) {
-    tutorial().show_newerEnd({kAllWornStep});
+    tutorial().show_newerEnd({TutorialStep::AdvanceHero});
     const auto showResult = [this, before, after, givenBack] {
         screen_.update_UI();
         screen_.update_listItem();

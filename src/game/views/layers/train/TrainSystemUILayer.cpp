@@ -27,7 +27,6 @@ constexpr Vec2 kFirstTab{516, 549};
 constexpr double kTabStep = 164;
 constexpr TrainEffect kStarGathering{"train_upstar_1", 18, 0.36, 0.02, true};
 constexpr TrainEffect kStarLighting{"train_upstar_2", 24, 0.75};
-constexpr int kStarUpStep = 1602;
 
 } // namespace
 
@@ -42,14 +41,17 @@ TrainSystemUILayer::TrainSystemUILayer(std::vector<CardInfo*>& cards) : BaseLaye
 }
 
 void TrainSystemUILayer::fun_Inited() {
-    tutorial().show_newer({202, 203, 204, 205, 303, 507, 1201, 1206, 1301});
+    tutorial().show_newer({TutorialStep::FirstSlot, TutorialStep::SlotTapped, TutorialStep::Wear,
+                           TutorialStep::AdvanceHero, TutorialStep::HeroList, TutorialStep::SectionsAfterTasks,
+                           TutorialStep::FragmentsInTraining, TutorialStep::TrainingAfterRecruit,
+                           TutorialStep::TrainingLesson});
 }
 
 void TrainSystemUILayer::fun_enter(int) {
     fun_onEnterAction(0.2);
     list_->fun_SortLayerMoveAction(0.5, 0);
-    if (tutorial().indexId == kStarUpStep)
-        tutorial().show_newer({kStarUpStep, 1603});
+    if (tutorial().indexId == TutorialStep::StarUpButton)
+        tutorial().show_newer({TutorialStep::StarUpButton, TutorialStep::StarUpConfirm});
 }
 
 void TrainSystemUILayer::fun_exit(int) {

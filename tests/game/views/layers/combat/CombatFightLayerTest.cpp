@@ -148,7 +148,7 @@ TEST_F(CombatFightLayerTest, TheStoryHoldsTheLastWaveAndIsToldOnce) {
 
 TEST_F(CombatFightLayerTest, TheTutorialsBattleStopsAtFullEnergyAndARefusedResultLeavesAWayOut) {
     enterFor(kLongFight);
-    tutorial().indexId = 2001;
+    tutorial().indexId = TutorialStep::Ultimate;
     play("refuse combat.result");
     screen = kLongFight.open(*game);
     play("expect no picture battlebtn_n.png");
@@ -157,7 +157,7 @@ TEST_F(CombatFightLayerTest, TheTutorialsBattleStopsAtFullEnergyAndARefusedResul
     play("wait 30");
     EXPECT_EQ(screen->combatMain().intilRivalCards().back()->blood, blood);
     play("tap picture combat_ui/skill/26.png");
-    tutorial().indexId = 109;
+    tutorial().indexId = TutorialStep::BattleResult;
     play("within 180 expect text 服务器拒绝了这次请求");
     play("tap picture battlebtn_n.png");
     play("tap text 退出战斗");
