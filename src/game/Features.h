@@ -2,6 +2,7 @@
 
 #include "base/Route.h"
 
+#include <span>
 #include <string_view>
 
 namespace qm {
@@ -14,6 +15,8 @@ class NetHandleManager;
 void addGameHandlers(NetHandleManager& handlers);
 void addGameLogics(LogicSystemManager& logics);
 
+/// Every route of the game.
+std::span<const Route> gameRoutes();
 /// The name matches in any letter case. Null when the container has no such screen.
 const Route* findRoute(Container container, std::string_view name);
 

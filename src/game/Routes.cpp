@@ -91,8 +91,12 @@ constexpr Route kRoutes[] = {
 
 } // namespace
 
+std::span<const Route> gameRoutes() {
+    return kRoutes;
+}
+
 const Route* findRoute(Container container, std::string_view name) {
-    for (const Route& route : kRoutes) {
+    for (const Route& route : gameRoutes()) {
         if (route.container == container && equalsIgnoringCase(route.name, name))
             return &route;
     }

@@ -102,6 +102,9 @@ void Label::layOut() {
 
     letters_.clear();
     double lineTop = size().height - (size().height - textHeight) * static_cast<int>(verticalAlign_) / 2;
+    const double widestLine = text_.empty() ? 0 : widest(lines);
+    textBounds_ = {{(size().width - widestLine) * shareBefore(align_), lineTop - textHeight},
+                   {widestLine, text_.empty() ? 0 : textHeight}};
     for (const TextLine& line : lines) {
         Vec2 pen((size().width - line.width) * shareBefore(align_),
                  lineTop - (lineHeight + fittedSize_) / 2 + kDescent * fittedSize_);

@@ -51,6 +51,8 @@ public:
     void setOutline(double width, Color color = Color::black());
 
     int lineCount() const { return lineCount_; }
+    /// The part of its box that its lines take, in its own coordinates. It reaches past the box where they don't fit.
+    Rect textBounds() const { return textBounds_; }
     std::string_view shownText() const override { return text_; }
 
 protected:
@@ -82,6 +84,7 @@ private:
     std::vector<Letter> letters_;
     double fittedSize_ = 0;
     int lineCount_ = 1;
+    Rect textBounds_;
 
     std::vector<Quad> fill_;
     std::vector<Quad> stroke_;

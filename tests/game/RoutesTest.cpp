@@ -1,0 +1,127 @@
+#include "game/Features.h"
+
+#include "managers/LogicSystemManager.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/Layout.h"
+#include "util/Text.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using testing::IsEmpty;
+
+/// How a player comes to a screen and leaves it again, in the lines of a journey.
+struct Way {
+    /// From home. Without lines, the screen is opened by its name.
+    std::vector<std::string> in;
+    /// From the screen to another.
+    std::vector<std::string> back{"tap picture top_ui/backtomain_n.png"};
+};
+
+const std::vector<std::string> kToSections{"tap picture main_ui/adventure_n.png", "tap picture click_n.png",
+                                           "expect screen TaskMainSection"};
+const std::vector<std::string> kToLineUp = [] {
+    std::vector<std::string> in = kToSections;
+    in.insert(in.end(), {"tap picture click_n.png", "expect screen SelectHelper"});
+    return in;
+}();
+const std::vector<std::string> kToBattle = [] {
+    std::vector<std::string> in = kToLineUp;
+    in.insert(in.end(), {"tap text 陆远", "tap picture go_t.png"});
+    return in;
+}();
+const std::vector<std::string> kToVictory = [] {
+    std::vector<std::string> in = kToLineUp;
+    // A rival who falls at the first blow.
+    in.insert(in.end(), {"tap text 陆远",
+                         "alter combat.ready_back npcCardList=[[1,[[20001,1,1,0,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]]]]",
+                         "tap picture go_t.png", "within 120 expect screen TaskCombatResult"});
+    return in;
+}();
+
+/// The screens that need more than their names, by their routes' names in upper case.
+const std::map<std::string, Way> kWays{
+    {"MAIN", {.back = {}}},
+    {"TRAINSYSTEM", {.in = {"tap picture top_ui/test_n.png"}}},
+    {"CARDFRAGMENT", {.in = {"tap picture top_ui/test_n.png", "tap picture common/scroll/fragment2_n.png"}}},
+    {"TASKMAINSECTION", {.in = kToSections}},
+    {"TASKSUBCHAPTER", {.in = {"tap picture main_ui/adventure_n.png", "tap picture task_ui/res/zhi_n.png"}}},
+    {"TASKSUBSECTION",
+     {.in = {"tap picture main_ui/adventure_n.png", "tap picture task_ui/res/zhi_n.png", "tap text 老街夜话"}}},
+    {"SELECTHELPER", {.in = kToLineUp}},
+    {"COMBATFIGHT", {.in = kToBattle, .back = {"tap picture battlebtn_n.png", "tap text 退出战斗"}}},
+    {"TASKCOMBATRESULT", {.in = kToVictory}},
+};
+
+} // namespace
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
+
+namespace {
+
+/// Every screen that a logic makes, opened as a player who has everything open, on a window of each shape.
+class RoutesTest : public GameTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    void enter() {
+        start({.window = GetParam(), .player = "veteran"});
+        game->enter();
+    }
+
+    /// Opens the screen of a route, judges it and leaves it. What went wrong goes to `faults`; a failed step throws.
+    void visit(const Route& route) {
+        const std::string name = upper(route.name);
+        const auto known = kWays.find(name);
+        const Way way = known == kWays.end() ? Way{.in = {"open " + name}} : known->second;
+        for (const std::string& line : way.in)
+            play(line);
+        play(fmt::format("expect screen {}", name));
+        play("wait 1");
+        play(fmt::format("shot route-{}-{}x{}", name, GetParam().width, GetParam().height));
+        game->checkDrawing();
+        for (const std::string& fault : drive::layoutFaults())
+            faults.push_back(fmt::format("{}: {}", route.name, fault));
+        for (const std::string& line : way.back)
+            play(line);
+        if (!way.back.empty())
+            game->waitFor("a way back",
+                          [&] { return !game->screen().empty() && !equalsIgnoringCase(game->screen(), name); });
+    }
+
+    std::vector<std::string> faults;
+};
+
+TEST_P(RoutesTest, EveryScreenOpensLooksRightAndLetsThePlayerLeave) {
+    enter();
+    int visited = 0;
+    for (const Route& route : gameRoutes()) {
+        if (!LogicSystemManager::fun_Instance().fun_Get(route.logic))
+            continue;
+        ++visited;
+        try {
+            visit(route);
+            play("open Main");
+            play("expect screen Main");
+        } catch (const std::exception& failure) {
+            faults.push_back(fmt::format("{}: {}", route.name, failure.what()));
+            enter();
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GT(visited, 1) << "the home screen and others";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoutesTest,
+                         testing::Values(WindowSize{960, 640}, WindowSize{1136, 640}, WindowSize{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+} // namespace
+} // namespace qm
