@@ -93,6 +93,19 @@ Value Player::energyFields() const {
     return {{"energy", account().energy}, {"energyTime", account().energyDue - world_->now}};
 }
 
+Value Player::sell(Bag::Shelf shelf, const std::vector<std::vector<int>>& rows,
+                   const std::function<Amount(const Stack&, int count, int fragments)>& priceOf) const {
+    Account& own = account();
+    for (const std::vector<int>& row : rows) {
+        Stack& stack = bag().byId(shelf, row[0]);
+        const int count = row[1];
+        const int fragments = shelf == Bag::Shelf::Equips ? row[2] : 0;
+        own.gold += priceOf(stack, count, fragments);
+        stack.take(count, fragments);
+    }
+    return {{"gold", own.gold}, {"money", own.money}};
+}
+
 void Player::addExp(Amount exp) const {
     Account& own = account();
     const PlayerClimb climb = climbPlayerLevels(world_->data, own.level, own.exp + exp);

@@ -7,7 +7,9 @@
 #include "server/ledger/Deed.h"
 #include "server/ledger/Reward.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qm::server {
 
@@ -48,6 +50,10 @@ public:
     void payEnergy(int points) const;
     /// `energy` and `energyTime` as replies carry them.
     Value energyFields() const;
+    /// Sells what a request's rows name on one shelf: [player item id, count], and on the equipment shelf the count of
+    /// fragments too. `priceOf` gives the gold for a row, or refuses it. Gives `gold` and `money` for the reply.
+    Value sell(Bag::Shelf shelf, const std::vector<std::vector<int>>& rows,
+               const std::function<Amount(const Stack&, int count, int fragments)>& priceOf) const;
 
     /// Levels up by the client's own rule.
     void addExp(Amount exp) const;

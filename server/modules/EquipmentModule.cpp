@@ -38,16 +38,11 @@ Value make(Request& request) {
 }
 
 Value sell(Request& request) {
-    Account& account = request.player().account();
-    for (const std::vector<int>& row : request.rows("playerEquipIds", 3)) {
-        const int pieces = row[1];
-        const int fragments = row[2];
-        Stack& stack = request.player().bag().byId(Shelf::Equips, row[0]);
-        const EquipmentRow& piece = request.data.EquipmentData.at(stack.sysId);
-        stack.take(pieces, fragments);
-        account.gold += pieces * piece.price + fragments * fragmentPrice(piece);
-    }
-    return {{"gold", account.gold}, {"money", account.money}};
+    return request.player().sell(Shelf::Equips, request.rows("playerEquipIds", 3),
+                                 [&](const Stack& stack, int pieces, int fragments) {
+                                     const EquipmentRow& piece = request.data.EquipmentData.at(stack.sysId);
+                                     return pieces * piece.price + fragments * fragmentPrice(piece);
+                                 });
 }
 
 } // namespace

@@ -18,13 +18,9 @@ Value recruit(Request& request) {
 }
 
 Value sell(Request& request) {
-    Account& account = request.player().account();
-    for (const std::vector<int>& row : request.rows("fragmentIds", 2)) {
-        Stack& stack = request.player().bag().byId(Shelf::Fragments, row[0]);
-        stack.take(row[1]);
-        account.gold += row[1] * request.data.CardData.at(stack.sysId).fragPrice;
-    }
-    return {{"gold", account.gold}};
+    return request.player().sell(
+        Shelf::Fragments, request.rows("fragmentIds", 2),
+        [&](const Stack& stack, int count, int) { return count * request.data.CardData.at(stack.sysId).fragPrice; });
 }
 
 } // namespace

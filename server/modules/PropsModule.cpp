@@ -46,15 +46,12 @@ Value feedCards(Request& request) {
 }
 
 Value sell(Request& request) {
-    Account& account = request.player().account();
-    for (const std::vector<int>& row : request.rows("playerPropsIds", 2)) {
-        Stack& stack = request.player().bag().byId(Shelf::Props, row[0]);
-        const PropsRow& prop = request.data.PropsData.at(stack.sysId);
-        require(prop.sellType != 0, "该物品无法出售");
-        stack.take(row[1]);
-        account.gold += row[1] * prop.price;
-    }
-    return {{"gold", account.gold}, {"money", account.money}};
+    return request.player().sell(Shelf::Props, request.rows("playerPropsIds", 2),
+                                 [&](const Stack& stack, int count, int) {
+                                     const PropsRow& prop = request.data.PropsData.at(stack.sysId);
+                                     require(prop.sellType != 0, "该物品无法出售");
+                                     return count * prop.price;
+                                 });
 }
 
 } // namespace
