@@ -2,7 +2,7 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/home/MidasMainInfo.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "util/ui/Factories.h"
 

@@ -1,6 +1,6 @@
 #include "game/views/layers/setting/MsgSettingLayer.h"
 
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "platform/engine/widgets/CheckBox.h"
 #include "util/ui/Factories.h"

@@ -3,7 +3,7 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/store/GoodsIcon.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/constants/Effect.h"

@@ -5,7 +5,7 @@
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/SchedulerManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/card/CardInfo.h"
 #include "game/views/layers/train/TrainKit.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/SkillSprite.h"
 #include "managers/NativeDbManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/battle/BattleFiles.h"
 #include "game/views/layers/train/TrainKit.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/scene/GameScene.h"
 #include "managers/ArmatureManager.h"

@@ -5,7 +5,7 @@
 #include "game/data/card/Training.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/TrainKit.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"

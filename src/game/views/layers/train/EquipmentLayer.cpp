@@ -4,7 +4,7 @@
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
 #include "game/views/layers/train/TrainKit.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/NativeDbManager.h"
 #include "managers/constants/AttributeString.h"

@@ -5,7 +5,7 @@
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/TrainKit.h"
 #include "game/views/layers/train/TrainMaterialScroll.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/constants/AttributeString.h"

@@ -5,7 +5,7 @@
 #include "game/views/layers/container/TouchEffectLayer.h"
 #include "game/views/public/item/WhereOutItem.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/SpriteFramesManager.h"

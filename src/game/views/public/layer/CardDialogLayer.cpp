@@ -1,6 +1,6 @@
 #include "game/views/public/layer/CardDialogLayer.h"
 
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"

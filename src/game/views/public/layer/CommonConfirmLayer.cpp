@@ -1,6 +1,6 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/engine/nodes/Shapes.h"

@@ -1,7 +1,7 @@
 #include "game/views/public/layer/DialogLayer.h"
 
 #include "game/views/layers/container/DialogContainer.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "platform/core/Diagnostics.h"

@@ -1,6 +1,6 @@
 #include "game/views/public/layer/LandAwardIntro.h"
 
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"

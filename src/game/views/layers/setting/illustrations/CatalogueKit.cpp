@@ -1,7 +1,7 @@
 #include "game/views/layers/setting/illustrations/CatalogueKit.h"
 
 #include "game/data/tables/CardRows.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/rules/EquipmentRules.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"

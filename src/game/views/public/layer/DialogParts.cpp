@@ -1,4 +1,4 @@
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
