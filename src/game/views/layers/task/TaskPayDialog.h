@@ -16,18 +16,8 @@ protected:
 
     /// In the markup of `ui::createRichText`.
     void addLine(const std::string& text, double y);
-};
-
-/// Offers the sweep scrolls that the player lacks, at one each.
-class TaskSweepDialogLayer : public TaskPayDialog {
-public:
-    explicit TaskSweepDialogLayer(int missing);
-};
-
-/// Offers to restore the attempts of a sub section.
-class TaskSubResetDialogLayer : public TaskPayDialog {
-public:
-    TaskSubResetDialogLayer(Amount price, int resetsMade);
+    /// A number in red, in that markup.
+    static std::string inRed(Amount number);
 };
 
 } // namespace qm

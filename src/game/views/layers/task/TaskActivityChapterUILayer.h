@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/views/layers/task/ChapterScreen.h"
-#include "game/views/layers/task/SectionScreen.h"
 
 namespace qm {
 
@@ -9,8 +8,13 @@ namespace qm {
 class TaskActivityChapterUILayer : public ChapterScreen {
 public:
     static constexpr ScreenTraits kScreen{.id = "TaskActivityChapter", .cached = true, .initsOnce = true};
+    /// The plate of the activity line's entries, chapters and sections alike.
+    static constexpr char kPlate[] = "quest3";
 
     TaskActivityChapterUILayer() : ChapterScreen(kScreen, TASKTYPE::ACTIVITYTASK, "TaskActivitySection") {}
+
+    /// The level that a chapter's entries show.
+    static std::string levelText(const ChapterRow& chapter);
 
     void fun_Inited() override;
     void fun_activityCallback() { fun_mainListCallback(); }
@@ -18,18 +22,6 @@ public:
 private:
     const std::vector<ChapterInfo>& chapters() const override;
     void fillWheel() override;
-};
-
-/// The sections of an activity chapter. They earn no stars, so none is ever swept.
-class TaskActivitySectionUILayer : public SectionScreen {
-public:
-    static constexpr ScreenTraits kScreen{.id = "TaskActivitySection", .cached = true, .tag = kTagStay};
-
-    TaskActivitySectionUILayer() : SectionScreen(kScreen, TASKTYPE::ACTIVITYTASK) {}
-
-private:
-    std::unique_ptr<WheelEntry> makeEntry(SectionEntry section) const override;
-    void updateSweepAndNum(const SectionInfo&) override {}
 };
 
 } // namespace qm

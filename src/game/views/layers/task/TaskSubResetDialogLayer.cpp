@@ -1,0 +1,15 @@
+#include "game/views/layers/task/TaskSubResetDialogLayer.h"
+
+#include "game/logic/TaskLogic.h"
+#include "managers/LogicSystemManager.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+namespace qm {
+
+TaskSubResetDialogLayer::TaskSubResetDialogLayer(Amount price, int resetsMade)
+    : TaskPayDialog(price, [] { logic<TaskLogic>().fun_StartResetNum(); }) {
+    addLine(zq::text("task.reset.info1") + inRed(price) + "{img|common/gold.png}", 80);
+    addLine(zq::text("task.reset.info2") + std::to_string(resetsMade) + zq::text("task.reset.info3"), 16);
+}
+
+} // namespace qm
