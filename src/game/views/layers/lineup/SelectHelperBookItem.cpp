@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/StarRow.h"
 #include "managers/AudioManager.h"
 #include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
@@ -68,11 +69,7 @@ void SelectHelperBookItem::addFigures() {
     ui::createLabelBMFont(
         {.font = "fonts/level_num.fnt", .txt = card_->level, .pos = badge.size().center(), .parent = &badge});
 
-    const int stars = std::min(card_->star, kTopStar);
-    for (int star = 1; star <= stars; ++star) {
-        const Vec2 place{(star - (stars + 1) / 2.0) * kStarPitch, kStarsY};
-        ui::createSprite({.pic = "common/card_star.png", .pos = place, .scale = 0.7, .parent = this});
-    }
+    addStarsAround(*this, std::min(card_->star, kTopStar), {0, kStarsY}, kStarPitch, 0.7);
 
     addStrip(*this, kPower);
     Node& icon = ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 0.6, .parent = this});

@@ -4,7 +4,7 @@
 #include "game/logic/TeamLogic.h"
 #include "game/views/layers/team/TeamSetLayer.h"
 #include "game/views/layers/train/CardListScrollItem.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "managers/ArmatureManager.h"
 #include "managers/ZoomScrollListener.h"

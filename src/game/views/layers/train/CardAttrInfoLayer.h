@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainPanel.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 namespace qm {
 
 class CardInfo;
+class Label;
 class TableScrollLayer;
 
 /// Breaks an introduction into lines of 23 Chinese characters, of which an ASCII one is half.

@@ -2,7 +2,7 @@
 
 #include "game/data/card/CardInfo.h"
 #include "game/logic/TrainLogic.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"

@@ -1,7 +1,8 @@
 #include "game/views/layers/train/CardChangeLayer.h"
 
 #include "game/data/card/CardInfo.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainEffect.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/SkillSprite.h"

@@ -1,7 +1,7 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 
 #include "game/data/battle/BattleFiles.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainEffect.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/scene/GameScene.h"

@@ -5,6 +5,7 @@
 #include "game/data/tables/CardRows.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/CardListScrollItem.h"
+#include "game/views/layers/train/CountBar.h"
 #include "game/views/layers/train/CardWhereOutLayer.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "platform/native/ui/Toast.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/data/PlayerDynamicManager.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/FragmentStrip.h"
+#include "game/views/layers/train/ReadyButton.h"
+#include "game/views/layers/train/TrainPanel.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
-#include "game/views/layers/train/TrainKit.h"
 #include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/StarRow.h"
 #include "platform/native/ui/ZoomScrollView.h"
 #include "util/ui/Factories.h"
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "game/data/tables/CardRows.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "util/Numbered.h"
 
 #include <functional>
 
 namespace qm {
 
+class Button;
 class CardInfo;
 class CardSkillItem;
+class Label;
 
 /// The third tab of the training screen: a hero's four skills, under the player's skill points. It counts those forward
 /// for as long as it lives.

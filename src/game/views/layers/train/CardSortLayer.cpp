@@ -1,7 +1,7 @@
 #include "game/views/layers/train/CardSortLayer.h"
 
 #include "game/data/card/Training.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/ZoomScrollListener.h"
 #include "util/ui/Factories.h"
 
@@ -22,7 +22,7 @@ TrainCardSortItem::TrainCardSortItem(std::string_view text) {
 
 CardSortLayer::CardSortLayer(CardOrder current, std::function<void(CardOrder)> onClose)
     : firstTag_(kSortNames.has(static_cast<int>(current)) ? static_cast<int>(current) : 1), selectItemId_(firstTag_) {
-    addMask(*this, [this, onClose = std::move(onClose)] {
+    ui::addMask(*this, [this, onClose = std::move(onClose)] {
         onClose(static_cast<CardOrder>(selectItemId_));
         removeFromParent();
     });

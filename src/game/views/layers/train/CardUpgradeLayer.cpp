@@ -5,6 +5,8 @@
 #include "game/data/card/Training.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/CardWhereOutLayer.h"
+#include "game/views/layers/train/CountBar.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NewerManager.h"
 #include "platform/native/ui/Toast.h"

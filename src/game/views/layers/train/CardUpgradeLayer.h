@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/FragmentStrip.h"
+#include "game/views/layers/train/ReadyButton.h"
 
 namespace qm {
 

@@ -2,8 +2,10 @@
 
 #include "game/data/bag/BagStacks.h"
 #include "game/data/tables/CardRows.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainPanel.h"
+#include "game/views/layers/train/WhereOutRows.h"
 #include "game/views/public/item/WhereOutItem.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "util/ui/Factories.h"
@@ -43,12 +45,12 @@ CardWhereOutLayer::CardWhereOutLayer(const EquipmentInfo& stack)
 
 CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string& count, std::string_view whereOut) {
     setZOrder(TrainPlace::pickerZ);
-    addMask(*this, [this] { removeFromParent(); });
+    ui::addMask(*this, [this] { removeFromParent(); });
     // Fewer rows make a shorter window, which stays in the middle: its top part is laid out the same whatever the rows.
     const int rows = std::clamp(static_cast<int>(WhereOut::parse(whereOut).size()), 1, kWholeRows);
     const double lift = (kWholeRows - rows) * kWhereOutRowHeight / 2;
     body_ = addAt(TrainPlace::dialog - Vec2{0, lift});
-    addWindow(*body_, "train_ui/moremsg_bg.png", {kWindow.width, kWindow.height - 2 * lift}).setPosition({0, lift});
+    ui::addWindow(*body_, "train_ui/moremsg_bg.png", {kWindow.width, kWindow.height - 2 * lift}).setPosition({0, lift});
     ui::createLabel({.txt = name,
                      .size = 22,
                      .color = COLOR::BLACK,

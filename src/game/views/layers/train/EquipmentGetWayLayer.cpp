@@ -4,7 +4,7 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/Training.h"
 #include "game/logic/TrainLogic.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/WhereOutRows.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/AudioManager.h"
@@ -78,7 +78,7 @@ void EquipmentGetWayLayer::fun_Refresh() {
     const TreeNode node = nodeIds_.back();
     const EquipmentRow& piece = staticData().EquipmentData.orBlank(node.id);
     body_.removeAllChildren();
-    addWindow(body_, ui::kWindowPicture, kWindow);
+    ui::addWindow(body_, ui::kWindowPicture, kWindow);
     addBreadcrumb();
     ui::createLabel({.txt = piece.name,
                      .size = 24,

@@ -3,7 +3,7 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/BonusTiles.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/NativeDbManager.h"
@@ -24,7 +24,7 @@ void EquipmentLayer::fun_Refresh(const CardInfo& card, int slot, EquipSlotStatus
     const EquipmentRow& piece = staticData().EquipmentData.orBlank(card.condition[slot]);
     const bool levelTooLow = card.level < piece.level;
     removeAllChildren();
-    addWindow(*this, ui::kWindowPicture, kWindow);
+    ui::addWindow(*this, ui::kWindowPicture, kWindow);
     addHeader(piece);
     addDetails(piece);
     addButton(piece, levelTooLow);

@@ -10,10 +10,14 @@
 #include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/layers/train/EquipmentLayer.h"
+#include "game/views/layers/train/TouchBlock.h"
+#include "game/views/layers/train/TrainEffect.h"
 #include "game/views/layers/train/TrainEquipDialog.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/StarRow.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
@@ -74,7 +78,7 @@ void HeroInfoLayer::openSlotPanel(int slot, EquipSlotStatus status) {
     removeNode(slotDialog_);
     slotDialog_ = screen_.add();
     slotDialog_->setZOrder(TrainPlace::dialogZ);
-    addMask(*slotDialog_, [this] { screen_.update_UI(); });
+    ui::addMask(*slotDialog_, [this] { screen_.update_UI(); });
     mEquipmentLayer = slotDialog_->addAt<EquipmentLayer>(TrainPlace::dialog, [this, slot] { onSlotAction(slot); });
     mEquipmentLayer->fun_Refresh(*card_, slot, status);
 }

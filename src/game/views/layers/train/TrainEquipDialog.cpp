@@ -3,8 +3,9 @@
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/logic/TrainLogic.h"
-#include "game/views/layers/train/TrainKit.h"
+#include "game/views/layers/train/TrainEffect.h"
 #include "game/views/layers/train/TrainMaterialScroll.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
@@ -34,9 +35,9 @@ constexpr TrainEffect kNewStar{"train_equip_eff", 9, 0.9, 0.1};
 
 TrainEquipDialog::TrainEquipDialog(const CardInfo& card, int slot, const EquipmentRow& piece)
     : card_(card), slot_(slot), piece_(piece), wholeEng_(fullEnchantEnergy(staticData(), piece.rank)) {
-    addMask(*this, [this] { removeFromParent(); });
+    ui::addMask(*this, [this] { removeFromParent(); });
     body_ = addAt(TrainPlace::dialog);
-    addWindow(*body_, ui::kWindowPicture, kWindow);
+    ui::addWindow(*body_, ui::kWindowPicture, kWindow);
     addPiece();
     bar_ = body_->addAt<CountBar>(kBar, Size(648, 30));
     picker_ = body_->addAt<TrainMaterialScroll>(kPicker, [this](int change) { engUpdate(change); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/views/layers/train/BonusTiles.h"
+#include "game/views/layers/train/CountBar.h"
 #include "platform/engine/Node.h"
 #include "util/Numbers.h"
 

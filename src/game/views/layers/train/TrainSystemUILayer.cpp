@@ -10,6 +10,8 @@
 #include "game/views/layers/train/CardSortLayer.h"
 #include "game/views/layers/train/CardUpgradeLayer.h"
 #include "game/views/layers/train/HeroInfoLayer.h"
+#include "game/views/layers/train/TrainEffect.h"
+#include "game/views/layers/train/TrainPanel.h"
 #include "game/views/layers/train/TrainReturnLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"

@@ -3,6 +3,7 @@
 #include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/layer/CardBookPage.h"
+#include "game/views/public/node/StarRow.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -89,12 +90,7 @@ void CardBookItem::addBadges(CardBookMode mode) {
 
 void CardBookItem::addFooter(CardBookMode mode) {
     const int stars = mode == CardBookMode::Cards ? std::min(data.star, kTopStar) : 0;
-    for (int star = 1; star <= stars; ++star) {
-        ui::createSprite({.pic = "common/card_star.png",
-                          .pos = {(star - (stars + 1) / 2.0) * kStarPitch, kStarsY},
-                          .scale = 0.8,
-                          .parent = this});
-    }
+    addStarsAround(*this, stars, {0, kStarsY}, kStarPitch, 0.8);
     ui::createLabel({.txt = data.name,
                      .size = 18,
                      .color = COLOR::BLACK,

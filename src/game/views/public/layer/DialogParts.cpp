@@ -1,5 +1,6 @@
 #include "game/views/public/layer/DialogParts.h"
 
+#include "managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
 
@@ -9,6 +10,7 @@ namespace {
 constexpr double kCaptionSize = 26;
 constexpr double kMessageHeight = 260;
 constexpr double kLeastFontSize = 14;
+constexpr double kCloseDelay = 0.05;
 
 } // namespace
 
@@ -16,6 +18,35 @@ void addCover(Node& popup, std::function<void()> onTap) {
     constexpr int kCoverOpacity = 100;
     popup.add<Veil>(kCoverOpacity)
         .listenTouches({.ended = [onTap = std::move(onTap)](const Touch&) { onTap(); }, .swallow = true});
+}
+
+Node& addMask(Node& parent, std::function<void()> onTap) {
+    auto& mask = parent.add<Veil>(kDimOpacity);
+    mask.blockTouches().ended = [onTap = std::move(onTap)](const Touch&) {
+        playEffect(Effect::CloseButton);
+        onTap();
+    };
+    return mask;
+}
+
+Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close) {
+    Node& veil = parent.add<Veil>(kDimOpacity);
+    const Action closing = act::sequence(
+        {act::delay(kCloseDelay), act::call([] { playEffect(Effect::CloseButton); }), act::call(std::move(close))});
+    veil.listenTouches({.began =
+                            [&veil, inside, closing](const Touch& touch) {
+                                if (!inside.contains(veil.toLocal(touch.location)) && !veil.hasActions())
+                                    veil.run(closing);
+                                return true;
+                            },
+                        .swallow = true});
+    return veil;
+}
+
+Node& addWindow(Node& parent, std::string_view picture, Size size) {
+    auto& window = createNineSlice({.pic = picture, .size = size, .parent = &parent});
+    window.setTouchEnabled(true);
+    return window;
 }
 
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener) {

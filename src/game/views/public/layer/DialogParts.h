@@ -19,6 +19,13 @@ inline constexpr Vec2 onlyButton{0, -144}, leftButton{-120, -144}, rightButton{1
 
 /// Dims the window lightly behind a popup, and takes every touch that the popup's later children leave.
 void addCover(Node& popup, std::function<void()> onTap);
+/// Dims the window and takes every touch. A tap plays the close sound and calls `onTap`.
+Node& addMask(Node& parent, std::function<void()> onTap);
+/// Dims the window and takes every touch that reaches it. One that begins outside `inside`, in the parent's space,
+/// plays the close sound and calls `close` a moment later.
+Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close);
+/// A window, around its parent's origin, that keeps touches from what lies beneath it.
+Node& addWindow(Node& parent, std::string_view picture, Size size);
 
 /// The standard button of a dialog, 180 x 64.
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);

@@ -1,5 +1,6 @@
 #include "game/views/public/node/CardSprite.h"
 
+#include "game/views/public/node/StarRow.h"
 #include "managers/NativeDbManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
@@ -74,13 +75,7 @@ void CardSprite::update_bg() {
 }
 
 void CardSprite::initStar(int count) {
-    for (int star = 0; star < count; ++star) {
-        ui::createSprite({.pic = "common/card_star.png",
-                          .pos = kFirstStar + Vec2(star * kStarStep, 0),
-                          .scale = 0.5,
-                          .parent = this,
-                          .z = kAbovePictures});
-    }
+    addStars(*this, count, kFirstStar, kStarStep, 0.5, kAbovePictures);
 }
 
 void CardSprite::initHp(double hp, double max) {

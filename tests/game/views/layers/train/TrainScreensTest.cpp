@@ -7,6 +7,7 @@
 #include "game/views/layers/train/CardAttrInfoLayer.h"
 #include "game/views/layers/train/CardBookLayer.h"
 #include "game/views/layers/train/CardFragmentGet.h"
+#include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
 #include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"

@@ -1,8 +1,8 @@
 #include "game/views/layers/setting/illustrations/IllCardBookItem.h"
 
 #include "game/data/card/CardMainInfo.h"
-#include "game/views/layers/setting/illustrations/CatalogueKit.h"
 #include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/StarRow.h"
 #include "util/ui/Factories.h"
 
 #include <utility>
@@ -29,7 +29,7 @@ IllCardBookItem::IllCardBookItem(const CardRow& row, std::function<void(IllCardB
     addArt(formatText("common/job_icon/style%d_icon.png", row.basicAttr), kJobPlace);
     if (!isHave)
         add<Sprite>("setting_ui/under_level.png");
-    addCardStars(*this, row, kStarsPlace, 20, 0.8);
+    addStarsAround(*this, row.star, kStarsPlace, 20, 0.8);
     ui::createLabel({.txt = row.name, .size = 14, .color = COLOR::BLACK, .pos = kNamePlace, .parent = this});
     initSize(kSize);
     setListener([this, onTap = std::move(onTap)] { onTap(*this); });

@@ -1,8 +1,9 @@
 #include "game/views/layers/setting/illustrations/IllCardDetailLayer.h"
 
 #include "game/data/tables/CardRows.h"
-#include "game/views/layers/setting/illustrations/CatalogueKit.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/StarRow.h"
 #include "managers/AudioManager.h"
 #include "util/ui/Factories.h"
 
@@ -25,7 +26,7 @@ constexpr Size kStoryBox{200, 200};
 } // namespace
 
 IllCardDetailLayer::IllCardDetailLayer(const CardRow& row) {
-    addClosingVeil(*this, Rect::around(kDesignSize.center(), kCard), [this] { removeFromParent(); });
+    ui::addClosingVeil(*this, Rect::around(kDesignSize.center(), kCard), [this] { removeFromParent(); });
     addFront(row);
     addBack(row);
     back_->setVisible(false);
@@ -45,7 +46,7 @@ void IllCardDetailLayer::addFront(const CardRow& row) {
                       .pos = kJobPlace,
                       .scale = 0.8,
                       .parent = &face});
-    addCardStars(face, row, kStarsPlace, 26, 1);
+    addStarsAround(face, row.star, kStarsPlace, 26, 1);
     face.addAt<Sprite>(kNamePlace, "common/card_bg/card_name_bg.png");
     ui::createLabel({.txt = row.name, .size = 18, .color = COLOR::BLACK, .pos = kNamePlace, .parent = &face});
 

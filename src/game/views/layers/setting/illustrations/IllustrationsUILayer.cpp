@@ -3,11 +3,11 @@
 #include "game/data/UserInfo.h"
 #include "game/data/home/Catalogue.h"
 #include "game/nethandle/EquipmentNetHandle.h"
-#include "game/views/layers/setting/illustrations/CatalogueKit.h"
 #include "game/views/layers/setting/illustrations/IllCardBookItem.h"
 #include "game/views/layers/setting/illustrations/IllCardDetailLayer.h"
 #include "game/views/layers/setting/illustrations/IllEquipmentLayer.h"
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
@@ -65,7 +65,7 @@ IllustrationsUILayer::IllustrationsUILayer()
     : cards_(catalogueCards(staticData())),
       equipment_(catalogueEquipment(staticData())),
       playerLevel_(userInfo().level) {
-    addClosingVeil(*this, kBook, [this] { removeFromParent(); });
+    ui::addClosingVeil(*this, kBook, [this] { removeFromParent(); });
     addAt<Sprite>(kBookPlace, "common/cards_book/window_book.png");
     entries_ = addAt(kBookPlace);
     previous_ = addArrow(-1);
@@ -146,7 +146,7 @@ void IllustrationsUILayer::addEquipment(const EquipmentRow& row, int slot) {
 void IllustrationsUILayer::showEquipment(int equipmentId) {
     playEffect(Effect::NormalCommit);
     // Under both panels, so that it gets only the touches beside them.
-    detailVeil_ = addClosingVeil(*this, {}, [this] { closeEquipment(); });
+    detailVeil_ = ui::addClosingVeil(*this, {}, [this] { closeEquipment(); });
     detailVeil_->setZOrder(kDetailVeil);
     detail_ = addAt<IllEquipmentLayer>(kDesignSize.center(), equipmentId, [this](int id) { showSynthesis(id); });
     detail_->setZOrder(kDetail);
