@@ -7,7 +7,6 @@
 #include "game/views/layers/train/CardChangeLayer.h"
 #include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/layers/train/CardSkillLayer.h"
-#include "game/views/layers/train/CardSortLayer.h"
 #include "game/views/layers/train/CardUpgradeLayer.h"
 #include "game/views/layers/train/HeroInfoLayer.h"
 #include "game/views/layers/train/TrainEffect.h"
@@ -15,6 +14,7 @@
 #include "game/views/layers/train/TrainReturnLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"
+#include "game/views/public/layer/SortPicker.h"
 #include "managers/AudioManager.h"
 #include "managers/NewerManager.h"
 #include "managers/ZoomScrollListener.h"
@@ -29,6 +29,29 @@ constexpr Vec2 kFirstTab{516, 549};
 constexpr double kTabStep = 164;
 constexpr TrainEffect kStarGathering{"train_upstar_1", 18, 0.36, 0.02, true};
 constexpr TrainEffect kStarLighting{"train_upstar_2", 24, 0.75};
+
+constexpr Vec2 kSortPanel{204, 240};
+
+/// The orders of the hero list, from the current one. The list starts in one that the picker doesn't offer.
+SortPicker::Options cardSortOptions(int current) {
+    SortPicker::Options options{.list = "cardsort",
+                                .names = {"战斗力", "等级", "品质", "星级", "碎片"},
+                                .panel = "train_ui/a_filter_bg.png",
+                                .panelPlace = kSortPanel,
+                                .listCorner = {79, 92}};
+    if (current >= 1 && current <= std::ssize(options.names))
+        options.first = current;
+    options.decorate = [](Node& picker) {
+        constexpr Vec2 kHint{204, 432};
+        ui::createSprites(
+            picker, "train_ui/",
+            {{"search_input.png", {178, 356}}, {"search_n.png", {306, 356}}, {"a_filter_s.png", {204, 270}}},
+            Anchor::center);
+        ui::createNineSlice({.pic = "bag_ui/price_bg.png", .size = {330, 44}, .pos = kHint, .parent = &picker});
+        ui::createLabel({.language = "train.sort.hint", .color = COLOR::FONT7, .pos = kHint, .parent = &picker});
+    };
+    return options;
+}
 
 } // namespace
 
@@ -111,8 +134,8 @@ void TrainSystemUILayer::onBarButton(int tag) {
         rootContainer().fun_Show("CardFragment");
         return;
     }
-    add<CardSortLayer>(static_cast<CardOrder>(cardMainInfo().CurrentSortTag), [this](CardOrder order) {
-        update_scroll(order);
+    add<SortPicker>(cardSortOptions(cardMainInfo().CurrentSortTag), [this](int order) {
+        update_scroll(static_cast<CardOrder>(order));
     }).setZOrder(TrainPlace::pickerZ);
 }
 

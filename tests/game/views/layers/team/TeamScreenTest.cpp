@@ -1,7 +1,7 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/TeamLogic.h"
 #include "game/views/layers/team/TeamSetLayer.h"
-#include "game/views/layers/team/TeamSortLayer.h"
+#include "game/views/layers/team/TeamSortOptions.h"
 #include "game/views/layers/team/TeamUILayer.h"
 #include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
@@ -122,9 +122,9 @@ TEST_F(TeamScreenTest, ATeamWithoutAnOwnedHeroIsBuiltEmpty) {
 TEST_F(TeamScreenTest, TheSortPickerChoosesOnlyTheOptionInItsFrame) {
     openTeams("1");
     std::vector<int> chosen;
-    logic<TeamLogic>().mLayer->add<TeamSortLayer>(
-        TeamSortLayer::Host{[](bool enabled) { logic<TeamLogic>().fun_SetListTouch(enabled); },
-                            [&](int option) { chosen.push_back(option); }});
+    logic<TeamLogic>().mLayer->add<SortPicker>(
+        teamSortOptions([](bool enabled) { logic<TeamLogic>().fun_SetListTouch(enabled); }),
+        [&](int option) { chosen.push_back(option); });
     play("tap text 品质升序");
     play("tap text 等级降序");
     EXPECT_TRUE(chosen.empty());

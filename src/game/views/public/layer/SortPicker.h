@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/views/public/layer/DialogParts.h"
+#include "platform/native/ui/ZoomScrollView.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class Button;
+class ZoomListLayer;
+
+/// A picker of one order among a few, on the design area: a zoom list of the orders, each twice, on a panel over a veil
+/// that takes every touch. It tells the order chosen by its number, from 1. The screen that offers the orders makes it
+/// with its own options.
+class SortPicker : public Layer {
+public:
+    /// How the player chooses.
+    enum class Choice {
+        /// Turns the list to an order and taps the veil, which plays the close sound. The picker then removes itself.
+        Turned,
+        /// Taps the order in the selection slot; a tap on another only turns the list to it. The picker then closes,
+        /// and has no cancel.
+        Tapped,
+    };
+
+    struct Options {
+        /// The zoom list's name, which its events carry.
+        std::string list;
+        /// The orders' texts, that of order n at n - 1.
+        std::vector<std::string_view> names;
+        /// The order of the first row. The rows go round from it.
+        int first = 1;
+        Choice choice = Choice::Turned;
+        ui::ZoomLayout layout{{250, 224}, {250, 51}, 5, 4, 1, {}};
+        /// The panel's picture, and its middle.
+        std::string_view panel;
+        Vec2 panelPlace;
+        /// The list's lower left.
+        Vec2 listCorner;
+        /// The frame that the list draws round its selection slot, if any.
+        std::string_view frame;
+        /// The opacity of the veil of a picker that is chosen from by a tap. The other kind dims as dialogs do.
+        int veil = ui::kDimOpacity;
+        /// Adds what else stands on the panel, under the list.
+        std::function<void(Node& picker)> decorate;
+        /// With a place, the picker starts closed behind a button there that names the order chosen, and opens on its
+        /// tap.
+        std::optional<Vec2> opener;
+        /// Hears that the picker opens (true) and closes: the host's own list takes no touches while it is open.
+        std::function<void(bool)> onOpen;
+    };
+
+    SortPicker(Options options, std::function<void(int order)> onChosen);
+
+private:
+    void addPicker();
+    void addOpener(Vec2 place);
+    void open(bool shown);
+    void choose(int order);
+    /// The order of a row, from 1 to the number of orders.
+    int orderOf(int row) const;
+
+    Options options_;
+    std::function<void(int)> onChosen_;
+    int selected_;
+    Handle<Node> picker_;
+    Handle<ZoomListLayer> list_;
+    Handle<Button> opener_;
+};
+
+} // namespace qm
