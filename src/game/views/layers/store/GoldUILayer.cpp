@@ -4,7 +4,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/store/ArrowPages.h"
 #include "game/views/layers/store/GoldItemUI.h"
-#include "game/views/layers/store/VipWidgets.h"
+#include "game/views/layers/store/VipProgress.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"

@@ -1,6 +1,6 @@
 #include "game/views/layers/store/VipInfoPageLayer.h"
 
-#include "game/views/layers/store/VipWidgets.h"
+#include "game/views/layers/store/VipProgress.h"
 #include "managers/NativeDbManager.h"
 #include "platform/engine/widgets/ListView.h"
 #include "util/Text.h"

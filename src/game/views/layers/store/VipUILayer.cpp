@@ -1,7 +1,7 @@
 #include "game/views/layers/store/VipUILayer.h"
 
 #include "game/views/layers/store/VipInfoPageLayer.h"
-#include "game/views/layers/store/VipWidgets.h"
+#include "game/views/layers/store/VipProgress.h"
 #include "util/ui/Factories.h"
 
 namespace qm {

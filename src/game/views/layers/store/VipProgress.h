@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-/// What the top-up screen and the VIP screen both show.
 namespace qm {
 
 /// How far the player is on the way to the next VIP level. At the top level both amounts are 0.
@@ -21,6 +20,8 @@ struct VipProgress {
     Amount missing() const { return span - progress; }
     std::string nextName() const { return "VIP" + std::to_string(level + 1); }
 };
+
+// How the top-up screen and the VIP screen both show it.
 
 /// "VIP" and a level, parted at `seam`.
 void addVipLevel(Node& parent, int level, Vec2 seam);

@@ -1,4 +1,4 @@
-#include "game/views/layers/store/VipWidgets.h"
+#include "game/views/layers/store/VipProgress.h"
 
 #include "game/data/UserInfo.h"
 #include "managers/NativeDbManager.h"
