@@ -49,8 +49,12 @@ void BaseLayer::fun_CloseToMainUiLayer() {
     rootContainer().fun_Show("Main");
 }
 
-void BaseLayer::returnTo(std::string name) {
+void BaseLayer::returnTo(std::string name, std::function<void()> back) {
     returnType = std::move(name);
+    if (back) {
+        returnFunction = std::move(back);
+        return;
+    }
     returnFunction = [this] {
         playEffect(Effect::CloseButton);
         rootContainer().fun_Show(returnType);

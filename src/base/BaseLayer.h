@@ -80,8 +80,9 @@ protected:
     void fun_onExitActionWith();
     void fun_onExitAction(double delay);
 
-    /// Makes the way back the usual one: the close sound, then the screen that `returnType` names, at first `name`.
-    void returnTo(std::string name);
+    /// Sets the way back, to the screen that `returnType` names, at first `name`. Without `back` it is the usual one:
+    /// the close sound, then that screen. A screen whose way back does more gives it as `back`.
+    void returnTo(std::string name, std::function<void()> back = {});
     /// For the exit step of a screen that honours `kTagStay`.
     void stayIfAsked(int tag) { mIsRemove = tag != kTagStay; }
 

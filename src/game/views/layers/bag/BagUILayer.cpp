@@ -39,7 +39,7 @@ std::string tabPicture(int tab, bool selected) {
 } // namespace
 
 BagUILayer::BagUILayer() : BaseLayer(kScreen) {
-    returnFunction = [this] { fun_CloseToMainUiLayer(); };
+    returnTo("Main", [this] { fun_CloseToMainUiLayer(); });
     addAt<Sprite>(kDesignSize.center(), "train_ui/bg2.jpg");
     addList();
     addTabButtons();

@@ -83,8 +83,7 @@ void setBarTouched(bool enabled) {
 } // namespace
 
 LotteryMainUILayer::LotteryMainUILayer() : BaseTitleBodyLayer(kScreen), logic_(logic<LotteryLogic>()) {
-    returnType = "Store";
-    returnFunction = [this] { goBack(); };
+    returnTo("Store", [this] { goBack(); });
     logic_.LotteryCardType = Machine::Gold;
 
     ui::addBackdrop(*this, StoreScreen::kBackdrop);

@@ -60,7 +60,7 @@ void switchEffects(bool on) {
 } // namespace
 
 SettingUILayer::SettingUILayer() : BaseTitleBodyLayer(kScreen) {
-    returnFunction = [this] { fun_CloseToMainUiLayer(); };
+    returnTo("Main", [this] { fun_CloseToMainUiLayer(); });
     ui::createSprite({.pic = "setting_ui/set_bg.jpg", .anchor = Anchor::bottomLeft, .parent = this});
     addEntries();
     const auto [music, effect] = AudioManager::fun_Instance().Audio;

@@ -42,7 +42,7 @@ constexpr int kNoticeZ = 30;
 } // namespace
 
 GoldUILayer::GoldUILayer() : StoreScreen(kScreen) {
-    returnFunction = [this] { goBack(); };
+    returnTo({}, [this] { goBack(); });
     addPackages();
     addVipStrip();
     addCornerButton("gold.vip.pay", [] { leadTo("Vip"); });

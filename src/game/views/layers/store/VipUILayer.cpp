@@ -17,7 +17,7 @@ constexpr Vec2 kRechargePlace{800, 504};
 } // namespace
 
 VipUILayer::VipUILayer() : StoreScreen(kScreen) {
-    returnFunction = [this] { fun_CloseToMainUiLayer(); };
+    returnTo("Main", [this] { fun_CloseToMainUiLayer(); });
     const auto vip = VipProgress::ofPlayer();
     addAt<VipInfoPageLayer>(kPagesCorner, vip.level);
     addProgress(vip);

@@ -25,11 +25,10 @@ ChapterScreen::ChapterScreen(const ScreenTraits& traits, TASKTYPE type, std::str
       dropLayer(add<TaskDropLayer>(true)) {
     add<TaskTitleLayer>(type);
     wheel_.itemChangeInvoke = [this](int) { showSelection(); };
-    returnType = "Main";
-    returnFunction = [this] {
+    returnTo("Main", [this] {
         playEffect(Effect::CloseButton);
         rootContainer().fun_Show(std::exchange(returnType, "Main"));
-    };
+    });
 }
 
 void ChapterScreen::fun_Inited() {

@@ -60,8 +60,7 @@ SectionScreen::SectionScreen(const ScreenTraits& traits, TASKTYPE type)
         map_.updatePointGroup(k);
         showSelection();
     };
-    returnType = "Main";
-    returnFunction = [this] { map_.fadeOutPiece(); };
+    returnTo("Main", [this] { map_.fadeOutPiece(); });
 }
 
 void SectionScreen::initPointGroup(const ChapterRow& chapter) {

@@ -59,7 +59,7 @@ TaskCombatResultLayer::TaskCombatResultLayer() : BaseLayer(kScreen), content_(ad
 }
 
 void TaskCombatResultLayer::initLayer(const CampaignBattleResult& battle) {
-    returnType = battle.returnType;
+    setReturnType(battle.returnType);
     combat_native_entity = taskMainInfo().getSectionBySysId(battle.sectionId);
     if (!combat_native_entity)
         combat_native_entity = SectionInfo::initWithVal(battle.sectionId, 0, 1, 0, 0);

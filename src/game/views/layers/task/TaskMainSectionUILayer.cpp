@@ -15,12 +15,12 @@ namespace {} // namespace
 
 TaskMainSectionUILayer::TaskMainSectionUILayer()
     : SectionScreen(kScreen, TASKTYPE::MAINTASK), numLayer(add<TaskSubNumLayer>(false)) {
-    returnFunction = [this, FadeOutPiece = std::move(returnFunction)] {
+    returnTo(returnType, [this, FadeOutPiece = std::move(returnFunction)] {
         if (tutorial().indexId == TutorialStep::WearEquipment)
             fun_CloseToMainUiLayer();
         else
             FadeOutPiece();
-    };
+    });
 }
 
 std::unique_ptr<WheelEntry> TaskMainSectionUILayer::makeEntry(SectionEntry section) const {

@@ -35,7 +35,7 @@ void createRow(ui::ZoomItem& item) {
 } // namespace
 
 TeamUILayer::TeamUILayer() : BaseLayer(kScreen) {
-    returnFunction = [this] { fun_CloseToMainUiLayer(); };
+    returnTo("Main", [this] { fun_CloseToMainUiLayer(); });
     ui::addBackdrop(*this, "team_ui/team_bg.jpg");
     addList();
     m_teamSetlayer = add<TeamSetLayer>();

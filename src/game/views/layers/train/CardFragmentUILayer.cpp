@@ -32,11 +32,11 @@ constexpr TrainEffect kSummoning{"train_recruit_2", 48, 1.4};
 } // namespace
 
 CardFragmentUILayer::CardFragmentUILayer() : BaseLayer(kScreen) {
-    returnFunction = [] {
+    returnTo("TrainSystem", [this] {
         const TutorialStep step = tutorial().indexId;
         const bool home = step == TutorialStep::Revealed || step == TutorialStep::RecruitWheel;
-        rootContainer().fun_Show(home ? "Main" : "TrainSystem");
-    };
+        rootContainer().fun_Show(home ? "Main" : returnType);
+    });
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addList();
     panel_ = add<CardFragmentInfoLayer>();

@@ -56,7 +56,7 @@ SortPicker::Options cardSortOptions(int current) {
 } // namespace
 
 TrainSystemUILayer::TrainSystemUILayer(std::vector<CardInfo*>& cards) : BaseLayer(kScreen), cardDatas_(cards) {
-    returnFunction = [this] { goBack(); };
+    returnTo({}, [this] { goBack(); });
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addTabs();
     addPanels();
