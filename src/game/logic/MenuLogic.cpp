@@ -58,7 +58,17 @@ void MenuLogic::fun_Acceptor(LOGIC_ACTION action, const std::any& value) {
     case LOGIC_ACTION::ShowBuyEnergy:
         return MenuLayer->fun_BuyEnergy();
     case LOGIC_ACTION::ShowBuyGold:
-        return MenuLayer->show_midasUILayer();
+        return MenuLayer->show_midasUILayer(value.has_value() ? std::any_cast<std::function<void()>>(value) : nullptr);
+    case LOGIC_ACTION::RefreshMenuMarks:
+        return ref_TransIcon();
+    case LOGIC_ACTION::MenuEnter:
+        return fun_LayerEnter(std::any_cast<double>(value));
+    case LOGIC_ACTION::MenuExit:
+        return fun_LayerExit(std::any_cast<double>(value));
+    case LOGIC_ACTION::SetMenuTouch:
+        return MenuLayer->setBtnTouched(std::any_cast<bool>(value));
+    case LOGIC_ACTION::StopMenuClock:
+        return MenuLayer->fun_StopScheduler();
     default:
         return;
     }

@@ -2,8 +2,6 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/home/SiteUrlInfo.h"
-#include "game/logic/MenuLogic.h"
-#include "game/views/layers/menu/MenuUILayer.h"
 #include "game/views/layers/setting/MsgSettingLayer.h"
 #include "game/views/layers/setting/NoticeUILayer.h"
 #include "game/views/layers/setting/SettingUILayer.h"
@@ -30,7 +28,7 @@ void playWorldVideo() {
 }
 
 void logOff() {
-    logic<MenuLogic>().MenuLayer->fun_StopScheduler();
+    fun_Notifier(LOGIC::MENU, LOGIC_ACTION::StopMenuClock);
     settings().Password.clear();
     settings().AutoLogin = false;
     settings().save();

@@ -3,7 +3,6 @@
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "game/logic/MenuLogic.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -244,7 +243,7 @@ void TaskLogic::TaskFinishCallback() {
 void TaskLogic::TaskStutasCallback(const TaskGoalInfo& task) {
     if (task.status == TaskStatus::Claimable) {
         taskMainInfo().taskStutas = true;
-        logic<MenuLogic>().ref_TransIcon();
+        fun_Notifier(LOGIC::MENU, LOGIC_ACTION::RefreshMenuMarks);
     }
     taskMainInfo().update_taskInfoById(task);
     if (task.taskId != kGoldHandTask)

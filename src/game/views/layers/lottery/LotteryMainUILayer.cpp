@@ -2,12 +2,10 @@
 
 #include "game/data/UserInfo.h"
 #include "game/data/rules/SpinRules.h"
-#include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lottery/LotteryResultLayer.h"
 #include "game/views/layers/lottery/LotteryRules.h"
 #include "game/views/layers/lottery/SlotMachineLayer.h"
-#include "game/views/layers/menu/MenuUILayer.h"
 #include "game/views/layers/store/GoodsIcon.h"
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/item/PriceItem.h"
@@ -77,7 +75,7 @@ PriceParams priceTag() {
 }
 
 void setBarTouched(bool enabled) {
-    logic<MenuLogic>().MenuLayer->setBtnTouched(enabled);
+    fun_Notifier(LOGIC::MENU, LOGIC_ACTION::SetMenuTouch, enabled);
 }
 
 } // namespace

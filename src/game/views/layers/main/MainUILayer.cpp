@@ -4,7 +4,6 @@
 #include "game/data/home/HomeInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/MainLogic.h"
-#include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/main/HomeBackground.h"
 #include "game/views/layers/main/MenuCircleLayer.h"
@@ -116,7 +115,7 @@ void MainUILayer::init_statusUi() {
 void MainUILayer::fun_enter(int) {
     taskMainInfo().selectItemIndex = {};
     fun_onEnterAction(kSwitchSeconds);
-    logic<MenuLogic>().fun_LayerEnter(kBarSeconds);
+    fun_Notifier(LOGIC::MENU, LOGIC_ACTION::MenuEnter, kBarSeconds);
     menu->update_Lock();
     tutorial().show_newer(MenuCircleLayer::getMenuNewId());
     tutorial().show_newer({TutorialStep::Opening, TutorialStep::FirstBattle, TutorialStep::WearEquipment,
@@ -130,7 +129,7 @@ void MainUILayer::fun_exit(int) {
     // A wheel that is still running must not open a sector from behind the next screen.
     mClickIndex = TapArea::None;
     fun_onExitAction(kSwitchSeconds);
-    logic<MenuLogic>().fun_LayerExit(kBarSeconds);
+    fun_Notifier(LOGIC::MENU, LOGIC_ACTION::MenuExit, kBarSeconds);
 }
 
 MainUILayer::TapArea MainUILayer::areaAt(Vec2 point) {

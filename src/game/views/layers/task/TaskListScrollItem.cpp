@@ -2,9 +2,7 @@
 
 #include "game/data/rules/TaskGoals.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "game/views/layers/menu/MenuUILayer.h"
 #include "game/views/layers/task/GetThingsLayer.h"
 #include "managers/LogicSystemManager.h"
 #include "util/ui/Factories.h"
@@ -161,7 +159,8 @@ void TaskListScrollItem::show_View() {
     if (box_)
         claim_(task_, GetThingsLayer::create(task.name, rewards_));
     else if (task.taskType == kDailyTask && static_cast<DailyGoal>(task.overId) == DailyGoal::UseGoldHand)
-        logic<MenuLogic>().MenuLayer->show_midasUILayer(whileAlive([this] { goldHandClosed(); }));
+        fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold,
+                     std::function<void()>(whileAlive([this] { goldHandClosed(); })));
     else
         jump();
 }
