@@ -101,10 +101,12 @@ BaseLayer* BaseLayer::open(const ScreenTraits& traits, const std::function<BaseL
     screen.removeForgottenTwins();
     if (traits.cached)
         cache.fun_offer(screen);
-    if (opensScene)
+    if (opensScene) {
         game.CurrentLayer = screen;
-    else
-        screen.fun_loading(traits.tag);
+    } else if (!screen.fun_loading(traits.tag)) {
+        screen.removeFromParent();
+        return nullptr;
+    }
     return &screen;
 }
 

@@ -63,10 +63,10 @@ public:
     virtual bool fun_CanExit() { return true; }
 
     /// Starts a switch to this screen. False when it is refused, and then nothing has changed.
-    bool fun_loading(int tag = 0);
+    [[nodiscard]] bool fun_loading(int tag = 0);
 
     /// The untyped work of `notifierCreate`.
-    static BaseLayer* open(const ScreenTraits& traits, const std::function<BaseLayer&()>& build);
+    [[nodiscard]] static BaseLayer* open(const ScreenTraits& traits, const std::function<BaseLayer&()>& build);
 
 protected:
     /// The enter step. An override ends it with `fun_onEnterActionWith` or `fun_onEnterAction`.
@@ -97,7 +97,7 @@ private:
 
 /// As `notifierCreate`, for a caller that chooses the traits, such as another tag.
 template <class Screen, class... Args>
-Screen* notifierCreate(const ScreenTraits& traits, Node& parent, Args&&... args) {
+[[nodiscard]] Screen* notifierCreate(const ScreenTraits& traits, Node& parent, Args&&... args) {
     const auto build = [&]() -> BaseLayer& { return parent.add<Screen>(std::forward<Args>(args)...); };
     return dynamic_cast<Screen*>(BaseLayer::open(traits, build));
 }
@@ -105,7 +105,7 @@ Screen* notifierCreate(const ScreenTraits& traits, Node& parent, Args&&... args)
 /// Opens a screen: the current one if it has that id, else the cached one, else a new one made of `args` in `parent`.
 /// Null when the switch is refused; nothing is built then.
 template <class Screen, class... Args>
-Screen* notifierCreate(Node& parent, Args&&... args) {
+[[nodiscard]] Screen* notifierCreate(Node& parent, Args&&... args) {
     return notifierCreate<Screen>(Screen::kScreen, parent, std::forward<Args>(args)...);
 }
 

@@ -20,7 +20,7 @@ public:
     static std::filesystem::path filePath(int dbVer);
 
     /// Reads the file of that version. When a table cannot be read the load ends there, logs why and gives false.
-    bool fun_LoadData(int dbVer);
+    [[nodiscard]] bool fun_LoadData(int dbVer);
     void fun_ParseData();
 
     /// No table of tips is loaded, so every key gets a record without any.

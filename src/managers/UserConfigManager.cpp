@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace qm {
@@ -31,8 +32,9 @@ void UserConfigManager::read(std::int64_t memberId, std::string zoneTag) {
 }
 
 void UserConfigManager::save() const {
+    // A failure has been shown; the options are written again with the next change.
     if (!path_.empty())
-        writeCipherFile(path_, Data);
+        std::ignore = writeCipherFile(path_, Data);
 }
 
 void UserConfigManager::updateLoginAward() {

@@ -6,6 +6,8 @@
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/zq/InstructionControl.h"
 
+#include <tuple>
+
 namespace qm {
 namespace {
 
@@ -66,7 +68,7 @@ FrameTest::FrameTest(int width, int height) : EngineTest(width, height, location
 }
 
 void FrameTest::receive(NetReply reply, const Value& data) {
-    guarded([&] { netReceiveHandle({std::string(reply.module), std::string(reply.name), data.dump()}); });
+    std::ignore = guarded([&] { netReceiveHandle({std::string(reply.module), std::string(reply.name), data.dump()}); });
 }
 
 void FrameTest::refuse(NetReply reply, int code, std::string_view description) {

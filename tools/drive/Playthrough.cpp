@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <tuple>
 
 namespace qm::drive {
 namespace {
@@ -68,7 +69,7 @@ void Playthrough::enter() {
     waitFor("the version check", [] { return gameManager().Status == VersionStatus::Current; });
     const Value zones = Caller(*server_).call(NetModule::account::server.name);
     settings().CurrentServer = ServerEntry::read(zones["servers"].column(1));
-    guarded([] { c2Script("app.run"); });
+    std::ignore = guarded([] { c2Script("app.run"); });
     waitFor("the game scene", [this] { return isInGame(); });
     wait(kSettlingTime);
     waitForInput();

@@ -15,6 +15,6 @@ std::optional<Value> readCipherFile(const std::filesystem::path& path);
 
 /// Replaces the file in one step, and tells whether it did. One that can't be written is left as it was: the failure is
 /// logged, and a toast tells the player.
-bool writeCipherFile(const std::filesystem::path& path, const Value& object);
+[[nodiscard]] bool writeCipherFile(const std::filesystem::path& path, const Value& object);
 
 } // namespace qm

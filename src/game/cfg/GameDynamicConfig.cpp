@@ -2,6 +2,7 @@
 
 #include "game/cfg/CipherFile.h"
 
+#include <tuple>
 #include <utility>
 
 namespace qm {
@@ -22,7 +23,8 @@ bool GameDynamicConfig::save() const {
 }
 
 void GameDynamicConfig::noticeSave() const {
-    writeCipherFile(noticePath_, NoticeData);
+    // A failure has been shown; the notices are only a cache.
+    std::ignore = writeCipherFile(noticePath_, NoticeData);
 }
 
 void GameDynamicConfig::saveToken(std::string token) {

@@ -2,12 +2,14 @@
 
 #include "game/data/NewerInfo.h"
 #include "game/data/UserInfo.h"
+#include "game/logic/TrainLogic.h"
 #include "game/nethandle/LoginNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/scene/GameScene.h"
 #include "game/views/scene/LoadingScene.h"
 #include "managers/GameManager.h"
+#include "managers/LogicSystemManager.h"
 #include "managers/VemoraAnalyse.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Toast.h"
@@ -80,6 +82,9 @@ void BackstageLogic::fun_LogingGameServer() {
 }
 
 void BackstageLogic::GameLoginResponse(const GameLoginReply& reply) {
+    // The login has made the player's cards anew.
+    if (auto* training = findLogic<TrainLogic>())
+        training->fun_ReloadPlayerCard();
     messageServer = {reply.chatIp, reply.chatPort};
     if (loadingScene)
         loadingScene->connectMsgServer(reply.chatIp, reply.chatPort);

@@ -77,9 +77,6 @@ void BagLogic::fun_UsedProp() {
 }
 
 void BagLogic::send_PropUsedCardExp(const CardFeeding& feeding) {
-    potionsFed_ = 0;
-    for (const auto& [id, entry] : feeding.usedExpCards())
-        potionsFed_ += entry.usedNum;
     fun_Request(NetModule::props::usedcard,
                 {{"playerPropsId", feeding.playerPropsId()}, {"cardIds", feeding.cardIds()}})
         .onRefused(*this, [this] {
@@ -92,26 +89,23 @@ void BagLogic::send_UseEn_OutBagUI(int playerPropsId) {
     sendUse(NetModule::props::usedenergy, playerPropsId);
 }
 
-void BagLogic::PropsUseBack(const PropUseReply& use) {
-    spendProps(use.playerPropsId, 1);
-}
-
-void BagLogic::PropsUseExpBack(const PropUseReply& use) {
-    spendProps(use.playerPropsId, 1);
-    if (layer)
-        layer->initLevelupLayer();
-}
-
-void BagLogic::PropsUseCardBack(const PropUseReply& use) {
-    spendProps(use.playerPropsId, std::exchange(potionsFed_, 0));
-    if (layer)
-        layer->closeCardBook();
-}
-
-void BagLogic::spendProps(int playerPropsId, int count) {
-    bagMainInfo().removePropNumById(playerPropsId, count);
+void BagLogic::PropsUseBack() {
     if (layer)
         layer->refreshCounts();
+}
+
+void BagLogic::PropsUseExpBack() {
+    if (!layer)
+        return;
+    layer->refreshCounts();
+    layer->initLevelupLayer();
+}
+
+void BagLogic::PropsUseCardBack() {
+    if (!layer)
+        return;
+    layer->refreshCounts();
+    layer->closeCardBook();
 }
 
 void BagLogic::fun_Sell() {
@@ -140,8 +134,6 @@ SentRequest BagLogic::sendSale(BagKind tab) const {
 }
 
 void BagLogic::fun_SellFinish() {
-    for (const BagItem& sold : sale_)
-        sold.remove(sold.num);
     dropSale();
     ui::pop::show("出售成功");
 }
@@ -160,8 +152,7 @@ void BagLogic::fun_RequestSynthesis(int equipmentId) {
                      {this, &BagLogic::EquipmentSynthesisBack});
 }
 
-void BagLogic::EquipmentSynthesisBack(const SynthesisReply& made) {
-    bagMainInfo().storeMadePiece(made.playerBackpackId, made.equipmentId);
+void BagLogic::EquipmentSynthesisBack(const SynthesisReply&) {
     if (layer)
         layer->showComposed();
     ui::pop::show("碎片合成成功");

@@ -15,11 +15,10 @@ class BagItemNode;
 class BagUILayer;
 class CardFeeding;
 struct CardExpRow;
-struct PropUseReply;
 struct SynthesisReply;
 
-/// Makes the bag screen, and sells, uses and composes what is in the bag. Each reply is applied to the stacks that its
-/// request named, so the bag stays right even if the screen has gone by then.
+/// Makes the bag screen, and sells, uses and composes what is in the bag. The handlers apply each reply to the stacks
+/// that its request named, so the bag stays right even if the screen has gone by then.
 class BagLogic : public BaseLogic {
 public:
     static constexpr LOGIC kId = LOGIC::BAG;
@@ -86,15 +85,13 @@ private:
     SentRequest sendSale(BagKind tab) const;
     void fun_SellFinish();
     void dropSale();
-    void PropsUseBack(const PropUseReply& use);
-    void PropsUseExpBack(const PropUseReply& use);
-    void PropsUseCardBack(const PropUseReply& use);
+    void PropsUseBack();
+    void PropsUseExpBack();
+    void PropsUseCardBack();
     void EquipmentSynthesisBack(const SynthesisReply& made);
-    void spendProps(int playerPropsId, int count);
 
     /// The stacks of the open sale, each with the count sold as its `num`.
     std::vector<BagItem> sale_;
-    int potionsFed_ = 0;
     /// The stack of each potion that `add_ExpApply` took, oldest first.
     std::vector<int> pendingPotions_;
 };

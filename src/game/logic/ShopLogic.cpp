@@ -24,9 +24,10 @@ BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
     if (view.is<GoldUILayer>())
         return notifierCreate<GoldUILayer>(view.parent);
     if (view.is<StoreUILayer>())
-        notifierCreate<StoreUILayer>(view.parent);
-    else if (view.is<VipUILayer>())
-        notifierCreate<VipUILayer>(view.parent);
+        return notifierCreate<StoreUILayer>(view.parent);
+    // Its route hands it back as nothing.
+    if (view.is<VipUILayer>())
+        return notifierCreate<VipUILayer>(view.parent);
     return nullptr;
 }
 

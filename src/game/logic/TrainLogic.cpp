@@ -122,8 +122,6 @@ void TrainLogic::fun_MergeCard(int cardId) {
 }
 
 void TrainLogic::MergeCardBack(const MergeReply& recruit) {
-    if (const FragmentInfo* stack = bagMainInfo().getSameFragmentById(recruit.fragmentId))
-        bagMainInfo().removeFragmentNumById(stack->id, stack->starNeedNum);
     if (m_FragmentLayer)
         m_FragmentLayer->fun_MergeCardCallback(recruit.fragmentId);
 }
@@ -152,7 +150,6 @@ void TrainLogic::fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDon
 }
 
 void TrainLogic::SynthesisEquipmentBack(const SynthesisReply& made) {
-    bagMainInfo().storeMadePiece(made.playerBackpackId, made.equipmentId);
     if (onSynthesised_)
         onSynthesised_(made);
 }

@@ -8,31 +8,33 @@ namespace qm {
 
 VersionEntity VersionEntity::read(const Value& data) {
     const auto status = data.require<VersionStatus>("status");
-    // Under maintenance nobody gets as far as a server.
-    const bool hasServer = status != VersionStatus::Maintenance || data.has("server");
+    // Under maintenance nobody gets any further.
+    if (status == VersionStatus::Maintenance)
+        return {.status = status};
     return {.status = status,
-            .cfgVer = data["cfgVer"].toInt(),
-            .cfgData = data["cfgData"],
-            .dbVer = data["dbVer"].toInt(),
-            .resVer = data["resVer"].toInt(),
-            .resData = data["resData"].as<std::vector<zq::ResData>>(),
-            .upgradeUrl = data["upgradeUrl"].toString(),
-            .noticeVer = data["noticeVer"].toInt(),
-            .server = hasServer ? ServerEntry::read(data["server"]) : ServerEntry{},
-            .isVip = data.has("isVip") ? data["isVip"] : Value(0),
-            .logIp = data["logIp"].toString(),
-            .logPort = data["logPort"].toInt()};
+            .cfgVer = data.require<int>("cfgVer"),
+            .cfgData = data.require<Value>("cfgData"),
+            .dbVer = data.require<int>("dbVer"),
+            .resVer = data.require<int>("resVer"),
+            .resData = data.require<std::vector<zq::ResData>>("resData"),
+            .upgradeUrl = status == VersionStatus::NewPackage ? data.require<std::string>("upgradeUrl") : "",
+            .noticeVer = data.require<int>("noticeVer"),
+            .server = ServerEntry::read(data.require<Value>("server")),
+            .isVip = data.maybe<Value>("isVip").value_or(Value(0)),
+            .logIp = data.maybe<std::string>("logIp").value_or(""),
+            .logPort = data.maybe<int>("logPort").value_or(0)};
 }
 
 NoticeBoard NoticeBoard::read(const Value& data) {
     NoticeBoard board{.source = data};
-    for (const Value& row : data["top"].items()) {
-        Picture picture{row.column(4).toString(), row.column(5).toString(), row.column(6).toInt64()};
+    for (const Value& row : data.requireList("top").items()) {
+        Picture picture{row.require<std::string>(4), row.require<std::string>(5), row.require<std::int64_t>(6)};
         if (isSafeRelativePath(picture.name))
             board.top.push_back(std::move(picture));
     }
-    for (const Value& row : data["notices"].items())
-        board.notices.push_back({row.column(2).toString(), row.column(3).toString(), row.column(4).toString()});
+    for (const Value& row : data.requireList("notices").items())
+        board.notices.push_back(
+            {row.require<std::string>(2), row.require<std::string>(3), row.require<std::string>(4)});
     return board;
 }
 

@@ -18,13 +18,20 @@ void closeLoadingScreen() {
 
 void storeBattle(Reply& reply) {
     try {
-        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), reply.request()["memberId"].toInt());
+        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), reply.request().require<int>("memberId"));
     } catch (const std::runtime_error&) {
         closeLoadingScreen();
         ui::pop::show(zq::text("combat.ready.broken"));
         throw;
     }
 }
+
+/// The friends that may fight beside the player.
+struct HelperReply {
+    Value helper;
+
+    static HelperReply read(const Value& data) { return {data.requireList("helper")}; }
+};
 
 void storeResult(const CombatRewardInfo& reward) {
     parseTaskResult(reward);
@@ -42,7 +49,7 @@ std::optional<Reply> CombatNetHandle::fun_RequestFilter(NetAction action, const 
 
 void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     if (action == NetModule::combat::helper_back)
-        taskMainInfo().parseTaskHelperResult(reply.data()["helper"]);
+        taskMainInfo().parseTaskHelperResult(reply.as<HelperReply>().helper);
     else if (action == NetModule::combat::ready_back)
         storeBattle(reply);
     else if (action == NetModule::combat::result_back)

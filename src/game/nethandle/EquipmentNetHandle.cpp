@@ -1,6 +1,8 @@
 #include "game/nethandle/EquipmentNetHandle.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagItem.h"
+#include "game/data/bag/BagMainInfo.h"
 #include "game/nethandle/SaleReply.h"
 
 namespace qm {
@@ -17,14 +19,16 @@ void EquipmentNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::equipment;
     if (action == change_back) {
         auto& worn = reply.as<EquipChangeReply>();
-        worn.playerCardId = reply.request()["playerCardId"].toInt();
-        worn.position = reply.request()["position"].toInt();
+        worn.playerCardId = reply.request().require<int>("playerCardId");
+        worn.position = reply.request().require<int>("position");
     } else if (action == synthesis_back) {
         auto& made = reply.as<SynthesisReply>();
-        made.equipmentId = reply.request()["equipmentId"].toInt();
+        made.equipmentId = reply.request().require<int>("equipmentId");
         userInfo().gold = made.gold;
+        bagMainInfo().storeMadePiece(made.playerBackpackId, made.equipmentId);
     } else if (action == sell_back) {
         reply.as<SaleReply>().store();
+        BagItem::removeSold(BagKind::Equipment, reply.request().require<std::string>("playerEquipIds"));
     }
 }
 

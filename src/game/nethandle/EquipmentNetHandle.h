@@ -23,7 +23,7 @@ struct SynthesisReply {
     static SynthesisReply read(const Value& data);
 };
 
-/// Stores the balances after making or selling equipment. The card and the bag are left to the callbacks.
+/// Stores the balances and the bag after making or selling equipment. The card is left to the callbacks.
 class EquipmentNetHandle : public BaseNetHandle {
 public:
     EquipmentNetHandle() : BaseNetHandle(NetModule::equipment::name) {}

@@ -15,7 +15,7 @@ struct MergeReply {
     static MergeReply read(const Value& data);
 };
 
-/// Stores a recruited hero and the balances. The fragments spent or sold are left to the callbacks.
+/// Stores a recruited hero, the balances and the fragments spent or sold.
 class FragmentNetHandle : public BaseNetHandle {
 public:
     FragmentNetHandle() : BaseNetHandle(NetModule::fragment::name) {}

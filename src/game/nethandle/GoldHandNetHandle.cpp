@@ -18,7 +18,7 @@ struct GetGoldReply {
 
     static GetGoldReply read(const Value& data) {
         GetGoldReply reply{data.require<int>("canUseNum"), data.require<Amount>("money"), data.require<Amount>("gold")};
-        for (const Value& row : data["resultData"].items())
+        for (const Value& row : data.requireList("resultData").items())
             reply.resultData.push_back(GoldHandResult::fromRow(row));
         return reply;
     }

@@ -18,7 +18,7 @@ struct PlayerReply {
     HomeInfo home;
     Value tasks; ///< The sections reached.
 
-    static PlayerReply read(const Value& data) { return {HomeInfo::read(data), data["tasks"]}; }
+    static PlayerReply read(const Value& data) { return {HomeInfo::read(data), data.requireList("tasks")}; }
 };
 
 struct EnergyReply {
@@ -36,10 +36,20 @@ struct RoleReply {
     std::vector<CardRecord> cards;
 
     static RoleReply read(const Value& data) {
-        const std::vector<int> pic = splitInts(data["pic"].toString());
+        const std::vector<int> pic = splitInts(data.require<std::string>("pic"));
         if (pic.size() < 2)
             throw ValueError("missing or malformed field pic");
-        return {pic[1], CardRecord::fromRows(data["cards"])};
+        return {pic[1], CardRecord::fromRows(data.requireList("cards"))};
+    }
+};
+
+/// The names to suggest; none when the server sends none.
+struct NicknamesReply {
+    std::vector<std::string> nicknames;
+
+    static NicknamesReply read(const Value& data) {
+        return {data.has("nicknames") ? data.require<std::vector<std::string>>("nicknames")
+                                      : std::vector<std::string>{}};
     }
 };
 
@@ -69,7 +79,7 @@ void HomeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     else if (action == NetModule::home::createrole_back)
         store(reply.as<RoleReply>());
     else if (action == NetModule::home::nicknameBegin_back)
-        player().randomNickname = reply.data()["nicknames"].as<std::vector<std::string>>();
+        player().randomNickname = reply.as<NicknamesReply>().nicknames;
 }
 
 } // namespace qm

@@ -9,7 +9,7 @@ struct LoginAwardNotice {
     /// Today's reward has been taken.
     bool isAttend = false;
 
-    static LoginAwardNotice read(const Value& data) { return {data["isAttend"].toInt() == 1}; }
+    static LoginAwardNotice read(const Value& data) { return {data.maybe<int>("isAttend") == 1}; }
 };
 
 class LoginAwardNetHandle : public BaseNetHandle {

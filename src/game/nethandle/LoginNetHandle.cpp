@@ -1,8 +1,6 @@
 #include "game/nethandle/LoginNetHandle.h"
 
 #include "game/data/PlayerDynamicManager.h"
-#include "game/logic/TrainLogic.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/zq/InstructionControl.h"
 
 namespace qm {
@@ -10,16 +8,15 @@ namespace qm {
 GameLoginReply GameLoginReply::read(const Value& data) {
     return {.sessionId = data.require<std::string>("sessionId"),
             .chatIp = data.require<std::string>("chatIp"),
-            .chatPort = data.require<int>("chatPort")};
+            .chatPort = data.require<int>("chatPort"),
+            .records = data};
 }
 
 void LoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     if (action != NetModule::login::login_back)
         return;
     const auto& login = reply.as<GameLoginReply>();
-    player().fun_ParseLoginData(reply.data());
-    if (auto* training = findLogic<TrainLogic>())
-        training->fun_ReloadPlayerCard();
+    player().fun_ParseLoginData(login.records);
     zq::InstructionControl::fun_Instance().initSession(zq::connection::logic, login.sessionId);
 }
 

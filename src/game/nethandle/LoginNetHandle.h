@@ -11,6 +11,8 @@ struct GameLoginReply {
     /// The address of the message server.
     std::string chatIp;
     int chatPort = 0;
+    /// The whole reply, from which the player's records are made.
+    Value records;
 
     static GameLoginReply read(const Value& data);
 };

@@ -13,11 +13,33 @@ namespace {
 
 constexpr int kHeroPrize = 5;
 
-void storeOffer(const Value& data) {
-    const std::optional<int> goldFree =
-        tutorial().indexId == TutorialStep::FreeSpins ? kFreeGoldSpins : data["goldFree"].get<int>();
-    tigerMainInfo().initSoulList(data["soulList"].as<std::vector<int>>());
-    tigerMainInfo().initFree({goldFree, data["goldFreeTime"].get<int>(), data["moneyFreeTime"].get<int>()});
+struct OfferReply {
+    std::vector<int> soulList;
+    FreeSpins free;
+
+    static OfferReply read(const Value& data) {
+        return {data.require<std::vector<int>>("soulList"),
+                {data.maybe<int>("goldFree"), data.maybe<int>("goldFreeTime"), data.maybe<int>("moneyFreeTime")}};
+    }
+};
+
+struct SpinReply {
+    Reward reward;
+    std::vector<Prize> prizes;
+
+    static SpinReply read(const Value& data) {
+        SpinReply spin{Reward::read(data), {}};
+        for (const Value& row : data.requireList("randomList").items())
+            spin.prizes.push_back(Prize::read(row));
+        return spin;
+    }
+};
+
+void storeOffer(OfferReply offer) {
+    if (tutorial().indexId == TutorialStep::FreeSpins)
+        offer.free.goldFree = kFreeGoldSpins;
+    tigerMainInfo().initSoulList(offer.soulList);
+    tigerMainInfo().initFree(offer.free);
 }
 
 /// A single spin that cost nothing was the machine's free one.
@@ -29,17 +51,13 @@ void countFreeSpin(Machine machine, const Reward& reward) {
         machines.initFree({.moneyFreeTime = kMoneyFreeInterval});
 }
 
-void storeSpin(Machine machine, NetReply action, const Reply& reply) {
-    const Reward reward = Reward::read(reply.data());
-    std::vector<Prize> prizes;
-    for (const Value& row : reply.data()["randomList"].items())
-        prizes.push_back(Prize::read(row));
-
+void storeSpin(Machine machine, NetReply action, Reply& reply) {
+    const auto& [reward, prizes] = reply.as<SpinReply>();
     if (reply.request()["type"].get<SpinType>() == SpinType::One)
         countFreeSpin(machine, reward);
     if (machine != Machine::Gold)
         VemoraAnalyse::fun_Instance().purchase(action.name, reward.money);
-    tigerMainInfo().of(machine).init(std::move(prizes));
+    tigerMainInfo().of(machine).init(prizes);
     parseTaskResult(reward);
 }
 
@@ -57,7 +75,7 @@ std::optional<Reply> LotteryNetHandle::fun_RequestFilter(NetAction action, const
 void LotteryNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::lottery;
     if (action == main_back)
-        storeOffer(reply.data());
+        storeOffer(reply.as<OfferReply>());
     else if (action == gold_back)
         storeSpin(Machine::Gold, action, reply);
     else if (action == money_back)

@@ -3,47 +3,92 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/ShakeInfo.h"
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagItem.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/nethandle/SaleReply.h"
+#include "util/Text.h"
+
+#include <vector>
 
 namespace qm {
 namespace {
 
-void storeEnergy(const Value& data) {
-    const int energy = data.require<int>("energy");
-    userInfo().energyTime = data.require<int>("energyTime");
-    userInfo().energy = energy;
-}
+struct EnergyReply {
+    int energy = 0;
+    int energyTime = 0;
+
+    static EnergyReply read(const Value& data) {
+        return {data.require<int>("energy"), data.require<int>("energyTime")};
+    }
+};
+
+struct ExpReply {
+    Amount exp = 0;
+
+    static ExpReply read(const Value& data) { return {data.require<Amount>("exp")}; }
+};
+
+struct ShakeTimeReply {
+    int shakeTime = 0;
+
+    static ShakeTimeReply read(const Value& data) { return {data.require<int>("shakeTime")}; }
+};
+
+struct CardsFedReply {
+    std::vector<CardExpRow> cards;
+
+    static CardsFedReply read(const Value& data) { return {CardExpRow::fromRows(data.requireList("cards"))}; }
+};
 
 /// Unlike every other prop row, these hold a kind before the count.
-std::vector<PropStack> readArranged(const Value& rows) {
-    std::vector<PropStack> stacks;
-    for (const Value& row : rows.items())
-        stacks.push_back({row.require<int>(1), row.require<int>(2), row.require<int>(4)});
-    return stacks;
+struct ArrangeReply {
+    std::vector<PropStack> props;
+
+    static ArrangeReply read(const Value& data) {
+        ArrangeReply arranged;
+        for (const Value& row : data.requireList("props").items())
+            arranged.props.push_back({row.require<int>(1), row.require<int>(2), row.require<int>(4)});
+        return arranged;
+    }
+};
+
+/// The potions that a feeding used: the counts of its entries "card id,count;".
+int potionsFed(const std::string& cardIds) {
+    int potions = 0;
+    for (const std::string& entry : split(cardIds, ";")) {
+        if (const std::vector<int> cells = splitInts(entry); cells.size() >= 2)
+            potions += cells[1];
+    }
+    return potions;
 }
 
 } // namespace
 
 void PropsNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::props;
-    const Value& data = reply.data();
-    if (action == usedcard_back)
-        cardMainInfo().refreshCardExp(CardExpRow::fromRows(data["cards"]));
-    else if (action == usedexp_back)
-        userInfo().addExp(data.require<Amount>("exp"));
-    else if (action == usedshake_back)
-        player().ShakeInfo->shakeTime = data.require<int>("shakeTime");
-    else if (action == usedenergy_back)
-        storeEnergy(data);
-    else if (action == sell_back)
+    const Value& request = reply.request();
+    if (action == usedcard_back) {
+        cardMainInfo().refreshCardExp(reply.as<CardsFedReply>().cards);
+        bagMainInfo().removePropNumById(request.require<int>("playerPropsId"),
+                                        potionsFed(request.require<std::string>("cardIds")));
+    } else if (action == usedexp_back) {
+        userInfo().addExp(reply.as<ExpReply>().exp);
+        bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
+    } else if (action == usedshake_back) {
+        player().ShakeInfo->shakeTime = reply.as<ShakeTimeReply>().shakeTime;
+        bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
+    } else if (action == usedenergy_back) {
+        const auto& [energy, energyTime] = reply.as<EnergyReply>();
+        userInfo().energyTime = energyTime;
+        userInfo().energy = energy;
+        bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
+    } else if (action == sell_back) {
         reply.as<SaleReply>().store();
-    else if (action == arrange_back)
-        bagMainInfo().arrangeProps(readArranged(data["props"]));
-
-    if (const auto used = reply.request()["playerPropsId"].get<int>())
-        reply.as<PropUseReply>().playerPropsId = *used;
+        BagItem::removeSold(BagKind::Prop, request.require<std::string>("playerPropsIds"));
+    } else if (action == arrange_back) {
+        bagMainInfo().arrangeProps(reply.as<ArrangeReply>().props);
+    }
 }
 
 } // namespace qm

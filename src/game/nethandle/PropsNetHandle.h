@@ -4,14 +4,7 @@
 
 namespace qm {
 
-/// What the callback learns of the use of one prop.
-struct PropUseReply {
-    int playerPropsId = 0; ///< From the request.
-
-    static PropUseReply read(const Value&) { return {}; }
-};
-
-/// Stores what using or selling props brought. Their stacks are left to the callbacks.
+/// Stores what using or selling props brought, and takes what was used or sold out of the bag.
 class PropsNetHandle : public BaseNetHandle {
 public:
     PropsNetHandle() : BaseNetHandle(NetModule::props::name) {}

@@ -6,6 +6,13 @@
 
 namespace qm {
 
+/// The coins after a change that costs or brings only coins.
+struct GoldReply {
+    Amount gold = 0;
+
+    static GoldReply read(const Value& data) { return {data.require<Amount>("gold")}; }
+};
+
 /// The balances after a sale of props or equipment.
 struct SaleReply {
     Amount gold = 0;

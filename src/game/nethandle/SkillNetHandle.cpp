@@ -4,12 +4,39 @@
 #include "game/data/UserInfo.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qm {
 
+namespace {
+
+struct TigerReply {
+    Amount money = 0;
+    SkillMachine machine;
+
+    static TigerReply read(const Value& data) { return {data.require<Amount>("money"), SkillMachine::read(data)}; }
+};
+
+struct TouchReply {
+    Amount money = 0;
+    int count = 0;
+    std::string skillIds;
+
+    static TouchReply read(const Value& data) {
+        return {data.require<Amount>("money"), data.require<int>("count"), data.require<std::string>("skillIds")};
+    }
+};
+
+} // namespace
+
+SkillMainReply SkillMainReply::read(const Value& data) {
+    return {SkillMachine::read(data), {data.require<int>("skillOrder1"), data.require<int>("skillOrder2")}};
+}
+
 SkillListReply SkillListReply::read(const Value& data) {
     SkillListReply list;
-    for (const Value& entry : data["playerSkillList"].items())
+    for (const Value& entry : data.requireList("playerSkillList").items())
         list.playerSkillList.emplace_back().init(entry);
     return list;
 }
@@ -17,7 +44,7 @@ SkillListReply SkillListReply::read(const Value& data) {
 std::optional<Reply> SkillNetHandle::fun_RequestFilter(NetAction action, const Value&) {
     const SkillMainInfo& skills = *player().SkillMainInfo;
     if (action == NetModule::skill::main && skills.skilllist)
-        return Reply::of(*skills.skilllist);
+        return Reply::of(SkillMainReply{*skills.skilllist, skills.ext_skill});
     if (action == NetModule::skill::list && !skills.skillInfos.empty())
         return Reply::of(SkillListReply{skills.skillInfos});
     return std::nullopt;
@@ -26,20 +53,22 @@ std::optional<Reply> SkillNetHandle::fun_RequestFilter(NetAction action, const V
 void SkillNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::skill;
     SkillMainInfo& skills = *player().SkillMainInfo;
-    const Value& data = reply.data();
     if (action == main_back) {
-        skills.skilllist = reply.as<SkillMachine>();
-        skills.ext_skill = {data["skillOrder1"].toInt(), data["skillOrder2"].toInt()};
+        const auto& [machine, order] = reply.as<SkillMainReply>();
+        skills.skilllist = machine;
+        skills.ext_skill = order;
     } else if (action == tiger_back) {
-        userInfo().money = data.require<Amount>("money");
-        skills.skilllist = reply.as<SkillMachine>();
+        const auto& [money, machine] = reply.as<TigerReply>();
+        userInfo().money = money;
+        skills.skilllist = machine;
         skills.skilllist->count = 0;
     } else if (action == touch_back) {
-        userInfo().money = data.require<Amount>("money");
+        const auto& touched = reply.as<TouchReply>();
+        userInfo().money = touched.money;
         SkillMachine& machine = skills.skilllist ? *skills.skilllist : skills.skilllist.emplace();
         auto& reels = machine.skillIds;
-        machine.count = data["count"].toInt();
-        reels[reels.has(skills.touchedReel) ? skills.touchedReel : reels.size()] = data["skillIds"].toString();
+        machine.count = touched.count;
+        reels[reels.has(skills.touchedReel) ? skills.touchedReel : reels.size()] = touched.skillIds;
     } else if (action == save_back || action == compose_back) {
         std::ranges::fill(skills.skilllist.emplace().skillIds, "0,0,0");
     }

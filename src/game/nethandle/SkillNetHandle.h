@@ -7,6 +7,14 @@
 
 namespace qm {
 
+/// The slot machine and the two extra skill slots.
+struct SkillMainReply {
+    SkillMachine machine;
+    std::vector<int> order;
+
+    static SkillMainReply read(const Value& data);
+};
+
 struct SkillListReply {
     std::vector<SkillInfo> playerSkillList;
 

@@ -7,19 +7,50 @@
 #include "managers/VemoraAnalyse.h"
 #include "platform/native/ui/Toast.h"
 
+#include <optional>
+
 namespace qm {
+namespace {
+
+/// The goods on offer; a refresh that was paid for also brings the premium balance.
+struct MarketReply {
+    StoreShopInfo shop;
+    std::optional<Amount> money;
+
+    static MarketReply read(const Value& data) { return {StoreShopInfo::read(data), data.maybe<Amount>("money")}; }
+};
+
+/// What a purchase brought, and the balance that paid for it.
+struct BuyReply {
+    BagRows goods;
+    std::optional<Amount> gold;
+    std::optional<Amount> money;
+
+    static BuyReply read(const Value& data) {
+        return {BagRows::read(data), data.maybe<Amount>("gold"), data.maybe<Amount>("money")};
+    }
+};
+
+void settle(NetReply action, std::optional<Amount> money) {
+    if (money)
+        settleMoney(action.name, *money);
+}
+
+} // namespace
 
 void StoreNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    const Value& data = reply.data();
     if (action == NetModule::store::marketlist_back) {
-        player().ShopStoreMainInfo->ShopInfo = StoreShopInfo::read(data);
+        const auto& [shop, money] = reply.as<MarketReply>();
+        player().ShopStoreMainInfo->ShopInfo = shop;
+        settle(action, money);
     } else if (action == NetModule::store::buycommodity_back) {
-        bagMainInfo().addBagInfo(BagRows::read(data));
-        data["gold"].readInto(userInfo().gold);
+        const auto& [goods, gold, money] = reply.as<BuyReply>();
+        bagMainInfo().addBagInfo(goods);
+        if (gold)
+            userInfo().gold = *gold;
+        settle(action, money);
         ui::pop::show("购买成功");
     }
-    if (const auto money = data["money"].get<Amount>())
-        settleMoney(action.name, *money);
 }
 
 } // namespace qm

@@ -12,7 +12,7 @@ struct ConnectionEvent {
     std::string description;
 
     static ConnectionEvent read(const Value& data) {
-        return {data["server"].toString(), data["description"].toString()};
+        return {data.require<std::string>("server"), data.maybe<std::string>("description").value_or("")};
     }
 };
 

@@ -6,6 +6,13 @@
 namespace qm {
 namespace {
 
+/// The rows of a task list, read by the task records.
+struct TasksReply {
+    Value tasks;
+
+    static TasksReply read(const Value& data) { return {data.requireList("tasks")}; }
+};
+
 bool hasTasks() {
     return taskMainInfo().TaskAchievementInfos.has_value();
 }
@@ -20,9 +27,9 @@ std::optional<Reply> TaskNetHandle::fun_RequestFilter(NetAction action, const Va
 
 void TaskNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     if (action == NetModule::task::activity_back)
-        taskMainInfo().parseActivitySection(reply.data()["tasks"]);
+        taskMainInfo().parseActivitySection(reply.as<TasksReply>().tasks);
     else if (action == NetModule::task::day_back && !hasTasks())
-        taskMainInfo().parseTask(reply.data()["tasks"]);
+        taskMainInfo().parseTask(reply.as<TasksReply>().tasks);
     else if (action == NetModule::task::finish_back)
         parseTaskResult(reply.as<Reward>());
 }

@@ -94,7 +94,7 @@ QM_REQUEST_AS(enchant, "card.equip_enchant");
 QM_REQUEST(skill);
 QM_REQUEST(skill_buy);
 QM_REQUEST(star_broken);
-QM_REQUEST(train);
+QM_PUSH(train); // Nothing asks for it.
 } // namespace card
 
 namespace chat {

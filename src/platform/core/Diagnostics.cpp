@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -24,7 +25,7 @@ void Diagnostics::error(std::string_view text) {
     if (!errorHandler_ || handling_)
         return log(line);
     handling_ = true;
-    guarded([&] { errorHandler_(text); });
+    std::ignore = guarded([&] { errorHandler_(text); });
     handling_ = false;
 }
 

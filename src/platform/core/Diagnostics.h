@@ -48,7 +48,7 @@ void reportMissing(std::string_view kind, std::string_view name);
 
 /// Runs one event. An exception ends it and is reported. Returns whether it ran to its end.
 template <class Fn>
-bool guarded(Fn&& event) {
+[[nodiscard]] bool guarded(Fn&& event) {
     try {
         event();
         return true;

@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.h"
 
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace qm {
@@ -28,7 +29,7 @@ void Mailbox::deliver() {
         due.swap(queue_->tasks);
     }
     for (const auto& task : due)
-        guarded(task);
+        std::ignore = guarded(task);
 }
 
 } // namespace qm

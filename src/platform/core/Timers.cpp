@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -59,7 +60,7 @@ void Timers::advance(double gameSeconds, double realSeconds) {
         // The remainder carries over, so that a repeating timer keeps its rate; a long stall is not caught up.
         timer.waited = std::min(timer.waited - timer.interval, timer.interval / 2);
         timer.cancelled = !timer.repeats;
-        guarded([&] { timer.fn(std::exchange(timer.sinceCall, 0)); });
+        std::ignore = guarded([&] { timer.fn(std::exchange(timer.sinceCall, 0)); });
     }
     std::erase_if(timers_, [](const auto& timer) { return timer->ended(); });
 }

@@ -142,6 +142,11 @@ const Value& Value::column(int position) const {
     return inside ? items()[static_cast<std::size_t>(position - 1)] : kAbsent;
 }
 
+const Value& Value::requireList(std::string_view key) const {
+    const Value& list = (*this)[key];
+    return list.isArray() ? list : throw ValueError("missing or malformed list " + std::string(key));
+}
+
 const Value::Array& Value::items() const {
     return isArray() ? std::get<Array>(data_) : kNoItems;
 }

@@ -201,6 +201,14 @@ public:
         return value ? std::move(*value) : throw ValueError("missing or malformed field " + std::string(key));
     }
 
+    /// The member as a `T`, or nothing when it is absent. Throws ValueError, naming it, when it is there but cannot be
+    /// read.
+    template <class T>
+    std::optional<T> maybe(std::string_view key) const {
+        return has(key) ? std::optional<T>(require<T>(key)) : std::nullopt;
+    }
+    /// The member, which must be a list, be it an empty one. Throws ValueError, naming it, when it is not.
+    const Value& requireList(std::string_view key) const;
     /// The cell (from 1) as a `T`. Throws ValueError, naming it, when it cannot be read.
     template <class T>
     T require(int position) const {

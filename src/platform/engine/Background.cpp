@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace qm {
 
@@ -43,7 +44,7 @@ Background::~Background() = default;
 void Background::start(const Owner& owner, std::function<void()> work, std::function<void()> finish) {
     auto job = [work = std::move(work), finish = owner.whileAlive(std::move(finish)),
                 mailbox = Mailbox::fun_Instance().sender()]() mutable {
-        guarded(work);
+        std::ignore = guarded(work);
         mailbox.post(std::move(finish));
     };
     if (worker_)

@@ -9,6 +9,8 @@
 #include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Display.h"
 
+#include <tuple>
+
 namespace qm {
 
 Engine::Engine(Display& display)
@@ -44,7 +46,7 @@ void Engine::step(double realSeconds) {
         for (Node* node : active_) {
             node->advanceActions(seconds);
             if (node->updating_ && node->inScene_)
-                guarded([&] { node->update(seconds); });
+                std::ignore = guarded([&] { node->update(seconds); });
         }
     }
     freeRemoved();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace qm {
 
@@ -80,7 +81,7 @@ void Node::enterScene() {
     if (inScene_ || !alive())
         return;
     inScene_ = true;
-    guarded([this] { entered(); });
+    std::ignore = guarded([this] { entered(); });
     for (Node* child : children())
         child->enterScene();
 }
@@ -90,7 +91,7 @@ void Node::exitScene() {
         return;
     for (Node* child : children())
         child->exitScene();
-    guarded([this] { exiting(); });
+    std::ignore = guarded([this] { exiting(); });
 }
 
 void Node::endLifetimes() {
@@ -181,7 +182,7 @@ void Node::advanceActions(double seconds) {
         if (running.stopped)
             continue;
         bool ended = true; // an action that throws is over
-        guarded([&] {
+        std::ignore = guarded([&] {
             ActionStep& step = running.action.step();
             if (!std::exchange(running.begun, true))
                 step.begin(*this);
@@ -218,7 +219,7 @@ void Node::drawTree(Canvas& canvas, const Transform& parentTransform, Color inhe
         (*child)->drawTree(canvas, world, passedOn);
     if (tint.a != 0) {
         canvas.setPen(world, tint);
-        guarded([&] { draw(canvas); });
+        std::ignore = guarded([&] { draw(canvas); });
     }
     for (; child != children_.end(); ++child)
         (*child)->drawTree(canvas, world, passedOn);

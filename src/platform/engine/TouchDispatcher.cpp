@@ -3,12 +3,14 @@
 #include "platform/core/Diagnostics.h"
 #include "platform/engine/Node.h"
 
+#include <tuple>
+
 namespace qm {
 namespace {
 
 void notify(const std::function<void(const Touch&)>& callback, const Touch& touch) {
     if (callback)
-        guarded([&] { callback(touch); });
+        std::ignore = guarded([&] { callback(touch); });
 }
 
 } // namespace
@@ -37,7 +39,7 @@ std::shared_ptr<TouchDispatcher::Finger> TouchDispatcher::find(int finger) const
 void TouchDispatcher::begin(int finger, Vec2 point) {
     cancel(finger);
     const auto down = fingers_[finger] = std::make_shared<Finger>(Finger{{finger, point, point, point}});
-    guarded([&] { observers.emit(TouchPhase::Began, down->touch); });
+    std::ignore = guarded([&] { observers.emit(TouchPhase::Began, down->touch); });
 
     std::vector<Claim> candidates;
     collect(root_, point, candidates);
@@ -47,7 +49,7 @@ void TouchDispatcher::begin(int finger, Vec2 point) {
         if (!node || !candidate.listener->enabled || !reaches(candidate, swallower))
             continue;
         bool taken = false;
-        guarded([&] { taken = !candidate.listener->began || candidate.listener->began(down->touch); });
+        std::ignore = guarded([&] { taken = !candidate.listener->began || candidate.listener->began(down->touch); });
         if (taken)
             down->claims.push_back(candidate);
         if (taken && candidate.listener->swallow)
@@ -62,7 +64,7 @@ void TouchDispatcher::move(int finger, Vec2 point) {
     if (!down)
         return;
     down->touch.previous = std::exchange(down->touch.location, point);
-    guarded([&] { observers.emit(TouchPhase::Moved, down->touch); });
+    std::ignore = guarded([&] { observers.emit(TouchPhase::Moved, down->touch); });
 
     const Node* swallower = nullptr;
     for (const Claim& claim : down->claims) {
@@ -80,7 +82,7 @@ void TouchDispatcher::end(int finger, Vec2 point) {
     if (!down)
         return;
     down->touch.previous = std::exchange(down->touch.location, point);
-    guarded([&] { observers.emit(TouchPhase::Ended, down->touch); });
+    std::ignore = guarded([&] { observers.emit(TouchPhase::Ended, down->touch); });
 
     const Node* swallower = nullptr;
     for (Claim& claim : down->claims) {
@@ -99,7 +101,7 @@ void TouchDispatcher::end(int finger, Vec2 point) {
 void TouchDispatcher::cancel(int finger) {
     if (const auto down = find(finger)) {
         fingers_.erase(finger);
-        guarded([&] { observers.emit(TouchPhase::Cancelled, down->touch); });
+        std::ignore = guarded([&] { observers.emit(TouchPhase::Cancelled, down->touch); });
         cancelClaims(*down);
     }
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <iostream>
 #include <thread>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -46,7 +47,7 @@ bool pumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
-        guarded([&] { feedInput(event); });
+        std::ignore = guarded([&] { feedInput(event); });
     }
     return true;
 }
@@ -63,7 +64,7 @@ void play(const HostSettings& settings, const EntryPoints& game) {
         const auto now = SteadyClock::now();
         host.step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
         if (!(SDL_GetWindowFlags(display.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-            guarded([] { Engine::fun_Instance().draw(); });
+            std::ignore = guarded([] { Engine::fun_Instance().draw(); });
             display.present();
         }
         due = std::max(due + kFrameTime, now);

@@ -58,7 +58,7 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndABadKeyKeepsItsDefault) {
         EXPECT_EQ(readFile(state / "setting.j.damaged"), damage);
         EXPECT_TRUE(readCipherFile(state / "setting.j"));
     }
-    writeCipherFile(state / "setting.j", {{"Token", "kept"}, {"ResVer", "many"}});
+    ASSERT_TRUE(writeCipherFile(state / "setting.j", {{"Token", "kept"}, {"ResVer", "many"}}));
     EXPECT_EQ(std::pair(stored().Token, stored().ResVer), std::pair(std::string("kept"), 117));
 }
 

@@ -80,7 +80,7 @@ TEST_F(BackstageTest, TheHomeModuleStoresWholeRepliesOnly) {
     EXPECT_EQ(std::tuple(userInfo().money, userInfo().energyResetNum, userInfo().energy), std::tuple(80, 2, 160));
     EXPECT_EQ(readFile(state / "log/analytics.log"), "{\"item\":\"home.energy_back\",\"money\":-20,\"tag\":5}\n");
 
-    receive(NetModule::home::player_back, {{"sign", ""}, {"hasGift", 2}});
+    receive(NetModule::home::player_back, {{"sign", ""}, {"hasGift", 2}, {"tasks", Value::array()}});
     EXPECT_EQ(player().HomePlayer->sign, zq::text("empty.sign"));
     EXPECT_TRUE(player().HomePlayer->hasGift);
 }

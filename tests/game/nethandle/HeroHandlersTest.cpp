@@ -48,6 +48,43 @@ TEST_F(HeroHandlersTest, AMalformedReplyStoresNothing) {
     EXPECT_FALSE(takeProblems().empty());
 }
 
+TEST_F(HeroHandlersTest, WhatIsSoldOrUsedLeavesTheStacksThatTheRequestNamed) {
+    bagMainInfo().initNewProps({{1, 10, 5}, {2, 20, 2}, {3, 30, 9}});
+    bagMainInfo().cacheEquips({{7, 1, 3, 4}, {8, 2, 1, 0}}, false);
+    bagMainInfo().initNewFragments({{5, 21, 9}});
+    const auto answer = [&](NetAction action, const Value& fields, const Value& reply) {
+        BaseLogic::fun_Request(action, fields);
+        receive({action.module, action.back}, reply);
+    };
+    const Value balances{{"gold", 10}, {"money", 0}};
+    answer(props::sell, {{"playerPropsIds", "1,2;2,2"}}, balances);
+    answer(equipment::sell, {{"playerEquipIds", "7,1,0;7,0,4;8,1,0"}}, balances);
+    answer(fragment::sell, {{"fragmentIds", "5,4"}}, {{"gold", 10}});
+    answer(props::usedenergy, {{"playerPropsId", 1}}, {{"energy", 50}, {"energyTime", 0}});
+    answer(props::usedcard, {{"playerPropsId", 3}, {"cardIds", "1,2;2,3;"}},
+           {{"cards", Value::row(Value::row(1, 0, 5, 10))}});
+
+    EXPECT_EQ(bagMainInfo().findProp(1)->num, 2);
+    EXPECT_EQ(bagMainInfo().findProp(2), nullptr);
+    EXPECT_EQ(bagMainInfo().findProp(3)->num, 4);
+    const EquipmentInfo& pieces = *bagMainInfo().findEquipment(7);
+    EXPECT_EQ(std::tie(pieces.num, pieces.fragNum), std::tuple(2, 0));
+    EXPECT_EQ(bagMainInfo().findEquipment(8), nullptr);
+    EXPECT_EQ(bagMainInfo().findFragment(5)->num, 5);
+    EXPECT_EQ(userInfo().energy, 50);
+    EXPECT_TRUE(takeProblems().empty());
+}
+
+TEST_F(HeroHandlersTest, AReplyWithoutAListItMustHoldIsRefused) {
+    bagMainInfo().initNewFragments({{5, 21, 9}});
+    for (const NetReply reply : {fragment::arrange_back, props::arrange_back, combat::helper_back, task::activity_back}) {
+        receive(reply, {{"gold", 1}});
+        EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("missing or malformed list")))
+            << reply.name;
+    }
+    EXPECT_EQ(bagMainInfo().findFragment(5)->num, 9);
+}
+
 TEST_F(HeroHandlersTest, ATeamIsSentOnlyWhenItIsIdleAndChanged) {
     LineupInfo& teams = *cardMainInfo().LineupInfo;
     teams.init({{"cardIds1", "1,-2"}, {"leader1", 1}, {"istatus2", TeamStatus::Sweeping}});
@@ -80,10 +117,13 @@ TEST_F(HeroHandlersTest, TheSkillMachineIsAskedForOnce) {
     SkillMachine heard;
     const auto ask = [&] {
         BaseLogic::fun_BlockRequest(skill::main, {},
-                                    {&listener, [&](const SkillMachine& machine) { heard = machine; }});
+                                    {&listener, [&](const SkillMainReply& reply) { heard = reply.machine; }});
     };
     ask();
-    receive(skill::main_back, {{"count", 2}, {"skill1Ids", "1,2,3"}});
+    Value machine{{"count", 2}, {"skillOrder1", 0}, {"skillOrder2", 0}};
+    for (const char* reel : {"skill1Ids", "skill2Ids", "skill3Ids", "skill4Ids", "skill5Ids"})
+        machine.set(reel, reel == std::string_view("skill1Ids") ? "1,2,3" : "0,0,0");
+    receive(skill::main_back, machine);
     receive(skill::touch_back, {{"money", 7}, {"count", 3}, {"skillIds", "4,5,6"}});
     ask();
     EXPECT_EQ(sent.size(), 1u);

@@ -35,7 +35,8 @@ TEST(NetModuleTest, RequestsAreSpelledAsTheWireSpellsThem) {
 
 TEST(NetModuleTest, RepliesAndPushesCarryTheirModule) {
     using namespace NetModule;
-    EXPECT_EQ(card::train_back, (NetReply{"card", "card.train_back"}));
+    EXPECT_EQ(card::skill_back, (NetReply{"card", "card.skill_back"}));
+    EXPECT_EQ(card::train, (NetReply{"card", "card.train"}));
     EXPECT_EQ(chat::receive, (NetReply{"chat", "chat.receive"}));
     EXPECT_EQ(task::stutas_back, (NetReply{"task", "task.stutas_back"}));
     EXPECT_EQ(sys::connect_fail, (NetReply{"sys", "connect_fail"}));

@@ -1,5 +1,7 @@
 #include "game/data/bag/BagItem.h"
 
+#include "util/Text.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -95,6 +97,18 @@ std::optional<int> BagItem::saleMark() const {
 void BagItem::setSaleMark(std::optional<int> count) const {
     if (std::optional<int>* mark = findMark(kind, id))
         *mark = count;
+}
+
+void BagItem::removeSold(BagKind tab, std::string_view entries) {
+    for (const std::string& entry : split(entries, ";")) {
+        const std::vector<int> cells = splitInts(entry);
+        if (cells.size() < 2)
+            continue;
+        if (tab == BagKind::Equipment)
+            bagMainInfo().removeEquipNumById(cells[0], cells[1], cells.size() > 2 ? cells[2] : 0);
+        else
+            BagItem{.kind = tab, .id = cells[0]}.remove(cells[1]);
+    }
 }
 
 void BagItem::remove(int count) const {

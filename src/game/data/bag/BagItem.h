@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -37,6 +38,9 @@ struct BagItem {
     void setSaleMark(std::optional<int> count) const;
     /// Takes that many out of the bag.
     void remove(int count) const;
+    /// Takes out what a sale from that tab sold: entries of "stack id,count" joined by ";", those of equipment as
+    /// "stack id,pieces,fragments".
+    static void removeSold(BagKind tab, std::string_view entries);
 };
 
 } // namespace qm

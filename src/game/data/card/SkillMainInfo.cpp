@@ -5,9 +5,9 @@
 namespace qm {
 
 SkillMachine SkillMachine::read(const Value& data) {
-    SkillMachine machine{.count = data["count"].toInt()};
+    SkillMachine machine{.count = data.require<int>("count")};
     for (int reel = 1; reel <= machine.skillIds.size(); ++reel)
-        machine.skillIds[reel] = data["skill" + std::to_string(reel) + "Ids"].toString();
+        machine.skillIds[reel] = data.require<std::string>("skill" + std::to_string(reel) + "Ids");
     return machine;
 }
 

@@ -3,6 +3,8 @@
 #include "game/data/combat/CombatIAction.h"
 #include "game/data/combat/CombatSkillParam.h"
 
+#include <functional>
+
 namespace qm {
 
 /// A hit on its way to a card, which owns it. Its id is taken when it sets out; its row is written when it lands.
@@ -46,7 +48,8 @@ private:
 /// The hit of a skill on an enemy. It cannot be dodged, steals no life and, like every hit, counts as physical.
 class CombatSkillBlow final : public CombatBlowAction {
 public:
-    CombatSkillBlow(CombatCard& card, CombatCard& attacker, int prevActionId, const CombatSkillParam& skill)
+    CombatSkillBlow(CombatCard& card, CombatCard& attacker, int prevActionId,
+                    std::reference_wrapper<const CombatSkillParam> skill)
         : CombatBlowAction(card, 0, attacker, prevActionId), skill_(skill) {}
     void handle() override;
 

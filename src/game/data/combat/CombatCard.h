@@ -6,6 +6,7 @@
 #include "game/data/combat/CombatIdGenerator.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,8 @@ class CombatCard {
 public:
     enum class Status { Dead = 0, Alive = 1 };
 
-    CombatCard(CombatIdGenerator& generator, const Dice& dice, const CardRow& row)
+    CombatCard(CombatIdGenerator& generator, std::reference_wrapper<const Dice> dice,
+               std::reference_wrapper<const CardRow> row)
         : idGenerator(generator), random(dice), cardData(row) {}
     CombatCard(const CombatCard&) = delete;
     CombatCard& operator=(const CombatCard&) = delete;

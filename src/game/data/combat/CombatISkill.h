@@ -2,6 +2,7 @@
 
 #include "game/data/combat/CombatCard.h"
 
+#include <functional>
 #include <memory>
 
 namespace qm {
@@ -13,7 +14,7 @@ public:
     static std::unique_ptr<CombatISkill> calblowCards(CombatCard& caster, const CombatSkillParam& skill,
                                                       const CombatCards& friends, const CombatCards& enemies);
 
-    CombatISkill(CombatCard& caster, const CombatSkillParam& skill, CombatCards blowCards)
+    CombatISkill(CombatCard& caster, std::reference_wrapper<const CombatSkillParam> skill, CombatCards blowCards)
         : caster_(caster), skill_(skill), blowCards_(std::move(blowCards)) {}
     virtual ~CombatISkill() = default;
 

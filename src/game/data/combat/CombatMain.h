@@ -103,7 +103,7 @@ private:
     bool isRivalAutoCombat_ = true;
 
     CombatCallbacks callbacks_;
-    std::string_view combatLayerId_;
+    std::string combatLayerId_;
     bool isPause_ = false;
     WaveResult result_ = WaveResult::Running;
     int fightIndex_ = 0; ///< The number of the next tick. The start of a wave takes one too.

@@ -8,6 +8,7 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <tuple>
 #endif
 
 namespace qm {
@@ -71,7 +72,7 @@ void TextureCache::loadAsync(const Owner& owner, std::string_view path, std::fun
     };
     Background::fun_Instance().start(owner, decode, [this, name, image, done = std::move(done)] {
         if (*image && !textures_.contains(name))
-            guarded([&] { store(name, **image); });
+            std::ignore = guarded([&] { store(name, **image); });
         const bool loaded = tryGet(name) != nullptr;
         if (done)
             done(loaded);

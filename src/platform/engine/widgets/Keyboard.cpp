@@ -6,6 +6,7 @@
 #include "platform/engine/widgets/EditBox.h"
 
 #include <SDL.h>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -68,7 +69,7 @@ void Keyboard::compose(std::string_view text) {
 
 void Keyboard::press(Key key) {
     if (focus_)
-        guarded([&] { focus_->press(key); });
+        std::ignore = guarded([&] { focus_->press(key); });
 }
 
 void Keyboard::setFocus(EditBox* box) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace qm::ui {
 namespace {
@@ -144,7 +145,7 @@ bool ZoomScrollView::createItem(int row) {
     item.setAnchor(Anchor::center);
     items_[row] = item;
     place(item, row);
-    guarded([&] { delegate_("create", item); });
+    std::ignore = guarded([&] { delegate_("create", item); });
     if (generation != generation_ || !alive())
         return false;
     if (!item.isEmpty())

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace qm::zq {
 namespace {
@@ -98,7 +99,7 @@ void InstructionControl::update() {
     for (auto due = inbox_.size(); due > 0 && !inbox_.empty(); --due) {
         const WireMessage message = std::move(inbox_.front());
         inbox_.pop_front();
-        guarded([&] { receiver_(message); });
+        std::ignore = guarded([&] { receiver_(message); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "util/Text.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ BaseLayer* showIn(const BaseContainer& target, const std::function<BaseLayer*()>
 
     ContainerManager::fun_Instance().fun_ShowFight(&target == &fightContainer());
     BaseLayer* screen = nullptr;
-    guarded([&] { screen = show(); });
+    std::ignore = guarded([&] { screen = show(); });
     if (!target.holdsActiveScreen()) {
         for (const auto& [node, visible] : before) {
             if (node)

@@ -4,6 +4,7 @@
 #include "game/data/task/SectionInfo.h"
 #include "game/views/layers/task/TaskType.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,7 @@ private:
     void fill();
     void showSelection();
 
-    std::string_view sectionScreen_;
+    std::string sectionScreen_;
     TaskChapterMoveLayer& map_;
     TaskControlLayer& wheel_;
     TaskDropLayer& dropLayer;

@@ -15,6 +15,7 @@
 #include "util/ui/Factories.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -112,7 +113,7 @@ void CardFragmentGet::show_armatures() {
 
 void CardFragmentGet::close() {
     if (onClose_)
-        guarded(std::exchange(onClose_, {}));
+        std::ignore = guarded(std::exchange(onClose_, {}));
     removeFromParent();
 }
 

@@ -56,7 +56,8 @@ Node& addHeroRowBadge(Node& row) {
     return row.addAt<Sprite>(kBadge, "top_ui/msg_new.png");
 }
 
-CardListScrollItem::CardListScrollItem(const CardInfo& card) : cardInfo(card) {
+CardListScrollItem::CardListScrollItem(std::reference_wrapper<const CardInfo> kept) : cardInfo(kept) {
+    const CardInfo& card = cardInfo;
     cardSprite_ = addHeroRowFace(*this, "common/scroll/a_list0_n.png", *card.cardInfo, card.type);
     addAt<Sprite>(kLevel, "top_ui/level_bg.png");
     ui::createLabelBMFont({.font = "fonts/level_num.fnt", .txt = card.level, .pos = kLevel, .parent = this});

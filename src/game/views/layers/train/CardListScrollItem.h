@@ -2,6 +2,7 @@
 
 #include "platform/engine/Node.h"
 
+#include <functional>
 #include <optional>
 
 namespace qm {
@@ -21,7 +22,7 @@ class CardListScrollItem : public Node {
 public:
     const CardInfo& cardInfo;
 
-    explicit CardListScrollItem(const CardInfo& card);
+    explicit CardListScrollItem(std::reference_wrapper<const CardInfo> card);
 
     /// Shows the badge if the card can be improved. It is hidden until the first call.
     void update_imgMsg();

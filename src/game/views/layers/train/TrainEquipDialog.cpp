@@ -33,8 +33,9 @@ constexpr TrainEffect kNewStar{"train_equip_eff", 9, 0.9, 0.1};
 
 } // namespace
 
-TrainEquipDialog::TrainEquipDialog(const CardInfo& card, int slot, const EquipmentRow& piece)
-    : card_(card), slot_(slot), piece_(piece), wholeEng_(fullEnchantEnergy(staticData(), piece.rank)) {
+TrainEquipDialog::TrainEquipDialog(std::reference_wrapper<const CardInfo> card, int slot,
+                                   std::reference_wrapper<const EquipmentRow> piece)
+    : card_(card), slot_(slot), piece_(piece), wholeEng_(fullEnchantEnergy(staticData(), piece_.rank)) {
     ui::addMask(*this, [this] { removeFromParent(); });
     body_ = addAt(TrainPlace::dialog);
     ui::addWindow(*body_, ui::kWindowPicture, kWindow);
@@ -42,7 +43,7 @@ TrainEquipDialog::TrainEquipDialog(const CardInfo& card, int slot, const Equipme
     bar_ = body_->addAt<CountBar>(kBar, Size(648, 30));
     picker_ = body_->addAt<TrainMaterialScroll>(kPicker, [this](int change) { engUpdate(change); });
     addFooter();
-    starNum_ = CardInfo::getStarNum(piece.rank, nowEng()).stars;
+    starNum_ = CardInfo::getStarNum(piece_.rank, nowEng()).stars;
     showInfo();
     setUpdating(true);
 }

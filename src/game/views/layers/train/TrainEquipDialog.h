@@ -5,6 +5,8 @@
 #include "platform/engine/Node.h"
 #include "util/Numbers.h"
 
+#include <functional>
+
 namespace qm {
 
 class BonusTiles;
@@ -19,7 +21,8 @@ struct EquipmentRow;
 /// tap beside it removes it, with whatever was chosen.
 class TrainEquipDialog : public Layer {
 public:
-    TrainEquipDialog(const CardInfo& card, int slot, const EquipmentRow& piece);
+    TrainEquipDialog(std::reference_wrapper<const CardInfo> card, int slot,
+                     std::reference_wrapper<const EquipmentRow> piece);
 
     /// Shows the energy that the piece has just gained.
     void afterTrain();

@@ -6,6 +6,8 @@
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
 
+#include <tuple>
+
 namespace qm {
 namespace {
 
@@ -54,7 +56,7 @@ Button& CommonConfirmLayer::addButton(std::string_view caption, Vec2 place, std:
                                onRelease([this, sound, callback = std::move(callback)] {
                                    playEffect(sound);
                                    if (callback)
-                                       guarded(callback);
+                                       std::ignore = guarded(callback);
                                    removeFromParent();
                                }));
 }

@@ -11,6 +11,7 @@
 #include "util/ui/Factories.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -99,7 +100,7 @@ void DialogLayer::fun_close(Result result) {
     playEffect(Effect::CloseButton);
     touches_.enabled = false;
     Verdict verdict = Verdict::Close;
-    guarded([&] { verdict = listener_(result); });
+    std::ignore = guarded([&] { verdict = listener_(result); });
     if (verdict == Verdict::Close)
         removeFromParent();
 }

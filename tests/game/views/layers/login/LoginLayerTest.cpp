@@ -39,7 +39,7 @@ TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
     Value top = Value::array();
     for (const char* name : {"../../mp3/3.mp3", "/etc/passwd", "", "news.png"})
         top.push(Value::row(1, "", "", "http://host/", name, 10));
-    const NoticeBoard board = NoticeBoard::read({{"top", top}});
+    const NoticeBoard board = NoticeBoard::read({{"top", top}, {"notices", Value::array()}});
     ASSERT_EQ(board.top.size(), 1u);
     EXPECT_EQ(board.top[0].name, "news.png");
 }
@@ -47,7 +47,8 @@ TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
 using NoticeTest = FrameTest;
 
 TEST_F(NoticeTest, APictureThatCannotBeSavedKeepsItsPlaceholderAndSaysWhy) {
-    settings().NoticeData = {{"top", Value::array().push(Value::row(1, "", "", "http://host/", "news.png", 4))}};
+    settings().NoticeData = {{"top", Value::array().push(Value::row(1, "", "", "http://host/", "news.png", 4))},
+                             {"notices", Value::array()}};
     served["http://host/news.png"] = "news";
     const NoRoom full;
     scene().addAt<NoticeMainLayer>(kDesignSize.center(), [] {});

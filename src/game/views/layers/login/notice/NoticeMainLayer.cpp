@@ -39,7 +39,9 @@ NoticeMainLayer::NoticeMainLayer(std::function<void()> close) {
         if (mayClose())
             close();
     });
-    const NoticeBoard board = NoticeBoard::read(settings().NoticeData);
+    // Until a board has been stored, there is none to show.
+    const Value& stored = settings().NoticeData;
+    const NoticeBoard board = NoticeBoard::isIn(stored) ? NoticeBoard::read(stored) : NoticeBoard{};
     addNotices(board);
     downloadMissingPictures(board);
     scheduler::performWithDelayGlobal(

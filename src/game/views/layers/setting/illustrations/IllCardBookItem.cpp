@@ -19,8 +19,10 @@ constexpr Vec2 kNamePlace{0, -66};
 
 } // namespace
 
-IllCardBookItem::IllCardBookItem(const CardRow& row, std::function<void(IllCardBookItem&)> onTap)
-    : data(row), isHave(cardMainInfo().getCardByCardMark(row.cardMark) != nullptr) {
+IllCardBookItem::IllCardBookItem(std::reference_wrapper<const CardRow> kept,
+                                 std::function<void(IllCardBookItem&)> onTap)
+    : data(kept), isHave(cardMainInfo().getCardByCardMark(data.cardMark) != nullptr) {
+    const CardRow& row = data;
     const auto addArt = [this](const std::string& picture, Vec2 place) {
         ui::createSprite({.pic = picture, .pos = place, .scale = kArtScale, .parent = this});
     };

@@ -2,6 +2,8 @@
 
 #include "game/views/public/layer/ButtonLayer.h"
 
+#include <functional>
+
 namespace qm {
 
 struct CardRow;
@@ -12,7 +14,7 @@ public:
     const CardRow& data;
     const bool isHave;
 
-    IllCardBookItem(const CardRow& row, std::function<void(IllCardBookItem&)> onTap);
+    IllCardBookItem(std::reference_wrapper<const CardRow> row, std::function<void(IllCardBookItem&)> onTap);
 };
 
 } // namespace qm
