@@ -11,8 +11,8 @@ enum class GoldHandUse;
 /// Makes the heads-up bar, passes it what other features have to tell it, and sends the requests for energy and coins.
 ///
 /// The value of `PushTips` is a `std::string`, a vector of them or a `ChatMessage`; that of `pushChat` a `ChatMessage`;
-/// that of `MenuEnter` and `MenuExit` the seconds that the bar takes; that of `SetMenuTouch` a `bool`. `ShowBuyGold` may
-/// carry a `std::function<void()>` that runs when the gold hand closes.
+/// that of `MenuEnter` and `MenuExit` the seconds that the bar takes; that of `SetMenuTouch` a `bool`. `ShowBuyGold`
+/// may carry a `std::function<void()>` that runs when the gold hand closes.
 class MenuLogic : public BaseLogic {
 public:
     static constexpr LOGIC kId = LOGIC::MENU;

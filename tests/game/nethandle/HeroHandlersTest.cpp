@@ -77,7 +77,8 @@ TEST_F(HeroHandlersTest, WhatIsSoldOrUsedLeavesTheStacksThatTheRequestNamed) {
 
 TEST_F(HeroHandlersTest, AReplyWithoutAListItMustHoldIsRefused) {
     bagMainInfo().initNewFragments({{5, 21, 9}});
-    for (const NetReply reply : {fragment::arrange_back, props::arrange_back, combat::helper_back, task::activity_back}) {
+    for (const NetReply reply :
+         {fragment::arrange_back, props::arrange_back, combat::helper_back, task::activity_back}) {
         receive(reply, {{"gold", 1}});
         EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("missing or malformed list")))
             << reply.name;
