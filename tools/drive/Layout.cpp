@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -51,22 +51,22 @@ std::optional<Rect> frameOf(const Node& node, Vec2 middle) {
     return std::nullopt;
 }
 
-void gather(const Node& node, std::optional<Rect> clip, std::vector<Text>& texts) {
-    if (!node.isVisible() || (node.opacity() == 0 && node.cascadesOpacity()))
-        return;
-    if (node.isClipping())
-        clip = clip ? clip->intersection(node.worldBounds()) : node.worldBounds();
-    // A rich text is made of labels, and is judged by them.
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (const std::string_view text = node.shownText(); (label || dynamic_cast<const BitmapLabel*>(&node)) &&
-                                                        node.opacity() > 0 &&
-                                                        text.find_first_not_of(" \n") != std::string_view::npos) {
+std::vector<Text> textsInSight() {
+    std::vector<Text> texts;
+    const Rect window{{}, windowSize()};
+    forEachShown([&](const Node& node, const Rect& clip) {
+        // A rich text is made of labels, and is judged by them.
+        const auto* label = dynamic_cast<const Label*>(&node);
+        const std::string_view text = node.shownText();
+        if ((!label && !dynamic_cast<const BitmapLabel*>(&node)) || node.opacity() == 0 ||
+            text.find_first_not_of(" \n") == std::string_view::npos)
+            return;
         const Rect area = label ? node.worldTransform().apply(label->textBounds()) : node.worldBounds();
-        if (!clip || clip->intersects(area))
-            texts.push_back({&node, text, area, clip, frameOf(node, area.center())});
-    }
-    for (const Node* child : node.children())
-        gather(*child, clip, texts);
+        const std::optional<Rect> list = clip == window ? std::nullopt : std::optional(clip);
+        if (clip.intersects(area))
+            texts.push_back({&node, text, area, list, frameOf(node, area.center())});
+    });
+    return texts;
 }
 
 void judgeAlone(const Text& text, std::vector<std::string>& faults) {
@@ -94,8 +94,7 @@ bool overlap(const Text& one, const Text& other) {
 } // namespace
 
 std::vector<std::string> layoutFaults() {
-    std::vector<Text> texts;
-    gather(Engine::fun_Instance().root(), std::nullopt, texts);
+    const std::vector<Text> texts = textsInSight();
     std::vector<std::string> faults;
     for (auto one = texts.begin(); one != texts.end(); ++one) {
         judgeAlone(*one, faults);

@@ -21,28 +21,30 @@ struct Seen {
     Vec2 middle;
 };
 
-/// In drawing order.
-void gather(const Node& node, Rect clip, std::vector<Seen>& seen) {
+void walk(const Node& node, Rect clip, const ShownVisitor& visit) {
     if (!node.isVisible() || (node.opacity() == 0 && node.cascadesOpacity()))
         return;
-    const Rect bounds = node.worldBounds();
     if (node.isClipping())
-        clip = clip.intersection(bounds);
+        clip = clip.intersection(node.worldBounds());
     const std::vector<Node*> children = node.children();
     const auto front = std::ranges::find_if(children, [](const Node* child) { return child->zOrder() >= 0; });
 
-    std::for_each(children.begin(), front, [&](const Node* child) { gather(*child, clip, seen); });
-    const bool drawsNothing = node.shownText().empty() && node.shownPicture().empty();
-    if (const Rect part = bounds.intersection(clip); !part.empty() && node.opacity() > 0)
-        seen.push_back({&node, part.center()});
-    else if (drawsNothing && bounds.empty() && !clip.empty() && clip.contains(bounds.origin()))
-        seen.push_back({&node, bounds.origin()});
-    std::for_each(front, children.end(), [&](const Node* child) { gather(*child, clip, seen); });
+    std::for_each(children.begin(), front, [&](const Node* child) { walk(*child, clip, visit); });
+    visit(node, clip);
+    std::for_each(front, children.end(), [&](const Node* child) { walk(*child, clip, visit); });
 }
 
+/// In drawing order.
 std::vector<Seen> everything() {
     std::vector<Seen> seen;
-    gather(Engine::fun_Instance().root(), {{}, windowSize()}, seen);
+    forEachShown([&](const Node& node, const Rect& clip) {
+        const Rect bounds = node.worldBounds();
+        const bool drawsNothing = node.shownText().empty() && node.shownPicture().empty();
+        if (const Rect part = bounds.intersection(clip); !part.empty() && node.opacity() > 0)
+            seen.push_back({&node, part.center()});
+        else if (drawsNothing && bounds.empty() && !clip.empty() && clip.contains(bounds.origin()))
+            seen.push_back({&node, bounds.origin()});
+    });
     return seen;
 }
 
@@ -91,6 +93,10 @@ void sortForReading(std::vector<Vec2>& places) {
 }
 
 } // namespace
+
+void forEachShown(const ShownVisitor& visit) {
+    walk(Engine::fun_Instance().root(), {{}, windowSize()}, visit);
+}
 
 std::optional<Vec2> locate(const Target& target) {
     std::vector<Vec2> places = placesOf(target);

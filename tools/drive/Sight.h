@@ -2,9 +2,14 @@
 
 #include "platform/core/Geometry.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace qm {
+class Node;
+} // namespace qm
 
 namespace qm::drive {
 
@@ -30,6 +35,12 @@ struct Target {
     static Target picture(std::string path) { return {Kind::Picture, std::move(path)}; }
     static Target widget(std::string name) { return {Kind::Widget, std::move(name)}; }
 };
+
+/// Is given a node and the part of the window that its clipping parents leave open.
+using ShownVisitor = std::function<void(const Node& node, const Rect& clip)>;
+
+/// Visits each node that is neither hidden nor transparent together with what it holds, in drawing order.
+void forEachShown(const ShownVisitor& visit);
 
 /// The middle of the target's visible part, in world coordinates. Nothing while it is hidden, transparent, clipped away
 /// or outside the window; that something else covers it is not noticed.
