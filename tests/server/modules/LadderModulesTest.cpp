@@ -62,6 +62,8 @@ TEST_F(LadderModule, AWinOverTheRankAboveSwapsTheRanksFilesALetterAndLeavesAReve
     EXPECT_EQ(data["self"].column(1).size(), 6);
     EXPECT_GT(data["fight"].size(), 10);
     ASSERT_EQ(fight["combatCards"].size(), 5);
+    const Value tasks = call(NetModule::task::day)["tasks"];
+    EXPECT_TRUE(std::ranges::count(tasks.items(), Value::row(16, 1, 1)) == 1) << "the daily ladder fight";
 
     const Value after = call(ladder::main);
     EXPECT_EQ(after["ladderRank"], kTownRanks);
