@@ -67,6 +67,7 @@ Server::Server(Content content, ServerSetup setup)
             throw std::runtime_error("the town's act " + name + " is done by no module");
     }
     transact(seedAccounts);
+    tick();
 }
 
 std::optional<Service> Server::serviceAt(std::string_view path) {

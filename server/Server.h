@@ -32,7 +32,7 @@ struct ServerSetup {
 /// A request that fails changes nothing, is refused, and leaves the server serving. For one thread.
 class Server {
 public:
-    /// Makes the seeded accounts that the state lacks. Throws when the state can't be used.
+    /// Makes the seeded accounts that the state lacks, and starts the clock. Throws when the state can't be used.
     Server(Content content, ServerSetup setup);
 
     /// The server that a WebSocket's path asks for.

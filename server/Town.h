@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace qm::server {
 
@@ -24,8 +23,6 @@ public:
     /// The act's luck, the same whenever the same step of the clock is run.
     Dice& dice() { return dice_; }
 
-    /// The town's members of the zone, in the order of the content.
-    std::vector<int> residents();
     /// Reads the books. Nothing that `read` changes is kept.
     void look(const std::function<void(World&)>& read);
     /// Sends a request as one of the zone's players, and gives the reply's fields; nothing for a refusal.

@@ -35,7 +35,12 @@ Duel fightDuel(const StaticData& data, const CombatLineup& attackers, const Comb
                       {"rival", rowsOf(fighters.rival)},
                       {"fight", Value::parse(battle.getFightLog())},
                       {"ret", ret}};
-    return {ret, fight.dump()};
+    Duel duel{ret, fight.dump()};
+    for (const CombatCards* side : {&battle.intilSelfCards(), &battle.intilRivalCards()}) {
+        for (const CombatCard* card : *side)
+            duel.health[card->id] = loggedAmount(card->blood);
+    }
+    return duel;
 }
 
 } // namespace qm::server

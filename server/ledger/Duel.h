@@ -4,6 +4,7 @@
 #include "game/data/tables/StaticData.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace qm::server {
@@ -16,6 +17,8 @@ struct Duel {
     /// The JSON text of the fight: `actionTag`, `self` (the attackers), `rival`, `fight` (the log, parsed) and `ret`.
     /// A fighter row is [id, cardId, blood, energy, posX, posY]; the rows of a side stand front to back.
     std::string data;
+    /// Each fighter's blood at the end, by his id in the log.
+    std::map<FighterId, std::int64_t> health;
 };
 
 /// The same teams and seed give the same fight. Throws `LineupError` for a team that cannot fight.

@@ -1,4 +1,5 @@
 #include "server/core/Modules.h"
+#include "server/ledger/Company.h"
 #include "server/ledger/Roster.h"
 #include "server/ledger/Seed.h"
 #include "util/Text.h"
@@ -76,9 +77,12 @@ Value changeHead(Request& request) {
 /// The features that own the sections, the mail, the gifts and the company extend this reply.
 Value homeCard(Request& request) {
     const Account& account = request.player().account();
-    return {
-        {"companyId", account.companyId}, {"companyName", ""}, {"sign", account.sign}, {"hasMsg", 0}, {"hasGift", 0},
-        {"tasks", Value::array()}};
+    return {{"companyId", account.companyId},
+            {"companyName", companyNameOf(request.player())},
+            {"sign", account.sign},
+            {"hasMsg", 0},
+            {"hasGift", 0},
+            {"tasks", Value::array()}};
 }
 
 } // namespace

@@ -62,6 +62,8 @@ TEST_F(LadderModule, AWinOverTheRankAboveSwapsTheRanksFilesALetterAndLeavesAReve
     EXPECT_EQ(data["self"].column(1).size(), 6);
     EXPECT_GT(data["fight"].size(), 10);
     ASSERT_EQ(fight["combatCards"].size(), 5);
+    const Value tasks = call(NetModule::task::day)["tasks"];
+    EXPECT_TRUE(std::ranges::count(tasks.items(), Value::row(16, 1, 1)) == 1) << "the daily ladder fight";
 
     const Value after = call(ladder::main);
     EXPECT_EQ(after["ladderRank"], kTownRanks);
@@ -186,20 +188,29 @@ TEST_F(LadderModule, TheRanksHeldAtTheBoardsHourGoToTheGiftBox) {
     withPlayer([](Player player) { EXPECT_EQ(player.state<GiftBox>().gifts.size(), 2u); });
 }
 
-TEST_F(LadderModule, TheTownChallengesAPlayerWhoStandsAboveOneOfItsOwnNowAndThen) {
-    logIn("veteran");
-    ASSERT_EQ(call(ladder::fight, challengeAbove(call(ladder::main)))["fightResult"], 1);
-    for (int step = 0; step < 6 * 24 * 6; ++step)
-        advance(600);
-    withPlayer([](Player player) {
-        const std::vector<int> town = townsfolkOf(player.world(), player.account().zone);
-        const auto& revenges = player.state<LadderStanding>().revenges;
-        ASSERT_FALSE(revenges.empty());
-        EXPECT_LE(revenges.size(), 6u * 3);
-        for (const Revenge& revenge : revenges)
-            EXPECT_TRUE(std::ranges::count(town, revenge.memberId) == 1) << revenge.memberId;
-    });
-    EXPECT_EQ(call(ladder::main)["revengeNum"].toInt() > 0, true);
+TEST_F(LadderModule, TheTownChallengesAPlayerWhoStandsAboveOneOfItsOwnNowAndThenAndTheSameWayEveryRun) {
+    constexpr int kDays = 6;
+    const auto sixDays = [&] {
+        logIn("veteran");
+        EXPECT_EQ(call(ladder::fight, challengeAbove(call(ladder::main)))["fightResult"], 1);
+        for (int step = 0; step < kDays * 24 * 6; ++step)
+            advance(600);
+        Value revenges = Value::array();
+        withPlayer([&](Player player) {
+            const std::vector<int> town = townsfolkOf(player.world(), player.account().zone);
+            for (const Revenge& revenge : player.state<LadderStanding>().revenges) {
+                EXPECT_TRUE(std::ranges::count(town, revenge.memberId) == 1) << revenge.memberId;
+                revenges.push(Value(revenge));
+            }
+        });
+        return revenges;
+    };
+    const Value first = sixDays();
+    EXPECT_GE(first.size(), 1);
+    EXPECT_LE(first.size(), kDays * 3);
+    EXPECT_EQ(call(ladder::main)["revengeNum"], first.size());
+    start();
+    EXPECT_EQ(sixDays(), first);
 }
 
 TEST_F(RankingModule, TheLadderBoardListsTheTopWithTheFirstPlayersDetail) {

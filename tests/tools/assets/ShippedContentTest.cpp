@@ -112,5 +112,21 @@ TEST_F(ShippedContentTest, EveryHeroUsesAllFourSkillsInALongFight) {
     }
 }
 
+TEST_F(ShippedContentTest, TheLadderBandsCoverEveryRankEachWithItsOwnRewardBag) {
+    std::set<int> bags;
+    int next = 1;
+    for (const LadderRewardRow& band : data.LadderRewardData) {
+        EXPECT_EQ(band.sysId, next) << "a gap or an overlap before " << band.sysId;
+        next = band.nextRank + 1;
+        const GiftBagRow* bag = data.GiftBagData.find(band.reward);
+        ASSERT_TRUE(bag) << band.sysId;
+        EXPECT_EQ(bag->type, 3) << band.sysId;
+        EXPECT_TRUE(bags.insert(band.reward).second) << band.sysId;
+    }
+    EXPECT_GE(next, 1'000'000);
+    for (const GiftBagRow& bag : data.GiftBagData)
+        EXPECT_TRUE(bag.type != 3 || bags.contains(bag.sysId)) << bag.sysId;
+}
+
 } // namespace
 } // namespace qm
