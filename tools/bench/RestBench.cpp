@@ -33,7 +33,6 @@ void homeFill(benchmark::State& state) {
         game.enter();
         play(game, {"expect screen Main", "wait 2"});
         Engine& engine = Engine::fun_Instance();
-        engine.canvas().forgetShown();
         engine.draw();
         const Size window = engine.display().pixelSize();
         state.counters["home_fill_ratio"] = engine.canvas().pixelsWritten() / (window.width * window.height);
