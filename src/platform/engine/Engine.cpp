@@ -57,10 +57,10 @@ void Engine::freeRemoved() {
         std::exchange(removed_, {}).clear();
 }
 
-void Engine::draw() {
+bool Engine::draw() {
     canvas_->begin();
     root_.drawTree(*canvas_, {}, Color::white());
-    canvas_->flush();
+    return canvas_->finish();
 }
 
 std::vector<Handle<Node>> Engine::pauseAllActions() {

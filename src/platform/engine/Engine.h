@@ -41,8 +41,8 @@ public:
     /// Frees the nodes that input removed since the last frame, so that the mail finds them gone. Then lets time pass:
     /// mail, timers, actions and updates, in that order, and frees the nodes that those removed.
     void step(double realSeconds);
-    /// Draws the tree. `Display::present` shows it.
-    void draw();
+    /// Draws the tree, unless the display shows it as it is. Returns whether it drew; then `Display::present` shows it.
+    bool draw();
 
     /// Pauses the actions of every node of the scene that has some running, and returns those nodes.
     std::vector<Handle<Node>> pauseAllActions();

@@ -63,9 +63,12 @@ void play(const HostSettings& settings, const EntryPoints& game) {
     for (auto due = last; pumpEvents(); std::this_thread::sleep_until(due)) {
         const auto now = SteadyClock::now();
         host.step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
+        // A frame is drawn and shown only when it differs from the one on display, and never in a hidden window.
         if (!(SDL_GetWindowFlags(display.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-            std::ignore = guarded([] { Engine::fun_Instance().draw(); });
-            display.present();
+            bool drew = false;
+            std::ignore = guarded([&] { drew = Engine::fun_Instance().draw(); });
+            if (drew)
+                display.present();
         }
         due = std::max(due + kFrameTime, now);
     }

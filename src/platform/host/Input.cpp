@@ -1,6 +1,7 @@
 #include "platform/host/Input.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Display.h"
 #include "platform/engine/widgets/Keyboard.h"
 
@@ -55,9 +56,21 @@ void feedInput(const SDL_Event& event) {
     case SDL_FINGERUP:
         return feedFinger(engine, event.tfinger);
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            engine.touches().cancelAll();
-        return;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return engine.touches().cancelAll();
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window may have lost what it showed, and a frame at rest would not be drawn again.
+            return engine.canvas().forgetShown();
+        default:
+            return;
+        }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return engine.canvas().forgetShown();
     default:
         return Keyboard::fun_Instance().handle(event);
     }

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -28,11 +30,22 @@ struct Piece {
     Rect source;
 };
 
+/// The upright rectangle that an upright pen makes of `area`: two corners are enough.
+Rect uprightImage(const Transform& pen, const Rect& area) {
+    const Vec2 one = pen.apply(area.origin());
+    const Vec2 other = pen.apply(Vec2(area.right(), area.top()));
+    return {std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x), std::abs(other.y - one.y)};
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
 /// The part of a picture that the pen brings near the clip, if any. Mostly that is the whole.
 std::optional<Piece> nearPart(const Transform& pen, const Rect& pixelClip, const Piece& whole) {
     const Rect near(pixelClip.x - kReachBeyondClip, pixelClip.y - kReachBeyondClip,
                     pixelClip.width + 2 * kReachBeyondClip, pixelClip.height + 2 * kReachBeyondClip);
-    if (const Rect pixels = pen.apply(whole.area); pixels.intersection(near) == pixels)
+    if (covers(near, pen.isUpright() ? uprightImage(pen, whole.area) : pen.apply(whole.area)))
         return whole;
     // The part is taken in shares of each side of the whole, which keeps a mirrored side, of negative size, mirrored.
     const Rect reach = pen.inverse().apply(near);
@@ -60,25 +73,67 @@ Rect tileOf(const Rect& whole, int column, int row, int tiles) {
     return {whole.x + column * width, whole.y + row * height, width, height};
 }
 
-Vec2 snapped(Vec2 pixel) {
+double snapped(double pixel) {
     // The nudge puts the two edges of a quad that lies on half pixels on the same side, whatever the rounding.
     constexpr double kHalf = 0.5 + 1e-6;
-    return {std::floor(pixel.x + kHalf), std::floor(pixel.y + kHalf)};
+    return std::floor(pixel + kHalf);
+}
+
+Vec2 snapped(Vec2 pixel) {
+    return {snapped(pixel.x), snapped(pixel.y)};
+}
+
+/// Where a texel lies across its texture. SDL refuses a whole batch for one coordinate outside the texture.
+float share(double texels, double texelSize) {
+    return static_cast<float>(std::clamp((texels + kTexelNudge) * texelSize, 0.0, 1.0));
+}
+
+/// The area of a polygon of pixels, whichever way round it goes.
+template <class Points>
+double areaOf(const Points& points) {
+    double twice = 0;
+    for (std::size_t i = 0, count = points.size(); i < count; ++i) {
+        const Vec2 a = points[i].point;
+        const Vec2 b = points[(i + 1) % count].point;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 } // namespace
 
+bool Canvas::Batch::operator==(const Batch& other) const {
+    // The texture may be gone since; its revision tells its pixels apart all the same.
+    return revision == other.revision && mix == other.mix && clip == other.clip && firstVertex == other.firstVertex &&
+           firstIndex == other.firstIndex && indexCount == other.indexCount;
+}
+
+void Canvas::Frame::clear() {
+    clears = true;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
 void Canvas::begin() {
-    const Rect area = display_.pictureArea();
+    pictureArea_ = display_.pictureArea();
+    pixelSize_ = display_.pixelSize();
     const double scale = display_.pixelScale();
-    toPixels_ = {{scale, 0}, {0, -scale}, {area.x, area.top()}};
-    drawCalls_ = 0;
-    if (rasterising_) {
-        SDL_RenderSetClipRect(display_.renderer(), nullptr);
-        SDL_SetRenderDrawColor(display_.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(display_.renderer());
-    }
+    toPixels_ = {{scale, 0}, {0, -scale}, {pictureArea_.x, pictureArea_.top()}};
+    frame_.clear();
+    openVertex_ = openIndex_ = 0;
+    pending_ = 0;
+    texture_ = nullptr;
     setClip({{}, display_.designSize()});
+    // What covers the whole picture hides all that lies beneath: it is the picture on whole pixels.
+    pictureArea_ = pixelClip_;
+}
+
+double Canvas::pixelsWritten() const {
+    double pixels = frame_.clears ? pixelSize_.width * pixelSize_.height : 0;
+    for (const Batch& batch : frame_.batches)
+        pixels += batch.pixels;
+    return pixels;
 }
 
 void Canvas::setPen(const Transform& world, Color tint) {
@@ -98,119 +153,215 @@ void Canvas::setClip(const Rect& clip) {
     pixelClip_ = {topLeft, {extent.x, extent.y}};
 }
 
+Canvas::Mix Canvas::mixOf(const Texture* texture, Color tinted, Blend blend) const {
+    if (blend == Blend::Add)
+        return Mix::Add;
+    return tinted.a == 255 && (!texture || texture->isOpaque()) ? Mix::Replace : Mix::Blend;
+}
+
 void Canvas::quad(const Texture& texture, const Rect& whole, const Rect& wholeSource, Color color, Blend blend) {
+    const Color tinted = color * tint_;
+    if (tinted.a == 0)
+        return;
     const auto part = nearPart(pen_, pixelClip_, {whole, wholeSource});
     if (!part)
         return;
+    const Mix mix = mixOf(&texture, tinted, blend);
     const auto& [area, source] = *part;
+    if (pen_.isUpright())
+        return addUprightQuad(&texture, area, source, tinted, mix);
     const Rect pixels = pen_.apply(area);
-    const double needed = pen_.isUpright() ? 1 : std::ceil(std::max(pixels.width, pixels.height) / kLargestTurnedTile);
+    const double needed = std::ceil(std::max(pixels.width, pixels.height) / kLargestTurnedTile);
     const int tiles = needed > 1 ? static_cast<int>(std::min(needed, kMostTilesASide)) : 1;
     for (int row = 0; row < tiles; ++row) {
         // The rows of a texture count from its top.
         for (int column = 0; column < tiles; ++column)
-            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), color,
-                    blend);
+            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), tinted,
+                    mix);
     }
 }
 
 void Canvas::fill(const Rect& whole, Color color) {
-    if (const auto part = nearPart(pen_, pixelClip_, {whole, {}}))
-        addQuad(nullptr, part->area, {}, color, Blend::Normal);
+    const Color tinted = color * tint_;
+    if (tinted.a == 0)
+        return;
+    const auto part = nearPart(pen_, pixelClip_, {whole, {}});
+    if (!part)
+        return;
+    const Mix mix = mixOf(nullptr, tinted, Blend::Normal);
+    if (pen_.isUpright())
+        addUprightQuad(nullptr, part->area, {}, tinted, mix);
+    else
+        addQuad(nullptr, part->area, {}, tinted, mix);
 }
 
-void Canvas::addQuad(const Texture* texture, const Rect& area, const Rect& source, Color color, Blend blend) {
-    Vec2 topLeft = pen_.apply(Vec2(area.x, area.top()));
-    Vec2 bottomRight = pen_.apply(Vec2(area.right(), area.y));
-    Vec2 topRight;
-    Vec2 bottomLeft;
-    if (pen_.isUpright()) {
-        topLeft = snapped(topLeft);
-        bottomRight = snapped(bottomRight);
-        topRight = {bottomRight.x, topLeft.y};
-        bottomLeft = {topLeft.x, bottomRight.y};
-    } else {
-        topRight = pen_.apply(Vec2(area.right(), area.top()));
-        bottomLeft = pen_.apply(area.origin());
-    }
+void Canvas::addUprightQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix) {
+    // Straight from the snapped rectangle: the pen only scales and moves.
+    const double left = snapped(pen_.xAxis.x * area.x + pen_.origin.x);
+    const double right = snapped(pen_.xAxis.x * area.right() + pen_.origin.x);
+    const double top = snapped(pen_.yAxis.y * area.top() + pen_.origin.y);
+    const double bottom = snapped(pen_.yAxis.y * area.y + pen_.origin.y);
+    addPixelQuad(texture, {left, top, right - left, bottom - top}, source, tinted, mix);
+}
 
-    const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomRight.x, bottomLeft.x});
-    const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomRight.y, bottomLeft.y});
-    const Color tinted = color * tint_;
-    if (tinted.a == 0 || !std::isfinite(left + right + top + bottom) ||
-        !pixelClip_.intersects({left, top, right - left, bottom - top}))
+void Canvas::addPixelQuad(const Texture* texture, const Rect& pixels, const Rect& source, Color tinted, Mix mix) {
+    const double left = pixels.x;
+    const double right = pixels.right();
+    const double top = pixels.y;
+    const double bottom = pixels.top();
+    if (!std::isfinite(left + right + top + bottom))
+        return;
+    const Rect painted =
+        Rect(std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top))
+            .intersection(pixelClip_);
+    if (painted.empty())
+        return;
+    if (mix == Mix::Replace && covers(painted, pictureArea_))
+        startDrawingOver(painted);
+
+    use(texture, mix);
+    pending_ += painted.width * painted.height;
+    addFanIndices(4);
+    const float u0 = share(source.x, texelSize_.x);
+    const float u1 = share(source.right(), texelSize_.x);
+    const float v0 = share(source.y, texelSize_.y);
+    const float v1 = share(source.top(), texelSize_.y);
+    const auto x0 = static_cast<float>(left);
+    const auto x1 = static_cast<float>(right);
+    const auto y0 = static_cast<float>(top);
+    const auto y1 = static_cast<float>(bottom);
+    frame_.vertices.insert(
+        frame_.vertices.end(),
+        {{x0, y0, tinted, u0, v0}, {x1, y0, tinted, u1, v0}, {x1, y1, tinted, u1, v1}, {x0, y1, tinted, u0, v1}});
+}
+
+void Canvas::addQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix) {
+    const std::array<Corner, 4> corners{{{pen_.apply(Vec2(area.x, area.top())), {source.x, source.y}},
+                                         {pen_.apply(Vec2(area.right(), area.top())), {source.right(), source.y}},
+                                         {pen_.apply(Vec2(area.right(), area.y)), {source.right(), source.top()}},
+                                         {pen_.apply(area.origin()), {source.x, source.top()}}}};
+    const auto [left, right] =
+        std::minmax({corners[0].point.x, corners[1].point.x, corners[2].point.x, corners[3].point.x});
+    const auto [top, bottom] =
+        std::minmax({corners[0].point.y, corners[1].point.y, corners[2].point.y, corners[3].point.y});
+    const Rect painted = Rect(left, top, right - left, bottom - top).intersection(pixelClip_);
+    if (!std::isfinite(left + right + top + bottom) || painted.empty())
         return;
 
-    use(texture, blend);
+    use(texture, mix);
+    pending_ += std::min(areaOf(corners), painted.width * painted.height);
     addFanIndices(4);
-    addVertex(topLeft, {source.x, source.y}, tinted);
-    addVertex(topRight, {source.right(), source.y}, tinted);
-    addVertex(bottomRight, {source.right(), source.top()}, tinted);
-    addVertex(bottomLeft, {source.x, source.top()}, tinted);
+    for (const Corner& corner : corners)
+        addVertex(corner.point, corner.texel, tinted);
 }
 
 void Canvas::fan(const Texture* texture, std::span<const Corner> corners, Color color) {
-    use(texture, Blend::Normal);
-    addFanIndices(static_cast<int>(corners.size()));
-    for (const Corner& corner : corners)
-        addVertex(pen_.apply(corner.point), corner.texel, color * tint_);
+    const Color tinted = color * tint_;
+    if (corners.size() < 3 || tinted.a == 0)
+        return;
+    std::vector<Corner>& pixels = fanCorners_;
+    pixels.clear();
+    Rect bounds(pen_.apply(corners.front().point), {});
+    for (const Corner& corner : corners) {
+        pixels.push_back({pen_.apply(corner.point), corner.texel});
+        bounds = bounds.united({pixels.back().point, {}});
+    }
+    const Rect painted = bounds.intersection(pixelClip_);
+    if (painted.empty())
+        return;
+
+    use(texture, mixOf(texture, tinted, Blend::Normal));
+    pending_ += std::min(areaOf(pixels), painted.width * painted.height);
+    addFanIndices(static_cast<int>(pixels.size()));
+    for (const Corner& corner : pixels)
+        addVertex(corner.point, corner.texel, tinted);
 }
 
-void Canvas::use(const Texture* texture, Blend blend) {
-    if (texture == texture_ && blend == blend_ && !vertices_.empty())
+void Canvas::startDrawingOver(const Rect& painted) {
+    frame_.clear();
+    frame_.clears = !covers(painted, Rect({}, pixelSize_));
+    openVertex_ = openIndex_ = 0;
+    pending_ = 0;
+}
+
+void Canvas::use(const Texture* texture, Mix mix) {
+    if (texture == texture_ && mix == mix_ && frame_.indices.size() > openIndex_)
         return;
     flush();
     texture_ = texture;
-    blend_ = blend;
+    mix_ = mix;
     texelSize_ = texture ? Vec2(1 / texture->size().width, 1 / texture->size().height) : Vec2();
 }
 
 void Canvas::addVertex(Vec2 pixel, Vec2 texel, Color color) {
-    // SDL refuses a whole batch for one coordinate outside the texture.
-    const auto share = [](double texels, double size) {
-        return static_cast<float>(std::clamp((texels + kTexelNudge) * size, 0.0, 1.0));
-    };
-    vertices_.push_back({static_cast<float>(pixel.x), static_cast<float>(pixel.y), color, share(texel.x, texelSize_.x),
-                         share(texel.y, texelSize_.y)});
+    frame_.vertices.push_back({static_cast<float>(pixel.x), static_cast<float>(pixel.y), color,
+                               share(texel.x, texelSize_.x), share(texel.y, texelSize_.y)});
 }
 
 void Canvas::addFanIndices(int corners) {
-    const int first = static_cast<int>(vertices_.size());
-    for (int corner = 2; corner < corners; ++corner) {
-        indices_.push_back(first);
-        indices_.push_back(first + corner - 1);
-        indices_.push_back(first + corner);
-    }
+    const int first = static_cast<int>(frame_.vertices.size() - openVertex_);
+    for (int corner = 2; corner < corners; ++corner)
+        frame_.indices.insert(frame_.indices.end(), {first, first + corner - 1, first + corner});
 }
 
 void Canvas::flush() {
-    if (!indices_.empty() && !pixelClip_.empty()) {
-        ++drawCalls_;
-        if (rasterising_)
-            submit();
+    if (frame_.indices.size() > openIndex_ && !pixelClip_.empty()) {
+        frame_.batches.push_back({.texture = texture_,
+                                  .mix = mix_,
+                                  .clip = pixelClip_,
+                                  .firstVertex = static_cast<int>(openVertex_),
+                                  .vertexCount = static_cast<int>(frame_.vertices.size() - openVertex_),
+                                  .firstIndex = static_cast<int>(openIndex_),
+                                  .indexCount = static_cast<int>(frame_.indices.size() - openIndex_),
+                                  .pixels = pending_});
+    } else {
+        frame_.vertices.resize(openVertex_);
+        frame_.indices.resize(openIndex_);
     }
-    vertices_.clear();
-    indices_.clear();
+    openVertex_ = frame_.vertices.size();
+    openIndex_ = frame_.indices.size();
+    pending_ = 0;
 }
 
-void Canvas::submit() {
+bool Canvas::finish() {
+    flush();
+    // A texture may have changed since a batch took it, as when text adds glyphs: what is drawn is what it holds now.
+    for (Batch& batch : frame_.batches)
+        batch.revision = batch.texture ? batch.texture->revision() : 0;
+    if (!rasterising_ || frame_ == shown_)
+        return false;
     SDL_Renderer* renderer = display_.renderer();
-    const SDL_Rect clip{static_cast<int>(pixelClip_.x), static_cast<int>(pixelClip_.y),
-                        static_cast<int>(pixelClip_.width), static_cast<int>(pixelClip_.height)};
+    if (frame_.clears) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    for (const Batch& batch : frame_.batches)
+        submit(batch);
+    shown_ = frame_;
+    return true;
+}
+
+void Canvas::submit(const Batch& batch) const {
+    SDL_Renderer* renderer = display_.renderer();
+    const SDL_Rect clip{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                        static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
     SDL_RenderSetClipRect(renderer, &clip);
 
-    const SDL_BlendMode mode = blend_ == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = texture_ ? texture_->native() : nullptr;
+    const SDL_BlendMode mode = batch.mix == Mix::Add     ? SDL_BLENDMODE_ADD
+                               : batch.mix == Mix::Blend ? SDL_BLENDMODE_BLEND
+                                                         : SDL_BLENDMODE_NONE;
+    SDL_Texture* texture = batch.texture ? batch.texture->native() : nullptr;
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
     else
         SDL_SetRenderDrawBlendMode(renderer, mode);
 
     static_assert(sizeof(Color) == sizeof(SDL_Color));
-    const Vertex& first = vertices_.front();
+    const Vertex& first = frame_.vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-                          sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(vertices_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+                          sizeof(Vertex), &first.u, sizeof(Vertex), batch.vertexCount,
+                          frame_.indices.data() + batch.firstIndex, batch.indexCount, sizeof(int));
 }
 
 } // namespace qm

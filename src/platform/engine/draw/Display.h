@@ -29,6 +29,8 @@ public:
     SDL_Renderer* renderer() const;
 
     Size designSize() const { return designSize_; }
+    /// What is drawn on, in real pixels.
+    Size pixelSize() const;
     /// Real pixels to the design point.
     double pixelScale() const { return pictureArea().height / designSize_.height; }
     /// Where the picture lies, in real pixels from the top left.
@@ -45,7 +47,6 @@ public:
 private:
     struct Backend;
 
-    Size pixelSize() const;
     double pixelsPerWindowUnit() const;
 
     std::unique_ptr<Backend> backend_;

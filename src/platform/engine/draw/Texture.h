@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/engine/draw/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
     std::size_t bytes() const { return static_cast<std::size_t>(size_.width * size_.height) * sizeof(Color); }
+    /// Whether every pixel is fully opaque: such a picture hides what lies beneath it.
+    bool isOpaque() const { return opaque_; }
+    /// Changes with every change of the pixels, and no two textures share one: equal revisions show equal pixels.
+    std::uint64_t revision() const { return revision_; }
 
     /// Replaces the pixels of a rectangle, whose top left is (x, y).
     void update(int x, int y, const Image& image);
@@ -28,6 +33,8 @@ public:
 private:
     std::string name_;
     Size size_;
+    bool opaque_ = true;
+    std::uint64_t revision_ = 0;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> native_;
 };
 

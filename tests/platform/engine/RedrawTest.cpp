@@ -1,0 +1,137 @@
+// What a frame draws, and when: only what is seen, and nothing while the picture stays as it is.
+
+#include "platform/core/Mailbox.h"
+#include "platform/core/Timers.h"
+#include "platform/engine/draw/Canvas.h"
+#include "platform/engine/draw/Texture.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/native/ui/Toast.h"
+#include "tests/support/EngineTest.h"
+
+namespace qm {
+namespace {
+
+constexpr Color kRed(255, 0, 0), kBlue(0, 0, 255);
+constexpr double kWindowPixels = 960.0 * 640;
+
+class RedrawTest : public EngineTest {
+protected:
+    /// The frames that were drawn in so many seconds.
+    int framesDrawnIn(double seconds) {
+        int drawn = 0;
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            step();
+            drawn += engine.draw() ? 1 : 0;
+        }
+        return drawn;
+    }
+
+    std::shared_ptr<Texture> plain(Color color, int width = 960, int height = 640) {
+        return std::make_shared<Texture>(Image(width, height, color));
+    }
+};
+
+TEST_F(RedrawTest, AnOpaqueBackdropHidesWhatLiesBeneathItAndIsCopied) {
+    scene().add<ColorLayer>(kRed, windowSize());
+    scene().add<Sprite>(SpriteFrame::of(plain(kBlue))).setAnchor(Anchor::bottomLeft);
+    auto& glass = scene().addAt<Sprite>({100, 100}, SpriteFrame::of(plain({0, 255, 0, 128}, 10, 10)));
+    engine.draw();
+    // Neither the black beneath nor the red layer is drawn: the backdrop, and the glass over it.
+    EXPECT_EQ(engine.canvas().drawCalls(), 2);
+    EXPECT_EQ(engine.canvas().pixelsWritten(), kWindowPixels + 100);
+    EXPECT_EQ(pixelAt({300, 300}), kBlue);
+    const Color glassy = pixelAt({100, 100});
+    EXPECT_EQ(glassy.r, 0);
+    EXPECT_NEAR(glassy.g, 128, 1);
+    EXPECT_NEAR(glassy.b, 127, 1);
+    glass.removeFromParent();
+
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> change;
+        Vec2 point;
+        Color expected;
+    };
+    // Each backdrop lets the red through where it must, and hides it where it can.
+    const std::vector<Case> cases{
+        {"faded", [](Sprite& s) { s.setOpacity(128); }, {480, 5}, Color(127, 0, 128)},
+        {"short of the window", [](Sprite& s) { s.setPositionY(10); }, {480, 5}, kRed},
+        {"turned", [](Sprite& s) { s.setRotation(1); }, {3, 600}, kRed},
+        {"tinted",
+         [](Sprite& s) {
+             s.setColor({0, 0, 128});
+         },
+         {480, 5},
+         Color(0, 0, 128)},
+    };
+    for (const Case& each : cases) {
+        Scene& fresh = engine.runScene();
+        fresh.add<ColorLayer>(kRed, windowSize());
+        auto& backdrop = fresh.add<Sprite>(SpriteFrame::of(plain(kBlue)));
+        backdrop.setAnchor(Anchor::bottomLeft);
+        each.change(backdrop);
+        EXPECT_EQ(pixelAt(each.point), each.expected) << each.name;
+    }
+}
+
+TEST_F(RedrawTest, AFrameLikeTheShownOneIsNotDrawnAndAnyChangeIsDrawn) {
+    auto texture = plain({10, 20, 30}, 40, 40);
+    auto& sprite = scene().addAt<Sprite>({100, 100}, SpriteFrame::of(texture));
+    EXPECT_TRUE(engine.draw());
+    EXPECT_FALSE(engine.draw());
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"moved",
+         [&] {
+             sprite.setPosition({101, 100});
+         }},
+        {"faded", [&] { sprite.setOpacity(200); }},
+        {"hidden", [&] { sprite.setVisible(false); }},
+        {"shown", [&] { sprite.setVisible(true); }},
+        {"new pixels, same place", [&] { texture->update(0, 0, Image(40, 40, kRed)); }},
+        {"a new node", [&] { scene().add<ColorLayer>(kBlue, Size(5, 5)); }},
+        {"the display forgot it", [&] { engine.canvas().forgetShown(); }},
+    };
+    for (const Case& each : cases) {
+        each.change();
+        EXPECT_TRUE(engine.draw()) << each.name;
+        EXPECT_FALSE(engine.draw()) << each.name;
+    }
+    EXPECT_EQ(pixelAt({100, 100}), Color(200, 0, 0));
+}
+
+TEST_F(RedrawTest, AChangeAfterAStillStretchIsDrawnInTheFrameThatMakesIt) {
+    auto& sign = scene().addAt<Sprite>({100, 100}, SpriteFrame::of(plain(kBlue, 40, 40)));
+    const auto turnRed = [&] { sign.setColor(kRed); };
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        /// The frame, from the start, that brings the change.
+        int frame;
+    };
+    const std::vector<Case> cases{
+        {"a timer", [&] { Timers::fun_Instance().after(sign, 2, turnRed); }, 120},
+        {"a reply", [&] { Mailbox::fun_Instance().post(sign, turnRed); }, 1},
+        {"a toast", [] { ui::pop::show("到了"); }, 1},
+    };
+    for (const Case& each : cases) {
+        sign.setColor(Color::white());
+        framesDrawnIn(5); // the toast of the case before fades
+        ASSERT_EQ(framesDrawnIn(2), 0) << each.name;
+        const Image still = display.capture();
+        each.start();
+        for (int frame = 1; frame <= each.frame; ++frame) {
+            step();
+            ASSERT_EQ(engine.draw(), frame == each.frame) << each.name << " in frame " << frame;
+        }
+        EXPECT_NE(display.capture().pixels, still.pixels) << each.name;
+    }
+}
+
+} // namespace
+} // namespace qm
