@@ -59,7 +59,10 @@ Server::Server(Content content, ServerSetup setup)
     : content_(std::move(content)),
       database_(setup.database),
       dice_(setup.diceSeed),
-      resources_{content_, modules_, database_, sessions_, dice_, std::move(setup.host), setup.port},
+      resources_{content_,   modules_,
+                 database_,  sessions_,
+                 dice_,      std::move(setup.host),
+                 setup.port, std::move(setup.channelKey)},
       clock_(std::move(setup.clock)) {
     addAllModules(modules_);
     for (const auto& [name, act] : content_.settings["town"]["acts"].members()) {

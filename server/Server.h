@@ -26,6 +26,8 @@ struct ServerSetup {
     /// Seconds since 1970.
     std::function<std::int64_t()> clock;
     std::uint64_t diceSeed = 1;
+    /// What the host of the channel's logins signs their tickets with; see `zq::signTicket`.
+    std::string channelKey;
 };
 
 /// The practice server without its sockets: it takes frames from peers and answers them, one transaction for each.
@@ -45,6 +47,7 @@ public:
     /// The file at an HTTP path, or null.
     const std::string* file(std::string_view path) const;
     const Content& content() const { return content_; }
+    const std::string& channelKey() const { return resources_.channelKey; }
 
     /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.
     void transact(const std::function<void(World&)>& work);

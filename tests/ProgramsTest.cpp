@@ -79,10 +79,11 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     };
     const std::string display = ':' + screen.awaitLine(isNumber, "display number");
     RunningServer server(state / "server");
-    Process client = startProgram("quelmarch",
-                                  {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state",
-                                   state / "client", "--player", "newcomer"},
-                                  display);
+    Process client =
+        startProgram("quelmarch",
+                     {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state", state / "client",
+                      "--player", "newcomer", "--channel-key", state / "server/channel.key"},
+                     display);
 
     const auto awaitRecord = [&](std::string_view text) {
         const auto isThere = [&] {
@@ -135,7 +136,8 @@ TEST(Programs, WhatTheServerAcknowledgedSurvivesItsDeath) {
     first.process.stop(SIGKILL);
     for (const auto& file : std::filesystem::directory_iterator(state.path()))
         EXPECT_EQ(readFile(file)->find(std::string(32, 'a')), std::string::npos) << "the digest is in " << file;
-    EXPECT_EQ(RunningServer(state.path()).ask(accountRequest("login")).value()["token"], "sailor");
+    EXPECT_THAT(RunningServer(state.path()).ask(accountRequest("login")).value()["token"].toString(),
+                testing::MatchesRegex("[0-9a-f]{64}"));
 }
 
 TEST(Programs, ABadOptionGetsOneLineAndAFailingStatus) {

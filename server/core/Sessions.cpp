@@ -1,8 +1,16 @@
 #include "server/core/Sessions.h"
 
+#include "platform/native/zq/Bytes.h"
+
 #include <algorithm>
 
 namespace qm::server {
+namespace {
+
+/// 256 bits.
+constexpr std::size_t kPassBytes = 32;
+
+} // namespace
 
 void Sessions::logIn(Peer& peer, int memberId, std::string id) {
     Session& session = sessions_.at(&peer);
@@ -28,6 +36,20 @@ std::vector<int> Sessions::members(Service service) const {
     }
     std::ranges::sort(ids);
     return ids;
+}
+
+std::string Sessions::issuePass(std::string identity, std::int64_t now) {
+    std::erase_if(passes_, [now](const auto& entry) { return entry.second.expiry <= now; });
+    std::string pass = zq::toHex(zq::randomBytes(kPassBytes));
+    passes_[pass] = {std::move(identity), now + kPassLifetime};
+    return pass;
+}
+
+std::optional<std::string> Sessions::holderOf(std::string_view pass, std::int64_t now) const {
+    const auto found = passes_.find(pass);
+    if (found == passes_.end() || found->second.expiry <= now)
+        return std::nullopt;
+    return found->second.identity;
 }
 
 void Sessions::logOut(int memberId, Service service) {

@@ -2,9 +2,11 @@
 
 #include "server/core/Peer.h"
 
+#include <cstdint>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::server {
@@ -31,15 +33,24 @@ public:
     /// In the order of their ids.
     std::vector<int> members(Service service) const;
 
-    /// Notes that the account server has seen this account log in.
-    void admit(std::string identity) { admitted_.insert(std::move(identity)); }
-    bool isAdmitted(const std::string& identity) const { return admitted_.contains(identity); }
+    /// How long a pass of the account server opens the game login.
+    static constexpr std::int64_t kPassLifetime = 24 * 3600;
+
+    /// A new pass for the account, which nobody can guess: the account server hands it out after a login.
+    std::string issuePass(std::string identity, std::int64_t now);
+    /// The account of a pass that has not expired, or nothing.
+    std::optional<std::string> holderOf(std::string_view pass, std::int64_t now) const;
 
 private:
+    struct Pass {
+        std::string identity;
+        std::int64_t expiry = 0;
+    };
+
     void logOut(int memberId, Service service);
 
     std::map<Peer*, Session> sessions_;
-    std::set<std::string> admitted_;
+    std::map<std::string, Pass, std::less<>> passes_;
 };
 
 } // namespace qm::server

@@ -14,7 +14,8 @@ namespace {
 
 enum class VersionStatus { Current = 1, NewResources = 4 };
 
-constexpr int kLongestToken = 32;
+constexpr int kLongestToken = 128;
+constexpr int kLongestName = 20;
 constexpr int kLongestPlatform = 8;
 constexpr int kDigestLength = 32;
 
@@ -53,27 +54,24 @@ Value noticeBoard(const World& world) {
 }
 
 Value version(Request& request) {
-    const std::string platform = request.text("platform", kLongestPlatform);
-    const std::string token = request.text("token", kLongestToken);
+    // Well formed, though nothing is kept of them: a channel's account shows its ticket at the game login.
+    request.text("platform", kLongestPlatform);
+    request.text("token", kLongestToken);
     const Content& content = request.resources.content;
     const bool current = request.integer("dbVer") == content.dbVer;
     const Value dataFile{{"baseUrl", request.filesUrl()},
                          {"name", content.dataFileName()},
                          {"path", "appassets/mp3/"},
                          {"size", sizeOfFile(request, content.dataFileName())}};
-    Value reply{{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
-                {"dbVer", content.dbVer},
-                {"resVer", request.integer("resVer")},
-                {"resData", current ? Value::array() : Value::row(dataFile)},
-                {"cfgVer", versionOf(request.settings("config").dump())},
-                {"cfgData", request.settings("config")},
-                {"noticeVer", versionOf(noticeBoard(request).dump())},
-                {"server", zoneEntries(request).column(1)},
-                {"isVip", 0}};
-    // The channel has vouched for its account. One of the game's own must show its password.
-    if (!isOwnChannel(platform) && !token.empty())
-        request.resources.sessions.admit(identityOf(platform, token));
-    return reply;
+    return {{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
+            {"dbVer", content.dbVer},
+            {"resVer", request.integer("resVer")},
+            {"resData", current ? Value::array() : Value::row(dataFile)},
+            {"cfgVer", versionOf(request.settings("config").dump())},
+            {"cfgData", request.settings("config")},
+            {"noticeVer", versionOf(noticeBoard(request).dump())},
+            {"server", zoneEntries(request).column(1)},
+            {"isVip", 0}};
 }
 
 std::string passwordDigest(const Request& request) {
@@ -83,7 +81,7 @@ std::string passwordDigest(const Request& request) {
 }
 
 Value regist(Request& request) {
-    const std::string name = request.text("token", 20);
+    const std::string name = request.text("token", kLongestName);
     const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '@' || c == '.' || c == '_'; };
     require(name.size() >= 5 && std::ranges::all_of(name, isAllowed), "账号需要5到20位字母、数字或“@._”");
     require(!request.books.find<Registration>(name), "这个账号已经被注册了");
@@ -92,13 +90,12 @@ Value regist(Request& request) {
 }
 
 Value login(Request& request) {
-    const std::string name = request.text("token", kLongestToken);
+    const std::string name = request.text("token", kLongestName);
     const std::string platform = request.text("platform", kLongestPlatform);
     require(isOwnChannel(platform));
     // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
     require(request.books.open<Registration>(name).password.matches(passwordDigest(request)), "账号或密码错误");
-    request.resources.sessions.admit(identityOf(platform, name));
-    return {{"token", name}};
+    return {{"token", request.resources.sessions.issuePass(identityOf(platform, name), request.now)}};
 }
 
 Value servers(Request& request) {
