@@ -131,6 +131,25 @@ TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
     EXPECT_EQ(caller->logIn("newcomer", "reef")["account"]["isNew"], 1);
 }
 
+TEST_F(LoginModulesTest, ANameThatLooksLikeATakenOneIsRefused) {
+    logIn("newcomer");
+    const char* const lookalikes[] = {
+        "海老板\u200b", "\u200d海老板", "海\u202e老板", "\ufeff海老板", "海老板\u3000", "\u00a0海老板", "海老\u180e板",
+        "海老板\ufe0f", "海老板\u3164", "海老\u2028板",
+    };
+    for (const char* name : lookalikes)
+        EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 1}}, "不能使用的字符")) << name;
+    call(home::createrole, {{"nickname", "Skipper"}, {"gender", 1}});
+
+    drive::Caller stranger(**server);
+    stranger.logIn("stranger", "harbour");
+    for (const char* name : {"SKIPPER", "ｓｋｉｐｐｅｒ", "Ｓkipper"}) {
+        const Value reply = stranger.attempt(home::createrole.name, {{"nickname", name}, {"gender", 1}});
+        EXPECT_THAT(reply["description"].toString(), testing::HasSubstr("已经有人使用")) << name;
+    }
+    stranger.call(home::createrole.name, {{"nickname", "Skipper号"}, {"gender", 1}});
+}
+
 TEST_F(LoginModulesTest, TutorialGroupsCanOnlyBeFinished) {
     logIn("rookie", {{"newer", "1,101,201"}});
     call(home::newer, {{"newer", "0,101,201"}});
