@@ -20,6 +20,11 @@ void Sessions::logIn(Peer& peer, int memberId, std::string id) {
     session.id = std::move(id);
 }
 
+Peer* Sessions::peerWith(std::uint64_t serial) const {
+    const auto found = std::ranges::find(sessions_, serial, [](const auto& entry) { return entry.second.serial; });
+    return found == sessions_.end() ? nullptr : found->first;
+}
+
 Peer* Sessions::peerOf(int memberId, Service service) const {
     for (const auto& [peer, session] : sessions_) {
         if (memberId != 0 && session.memberId == memberId && session.service == service)
@@ -53,8 +58,11 @@ std::optional<std::string> Sessions::holderOf(std::string_view pass, std::int64_
 }
 
 void Sessions::logOut(int memberId, Service service) {
-    if (Peer* peer = peerOf(memberId, service))
-        sessions_[peer] = {service};
+    if (Peer* peer = peerOf(memberId, service)) {
+        Session& session = sessions_.at(peer);
+        session.memberId = 0;
+        session.id.clear();
+    }
 }
 
 } // namespace qm::server

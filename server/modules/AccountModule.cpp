@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace qm::server {
@@ -80,21 +81,59 @@ std::string passwordDigest(const Request& request) {
     return digest;
 }
 
-Value regist(Request& request) {
+/// The name of a new account, which nobody has.
+std::string freeName(Request& request) {
     const std::string name = request.text("token", kLongestName);
     const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '@' || c == '.' || c == '_'; };
     require(name.size() >= 5 && std::ranges::all_of(name, isAllowed), "账号需要5到20位字母、数字或“@._”");
     require(!request.books.find<Registration>(name), "这个账号已经被注册了");
-    request.books.open<Registration>(name).password = Password::of(passwordDigest(request));
+    return name;
+}
+
+std::function<Value()> hashNewPassword(Request& request) {
+    freeName(request);
+    return [digest = passwordDigest(request)] { return Value(Password::of(digest)); };
+}
+
+Value regist(Request& request) {
+    request.books.open<Registration>(freeName(request)).password = request.prepared.as<Password>();
     return {};
+}
+
+/// What a wrong password slows down: further tries of the account, and of the connection.
+std::array<std::string, 2> guessersOf(const Request& request, const std::string& name) {
+    return {"account:" + name, fmt::format("connection:{}", request.connection)};
+}
+
+std::function<Value()> checkPassword(Request& request) {
+    const std::string name = request.text("token", kLongestName);
+    require(isOwnChannel(request.text("platform", kLongestPlatform)));
+    for (const std::string& guesser : guessersOf(request, name)) {
+        const std::int64_t wait = request.resources.sessions.guesses().wait(guesser, request.now);
+        require(wait == 0, fmt::format("密码错误次数太多，请{}秒后再试", wait));
+    }
+    // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
+    const Password stored = request.books.open<Registration>(name).password;
+    return [stored, digest = passwordDigest(request)] {
+        return Value{{"salt", stored.salt}, {"matches", stored.matches(digest)}};
+    };
 }
 
 Value login(Request& request) {
     const std::string name = request.text("token", kLongestName);
     const std::string platform = request.text("platform", kLongestPlatform);
-    require(isOwnChannel(platform));
-    // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
-    require(request.books.open<Registration>(name).password.matches(passwordDigest(request)), "账号或密码错误");
+    Throttle& guesses = request.resources.sessions.guesses();
+    // The password may have been set since it was checked, and the check is then no answer.
+    const bool matches = request.prepared["matches"].toBool() &&
+                         request.prepared["salt"] == request.books.open<Registration>(name).password.salt;
+    const auto [account, connection] = guessersOf(request, name);
+    if (matches) {
+        guesses.forgive(account);
+    } else {
+        guesses.fail(account, request.now);
+        guesses.fail(connection, request.now);
+    }
+    require(matches, "账号或密码错误");
     return {{"token", request.resources.sessions.issuePass(identityOf(platform, name), request.now)}};
 }
 
@@ -112,8 +151,8 @@ void addAccountModule(Modules& modules) {
     modules.on(NetModule::account::version, version, Access::Account);
     modules.on(NetModule::account::notice, noticeBoard, Access::Account);
     modules.on(NetModule::account::server, servers, Access::Account);
-    modules.on(NetModule::account::regist, regist, Access::Account);
-    modules.on(NetModule::account::login, login, Access::Account);
+    modules.on(NetModule::account::regist, regist, Access::Account, hashNewPassword);
+    modules.on(NetModule::account::login, login, Access::Account, checkPassword);
     modules.on(NetModule::account::forget, forget, Access::Account);
 }
 
