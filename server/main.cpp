@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
                                                .port = listener.port(),
                                                .clock = [] { return std::time(nullptr); },
                                                .diceSeed = std::random_device()(),
-                                               .channelKey = server::channelKeyIn(state)});
+                                               .channelKey = server::channelKeyIn(state),
+                                               .offload = listener.offload()});
     std::cout << "listening on 127.0.0.1:" << listener.port() << std::endl;
     listener.run(server);
     return 0;
