@@ -54,6 +54,31 @@ TEST_F(LoginModulesTest, AnOwnAccountEntersOnlyWithAPassThatItsPasswordEarned) {
     EXPECT_TRUE(refuses(login::login, gameLogin(pass, "201"), "登录已过期"));
 }
 
+TEST_F(LoginModulesTest, RepeatedWrongPasswordsMustWaitLongerEachTime) {
+    start();
+    call(account::regist, credentials("skipper", "secret"));
+    const auto wrong = [&] { return refuses(account::login, credentials("skipper", "wrong"), "账号或密码错误"); };
+    for (int free = 0; free < Throttle::kFreeTries; ++free)
+        EXPECT_TRUE(wrong());
+    EXPECT_TRUE(refuses(account::login, credentials("skipper", "secret"), "请1秒后再试")) << "nor is it checked";
+    advance(1);
+    EXPECT_TRUE(wrong());
+    EXPECT_TRUE(refuses(account::login, credentials("skipper", "secret"), "请2秒后再试"));
+    drive::Caller elsewhere(**server);
+    EXPECT_THAT(elsewhere.attempt(account::login.name, credentials("skipper", "secret"))["description"].toString(),
+                testing::HasSubstr("请2秒后再试"))
+        << "the account is guarded on every connection";
+    EXPECT_TRUE(refuses(account::login, credentials("sailor", "secret"), "请2秒后再试")) << "and so is the connection";
+    EXPECT_TRUE(elsewhere.attempt(account::login.name, credentials("sailor", "secret")).has("description"));
+
+    advance(2);
+    call(account::login, credentials("skipper", "secret"));
+    EXPECT_TRUE(wrong());
+    EXPECT_THAT(elsewhere.attempt(account::login.name, credentials("skipper", "wrong"))["description"].toString(),
+                testing::HasSubstr("账号或密码错误"))
+        << "a right password forgives the account";
+}
+
 TEST_F(LoginModulesTest, AChannelAccountEntersOnlyWithATicketOfTheServersKey) {
     start();
     const std::string& key = (*server)->channelKey();
@@ -134,8 +159,8 @@ TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
 TEST_F(LoginModulesTest, ANameThatLooksLikeATakenOneIsRefused) {
     logIn("newcomer");
     const char* const lookalikes[] = {
-        "海老板\u200b", "\u200d海老板", "海\u202e老板", "\ufeff海老板", "海老板\u3000", "\u00a0海老板", "海老\u180e板",
-        "海老板\ufe0f", "海老板\u3164", "海老\u2028板",
+        "海老板\u200b", "\u200d海老板", "海\u202e老板", "\ufeff海老板", "海老板\u3000",
+        "\u00a0海老板", "海老\u180e板", "海老板\ufe0f", "海老板\u3164", "海老\u2028板",
     };
     for (const char* name : lookalikes)
         EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 1}}, "不能使用的字符")) << name;
