@@ -4,15 +4,23 @@
 #include "server/Server.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <list>
+#include <thread>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace qm::server {
 namespace {
@@ -28,32 +36,125 @@ constexpr auto kHttpLimit = 30s;
 constexpr auto kAcceptPause = 100ms;
 /// How often the server's clock is looked at.
 constexpr auto kClockPeriod = 1s;
-/// A peer that leaves this much unread has stopped listening.
+/// How long a connection may stay without a login, and how long one frame may take to arrive.
+constexpr auto kLoginPatience = 60s;
+constexpr auto kFrameTime = 10s;
+/// What a connection may send before its login: a login needs a few hundred bytes.
+constexpr std::size_t kStrangersFrame = 4096;
+/// What one read takes at most.
+constexpr std::size_t kChunk = 64 * 1024;
+/// A peer that leaves this much unread is not heard until it reads; one that leaves twice a frame has stopped
+/// listening.
+constexpr std::size_t kDeafness = 1 << 20;
 constexpr std::size_t kMaxBacklog = 2 * zq::kMaxFrameSize;
+/// What all connections together may hold in frames that are coming or going.
+constexpr std::size_t kAllBuffers = 256 << 20;
+/// A frame's buffer larger than this goes back to the system once the frame is done.
+constexpr std::size_t kLargeBuffer = 256 * 1024;
+/// Descriptors that strangers may never take: a quarter of all, and some for the server's own files.
+constexpr rlim_t kOwnFiles = 32;
 
 using HttpRequest = http::request<http::empty_body>;
 
-/// One WebSocket. Its pending operations keep it alive.
-class Connection : public Peer, public std::enable_shared_from_this<Connection> {
+/// The descriptor limit, raised to what the system allows.
+rlim_t raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised{limit.rlim_max, limit.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : limit.rlim_cur;
+}
+
+/// The bytes in the frames of all connections.
+class Buffers {
 public:
-    Connection(Server& server, tcp::socket socket) : server_(server), socket_(std::move(socket)) {
+    /// Whether `more` bytes fit.
+    bool take(std::size_t more) {
+        if (held_ + more > kAllBuffers)
+            return false;
+        held_ += more;
+        return true;
+    }
+    void give(std::size_t bytes) { held_ -= std::min(bytes, held_); }
+
+private:
+    std::size_t held_ = 0;
+};
+
+/// Sockets whose far end has not logged in. Past a number that leaves a reserve of descriptors for players, the
+/// oldest is turned out for each newcomer, so that idle strangers can never lock players out.
+class Strangers {
+public:
+    class Member {
+    public:
+        virtual ~Member() = default;
+        virtual void turnOut() = 0;
+
+    private:
+        friend class Strangers;
+        std::optional<std::list<Member*>::iterator> place_;
+    };
+
+    explicit Strangers(std::size_t most) : most_(most) {}
+
+    void admit(Member& member) {
+        if (members_.size() >= most_) {
+            Member& oldest = *members_.front();
+            leave(oldest);
+            oldest.turnOut();
+        }
+        member.place_ = members_.insert(members_.end(), &member);
+    }
+    void leave(Member& member) {
+        if (const auto place = std::exchange(member.place_, std::nullopt))
+            members_.erase(*place);
+    }
+
+private:
+    std::size_t most_;
+    std::list<Member*> members_;
+};
+
+struct Shared {
+    Server& server;
+    Buffers& buffers;
+    Strangers& strangers;
+};
+
+/// One WebSocket. Its pending operations keep it alive.
+class Connection : public Peer, public Strangers::Member, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Shared shared, tcp::socket socket)
+        : shared_(shared), socket_(std::move(socket)), deadline_(socket_.get_executor()) {
         socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        socket_.read_message_max(zq::kMaxFrameSize);
+        socket_.read_message_max(kStrangersFrame);
+    }
+
+    ~Connection() override {
+        shared_.strangers.leave(*this);
+        shared_.buffers.give(counted_ + backlog_);
     }
 
     void accept(const HttpRequest& upgrade, Service service) {
+        shared_.strangers.admit(*this);
+        waitAtMost(kLoginPatience);
         socket_.async_accept(upgrade, [self = shared_from_this(), service](beast::error_code error) {
             if (error)
-                return;
-            self->server_.connect(*self, service);
+                return self->close();
+            self->shared_.server.connect(*self, service);
+            self->connected_ = true;
             self->read();
         });
     }
 
     void send(std::string frame) override {
-        backlog_ += frame.size();
-        if (backlog_ > kMaxBacklog)
+        if (backlog_ + frame.size() > kMaxBacklog || !shared_.buffers.take(frame.size()))
             return close();
+        backlog_ += frame.size();
         outbox_.push_back(std::move(frame));
         if (outbox_.size() == 1)
             write();
@@ -61,20 +162,60 @@ public:
 
     void close() override {
         beast::error_code ignored;
+        deadline_.cancel();
         socket_.next_layer().close(ignored);
+        // Later, since the server may be the caller.
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            if (std::exchange(self->connected_, false))
+                self->shared_.server.disconnect(*self);
+        });
     }
+
+    void turnOut() override { close(); }
 
 private:
     void read() {
-        socket_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error || !self->socket_.got_text() || !self->socket_.next_layer().is_open()) {
-                self->close();
-                return self->server_.disconnect(*self);
-            }
-            self->server_.receive(*self, beast::buffers_to_string(self->buffer_.data()));
-            self->buffer_.clear();
-            self->read();
-        });
+        if (backlog_ > kDeafness) {
+            paused_ = true;
+            return waitAtMost(kLoginPatience);
+        }
+        socket_.async_read_some(
+            buffer_, kChunk, [self = shared_from_this()](beast::error_code error, std::size_t) { self->take(error); });
+    }
+
+    void take(beast::error_code error) {
+        if (error || !connected_ || !socket_.next_layer().is_open() || !shared_.buffers.take(buffer_.size() - counted_))
+            return close();
+        if (counted_ == 0)
+            waitAtMost(kFrameTime);
+        counted_ = buffer_.size();
+        if (!socket_.is_message_done())
+            return read();
+        if (!socket_.got_text())
+            return take(websocket::error::bad_opcode);
+
+        shared_.server.receive(*this, beast::buffers_to_string(buffer_.data()));
+        shared_.buffers.give(std::exchange(counted_, 0));
+        buffer_.clear();
+        if (buffer_.capacity() > kLargeBuffer) {
+            buffer_ = beast::flat_buffer();
+            malloc_trim(0);
+        }
+        listen();
+    }
+
+    /// Reads the next frame, with the limits that fit a peer with or without a login.
+    void listen() {
+        if (!connected_)
+            return;
+        if (shared_.server.hasLoggedIn(*this)) {
+            shared_.strangers.leave(*this);
+            socket_.read_message_max(zq::kMaxFrameSize);
+            deadline_.cancel();
+        } else {
+            waitAtMost(kLoginPatience);
+        }
+        read();
     }
 
     void write() {
@@ -83,25 +224,44 @@ private:
                                 if (error)
                                     return self->close();
                                 self->backlog_ -= written;
+                                self->shared_.buffers.give(written);
                                 self->outbox_.pop_front();
                                 if (!self->outbox_.empty())
                                     self->write();
+                                if (self->backlog_ <= kDeafness && std::exchange(self->paused_, false))
+                                    self->listen();
                             });
     }
 
-    Server& server_;
+    /// Closes the connection unless it is asked again, or told that it may wait, within the time.
+    void waitAtMost(std::chrono::seconds time) {
+        deadline_.expires_after(time);
+        deadline_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->close();
+        });
+    }
+
+    Shared shared_;
     websocket::stream<tcp::socket> socket_;
+    asio::steady_timer deadline_;
     beast::flat_buffer buffer_;
+    /// What of `buffer_` is counted in `Buffers`.
+    std::size_t counted_ = 0;
     std::deque<std::string> outbox_;
     std::size_t backlog_ = 0;
+    bool paused_ = false;
+    bool connected_ = false;
 };
 
 /// One HTTP request: for a file, or for an upgrade to a WebSocket.
-class Visit : public std::enable_shared_from_this<Visit> {
+class Visit : public Strangers::Member, public std::enable_shared_from_this<Visit> {
 public:
-    Visit(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {}
+    Visit(Shared shared, tcp::socket socket) : shared_(shared), stream_(std::move(socket)) {}
+    ~Visit() override { shared_.strangers.leave(*this); }
 
     void start() {
+        shared_.strangers.admit(*this);
         stream_.expires_after(kHttpLimit);
         http::async_read(stream_, buffer_, request_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error)
@@ -109,15 +269,20 @@ public:
         });
     }
 
+    void turnOut() override { stream_.close(); }
+
 private:
     void route() {
         const std::string path(request_.target());
         // Only browsers name an origin, and a web page has no business with the player's local server.
         if (request_.count(http::field::origin) > 0)
             return respond(http::status::forbidden);
-        if (const auto service = Server::serviceAt(path); service && websocket::is_upgrade(request_))
-            return std::make_shared<Connection>(server_, stream_.release_socket())->accept(request_, *service);
-        if (const std::string* file = server_.file(path); file && request_.method() == http::verb::get)
+        if (const auto service = Server::serviceAt(path); service && websocket::is_upgrade(request_)) {
+            shared_.strangers.leave(*this);
+            stream_.expires_never();
+            return std::make_shared<Connection>(shared_, stream_.release_socket())->accept(request_, *service);
+        }
+        if (const std::string* file = shared_.server.file(path); file && request_.method() == http::verb::get)
             return respond(http::status::ok, *file);
         respond(http::status::not_found);
     }
@@ -130,7 +295,7 @@ private:
         http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code, std::size_t) {});
     }
 
-    Server& server_;
+    Shared shared_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     HttpRequest request_;
@@ -140,11 +305,21 @@ private:
 } // namespace
 
 struct Listener::Sockets {
+    // Declared before the loop, which frees the connections that count in them.
+    Buffers buffers;
+    Strangers strangers;
     asio::io_context loop;
     tcp::acceptor acceptor;
     asio::signal_set signals{loop, SIGINT, SIGTERM};
     asio::steady_timer pause{loop};
     asio::steady_timer clock{loop};
+    asio::thread_pool workers;
+
+    Sockets(int port, rlim_t descriptors)
+        : strangers(std::max<rlim_t>(16, descriptors - descriptors / 4 - kOwnFiles)),
+          acceptor(loop, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}),
+          // Each hash takes a core and 32 MiB; the serving thread keeps a core of its own.
+          workers(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)) {}
 
     void keepTime(Server& server) {
         clock.expires_after(kClockPeriod);
@@ -160,8 +335,6 @@ struct Listener::Sockets {
         });
     }
 
-    explicit Sockets(int port) : acceptor(loop, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {}
-
     void accept(Server& server) {
         acceptor.async_accept([this, &server](beast::error_code error, tcp::socket socket) {
             if (error) {
@@ -170,18 +343,34 @@ struct Listener::Sockets {
                 return pause.async_wait([this, &server](beast::error_code) { accept(server); });
             }
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<Visit>(server, std::move(socket))->start();
+            std::make_shared<Visit>(Shared{server, buffers, strangers}, std::move(socket))->start();
             accept(server);
         });
     }
 };
 
-Listener::Listener(int port) : sockets_(std::make_unique<Sockets>(port)) {}
+Listener::Listener(int port) {
+    // Large blocks, such as a long frame's, go back to the system when they are freed.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    sockets_ = std::make_unique<Sockets>(port, raiseDescriptorLimit());
+}
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    sockets_->workers.join();
+}
 
 int Listener::port() const {
     return sockets_->acceptor.local_endpoint().port();
+}
+
+std::function<void(std::function<void()>, std::function<void()>)> Listener::offload() {
+    return [sockets = sockets_.get()](std::function<void()> work, std::function<void()> then) {
+        asio::post(sockets->workers, [sockets, work = std::move(work), then = std::move(then)]() mutable {
+            work();
+            asio::post(sockets->loop, std::move(then));
+        });
+    };
 }
 
 void Listener::run(Server& server) {

@@ -14,6 +14,9 @@
 namespace qm::server {
 namespace {
 
+/// Requests that a connection may send while one of its own is away. An honest client waits for its login's reply.
+constexpr std::size_t kMostWaiting = 16;
+
 Service serviceFor(Access access) {
     switch (access) {
     case Access::Account:
@@ -59,8 +62,15 @@ Server::Server(Content content, ServerSetup setup)
     : content_(std::move(content)),
       database_(setup.database),
       dice_(setup.diceSeed),
-      resources_{content_, modules_, database_, sessions_, dice_, std::move(setup.host), setup.port},
-      clock_(std::move(setup.clock)) {
+      resources_{content_,   modules_,
+                 database_,  sessions_,
+                 dice_,      std::move(setup.host),
+                 setup.port, std::move(setup.channelKey)},
+      clock_(std::move(setup.clock)),
+      offload_(setup.offload ? std::move(setup.offload) : [](std::function<void()> work, std::function<void()> then) {
+          work();
+          then();
+      }) {
     addAllModules(modules_);
     for (const auto& [name, act] : content_.settings["town"]["acts"].members()) {
         if (!modules_.townAct(name))
@@ -81,19 +91,30 @@ std::optional<Service> Server::serviceAt(std::string_view path) {
 }
 
 void Server::receive(Peer& peer, std::string_view frame) {
+    Sessions::Session& session = sessions_.of(peer);
+    if (session.away) {
+        if (session.waiting.size() >= kMostWaiting)
+            return peer.close();
+        session.waiting.emplace_back(frame);
+        return;
+    }
     const auto message = zq::WireMessage::decode(frame);
     if (!message)
         return peer.close();
+    guarded(peer, *message, [&] { serve(peer, *message); });
+}
+
+void Server::guarded(Peer& peer, const zq::WireMessage& message, const std::function<void()>& work) {
     try {
-        serve(peer, *message);
+        work();
     } catch (const Refusal& refusal) {
-        sendRefusal(peer, *message, refusal.what());
+        sendRefusal(peer, message, refusal.what());
     } catch (const StateUnusable& error) {
-        reportError(fmt::format("the server failed at {}: {}", message->action, error.what()));
-        sendRefusal(peer, *message, "服务器无法保存数据，本次操作没有生效");
+        reportError(fmt::format("the server failed at {}: {}", message.action, error.what()));
+        sendRefusal(peer, message, "服务器无法保存数据，本次操作没有生效");
     } catch (const std::exception& error) {
-        reportError(fmt::format("the server failed at {}: {}", message->action, error.what()));
-        sendRefusal(peer, *message, "服务器出错，本次操作没有生效");
+        reportError(fmt::format("the server failed at {}: {}", message.action, error.what()));
+        sendRefusal(peer, message, "服务器出错，本次操作没有生效");
     }
 }
 
@@ -182,9 +203,65 @@ void Server::serve(Peer& peer, const zq::WireMessage& message) {
     auto fields = Value::tryParse(message.data);
     require(message.model == route.action.module && fields && fields->isObject());
 
+    if (route.preparation)
+        return prepare(peer, message, route, std::move(*fields));
     const Sessions::Session& session = sessions_.of(peer);
-    Request request(resources_, clock_(), std::move(*fields), session.memberId);
-    checkAccess(request, route.access, session, message.session);
+    Request request(resources_, clock_(), std::move(*fields), session.memberId, session.serial);
+    run(peer, route, request, message.session);
+}
+
+void Server::prepare(Peer& peer, const zq::WireMessage& message, const Modules::Route& route, Value fields) {
+    struct Outcome {
+        Value value;
+        std::exception_ptr error;
+    };
+    Sessions::Session& session = sessions_.of(peer);
+    std::function<Value()> job;
+    {
+        Request request(resources_, clock_(), fields, session.memberId, session.serial);
+        checkAccess(request, route.access, session, message.session);
+        job = route.preparation(request);
+    } // What it read is not kept, and the next transaction may begin.
+    session.away = true;
+    auto outcome = std::make_shared<Outcome>();
+    const auto work = [job = std::move(job), outcome] {
+        try {
+            outcome->value = job();
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+    };
+    const auto then = [this, serial = session.serial, message, &route, fields = std::move(fields), outcome] {
+        Peer* peer = sessions_.peerWith(serial);
+        if (!peer)
+            return;
+        sessions_.of(*peer).away = false;
+        guarded(*peer, message, [&] {
+            if (outcome->error)
+                std::rethrow_exception(outcome->error);
+            Request request(resources_, clock_(), fields, sessions_.of(*peer).memberId, serial);
+            request.prepared = std::move(outcome->value);
+            run(*peer, route, request, message.session);
+        });
+        resume(serial);
+    };
+    offload_(work, then);
+}
+
+void Server::resume(std::uint64_t serial) {
+    for (Peer* peer = sessions_.peerWith(serial); peer && !sessions_.of(*peer).away;
+         peer = sessions_.peerWith(serial)) {
+        std::deque<std::string>& waiting = sessions_.of(*peer).waiting;
+        if (waiting.empty())
+            return;
+        const std::string frame = std::move(waiting.front());
+        waiting.pop_front();
+        receive(*peer, frame);
+    }
+}
+
+void Server::run(Peer& peer, const Modules::Route& route, Request& request, std::string_view claimedId) {
+    checkAccess(request, route.access, sessions_.of(peer), claimedId);
     const Value reply = answer(route, request);
 
     if (request.login())

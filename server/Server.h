@@ -26,10 +26,15 @@ struct ServerSetup {
     /// Seconds since 1970.
     std::function<std::int64_t()> clock;
     std::uint64_t diceSeed = 1;
+    /// What the host of the channel's logins signs their tickets with; see `zq::signTicket`.
+    std::string channelKey;
+    /// Runs `work` away from the serving thread, then `then` on it. Without it, both run at once, within the call.
+    std::function<void(std::function<void()> work, std::function<void()> then)> offload;
 };
 
 /// The practice server without its sockets: it takes frames from peers and answers them, one transaction for each.
-/// A request that fails changes nothing, is refused, and leaves the server serving. For one thread.
+/// A request that fails changes nothing, is refused, and leaves the server serving. For one thread; slow work, such as
+/// hashing passwords, it hands to `ServerSetup::offload`, and each connection's replies keep the order of its requests.
 class Server {
 public:
     /// Makes the seeded accounts that the state lacks, and starts the clock. Throws when the state can't be used.
@@ -41,10 +46,13 @@ public:
     void connect(Peer& peer, Service service) { sessions_.connect(peer, service); }
     void receive(Peer& peer, std::string_view frame);
     void disconnect(Peer& peer) { sessions_.disconnect(peer); }
+    /// Whether the connection has a session: it has shown who it is.
+    bool hasLoggedIn(Peer& peer) const { return sessions_.of(peer).memberId != 0; }
 
     /// The file at an HTTP path, or null.
     const std::string* file(std::string_view path) const;
     const Content& content() const { return content_; }
+    const std::string& channelKey() const { return resources_.channelKey; }
 
     /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.
     void transact(const std::function<void(World&)>& work);
@@ -56,7 +64,14 @@ public:
 private:
     friend class Town;
 
+    /// Runs the work, and answers what it throws with a refusal.
+    void guarded(Peer& peer, const zq::WireMessage& message, const std::function<void()>& work);
     void serve(Peer& peer, const zq::WireMessage& message);
+    /// Serves a request whose fields have been read, and whose preparation is done.
+    void run(Peer& peer, const Modules::Route& route, Request& request, std::string_view claimedId);
+    void prepare(Peer& peer, const zq::WireMessage& message, const Modules::Route& route, Value fields);
+    /// Serves what waited while the connection's request was away.
+    void resume(std::uint64_t serial);
     /// The handler and the extensions of a route, committed. Throws a refusal.
     Value answer(const Modules::Route& route, Request& request);
     /// A request of a town's player, through the dispatch. Nothing for a refusal.
@@ -73,6 +88,7 @@ private:
     Dice dice_;
     Resources resources_;
     std::function<std::int64_t()> clock_;
+    std::function<void(std::function<void()>, std::function<void()>)> offload_;
     /// When `tick` has work again.
     std::int64_t nextStepAt_ = 0;
 };

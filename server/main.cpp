@@ -1,4 +1,5 @@
 #include "platform/core/Locations.h"
+#include "server/ChannelKey.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) try {
     server::Server server(std::move(content), {.database = state / "server.db",
                                                .port = listener.port(),
                                                .clock = [] { return std::time(nullptr); },
-                                               .diceSeed = std::random_device()()});
+                                               .diceSeed = std::random_device()(),
+                                               .channelKey = server::channelKeyIn(state),
+                                               .offload = listener.offload()});
     std::cout << "listening on 127.0.0.1:" << listener.port() << std::endl;
     listener.run(server);
     return 0;

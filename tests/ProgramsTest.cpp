@@ -1,9 +1,9 @@
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/SystemNetwork.h"
 #include "platform/native/zq/WireMessage.h"
 #include "tests/support/Process.h"
 #include "tests/support/RealTime.h"
+#include "tests/support/RunningServer.h"
 #include "tools/drive/Playthrough.h"
 
 #include <gmock/gmock.h>
@@ -12,46 +12,11 @@
 #include <cctype>
 #include <csignal>
 
-#include <arpa/inet.h>
-#include <unistd.h>
-
 namespace qm {
 namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-/// The real server program, on a free port.
-struct RunningServer {
-    explicit RunningServer(const std::filesystem::path& state)
-        : process(startProgram("quelmarch-server", {"--port", "0", "--state", state})),
-          port(std::stoi(process.awaitLine("listening on 127.0.0.1:"))) {}
-
-    /// Sends one frame to the account server. Gives the reply's fields, or nothing when the connection is closed.
-    std::optional<Value> ask(const std::string& frame) const {
-        const auto socket = zq::SystemNetwork().connect({false, "127.0.0.1", port, "/accountServer/interface"});
-        socket->send(frame);
-        std::optional<zq::Socket::Event> event;
-        eventually([&] { return (event = socket->poll()) && event->kind != zq::Socket::Event::Kind::Opened; });
-        const auto reply = zq::WireMessage::decode(event.value().text);
-        return reply ? std::optional(Value::parse(reply->data)) : std::nullopt;
-    }
-
-    /// The beginning of the answer to raw bytes.
-    std::string answerTo(std::string_view bytes) const {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        std::string answer(64, '\0');
-        const bool sent = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                          ::write(socket, bytes.data(), bytes.size()) > 0;
-        answer.resize(sent ? std::max<ssize_t>(::read(socket, answer.data(), answer.size()), 0) : 0);
-        ::close(socket);
-        return answer;
-    }
-
-    Process process;
-    int port;
-};
 
 std::string accountRequest(const std::string& action) {
     const Value fields{{"token", "sailor"}, {"password", std::string(32, 'a')}, {"platform", "201"}};
@@ -79,10 +44,11 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
     };
     const std::string display = ':' + screen.awaitLine(isNumber, "display number");
     RunningServer server(state / "server");
-    Process client = startProgram("quelmarch",
-                                  {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state",
-                                   state / "client", "--player", "newcomer"},
-                                  display);
+    Process client =
+        startProgram("quelmarch",
+                     {"--server", "ws://127.0.0.1:" + std::to_string(server.port), "--state", state / "client",
+                      "--player", "newcomer", "--channel-key", state / "server/channel.key"},
+                     display);
 
     const auto awaitRecord = [&](std::string_view text) {
         const auto isThere = [&] {
@@ -135,7 +101,8 @@ TEST(Programs, WhatTheServerAcknowledgedSurvivesItsDeath) {
     first.process.stop(SIGKILL);
     for (const auto& file : std::filesystem::directory_iterator(state.path()))
         EXPECT_EQ(readFile(file)->find(std::string(32, 'a')), std::string::npos) << "the digest is in " << file;
-    EXPECT_EQ(RunningServer(state.path()).ask(accountRequest("login")).value()["token"], "sailor");
+    EXPECT_THAT(RunningServer(state.path()).ask(accountRequest("login")).value()["token"].toString(),
+                testing::MatchesRegex("[0-9a-f]{64}"));
 }
 
 TEST(Programs, ABadOptionGetsOneLineAndAFailingStatus) {

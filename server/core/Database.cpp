@@ -4,14 +4,34 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qm::server {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// How long to wait for another server that works on the same file.
 constexpr int kBusyMilliseconds = 5000;
 
-sqlite3* open(const std::filesystem::path& file) {
+/// The state holds password hashes: its files are for their owner alone. SQLite gives its journals the mode of the
+/// database's file, so that file is made first, and a file of an earlier start is closed to others.
+void keepPrivate(const fs::path& file) {
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); descriptor >= 0)
+        ::close(descriptor);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::permissions(file.string() + suffix, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                        ignored);
+    }
+}
+
+sqlite3* open(const fs::path& file) {
+    if (!file.empty())
+        keepPrivate(file);
     sqlite3* connection = nullptr;
     // A connection that did not open still tells why, at its first statement.
     sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);

@@ -4,13 +4,14 @@
 
 namespace qm::server {
 
-void Modules::on(NetAction action, Handler handler, Access access) {
+void Modules::on(NetAction action, Handler handler, Access access, Preparation preparation) {
     Route& route = routes_[action.name];
     if (route.handler)
         throw std::logic_error("two modules answer " + std::string(action.name));
     route.action = action;
     route.access = access;
     route.handler = std::move(handler);
+    route.preparation = std::move(preparation);
 }
 
 void Modules::extend(NetAction action, Extension extension) {

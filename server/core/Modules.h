@@ -35,6 +35,10 @@ class Modules {
 public:
     /// Returns the fields of the reply (`{}` for none), or throws a refusal.
     using Handler = std::function<Value(Request&)>;
+    /// For an action that needs slow work, such as hashing a password: reads what the work needs and returns it, as
+    /// a job that the server runs away from the thread that serves everyone. Its result reaches the handler as
+    /// `Request::prepared`. What it changes in the books is not kept.
+    using Preparation = std::function<std::function<Value()>(Request&)>;
     using Extension = std::function<void(Request&, Value& reply)>;
     using SeedHook = std::function<void(Player, const Value& seed)>;
     using DeedHook = std::function<void(Player, const Deed&)>;
@@ -47,10 +51,11 @@ public:
         NetAction action;
         Access access{};
         Handler handler;
+        Preparation preparation;
         std::vector<Extension> extensions;
     };
 
-    void on(NetAction action, Handler handler, Access access = Access::Game);
+    void on(NetAction action, Handler handler, Access access = Access::Game, Preparation preparation = {});
     /// Adds a feature's share to another module's reply, such as the sections to `home.player`.
     void extend(NetAction action, Extension extension);
     /// Runs for each new account, after the ledger has read its seed: a feature sets up its state from its own keys.

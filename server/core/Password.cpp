@@ -2,7 +2,6 @@
 
 #include "platform/native/zq/Bytes.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
@@ -33,7 +32,7 @@ Password Password::of(std::string_view secret) {
 
 bool Password::matches(std::string_view secret) const {
     const std::string tried = scrypt(secret, salt);
-    return tried.size() == hash.size() && CRYPTO_memcmp(tried.data(), hash.data(), hash.size()) == 0;
+    return zq::sameBytes(tried, hash);
 }
 
 } // namespace qm::server

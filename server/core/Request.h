@@ -21,10 +21,15 @@ public:
         std::string sessionId;
     };
 
-    Request(const Resources& resources, std::int64_t epochSeconds, Value fields, int memberId)
-        : World(resources, epochSeconds), fields(std::move(fields)), memberId_(memberId) {}
+    Request(const Resources& resources, std::int64_t epochSeconds, Value fields, int memberId,
+            std::uint64_t connection = 0)
+        : World(resources, epochSeconds), fields(std::move(fields)), connection(connection), memberId_(memberId) {}
 
     const Value fields;
+    /// The number of the connection that sent it, which no other connection of this run has.
+    const std::uint64_t connection;
+    /// What the action's preparation worked out; see `Modules::Preparation`.
+    Value prepared;
 
     /// Who sent it.
     Player player();

@@ -1,8 +1,16 @@
 #include "server/core/Sessions.h"
 
+#include "platform/native/zq/Bytes.h"
+
 #include <algorithm>
 
 namespace qm::server {
+namespace {
+
+/// 256 bits.
+constexpr std::size_t kPassBytes = 32;
+
+} // namespace
 
 void Sessions::logIn(Peer& peer, int memberId, std::string id) {
     Session& session = sessions_.at(&peer);
@@ -10,6 +18,11 @@ void Sessions::logIn(Peer& peer, int memberId, std::string id) {
     logOut(memberId, Service::Message);
     session.memberId = memberId;
     session.id = std::move(id);
+}
+
+Peer* Sessions::peerWith(std::uint64_t serial) const {
+    const auto found = std::ranges::find(sessions_, serial, [](const auto& entry) { return entry.second.serial; });
+    return found == sessions_.end() ? nullptr : found->first;
 }
 
 Peer* Sessions::peerOf(int memberId, Service service) const {
@@ -30,9 +43,26 @@ std::vector<int> Sessions::members(Service service) const {
     return ids;
 }
 
+std::string Sessions::issuePass(std::string identity, std::int64_t now) {
+    std::erase_if(passes_, [now](const auto& entry) { return entry.second.expiry <= now; });
+    std::string pass = zq::toHex(zq::randomBytes(kPassBytes));
+    passes_[pass] = {std::move(identity), now + kPassLifetime};
+    return pass;
+}
+
+std::optional<std::string> Sessions::holderOf(std::string_view pass, std::int64_t now) const {
+    const auto found = passes_.find(pass);
+    if (found == passes_.end() || found->second.expiry <= now)
+        return std::nullopt;
+    return found->second.identity;
+}
+
 void Sessions::logOut(int memberId, Service service) {
-    if (Peer* peer = peerOf(memberId, service))
-        sessions_[peer] = {service};
+    if (Peer* peer = peerOf(memberId, service)) {
+        Session& session = sessions_.at(peer);
+        session.memberId = 0;
+        session.id.clear();
+    }
 }
 
 } // namespace qm::server

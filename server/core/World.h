@@ -26,6 +26,8 @@ struct Resources {
     /// Where clients reach this server.
     std::string host;
     int port = 0;
+    /// Signs the tickets of channel accounts. Without one, no channel account gets in.
+    std::string channelKey;
 };
 
 /// Everything that one transaction may read and change.

@@ -7,8 +7,13 @@
 #include "server/ledger/Seed.h"
 #include "util/Text.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace qm::server {
 namespace {
@@ -17,12 +22,23 @@ constexpr int kFirstMemberId = 100001;
 constexpr int kSuggestions = 10;
 
 struct Zone {
-    /// Member ids by identity, and by nickname.
+    /// Member ids by identity, by nickname, and by the nickname's `lookalikeKey`.
     std::map<std::string, int> members;
     std::map<std::string, int, std::less<>> nicknames;
+    std::map<std::string, int> lookalikes;
 
     static constexpr auto kind = "zone";
-    void fields(auto& field) { field("members", members)("nicknames", nicknames); }
+    void fields(auto& field) { field("members", members)("nicknames", nicknames)("lookalikes", lookalikes); }
+
+    std::map<std::string, int>& lookalikeKeys() {
+        // A zone of an earlier version has names without their keys.
+        if (lookalikes.size() != nicknames.size()) {
+            lookalikes.clear();
+            for (const auto& [nickname, memberId] : nicknames)
+                lookalikes.emplace(lookalikeKey(nickname), memberId);
+        }
+        return lookalikes;
+    }
 };
 
 /// Those of a zone's players who are the server's own.
@@ -32,6 +48,27 @@ struct Townsfolk {
     static constexpr auto kind = "town";
     void fields(auto& field) { field("members", members); }
 };
+
+/// What shows nothing, or changes how the text around it runs: format and control characters, unassigned and private
+/// ones, and those that Unicode lets a renderer ignore (joiners, variation selectors, fillers).
+bool isHidden(UChar32 c) {
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return true;
+    default:
+        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    }
+}
+
+bool isBlank(UChar32 c) {
+    return u_isUWhiteSpace(c) || u_charType(c) == U_SPACE_SEPARATOR;
+}
 
 Player addPlayer(World& world, const std::string& zone, const std::string& identity, const Value& seed) {
     const Player player(world, kFirstMemberId - 1 + world.books.nextId("member"));
@@ -64,19 +101,20 @@ void seedAccounts(World& world) {
     for (const Value& entry : world.settings("zones").items()) {
         const std::string zone = entry["tag"].toString();
         for (auto [name, seed] : world.settings("players").members()) {
-            const Zone& roster = world.books.open<Zone>(zone);
+            Zone& roster = world.books.open<Zone>(zone);
             const std::string identity = identityOf("", name);
             // Content that comes later must not take the name of somebody who already plays.
-            if (roster.members.contains(identity) || roster.nicknames.contains(seed["nickname"].toString()))
+            if (roster.members.contains(identity) ||
+                (seed.has("nickname") && roster.lookalikeKeys().contains(lookalikeKey(seed["nickname"].toString()))))
                 continue;
             addPlayer(world, zone, identity,
                       seed.has("nickname") ? seed : Value(world.settings("newPlayer")).merge(seed));
         }
         for (const Value& seed : world.settings("townsfolk").items()) {
-            const Zone& roster = world.books.open<Zone>(zone);
+            Zone& roster = world.books.open<Zone>(zone);
             const std::string nickname = seed["nickname"].toString();
             const std::string identity = "town:" + nickname;
-            if (roster.members.contains(identity) || roster.nicknames.contains(nickname))
+            if (roster.members.contains(identity) || roster.lookalikeKeys().contains(lookalikeKey(nickname)))
                 continue;
             const Player resident = addPlayer(world, zone, identity, seed);
             world.books.open<Townsfolk>(zone).members.push_back(resident.id());
@@ -109,17 +147,42 @@ std::optional<Player> findPlayer(Player asker, std::string_view nickname) {
     return found == nicknames.end() ? std::nullopt : std::optional(Player(asker.world(), found->second));
 }
 
+void requireShowableName(std::string_view name) {
+    const std::u32string characters = utf8::decode(name);
+    // Commas and semicolons part the wire's lists, and brackets mark up its rich texts.
+    require(!characters.empty() && name.find_first_of(",;<>[]{}|") == name.npos &&
+                characters.find(utf8::kReplacement) == std::u32string::npos &&
+                std::ranges::none_of(characters, [](char32_t c) { return isHidden(static_cast<UChar32>(c)); }) &&
+                !isBlank(static_cast<UChar32>(characters.front())) && !isBlank(static_cast<UChar32>(characters.back())),
+            "名字里有不能使用的字符");
+}
+
+std::string lookalikeKey(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const icu::UnicodeString folded =
+        U_SUCCESS(status) ? folding->normalize(icu::UnicodeString::fromUTF8(name), status) : icu::UnicodeString();
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("cannot compare names: ") + u_errorName(status));
+    std::string key;
+    return folded.toUTF8String(key);
+}
+
 void rename(Player player, const std::string& nickname) {
     require(hasNicknameLength(nickname), "名字需要2到7个汉字，或3到14个字母");
-    // Commas and semicolons part the wire's lists, and brackets mark up its rich texts.
-    require(nickname.find_first_of(",;<>[]{}|") == nickname.npos && trimmed(nickname) == nickname &&
-                utf8::decode(nickname).find(utf8::kReplacement) == std::u32string::npos,
-            "名字里有不能使用的字符");
-    require(!findPlayer(player, nickname), "这个名字已经有人使用了");
+    requireShowableName(nickname);
+    Zone& zone = player.zoneState<Zone>();
+    const std::string key = lookalikeKey(nickname);
+    const auto holder = zone.lookalikeKeys().find(key);
+    require(holder == zone.lookalikes.end() || holder->second == player.id(), "这个名字已经有人使用了");
 
-    auto& nicknames = player.zoneState<Zone>().nicknames;
-    nicknames.erase(std::exchange(player.account().nickname, nickname));
-    nicknames[nickname] = player.id();
+    const std::string earlier = std::exchange(player.account().nickname, nickname);
+    if (!earlier.empty()) {
+        zone.nicknames.erase(earlier);
+        zone.lookalikes.erase(lookalikeKey(earlier));
+    }
+    zone.nicknames[nickname] = player.id();
+    zone.lookalikes[key] = player.id();
 }
 
 std::vector<std::string> suggestNicknames(Player player) {

@@ -29,6 +29,13 @@ std::vector<Player> playersOf(World& world, const std::string& zone);
 std::optional<Player> findPlayer(Player asker, int memberId);
 std::optional<Player> findPlayer(Player asker, std::string_view nickname);
 
+/// Refuses a name that a player chose when it holds what shows nothing or turns the text (format and control
+/// characters), has blanks of any kind at either end, or holds the wire's separators and markup.
+void requireShowableName(std::string_view name);
+/// The form in which names that look alike are one: compatible forms folded together and letter case ignored.
+/// Compare chosen names in this form for uniqueness.
+std::string lookalikeKey(std::string_view name);
+
 /// Refuses a name that is too short, too long, malformed or taken.
 void rename(Player player, const std::string& nickname);
 /// Some names that nobody in the player's zone has.

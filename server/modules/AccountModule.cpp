@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace qm::server {
@@ -14,7 +15,8 @@ namespace {
 
 enum class VersionStatus { Current = 1, NewResources = 4 };
 
-constexpr int kLongestToken = 32;
+constexpr int kLongestToken = 128;
+constexpr int kLongestName = 20;
 constexpr int kLongestPlatform = 8;
 constexpr int kDigestLength = 32;
 
@@ -53,27 +55,24 @@ Value noticeBoard(const World& world) {
 }
 
 Value version(Request& request) {
-    const std::string platform = request.text("platform", kLongestPlatform);
-    const std::string token = request.text("token", kLongestToken);
+    // Well formed, though nothing is kept of them: a channel's account shows its ticket at the game login.
+    request.text("platform", kLongestPlatform);
+    request.text("token", kLongestToken);
     const Content& content = request.resources.content;
     const bool current = request.integer("dbVer") == content.dbVer;
     const Value dataFile{{"baseUrl", request.filesUrl()},
                          {"name", content.dataFileName()},
                          {"path", "appassets/mp3/"},
                          {"size", sizeOfFile(request, content.dataFileName())}};
-    Value reply{{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
-                {"dbVer", content.dbVer},
-                {"resVer", request.integer("resVer")},
-                {"resData", current ? Value::array() : Value::row(dataFile)},
-                {"cfgVer", versionOf(request.settings("config").dump())},
-                {"cfgData", request.settings("config")},
-                {"noticeVer", versionOf(noticeBoard(request).dump())},
-                {"server", zoneEntries(request).column(1)},
-                {"isVip", 0}};
-    // The channel has vouched for its account. One of the game's own must show its password.
-    if (!isOwnChannel(platform) && !token.empty())
-        request.resources.sessions.admit(identityOf(platform, token));
-    return reply;
+    return {{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
+            {"dbVer", content.dbVer},
+            {"resVer", request.integer("resVer")},
+            {"resData", current ? Value::array() : Value::row(dataFile)},
+            {"cfgVer", versionOf(request.settings("config").dump())},
+            {"cfgData", request.settings("config")},
+            {"noticeVer", versionOf(noticeBoard(request).dump())},
+            {"server", zoneEntries(request).column(1)},
+            {"isVip", 0}};
 }
 
 std::string passwordDigest(const Request& request) {
@@ -82,23 +81,60 @@ std::string passwordDigest(const Request& request) {
     return digest;
 }
 
-Value regist(Request& request) {
-    const std::string name = request.text("token", 20);
+/// The name of a new account, which nobody has.
+std::string freeName(Request& request) {
+    const std::string name = request.text("token", kLongestName);
     const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '@' || c == '.' || c == '_'; };
     require(name.size() >= 5 && std::ranges::all_of(name, isAllowed), "账号需要5到20位字母、数字或“@._”");
     require(!request.books.find<Registration>(name), "这个账号已经被注册了");
-    request.books.open<Registration>(name).password = Password::of(passwordDigest(request));
+    return name;
+}
+
+std::function<Value()> hashNewPassword(Request& request) {
+    freeName(request);
+    return [digest = passwordDigest(request)] { return Value(Password::of(digest)); };
+}
+
+Value regist(Request& request) {
+    request.books.open<Registration>(freeName(request)).password = request.prepared.as<Password>();
     return {};
 }
 
-Value login(Request& request) {
-    const std::string name = request.text("token", kLongestToken);
-    const std::string platform = request.text("platform", kLongestPlatform);
-    require(isOwnChannel(platform));
+/// What a wrong password slows down: further tries of the account, and of the connection.
+std::array<std::string, 2> guessersOf(const Request& request, const std::string& name) {
+    return {"account:" + name, fmt::format("connection:{}", request.connection)};
+}
+
+std::function<Value()> checkPassword(Request& request) {
+    const std::string name = request.text("token", kLongestName);
+    require(isOwnChannel(request.text("platform", kLongestPlatform)));
+    for (const std::string& guesser : guessersOf(request, name)) {
+        const std::int64_t wait = request.resources.sessions.guesses().wait(guesser, request.now);
+        require(wait == 0, fmt::format("密码错误次数太多，请{}秒后再试", wait));
+    }
     // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
-    require(request.books.open<Registration>(name).password.matches(passwordDigest(request)), "账号或密码错误");
-    request.resources.sessions.admit(identityOf(platform, name));
-    return {{"token", name}};
+    const Password stored = request.books.open<Registration>(name).password;
+    return [stored, digest = passwordDigest(request)] {
+        return Value{{"salt", stored.salt}, {"matches", stored.matches(digest)}};
+    };
+}
+
+Value login(Request& request) {
+    const std::string name = request.text("token", kLongestName);
+    const std::string platform = request.text("platform", kLongestPlatform);
+    Throttle& guesses = request.resources.sessions.guesses();
+    // The password may have been set since it was checked, and the check is then no answer.
+    const bool matches = request.prepared["matches"].toBool() &&
+                         request.prepared["salt"] == request.books.open<Registration>(name).password.salt;
+    const auto [account, connection] = guessersOf(request, name);
+    if (matches) {
+        guesses.forgive(account);
+    } else {
+        guesses.fail(account, request.now);
+        guesses.fail(connection, request.now);
+    }
+    require(matches, "账号或密码错误");
+    return {{"token", request.resources.sessions.issuePass(identityOf(platform, name), request.now)}};
 }
 
 Value servers(Request& request) {
@@ -115,8 +151,8 @@ void addAccountModule(Modules& modules) {
     modules.on(NetModule::account::version, version, Access::Account);
     modules.on(NetModule::account::notice, noticeBoard, Access::Account);
     modules.on(NetModule::account::server, servers, Access::Account);
-    modules.on(NetModule::account::regist, regist, Access::Account);
-    modules.on(NetModule::account::login, login, Access::Account);
+    modules.on(NetModule::account::regist, regist, Access::Account, hashNewPassword);
+    modules.on(NetModule::account::login, login, Access::Account, checkPassword);
     modules.on(NetModule::account::forget, forget, Access::Account);
 }
 

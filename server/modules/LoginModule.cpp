@@ -1,3 +1,5 @@
+#include "platform/core/Utf8.h"
+#include "platform/native/zq/Bytes.h"
 #include "server/core/Modules.h"
 #include "server/core/Sessions.h"
 #include "server/ledger/Roster.h"
@@ -8,11 +10,26 @@ namespace qm::server {
 namespace {
 
 constexpr int kLongestName = 32;
+constexpr int kLongestToken = 128;
+
+/// The account that the token vouches for: one of the game's own by a pass of the account server, a channel's by
+/// the channel's ticket.
+std::string vouchedIdentity(const Request& request) {
+    const std::string platform = request.text("platform", kLongestName);
+    const std::string token = request.text("token", kLongestToken);
+    if (isOwnChannel(platform)) {
+        const auto holder = request.resources.sessions.holderOf(token, request.now);
+        require(holder.has_value(), "登录已过期，请重新登录");
+        return *holder;
+    }
+    const auto account = zq::readTicket(request.resources.channelKey, token);
+    require(account && !account->empty() && std::cmp_less_equal(utf8::length(*account), kLongestName),
+            "渠道没有证明这个账号，无法登录");
+    return identityOf(platform, *account);
+}
 
 Value login(Request& request) {
-    const std::string identity =
-        identityOf(request.text("platform", kLongestName), request.text("token", kLongestName));
-    require(request.resources.sessions.isAdmitted(identity), "请先登录账号");
+    const std::string identity = vouchedIdentity(request);
     const std::string zone = request.text("serverTag", kLongestName);
     const auto isChosen = [&](const Value& entry) { return entry["tag"].toString() == zone; };
     require(std::ranges::any_of(request.settings("zones").items(), isChosen), "没有这个区服");

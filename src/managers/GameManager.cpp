@@ -121,8 +121,9 @@ bool GameManager::isSelfLogin() const {
 }
 
 void GameManager::loginSdk(const Owner& owner, std::function<void()> done) {
-    bridge().login(owner, [this, done = std::move(done)](const std::string& account) {
-        DynamicConfig.Token = account;
+    bridge().login(owner, [this, done = std::move(done)](const gm::ChannelLogin& login) {
+        DynamicConfig.Account = login.account;
+        DynamicConfig.Token = login.ticket;
         done();
     });
 }

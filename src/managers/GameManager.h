@@ -56,7 +56,8 @@ public:
 
     /// Whether this channel uses the game's own accounts.
     bool isSelfLogin() const;
-    /// The channel's login. `done` runs once the account is stored as `Token`, and never for a failure.
+    /// The channel's login. `done` runs once the account is stored as `Account`, its ticket as `Token`, and never
+    /// for a failure.
     void loginSdk(const Owner& owner, std::function<void()> done);
     /// Logs off, and restarts the game.
     void logoutSdk();

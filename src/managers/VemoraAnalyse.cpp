@@ -17,7 +17,7 @@ void record(RecordTag tag, Value fields) {
 } // namespace
 
 void VemoraAnalyse::initAccount() const {
-    record(RecordTag::Account, {{"accountId", settings().Token}});
+    record(RecordTag::Account, {{"accountId", settings().Account}});
 }
 
 void VemoraAnalyse::analyseAccountInfo() const {

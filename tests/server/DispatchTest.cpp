@@ -1,5 +1,7 @@
 #include "tests/support/ServerTest.h"
 
+#include "platform/native/zq/Bytes.h"
+
 #include "tests/support/StorageFaults.h"
 #include "tests/support/TempDir.h"
 
@@ -35,9 +37,9 @@ TEST_F(DispatchTest, OnlyAWellFormedRequestWithItsConnectionsSessionIsServed) {
         return peer.reply;
     };
     EXPECT_EQ(ask({"home", "home.player", "{}"})["code"], 101);
-    const std::string session =
-        ask({"login", "login.login", R"({"token":"rookie","platform":"301","serverTag":"harbour"})"})["sessionId"]
-            .toString();
+    const Value login{
+        {"token", zq::signTicket((*server)->channelKey(), "rookie")}, {"platform", "301"}, {"serverTag", "harbour"}};
+    const std::string session = ask({"login", "login.login", login.dump()})["sessionId"].toString();
 
     const zq::WireMessage bad[] = {
         {"home", "home.player", "{}", "", ""},

@@ -24,6 +24,7 @@ public:
     /// Waits for the first line that fits, and gives it. Throws when the program ends without one, naming `what`.
     std::string awaitLine(const std::function<bool(const std::string&)>& fits, const std::string& what);
 
+    pid_t id() const { return id_; }
     bool hasEnded();
     /// Waits for the end. The status is negative for a signal's number.
     int wait();

@@ -1,5 +1,7 @@
 #include "tools/drive/Caller.h"
 
+#include "platform/native/zq/Bytes.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -18,9 +20,13 @@ Caller::~Caller() {
         server_.disconnect(line);
 }
 
-Value Caller::logIn(std::string_view account, std::string_view zone, std::string_view channel) {
-    call(NetModule::account::version.name, {{"platform", channel}, {"token", account}, {"dbVer", 0}, {"resVer", 0}});
-    Value reply = call(NetModule::login::login.name, {{"platform", channel}, {"token", account}, {"serverTag", zone}});
+Value Caller::logIn(std::string_view account, std::string_view zone) {
+    return enter(zq::signTicket(server_.channelKey(), account), zone, "301");
+}
+
+Value Caller::enter(std::string_view token, std::string_view zone, std::string_view channel) {
+    call(NetModule::account::version.name, {{"platform", channel}, {"token", token}, {"dbVer", 0}, {"resVer", 0}});
+    Value reply = call(NetModule::login::login.name, {{"platform", channel}, {"token", token}, {"serverTag", zone}});
     memberId_ = reply["account"]["memberId"].toInt();
     const Value& role = reply["account"];
     call(NetModule::msglogin::login.name, {{"memberId", memberId_},

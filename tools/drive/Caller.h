@@ -20,9 +20,11 @@ public:
     Caller& operator=(const Caller&) = delete;
     ~Caller();
 
-    /// Logs a channel account in to all three servers; one of the game's own must have shown its password before.
-    /// Returns the game server's reply. Throws when it is refused.
-    Value logIn(std::string_view account, std::string_view zone, std::string_view channel = "301");
+    /// Logs a channel account in to all three servers, with a ticket signed by the server's own key. Returns the game
+    /// server's reply. Throws when it is refused.
+    Value logIn(std::string_view account, std::string_view zone);
+    /// As `logIn`, with the token that a client holds: an account server's pass, or a channel's ticket.
+    Value enter(std::string_view token, std::string_view zone, std::string_view channel);
     int memberId() const { return memberId_; }
 
     /// The reply's fields, a refusal's too. The action's module picks the connection.

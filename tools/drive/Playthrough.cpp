@@ -29,10 +29,12 @@ constexpr int kFramesInMotion = 120;
 /// The heads-up bar sends its first requests a moment after the home screen appears.
 constexpr double kSettlingTime = 0.3;
 
-HostSettings settingsFor(const PlaythroughSetup& setup, const std::filesystem::path& state) {
+HostSettings settingsFor(const PlaythroughSetup& setup, const std::filesystem::path& state,
+                         const std::string& channelKey) {
     HostSettings settings{.window = setup.window, .assets = locations::assets(), .state = state};
     if (!setup.player.empty())
         settings.playAs(setup.player);
+    settings.channelKey = channelKey;
     settings.channel = setup.channel.value_or(settings.channel);
     return settings;
 }
@@ -53,7 +55,8 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
           },
           setup.state ? *setup.state / "server.db" : ""),
       display_(setup.window.width, setup.window.height),
-      host_(settingsFor(setup, setup.state.value_or(state_.path())), display_, {appRun, netReceiveHandle, c2Script},
+      host_(settingsFor(setup, setup.state.value_or(state_.path()), (*server_).channelKey()), display_,
+            {appRun, netReceiveHandle, c2Script},
             {.equip = [this](Run& run) { equip(run); },
              .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); }}) {}
 
@@ -149,7 +152,7 @@ bool Playthrough::isInGame() const {
 void Playthrough::compareBooks() {
     Caller auditor(*server_);
     const std::string channel = gm::GameDynamic::getInstance().platform();
-    const Value login = auditor.logIn(settings().Token, settings().GameZoneTag, channel);
+    const Value login = auditor.enter(settings().Token, settings().GameZoneTag, channel);
     if (const auto differences = audit(login, auditor); !differences.empty())
         throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
 }

@@ -1,6 +1,7 @@
 #include "tools/drive/PracticeServer.h"
 
 #include "platform/core/Locations.h"
+#include "platform/native/zq/Bytes.h"
 
 #include <ctime>
 
@@ -35,8 +36,10 @@ void overlay(Value& base, const Value& changes) {
 PracticeServer::PracticeServer(const std::function<void(server::Content&)>& change,
                                const std::filesystem::path& database)
     : now_(firstMorning()),
-      server_(builtContent(change),
-              {.database = database, .port = kPort, .clock = [this] { return static_cast<std::int64_t>(now_); }}) {}
+      server_(builtContent(change), {.database = database,
+                                     .port = kPort,
+                                     .clock = [this] { return static_cast<std::int64_t>(now_); },
+                                     .channelKey = zq::toHex(zq::randomBytes(zq::kTicketKeyBytes))}) {}
 
 void changeSeed(server::Content& content, std::string_view player, const Value& changes) {
     if (!content.settings["players"].has(player))

@@ -184,7 +184,7 @@ void Steps::fault(Line& line) {
         faults = {};
     } else if (kind == "elsewhere") {
         Caller(*game_.server())
-            .logIn(settings().Token, settings().GameZoneTag, gm::GameDynamic::getInstance().platform());
+            .enter(settings().Token, settings().GameZoneTag, gm::GameDynamic::getInstance().platform());
         game_.step();
     } else {
         throw std::invalid_argument(fmt::format("\"{}\" is no fault", kind));

@@ -11,6 +11,9 @@ void GameDynamicConfig::read(const std::filesystem::path& appPath) {
     const auto stored = readCipherFile(appPath / "setting.j");
     if (stored)
         stored->readInto(*this);
+    // Settings of earlier versions kept the name alone, as the token.
+    if (Account.empty())
+        Account = Token;
     settingPath_ = appPath / "setting.j";
     noticePath_ = appPath / "notice.j";
     if (!stored)
@@ -27,7 +30,8 @@ void GameDynamicConfig::noticeSave() const {
     std::ignore = writeCipherFile(noticePath_, NoticeData);
 }
 
-void GameDynamicConfig::saveToken(std::string token) {
+void GameDynamicConfig::saveToken(std::string account, std::string token) {
+    Account = std::move(account);
     Token = std::move(token);
     if (!SavePassword) {
         Password.clear();

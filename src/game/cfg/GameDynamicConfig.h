@@ -23,7 +23,10 @@ struct ZoneHistory {
 /// Whoever changes a setting calls `save`; when a file can't be written, the values stay in memory and a toast says so.
 class GameDynamicConfig {
 public:
-    /// The account name or channel user id of the last login.
+    /// The account's name as the player typed it, or the channel's account, at the last login. It is what is shown.
+    std::string Account;
+    /// What the last login gave to open the game login: the account server's pass, or the channel's ticket. Never
+    /// shown or logged.
     std::string Token;
     std::string Platform = "0";
     int NoticeVer = 0;
@@ -59,13 +62,14 @@ public:
     void noticeSave() const;
 
     /// After a successful login. Forgets the password, and so the automatic login, unless it is to be remembered.
-    void saveToken(std::string token);
+    void saveToken(std::string account, std::string token);
     ZoneHistory isGamezoneHistory(const std::string& zoneTag) const;
     /// Remembers the chosen server's zone with this portrait, unless it is the one entered last.
     void saveGameZone(int portrait);
 
     void fields(auto& field) {
-        field("Token", Token)("Platform", Platform)("NoticeVer", NoticeVer)("CfgVer", CfgVer)("ResVer", ResVer);
+        field("Account", Account)("Token", Token)("Platform", Platform)("NoticeVer",
+                                                                        NoticeVer)("CfgVer", CfgVer)("ResVer", ResVer);
         field("DbVer", DbVer)("CfgData", CfgData)("DbMd5", DbMd5);
         field("Password", Password)("SavePassword", SavePassword)("AutoLogin", AutoLogin);
         field("GameZoneTag", GameZoneTag)("GameZoneTagHistory", GameZoneTagHistory);

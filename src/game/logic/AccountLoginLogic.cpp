@@ -75,7 +75,7 @@ void AccountLoginLogic::ServerBack(const ServerListReply& reply) {
 }
 
 void AccountLoginLogic::LoginBack(const AccountLoginReply& reply) {
-    settings().saveToken(reply.token);
+    settings().saveToken(reply.account, reply.token);
     if (layer)
         layer->loginSuccess();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BaseNetHandle.h"
+#include "game/nethandle/AccountReplies.h"
 
 namespace qm {
 
@@ -8,6 +9,12 @@ namespace qm {
 class AccountNetHandle : public BaseNetHandle {
 public:
     AccountNetHandle() : BaseNetHandle(NetModule::account::name, zq::connection::login) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override {
+        if (action == NetModule::account::login_back)
+            reply.as<AccountLoginReply>().account = reply.request()["token"].toString();
+    }
 };
 
 } // namespace qm

@@ -63,8 +63,10 @@ struct ServerListReply {
 };
 
 struct AccountLoginReply {
-    /// The account's identity.
+    /// What opens the game login. A secret: it is kept in the settings, and neither shown nor logged.
     std::string token;
+    /// From the request: the account's name as the player typed it.
+    std::string account;
 
     static AccountLoginReply read(const Value& data) { return {data.require<std::string>("token")}; }
 };

@@ -20,10 +20,31 @@ const Value kAbsent;
 const Value::Array kNoItems;
 const Value::Object kNoMembers;
 
-Value fromJson(const Json& json, int depth) {
-    if (depth > kMaxDepth) {
-        throw ValueError("JSON is nested too deeply");
+/// Whether arrays and objects nest deeper than `kMaxDepth`. It reads the text once and keeps nothing, so that a run
+/// of brackets is turned away before the parser builds anything for it.
+bool nestsTooDeeply(std::string_view json) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
+    return false;
+}
+
+Value fromJson(const Json& json) {
     Value result;
     switch (json.type()) {
     case Json::value_t::boolean:
@@ -40,13 +61,13 @@ Value fromJson(const Json& json, int depth) {
     case Json::value_t::array:
         result = Value::array();
         for (const Json& item : json) {
-            result.push(fromJson(item, depth + 1));
+            result.push(fromJson(item));
         }
         return result;
     case Json::value_t::object:
         result = Value::object();
         for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
-            result.set(key, fromJson(member, depth + 1));
+            result.set(key, fromJson(member));
         }
         return result;
     default:
@@ -112,12 +133,14 @@ Value Value::fromReal(double number) {
 }
 
 Value Value::parse(std::string_view json) {
+    if (nestsTooDeeply(json))
+        throw ValueError(fmt::format("{} bytes of text nest deeper than {}", json.size(), kMaxDepth));
     const Json parsed = Json::parse(json, nullptr, false);
     if (parsed.is_discarded()) {
         // The text stays out of the message: it may hold a secret, and errors are logged.
         throw ValueError(fmt::format("{} bytes of text are not JSON", json.size()));
     }
-    return fromJson(parsed, 0);
+    return fromJson(parsed);
 }
 
 std::optional<Value> Value::tryParse(std::string_view json) {

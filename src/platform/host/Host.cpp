@@ -60,6 +60,7 @@ void Host::start() {
     run.emplace<zq::InstructionControl>(settings_.accountServer, game_.netReceiveHandle);
     run.emplace<gm::GameDynamic>(gm::BridgeSetup{.channel = settings_.channel,
                                                  .player = settings_.player,
+                                                 .channelKey = settings_.channelKey,
                                                  .restart = [this] { requestRestart(); },
                                                  .raiseEvent = game_.c2Script,
                                                  .openUrl = surroundings_.openUrl});

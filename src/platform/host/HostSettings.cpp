@@ -1,5 +1,6 @@
 #include "platform/host/HostSettings.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 
@@ -48,6 +49,7 @@ std::optional<HostSettings> HostSettings::fromCommandLine(int argc, const char* 
     std::string size = "960x640";
     std::string server = fmt::format("ws://{}:{}", settings.accountServer.host, settings.accountServer.port);
     std::string player;
+    std::filesystem::path channelKey;
     bool testBuild = false;
 
     CLI::App app("Quelmarch: hero-card battles and business.", "quelmarch");
@@ -58,6 +60,8 @@ std::optional<HostSettings> HostSettings::fromCommandLine(int argc, const char* 
     app.add_option("--state", settings.state, "Where settings and downloads are kept")->type_name("DIR");
     auto* playAs = app.add_option("--player", player, "Play as this channel account, without the login form");
     playAs->type_name("NAME");
+    app.add_option("--channel-key", channelKey, "The file that holds the key of the practice server's channel accounts")
+        ->type_name("FILE");
     app.add_flag("--test-channel", testBuild, "Use the channel \"001\", whose battles can be skipped")
         ->excludes(playAs);
     try {
@@ -73,6 +77,11 @@ std::optional<HostSettings> HostSettings::fromCommandLine(int argc, const char* 
         settings.channel = "001";
     if (!player.empty())
         settings.playAs(player);
+    if (!channelKey.empty()) {
+        settings.channelKey = readFile(channelKey).value_or("");
+        if (settings.channelKey.empty())
+            throw std::invalid_argument(fmt::format("--channel-key: there is no key in {}", channelKey.string()));
+    }
     if (!std::filesystem::is_regular_file(settings.assets / "language.json"))
         throw std::invalid_argument(fmt::format("there is no asset root at {}", settings.assets.string()));
     return settings;

@@ -27,6 +27,8 @@ struct HostSettings {
     std::string channel = "201";
     /// The account that the channel's login returns.
     std::string player;
+    /// What the channel's login signs its tickets with: the practice server's key.
+    std::string channelKey;
 
     /// Plays as a channel's account, in place of one of the game's own.
     void playAs(std::string name);

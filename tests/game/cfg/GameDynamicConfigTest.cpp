@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SettingsTest, TheFirstStartWritesTheDefaultsForItsUserOnly) {
     const Value file = readCipherFile(state / "setting.j").value();
-    EXPECT_EQ(file.size(), 15);
+    EXPECT_EQ(file.size(), 16);
     EXPECT_EQ(file["ResVer"], 117);
     EXPECT_FALSE(fs::exists(state / "notice.j"));
     EXPECT_EQ(fs::status(state / "setting.j").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -38,18 +38,19 @@ TEST_F(SettingsTest, TheFirstStartWritesTheDefaultsForItsUserOnly) {
 TEST_F(SettingsTest, APasswordIsKeptOnlyWhenAskedForAndNeverInTheClear) {
     settings().Password = "0123abcd";
     settings().SavePassword = true;
-    settings().saveToken("merchant");
+    settings().saveToken("merchant", "pass-merchant");
     EXPECT_EQ(stored().Password, "0123abcd");
     EXPECT_TRUE(stored().AutoLogin);
     EXPECT_THAT(*readFile(state / "setting.j"), testing::Not(testing::HasSubstr("0123abcd")));
 
     settings().SavePassword = false;
-    settings().saveToken("merchant");
-    EXPECT_EQ(std::tuple(stored().Token, stored().Password, stored().AutoLogin), std::tuple("merchant", "", false));
+    settings().saveToken("merchant", "pass-merchant");
+    EXPECT_EQ(std::tuple(stored().Account, stored().Token, stored().Password, stored().AutoLogin),
+              std::tuple("merchant", "pass-merchant", "", false));
 }
 
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndABadKeyKeepsItsDefault) {
-    settings().saveToken("merchant");
+    settings().saveToken("merchant", "pass-merchant");
     const std::string whole = *readFile(state / "setting.j");
     for (const std::string& damage :
          {std::string(), std::string("\xff\0junk", 6), whole.substr(0, whole.size() / 2), zq::rc4::encrypt("[1]")}) {
@@ -60,14 +61,15 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndABadKeyKeepsItsDefault) {
     }
     ASSERT_TRUE(writeCipherFile(state / "setting.j", {{"Token", "kept"}, {"ResVer", "many"}}));
     EXPECT_EQ(std::pair(stored().Token, stored().ResVer), std::pair(std::string("kept"), 117));
+    EXPECT_EQ(stored().Account, "kept") << "an earlier version kept the name as the token";
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsWhatWasStoredAndTheValuesInMemoryAndSaysWhy) {
-    settings().saveToken("stored");
+    settings().saveToken("stored", "pass-stored");
     options.read(7, "east");
     const auto attempt = [&](std::string_view why) {
-        settings().saveToken("merchant");
-        EXPECT_EQ(settings().Token, "merchant");
+        settings().saveToken("merchant", "pass-merchant");
+        EXPECT_EQ(settings().Token, "pass-merchant");
         EXPECT_EQ(ui::pop::text(), zq::text(why));
         ui::pop::show("");
         options.updateAutoCombat(true);
@@ -81,7 +83,7 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsWhatWasStoredAndTheValuesInMem
         const ReadOnly folder(state.path());
         attempt("state.unwritable");
     }
-    EXPECT_EQ(stored().Token, "stored");
+    EXPECT_EQ(stored().Token, "pass-stored");
     options.read(7, "east");
     EXPECT_FALSE(options.Data.autoCombat);
     for (const auto& entry : fs::recursive_directory_iterator(state.path()))
@@ -89,15 +91,15 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsWhatWasStoredAndTheValuesInMem
 
     fs::remove(state / "setting.j");
     fs::create_directories(state / "setting.j/in-the-way");
-    settings().saveToken("merchant");
+    settings().saveToken("merchant", "pass-merchant");
     EXPECT_EQ(ui::pop::text(), zq::text("state.unwritable"));
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsReadAsFarAsItCanBe) {
-    settings().saveToken("stored");
+    settings().saveToken("stored", "pass-stored");
     {
         const ReadOnly folder(state.path());
-        EXPECT_EQ(stored().Token, "stored");
+        EXPECT_EQ(stored().Token, "pass-stored");
     }
     fs::remove(state / "cipher.key");
     const ReadOnly folder(state.path());

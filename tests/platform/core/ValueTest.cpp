@@ -99,6 +99,16 @@ TEST(Value, RefusesRubbishAndBottomlessNesting) {
     EXPECT_THROW(Value::parse("{\"a\":"), ValueError);
     EXPECT_FALSE(Value::tryParse(""));
     EXPECT_FALSE(Value::tryParse(std::string(100000, '[') + std::string(100000, ']')));
+
+    const auto nested = [](int depth, std::string_view inside = "") {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    EXPECT_TRUE(Value::tryParse(nested(64)));
+    EXPECT_FALSE(Value::tryParse(nested(65)));
+    EXPECT_FALSE(Value::tryParse(nested(32, R"({"a":{"b":)") + nested(31) + "}}"));
+    // Brackets in texts are no nesting, an escaped quote ends no text, and a closed array frees its level.
+    EXPECT_TRUE(Value::tryParse(nested(63, '"' + std::string(1000, '[') + R"(\"[)" + '"')));
+    EXPECT_TRUE(Value::tryParse('[' + nested(60) + ',' + nested(60) + ']'));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/ServerTest.h"
 
+#include "platform/native/zq/Bytes.h"
 #include "platform/native/zq/Md5.h"
+#include "server/core/Sessions.h"
 
 namespace qm::server {
 namespace {
@@ -20,22 +22,79 @@ Value versionCheck(std::string_view name, std::string_view platform, int dbVer =
     return {{"token", name}, {"platform", platform}, {"dbVer", dbVer}, {"resVer", 117}};
 }
 
-TEST_F(LoginModulesTest, AnOwnAccountEntersOnlyAfterShowingItsPassword) {
+TEST_F(LoginModulesTest, AnOwnAccountEntersOnlyWithAPassThatItsPasswordEarned) {
     start();
     call(account::regist, credentials("veteran", "secret"));
+    call(account::regist, credentials("skipper", "other"));
     EXPECT_TRUE(refuses(account::regist, credentials("veteran", "other"), "已经被注册"));
     EXPECT_TRUE(refuses(account::regist, credentials("a b;c", "secret")));
     EXPECT_TRUE(refuses(account::login, credentials("veteran", "other"), "账号或密码错误"));
     EXPECT_TRUE(refuses(account::login, credentials("nobody", "secret"), "账号或密码错误"));
     EXPECT_TRUE(refuses(account::forget, {{"token", "a@b"}}, "不发送邮件"));
 
+    // The name alone opens nothing, whatever the version check was told.
     call(account::version, versionCheck("veteran", "201"));
     call(account::version, versionCheck("veteran", "301"));
-    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "201"), "请先登录"));
+    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "201"), "登录已过期"));
+    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "301"), "渠道没有证明"));
 
-    call(account::login, credentials("veteran", "secret"));
-    EXPECT_TRUE(refuses(login::login, gameLogin("veteran", "201", "nowhere")));
-    EXPECT_EQ(call(login::login, gameLogin("veteran", "201"))["account"]["isNew"], 1) << "it is the channel's veteran";
+    const std::string pass = call(account::login, credentials("veteran", "secret"))["token"].toString();
+    const std::string skippers = call(account::login, credentials("skipper", "other"))["token"].toString();
+    EXPECT_THAT(pass, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_NE(call(account::login, credentials("veteran", "secret"))["token"], pass) << "each login has its own";
+    EXPECT_TRUE(refuses(login::login, gameLogin(pass, "201", "nowhere")));
+    EXPECT_TRUE(refuses(login::login, gameLogin(pass, "301"), "渠道没有证明"));
+    const Value entered = call(login::login, gameLogin(pass, "201"));
+    EXPECT_EQ(entered["account"]["isNew"], 1) << "it is not the channel's veteran";
+    EXPECT_NE(call(login::login, gameLogin(skippers, "001"))["account"]["memberId"], entered["account"]["memberId"]);
+
+    advance(Sessions::kPassLifetime - 1);
+    call(login::login, gameLogin(pass, "201"));
+    advance(1);
+    EXPECT_TRUE(refuses(login::login, gameLogin(pass, "201"), "登录已过期"));
+}
+
+TEST_F(LoginModulesTest, RepeatedWrongPasswordsMustWaitLongerEachTime) {
+    start();
+    call(account::regist, credentials("skipper", "secret"));
+    const auto wrong = [&] { return refuses(account::login, credentials("skipper", "wrong"), "账号或密码错误"); };
+    for (int free = 0; free < Throttle::kFreeTries; ++free)
+        EXPECT_TRUE(wrong());
+    EXPECT_TRUE(refuses(account::login, credentials("skipper", "secret"), "请1秒后再试")) << "nor is it checked";
+    advance(1);
+    EXPECT_TRUE(wrong());
+    EXPECT_TRUE(refuses(account::login, credentials("skipper", "secret"), "请2秒后再试"));
+    drive::Caller elsewhere(**server);
+    EXPECT_THAT(elsewhere.attempt(account::login.name, credentials("skipper", "secret"))["description"].toString(),
+                testing::HasSubstr("请2秒后再试"))
+        << "the account is guarded on every connection";
+    EXPECT_TRUE(refuses(account::login, credentials("sailor", "secret"), "请2秒后再试")) << "and so is the connection";
+    EXPECT_TRUE(elsewhere.attempt(account::login.name, credentials("sailor", "secret")).has("description"));
+
+    advance(2);
+    call(account::login, credentials("skipper", "secret"));
+    EXPECT_TRUE(wrong());
+    EXPECT_THAT(elsewhere.attempt(account::login.name, credentials("skipper", "wrong"))["description"].toString(),
+                testing::HasSubstr("账号或密码错误"))
+        << "a right password forgives the account";
+}
+
+TEST_F(LoginModulesTest, AChannelAccountEntersOnlyWithATicketOfTheServersKey) {
+    start();
+    const std::string& key = (*server)->channelKey();
+    const std::string ticket = zq::signTicket(key, "veteran");
+    const std::string forged[] = {
+        "veteran",
+        zq::signTicket("another key", "veteran"),
+        ticket.substr(0, ticket.size() - 1) + (ticket.back() == '0' ? '1' : '0'),
+        "rookie" + ticket.substr(ticket.find('.')),
+        zq::signTicket(key, ""),
+        zq::signTicket(key, std::string(33, 'a')),
+    };
+    for (const std::string& token : forged)
+        EXPECT_TRUE(refuses(login::login, gameLogin(token, "301"), "渠道没有证明")) << token;
+    EXPECT_EQ(call(login::login, gameLogin(ticket, "301"))["account"]["nickname"], "海老板");
+    EXPECT_TRUE(refuses(login::login, gameLogin(ticket, "201"), "登录已过期")) << "nor is it a pass";
 }
 
 TEST_F(LoginModulesTest, TheStaticDataIsOfferedUntilTheClientHasIt) {
@@ -95,6 +154,25 @@ TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
     EXPECT_THAT(role["pic"].toString(), testing::AnyOf(testing::EndsWith(",29"), testing::EndsWith(",30")));
     EXPECT_EQ(kept["cards"], role["cards"]);
     EXPECT_EQ(caller->logIn("newcomer", "reef")["account"]["isNew"], 1);
+}
+
+TEST_F(LoginModulesTest, ANameThatLooksLikeATakenOneIsRefused) {
+    logIn("newcomer");
+    const char* const lookalikes[] = {
+        "海老板\u200b", "\u200d海老板", "海\u202e老板", "\ufeff海老板", "海老板\u3000",
+        "\u00a0海老板", "海老\u180e板", "海老板\ufe0f", "海老板\u3164", "海老\u2028板",
+    };
+    for (const char* name : lookalikes)
+        EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 1}}, "不能使用的字符")) << name;
+    call(home::createrole, {{"nickname", "Skipper"}, {"gender", 1}});
+
+    drive::Caller stranger(**server);
+    stranger.logIn("stranger", "harbour");
+    for (const char* name : {"SKIPPER", "ｓｋｉｐｐｅｒ", "Ｓkipper"}) {
+        const Value reply = stranger.attempt(home::createrole.name, {{"nickname", name}, {"gender", 1}});
+        EXPECT_THAT(reply["description"].toString(), testing::HasSubstr("已经有人使用")) << name;
+    }
+    stranger.call(home::createrole.name, {{"nickname", "Skipper号"}, {"gender", 1}});
 }
 
 TEST_F(LoginModulesTest, TutorialGroupsCanOnlyBeFinished) {

@@ -39,8 +39,10 @@ std::string GameDynamic::deviceId() const {
     return deviceId_;
 }
 
-void GameDynamic::login(const Owner& owner, std::function<void(const std::string&)> done) {
-    Mailbox::fun_Instance().post(owner, [done = std::move(done), account = setup_.player] { done(account); });
+void GameDynamic::login(const Owner& owner, std::function<void(const ChannelLogin&)> done) {
+    const std::string& account = setup_.player;
+    ChannelLogin login{account, setup_.channelKey.empty() ? account : zq::signTicket(setup_.channelKey, account)};
+    Mailbox::fun_Instance().post(owner, [done = std::move(done), login = std::move(login)] { done(login); });
 }
 
 void GameDynamic::logoff(const Owner& owner, std::function<void()> done) {

@@ -17,12 +17,21 @@ struct TestServer {
     int mport = 0;
 };
 
+/// What the channel's login gives.
+struct ChannelLogin {
+    std::string account;
+    /// The channel's word for the account, which the game login shows to the game server.
+    std::string ticket;
+};
+
 /// What the bridge is told by the host, and asks of it.
 struct BridgeSetup {
     /// "201" and "001" (the test build's) use the game's own accounts, every other code the channel's login.
     std::string channel = "201";
     /// The account that the channel's login returns.
     std::string player;
+    /// What the channel signs its tickets with. Without it, the tickets prove nothing, and the server turns them away.
+    std::string channelKey;
     /// Whether the device is a phone, where a new player sees a video and a test account's log is monitored.
     bool phone = false;
     /// Ends this run after the current frame, and starts the next.
@@ -54,8 +63,8 @@ public:
     /// "1" stands for a line on which a download needs no question, and a desktop has no other.
     std::string checkNetwork(int /*kind*/) const { return "1"; }
 
-    /// The channel's login. `done` gets the account id.
-    void login(const Owner& owner, std::function<void(const std::string& account)> done);
+    /// The channel's login.
+    void login(const Owner& owner, std::function<void(const ChannelLogin&)> done);
     void logoff(const Owner& owner, std::function<void()> done);
     /// Takes "type:%d;rmb:%d;orderNo:%s". There is no payment service, so the result is always `kNoPayment`.
     void pay(std::string_view order, const Owner& owner,

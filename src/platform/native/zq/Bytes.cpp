@@ -1,5 +1,8 @@
 #include "platform/native/zq/Bytes.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <charconv>
@@ -36,6 +39,39 @@ std::string randomBytes(std::size_t count) {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
         throw std::runtime_error("the system gives no random bytes");
     return bytes;
+}
+
+bool sameBytes(std::string_view one, std::string_view other) {
+    return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
+}
+
+namespace {
+
+constexpr char kTicketMark = '.';
+
+std::string signature(std::string_view key, std::string_view account) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (key.empty() || !HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                             reinterpret_cast<const unsigned char*>(account.data()), account.size(), digest, &length))
+        throw std::runtime_error("cannot sign a ticket");
+    return toHex({reinterpret_cast<const char*>(digest), length});
+}
+
+} // namespace
+
+std::string signTicket(std::string_view key, std::string_view account) {
+    return std::string(account) + kTicketMark + signature(key, account);
+}
+
+std::optional<std::string> readTicket(std::string_view key, std::string_view ticket) {
+    const auto mark = ticket.rfind(kTicketMark);
+    if (key.empty() || mark == ticket.npos)
+        return std::nullopt;
+    const std::string_view account = ticket.substr(0, mark);
+    if (!sameBytes(ticket.substr(mark + 1), signature(key, account)))
+        return std::nullopt;
+    return std::string(account);
 }
 
 } // namespace qm::zq

@@ -140,10 +140,10 @@ void InputAccountLayer::addLoginPanel() {
 
 void InputAccountLayer::addSwitches() {
     GameDynamicConfig& stored = settings();
-    if (stored.Token.empty()) {
+    if (stored.Account.empty()) {
         stored.SavePassword = stored.AutoLogin = true;
     } else {
-        accountEditBox->setText(stored.Token);
+        accountEditBox->setText(stored.Account);
         if (stored.SavePassword && !stored.Password.empty())
             passwardEditBox->setText(kSavedPassword);
         if (stored.AutoLogin)

@@ -36,7 +36,7 @@ StartGameLayer::StartGameLayer(std::function<void()> chooseServer) {
 
 void StartGameLayer::addAccountLabel() {
     const std::string nickname = gm::GameDynamic::fun_Instance().getNickname();
-    ui::createLabel({.txt = zq::text("account.name") + (nickname.empty() ? settings().Token : nickname),
+    ui::createLabel({.txt = zq::text("account.name") + (nickname.empty() ? settings().Account : nickname),
                      .size = 20,
                      .stroke = 1.5,
                      .maxWidth = 320,

@@ -1,0 +1,163 @@
+#include "platform/native/zq/Bytes.h"
+#include "platform/native/zq/Md5.h"
+#include "platform/native/zq/WireMessage.h"
+#include "tests/support/RealTime.h"
+#include "tests/support/RunningServer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <list>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr char kAccounts[] = "/accountServer/interface";
+constexpr char kGame[] = "/gameServer/interface";
+constexpr std::size_t kMiB = 1 << 20;
+
+Value credentials(std::string_view name, std::string_view password = "secret") {
+    return {{"token", name}, {"password", zq::md5::get(password)}, {"platform", "201"}, {"deviceId", "d"}};
+}
+
+Value gameLogin(std::string_view token, std::string_view platform) {
+    return {{"token", token}, {"platform", platform}, {"serverTag", "harbour"}};
+}
+
+std::string descriptionOf(const std::optional<Value>& reply) {
+    return reply ? (*reply)["description"].toString() : "the connection closed";
+}
+
+/// A purchase that a logged-in player can always make.
+Value buyGold(Line& player) {
+    return player.ask("goldHand.getGold", {{"tag", 1}}).value();
+}
+
+/// A connection that logs in with a channel's ticket, as a client that may then misbehave.
+struct RawPlayer {
+    RawPlayer(const RunningServer& server, std::string_view account) : socket(server.port) {
+        socket.upgrade(kGame);
+        const Value login{
+            {"token", zq::signTicket(channelKeyOf(server), account)}, {"platform", "301"}, {"serverTag", "harbour"}};
+        socket.sendFrame(zq::WireMessage{"login", "login.login", login.dump()}.encode());
+        session = Value::parse(zq::WireMessage::decode(socket.receiveFrame().value())->data)["sessionId"].toString();
+    }
+
+    RawSocket socket;
+    std::string session;
+};
+
+TEST(ServerDoors, APassOpensOnlyItsOwnAccountAndAChannelAccountNeedsTheServersKey) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line accounts(server, kAccounts);
+    for (const char* name : {"sailor", "skipper"})
+        EXPECT_EQ(accounts.ask("account.regist", credentials(name)), Value::object());
+    const std::string sailors = accounts.ask("account.login", credentials("sailor")).value()["token"].toString();
+    const std::string skippers = accounts.ask("account.login", credentials("skipper")).value()["token"].toString();
+
+    Line sailor(server, kGame);
+    Line skipper(server, kGame);
+    EXPECT_THAT(descriptionOf(sailor.ask("login.login", gameLogin("sailor", "201"))), HasSubstr("登录已过期"));
+    const int sailorsId = sailor.ask("login.login", gameLogin(sailors, "201")).value()["account"]["memberId"].toInt();
+    EXPECT_NE(skipper.ask("login.login", gameLogin(skippers, "201")).value()["account"]["memberId"], sailorsId);
+
+    Line veteran(server, kGame);
+    EXPECT_THAT(descriptionOf(veteran.ask("login.login", gameLogin("veteran", "301"))), HasSubstr("渠道没有证明"));
+    EXPECT_EQ(veteran.logInAs("veteran")["account"]["nickname"], "海老板");
+
+    // Hashes and the key are for the owner's eyes only.
+    for (const auto& file : fs::directory_iterator(state.path())) {
+        const auto others = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file;
+    }
+    EXPECT_TRUE(fs::exists(state / "channel.key"));
+}
+
+TEST(ServerDoors, ANestingBombIsTurnedAwayBeforeItCostsAnythingAndNobodyWaits) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line player(server, kGame);
+    player.logInAs("veteran");
+
+    RawSocket stranger(server.port);
+    ASSERT_TRUE(stranger.upgrade(kAccounts));
+    stranger.sendPartOfFrame(16 * kMiB, 16 * kMiB, '[');
+    EXPECT_TRUE(eventually([&] { return stranger.isClosed(); })) << "a stranger's frame is small";
+
+    // A player may send large frames, but no nesting bomb in them.
+    RawPlayer bomber(server, "rookie");
+    const std::string bomb(15 * kMiB, '[');
+    bomber.socket.sendFrame(zq::WireMessage{"home", "home.player", bomb, "", bomber.session}.encode());
+    const auto refusal = zq::WireMessage::decode(bomber.socket.receiveFrame().value());
+    EXPECT_THAT(Value::parse(refusal.value().data)["code"].toInt(), testing::Gt(100));
+    bomber.socket.sendFrame(bomb);
+    EXPECT_TRUE(eventually([&] { return bomber.socket.isClosed(); }));
+
+    EXPECT_FALSE(buyGold(player).has("description"));
+    EXPECT_LT(server.peakMiB(), 300) << "a parsed bomb took more than a gigabyte";
+}
+
+TEST(ServerDoors, WrongPasswordsDoNotHoldUpAPlayer) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line player(server, kGame);
+    player.logInAs("veteran");
+
+    std::list<Line> guessers;
+    for (int guess = 0; guess < 20; ++guess)
+        guessers.emplace_back(server, kAccounts).send("account.login", credentials(fmt::format("guess{}", guess)));
+    EXPECT_FALSE(buyGold(player).has("description"));
+    int answered = 0;
+    for (Line& guesser : guessers) {
+        while (const auto event = guesser.poll())
+            answered += event->kind == zq::Socket::Event::Kind::Text;
+    }
+    EXPECT_LE(answered, 10) << "the purchase waited for the hashes";
+    for (Line& guesser : guessers)
+        EXPECT_THAT(descriptionOf(guesser.reply()), HasSubstr("账号或密码错误"));
+}
+
+TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut) {
+    const TempDir state;
+    const RunningServer server(state.path(), 1100);
+    // As many as the server may open files: before, the next player would have found the door shut.
+    std::list<RawSocket> strangers;
+    for (int count = 0; count < 1100; ++count)
+        strangers.emplace_back(server.port);
+    Line player(server, kGame);
+    player.logInAs("veteran");
+    EXPECT_FALSE(buyGold(player).has("description"));
+    strangers.clear();
+
+    // Twenty frames that stop short, and eight players who never read what they asked for.
+    std::list<RawPlayer> stallers;
+    for (int count = 0; count < 20; ++count)
+        stallers.emplace_back(server, fmt::format("staller{}", count)).socket.sendPartOfFrame(15 * kMiB, 14 * kMiB);
+    std::list<RawPlayer> deaf;
+    for (int count = 0; count < 8; ++count) {
+        const std::string name = fmt::format("deaf{}", count);
+        RawPlayer& one = deaf.emplace_back(server, name);
+        const Value login{
+            {"token", zq::signTicket(channelKeyOf(server), name)}, {"platform", "301"}, {"serverTag", "harbour"}};
+        const std::string again = zq::WireMessage{"login", "login.login", login.dump()}.encode();
+        for (int request = 0; request < 20000 && one.socket.sendFrame(again); ++request) {
+        }
+    }
+    EXPECT_FALSE(buyGold(player).has("description"));
+    EXPECT_LT(server.peakMiB(), 400);
+    EXPECT_TRUE(eventually([&] {
+        return std::ranges::all_of(stallers, [](RawPlayer& one) { return one.socket.isClosed(); });
+    })) << "a frame must come within seconds";
+    stallers.clear();
+    deaf.clear();
+    EXPECT_TRUE(eventually([&] { return server.residentMiB() < 120; })) << "the memory of large frames is kept";
+    EXPECT_FALSE(buyGold(player).has("description"));
+}
+
+} // namespace
+} // namespace qm
