@@ -13,7 +13,7 @@ public:
 protected:
     void fun_ResponseHandle(NetReply action, Reply& reply) override {
         if (action == NetModule::account::login_back)
-            reply.as<AccountLoginReply>().account = reply.request()["token"].toString();
+            reply.as<AccountLoginReply>().account = reply.request().require<std::string>("token");
     }
 };
 
