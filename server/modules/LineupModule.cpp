@@ -7,8 +7,6 @@ namespace qm::server {
 namespace {
 
 constexpr std::size_t kMostPositions = 15;
-/// -1 marks a position for a helper, and -2 an empty one.
-constexpr int kLowestSlotCode = -2;
 
 struct Teams {
     struct Team {
@@ -26,7 +24,7 @@ struct Teams {
 
 Value setTeam(Request& request) {
     const Player player = request.player();
-    const Teams::Team team{request.integer("leader"), request.integers("cardIds", kLowestSlotCode)};
+    const Teams::Team team{request.integer("leader"), request.integers("cardIds", LineupSlotCode::empty)};
     require(team.entries.size() <= kMostPositions);
     std::set<int> heroes;
     for (const int entry : team.entries) {

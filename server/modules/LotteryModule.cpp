@@ -15,9 +15,6 @@ constexpr int kDailySoulHeroes = 3;
 /// The days from the Monday before 1970 to its first day.
 constexpr int kDaysSinceMonday = 3;
 
-/// The kinds of prize that are not props. None is currency: the reply's `gold` and `money` tell what was charged.
-enum PrizeKind { kHeroFragments = 4, kHero = 5, kHighEquipment = 6, kLowEquipment = 7, kEquipFragments = 11 };
-
 struct Lottery {
     int freeGoldSpinsUsed = 0;
     /// The seconds at which the next single spins are free.
@@ -45,22 +42,23 @@ std::vector<int> soulList(const Request& request) {
 
 /// Adds a row of the content's `prizes` to the reward, and gives its row for the reply.
 Value win(Request& request, const Value& prize, Reward& reward) {
-    const int kind = prize.require<int>("kind");
+    const auto kind = static_cast<PrizeKind>(prize.require<int>("kind"));
     const int id = prize.has("soulPlace") ? soulList(request).at(prize.require<std::size_t>("soulPlace") - 1)
                                           : prize.require<int>("id");
     int count = prize.require<int>("count");
-    if (kind == kHero) {
+    if (kind == PrizeKind::Hero) {
         const CardRow& form = request.data.CardData.at(id);
         if (reward.cards[id]++ > 0 || request.player().cards().ofHero(form))
             count = request.data.CardTypeData.at(form.star).starSplitNum;
-    } else if (kind == kHeroFragments) {
+    } else if (kind == PrizeKind::HeroFragments) {
         reward.fragments[id] += count;
-    } else if (kind == kEquipFragments) {
+    } else if (kind == PrizeKind::EquipFragments) {
         reward.equipFragments[id] += count;
     } else {
-        (kind == kHighEquipment || kind == kLowEquipment ? reward.equips : reward.props)[id] += count;
+        (kind == PrizeKind::HighEquipment || kind == PrizeKind::LowEquipment ? reward.equips : reward.props)[id] +=
+            count;
     }
-    return Value::row(kind, id, count);
+    return Value::row(static_cast<int>(kind), id, count);
 }
 
 /// Charges a price and draws by the weights in a machine's column. With `surelyAHero`, one of the prizes is a hero.
@@ -74,7 +72,9 @@ Value spin(Request& request, std::string_view machine, int prizeCount, const Rew
     const int heroPlace = surelyAHero ? request.dice.between(1, prizeCount) : 0;
     for (int place = 1; place <= prizeCount; ++place) {
         const auto weight = [&](const Value& prize) {
-            return place != heroPlace || prize["kind"].toInt() == kHero ? prize[machine].toDouble() : 0;
+            return place != heroPlace || prize["kind"].toInt() == static_cast<int>(PrizeKind::Hero)
+                       ? prize[machine].toDouble()
+                       : 0;
         };
         randomList.push(win(request, request.dice.pick(request.settings("prizes").items(), weight), reward));
     }

@@ -1,3 +1,4 @@
+#include "game/data/rules/GoodsKinds.h"
 #include "managers/constants/NetModule.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
@@ -16,10 +17,8 @@ constexpr int kShelves = 8;
 /// A row of the content's `shopGoods`, or a slot that was filled from one. No whole card is sold, since the reply to a
 /// purchase has no field for it.
 struct Slot {
-    enum class Type { HeroFragment = 2, Equipment = 3, Prop = 4, EquipFragment = 5 };
-
     int id = 0;
-    Type type{};
+    NodeType type{};
     int goodsId = 0;
     int num = 0;
     Amount gold = 0;
@@ -30,10 +29,10 @@ struct Slot {
 
     Reward goods() const {
         Reward reward;
-        Reward::Counts& counts = type == Type::HeroFragment ? reward.fragments
-                                 : type == Type::Equipment  ? reward.equips
-                                 : type == Type::Prop       ? reward.props
-                                                            : reward.equipFragments;
+        Reward::Counts& counts = type == NodeType::CardFragment ? reward.fragments
+                                 : type == NodeType::Equipment  ? reward.equips
+                                 : type == NodeType::Prop       ? reward.props
+                                                                : reward.equipFragments;
         counts[goodsId] = num;
         return reward;
     }

@@ -19,12 +19,6 @@ class Value;
 
 enum class TeamStatus { Locked = -1, Idle = 0, InDungeon = 1, Sweeping = 2, Escorting = 3 };
 
-/// The entries of a team that are not card ids.
-namespace LineupSlotCode {
-inline constexpr int support = -1;
-inline constexpr int empty = -2;
-} // namespace LineupSlotCode
-
 /// The player's three teams, owned by the card collection. Unless told otherwise, a team number other than 2 or 3
 /// stands for team 1.
 class LineupInfo : public Owner {

@@ -1,6 +1,7 @@
 #include "game/data/lottery/TigerMainInfo.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/rules/SpinRules.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/LocalTime.h"
@@ -18,28 +19,28 @@ constexpr int kMiddleCell = 3;
 constexpr int kPrizesAReel = 3;
 constexpr std::pair<int, int> kShuffle[] = {{1, 3}, {2, 6}, {5, 7}, {3, 5}, {1, 4}};
 
-struct PrizeKind {
+struct PrizeLook {
     int symbol;
     NodeType nodeType;
 };
 
-PrizeKind kindOf(int number) {
+PrizeLook lookOf(int number) {
     switch (number) {
     case 1:
     case 2:
     case 3:
         return {number, NodeType::Prop};
-    case 4:
+    case static_cast<int>(PrizeKind::HeroFragments):
         return {kFragmentSymbol, NodeType::CardFragment};
-    case 5:
+    case static_cast<int>(PrizeKind::Hero):
     case 8:
     case 9:
     case 10:
         return {kHeroSymbol, NodeType::Card};
-    case 6:
-    case 7:
+    case static_cast<int>(PrizeKind::HighEquipment):
+    case static_cast<int>(PrizeKind::LowEquipment):
         return {number, NodeType::Equipment};
-    case 11:
+    case static_cast<int>(PrizeKind::EquipFragments):
         return {kFragmentSymbol, NodeType::EquipFragment};
     default:
         return {number, NodeType::Empty};
@@ -49,7 +50,7 @@ PrizeKind kindOf(int number) {
 } // namespace
 
 Prize Prize::read(const Value& row) {
-    const PrizeKind kind = kindOf(row.require<int>(1));
+    const PrizeLook kind = lookOf(row.require<int>(1));
     const int count = row.require<int>(3);
     const bool split = kind.nodeType == NodeType::Card && count > 1;
     return {.imgIndex = kind.symbol,

@@ -5,4 +5,10 @@ namespace qm {
 /// The player's teams, numbered from 1. The first is the one that fights the campaign.
 inline constexpr int kTeams = 3;
 
+/// The entries of a team that are not card ids. No code is lower than `empty`.
+namespace LineupSlotCode {
+inline constexpr int support = -1;
+inline constexpr int empty = -2;
+} // namespace LineupSlotCode
+
 } // namespace qm

@@ -11,4 +11,8 @@ inline constexpr int kMoneyFreeInterval = 165600;
 /// The rows of `tbl_b_tiger_param`: what a spin costs, by machine and count.
 enum class TigerPrice { MoneyOne = 1, MoneyNine = 2, GoldOne = 3, GoldNine = 4, Soul = 5 };
 
+/// The kinds of a spin's prizes in a reply's `randomList` that are not props. Kinds 1 to 3 are props, and 8 to 10 are
+/// heroes too. None is currency: the reply's `gold` and `money` tell what was charged.
+enum class PrizeKind { HeroFragments = 4, Hero = 5, HighEquipment = 6, LowEquipment = 7, EquipFragments = 11 };
+
 } // namespace qm

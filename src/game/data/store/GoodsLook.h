@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/data/rules/GoodsKinds.h"
+
 #include <string>
 
 namespace qm {
-
-/// The kinds of goods in a shop slot and in a prize cell.
-enum class NodeType { Empty = 0, Card = 1, CardFragment = 2, Equipment = 3, Prop = 4, EquipFragment = 5 };
 
 /// What a cell shows of some goods, copied from their static row.
 struct GoodsLook {
