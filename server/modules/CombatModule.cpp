@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMostSweeps = 10;
 constexpr int kMostHelpers = 16;
-constexpr Amount kScrollPrice = 1;
 
 /// The battle that a player has started and not won. Its loot is rolled at the start, for the rivals to drop.
 struct OpenBattle {
@@ -153,7 +152,7 @@ void spendScrolls(Player player, int count) {
     Stack& scrolls = player.bag().of(Bag::Shelf::Props, kSweepScrollId);
     const int held = std::min(scrolls.num, count);
     scrolls.take(held);
-    player.payMoney((count - held) * kScrollPrice);
+    player.payMoney((count - held) * kSweepScrollPrice);
 }
 
 Value sweep(Request& request) {

@@ -11,7 +11,6 @@ namespace qm::server {
 namespace {
 
 constexpr int kManyPrizes = 9;
-constexpr int kDailySoulHeroes = 3;
 /// The days from the Monday before 1970 to its first day.
 constexpr int kDaysSinceMonday = 3;
 

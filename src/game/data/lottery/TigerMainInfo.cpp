@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kFragmentSymbol = 4;
 constexpr int kHeroSymbol = 5;
-constexpr int kSoulHeroes = 4;
 constexpr int kMiddleCell = 3;
 constexpr int kPrizesAReel = 3;
 constexpr std::pair<int, int> kShuffle[] = {{1, 3}, {2, 6}, {5, 7}, {3, 5}, {1, 4}};

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "util/Numbers.h"
+
 #include <vector>
 
 namespace qm {
 
 class Value;
 
-/// The sweep scroll.
+/// The sweep scroll, and the premium money that one costs where the bag has too few.
 inline constexpr int kSweepScrollId = 1103;
+inline constexpr Amount kSweepScrollPrice = 1;
 
 // The stacks of a bag as the wire carries them. `id` is the player's own id of the stack, which it keeps for good.
 // Reading a malformed row throws ValueError; an absent list has no rows.

@@ -8,6 +8,10 @@ inline constexpr int kFreeGoldSpins = 5;
 inline constexpr int kGoldFreeInterval = 600;
 inline constexpr int kMoneyFreeInterval = 165600;
 
+/// The heroes of the soul machine: one of the week, then those of the day.
+inline constexpr int kDailySoulHeroes = 3;
+inline constexpr int kSoulHeroes = 1 + kDailySoulHeroes;
+
 /// The rows of `tbl_b_tiger_param`: what a spin costs, by machine and count.
 enum class TigerPrice { MoneyOne = 1, MoneyNine = 2, GoldOne = 3, GoldNine = 4, Soul = 5 };
 

@@ -8,6 +8,9 @@ namespace qm {
 class TaskSweepDialogLayer : public TaskPayDialog {
 public:
     explicit TaskSweepDialogLayer(int missing);
+
+private:
+    TaskSweepDialogLayer(int missing, Amount price);
 };
 
 } // namespace qm
