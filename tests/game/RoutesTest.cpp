@@ -117,6 +117,7 @@ TEST_P(RoutesTest, EveryScreenOpensLooksRightAndLetsThePlayerLeave) {
     }
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_GT(visited, 1) << "the home screen and others";
+    game->compareBooks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoutesTest,
