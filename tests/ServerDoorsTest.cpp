@@ -53,7 +53,14 @@ struct RawPlayer {
 
 TEST(ServerDoors, APassOpensOnlyItsOwnAccountAndAChannelAccountNeedsTheServersKey) {
     const TempDir state;
+    // Left by an earlier version, or by somebody else, for all to read.
+    const std::string knownKey(64, '0');
+    state.write("channel.key", knownKey);
+    state.write("server.db", "");
+    for (const char* file : {"channel.key", "server.db"})
+        fs::permissions(state / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     const RunningServer server(state.path());
+    EXPECT_NE(channelKeyOf(server), knownKey);
     Line accounts(server, kAccounts);
     for (const char* name : {"sailor", "skipper"})
         EXPECT_EQ(accounts.ask("account.regist", credentials(name)), Value::object());
