@@ -104,5 +104,18 @@ TEST_F(HostTest, TheLeftButtonIsAFingerInDesignPointsUntilTheFocusGoes) {
     EXPECT_THAT(heard, ElementsAre("run", "moved 200 0", "ended 100 600", "cancelled 100 600"));
 }
 
+TEST_F(HostTest, AWindowThatMayHaveLostItsPictureIsDrawnAgain) {
+    Engine& engine = Engine::fun_Instance();
+    engine.runScene();
+    engine.draw();
+    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        EXPECT_FALSE(engine.draw());
+        feedInput({.window = {.type = SDL_WINDOWEVENT, .event = event}});
+        EXPECT_TRUE(engine.draw()) << int(event);
+    }
+    feedInput({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_FALSE(engine.draw());
+}
+
 } // namespace
 } // namespace qm
