@@ -20,7 +20,7 @@ constexpr int kRivals = 3;
 constexpr int kMostFighters = 5;
 constexpr int kSecondsPerHour = 3600;
 
-enum FightResult { Lost = 0, Won = 1, RankMoved = 2 };
+enum class FightResult { Lost = 0, Won = 1, RankMoved = 2 };
 
 const Value& rules(const World& world) {
     return world.settings("ladder");
@@ -170,7 +170,7 @@ Value fight(Request& request) {
     const int rivalRank = board.rankOf(rivalId);
     if (sentRank != rank || rivalRank != offer->rank) {
         offerRivals(player);
-        return {{"fightResult", RankMoved}};
+        return {{"fightResult", FightResult::RankMoved}};
     }
     require(triesLeft(player) > 0, "今天的挑战次数已经用完了");
     require(coolingSeconds(player) == 0, "挑战冷却中，请稍后再来");
@@ -180,7 +180,8 @@ Value fight(Request& request) {
     const Player rival(request, rivalId);
     const Duel duel = fightDuel(request.data, fightersOf(request.data, team),
                                 fightersOf(request.data, defenceOf(rival)), request.dice.between(0, INT_MAX));
-    const bool won = duel.ret == Won;
+    const FightResult result = duel.ret == 1 ? FightResult::Won : FightResult::Lost;
+    const bool won = result == FightResult::Won;
     if (won && rivalRank < rank)
         std::swap(board.members[rank - 1], board.members[rivalRank - 1]);
     recordChallenge(player, rival, won, rivalRank, board.rankOf(rivalId));
@@ -197,7 +198,7 @@ Value fight(Request& request) {
     }
     player.did(Deed::Kind::LadderFight);
     offerRivals(player);
-    return {{"fightResult", duel.ret}, {"data", duel.data}, {"combatCards", combatCards}};
+    return {{"fightResult", result}, {"data", duel.data}, {"combatCards", combatCards}};
 }
 
 Value recover(Request& request) {
