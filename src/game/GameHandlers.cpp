@@ -14,6 +14,7 @@
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
+#include "game/nethandle/ShakeNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/StoreNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
@@ -42,6 +43,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<StoreNetHandle>();
     handlers.add<LotteryNetHandle>();
     handlers.add<CombatNetHandle>();
+    handlers.add<ShakeNetHandle>();
 }
 
 } // namespace qm

@@ -6,6 +6,7 @@
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
+#include "game/logic/PVPCombatLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
@@ -28,6 +29,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<LotteryLogic>();
     logics.add<LogLogic>();
     logics.add<CombatLogic>();
+    logics.add<PVPCombatLogic>();
 }
 
 } // namespace qm

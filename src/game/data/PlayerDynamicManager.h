@@ -29,6 +29,7 @@ struct PlayerRecords {
     Record<struct ShakeInfo> ShakeInfo;
     Record<class ExchangeMainInfo> ExchangeMainInfo;
     Record<class PVECombatMainInfo> combatMainInfo;
+    Record<class PVPCombatMainInfo> pvpCombatMainInfo;
     Record<class TaskMainInfo> taskMainInfo;
 
     /// The server's suggestions for a nickname.

@@ -59,6 +59,12 @@ Progress& createLoadingBar(const PictureParams& params) {
     return make<Progress>(params, params.pic);
 }
 
+Sprite& createSpinner(const PictureParams& params) {
+    Sprite& spinner = make<Sprite>(params, "common/loading.png");
+    spinner.run(act::forever(act::rotateBy(1, 360)));
+    return spinner;
+}
+
 ImageView& createNineSlice(const NineSliceParams& params) {
     auto& image = make<ImageView>(params, params.pic);
     image.setCapInsets(params.capInsets);

@@ -56,6 +56,8 @@ Sprite& createSprite(const PictureParams& params);
 ImageView& createImage(const PictureParams& params, WidgetListener listener = {});
 /// At 0 per cent.
 Progress& createLoadingBar(const PictureParams& params);
+/// The spinner "common/loading.png", turning once a second; `pic` is not read.
+Sprite& createSpinner(const PictureParams& params);
 
 struct NineSliceParams {
     std::string_view pic;

@@ -57,14 +57,28 @@ FileNames prevLoadCardArmature(const CombatLineup& lineup) {
     return paths;
 }
 
+namespace {
+
+void addEffectNames(FileNames& names, int cardId) {
+    for (int id : effectsOf(cardId)) {
+        if (const EffectRow* effect = staticData().EffectData.find(id))
+            addOnce(names, effect->txName);
+    }
+}
+
+} // namespace
+
 FileNames effectNames(const CombatLineup& lineup) {
     FileNames names;
-    for (const CombatPVECardEntity& fighter : lineup) {
-        for (int id : effectsOf(fighter.cardId)) {
-            if (const EffectRow* effect = staticData().EffectData.find(id))
-                addOnce(names, effect->txName);
-        }
-    }
+    for (const CombatPVECardEntity& fighter : lineup)
+        addEffectNames(names, fighter.cardId);
+    return names;
+}
+
+FileNames effectNames(const std::vector<CombatCommonCardEntity>& fighters) {
+    FileNames names;
+    for (const CombatCommonCardEntity& fighter : fighters)
+        addEffectNames(names, fighter.cardId);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/combat/CombatCommonCardEntity.h"
 #include "game/data/combat/CombatPVECardEntity.h"
 
 #include <string>
@@ -23,6 +24,8 @@ FileNames prevLoadSceneBg(const CombatSceneRow* scene);
 FileNames prevLoadArmatureData(const CombatLineup& lineup);
 /// The names of the sheets of the effects that a line-up can show, each once.
 FileNames effectNames(const CombatLineup& lineup);
+/// The same for the fighters of a replay, whose cards have rows.
+FileNames effectNames(const std::vector<CombatCommonCardEntity>& fighters);
 
 std::string scenePicture(int picId);
 /// The name of the sheet of a scene's effect.

@@ -2,6 +2,7 @@
 
 #include "managers/SchedulerManager.h"
 #include "platform/engine/nodes/Shapes.h"
+#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {
@@ -11,7 +12,23 @@ constexpr double kRiseSeconds = 0.3;
 constexpr Rect kContentBox = Rect::around({}, {556, 415});
 constexpr double kCloseDelay = 0.05;
 
+struct WayToImprove {
+    std::string_view picture;
+    std::string_view screen;
+    Vec2 place;
+};
+
+constexpr WayToImprove kWaysToImprove[] = {{"combat_ui/fighthero_btn.png", "TrainSystem", {340, 272}},
+                                           {"combat_ui/fightshop_btn.png", "Lottery", {620, 272}}};
+
 } // namespace
+
+void addWaysToImprove(Node& page, const std::function<void(std::string_view screen)>& jump) {
+    for (const WayToImprove& way : kWaysToImprove) {
+        ui::createButton({.norPic = way.picture, .pos = way.place, .parent = &page},
+                         onRelease([jump, screen = way.screen] { jump(screen); }));
+    }
+}
 
 Node& addRisingGroup(Node& page, Vec2 place, double delay) {
     Node& group = page.addAt(place - kRise);

@@ -3,6 +3,7 @@
 #include "platform/engine/Node.h"
 
 #include <functional>
+#include <string_view>
 
 namespace qm {
 
@@ -18,6 +19,10 @@ inline double centredInRow(int index, int count, double pitch) {
 
 /// Adds a group that, after a delay, rises into its place and fades in.
 Node& addRisingGroup(Node& page, Vec2 place, double delay);
+
+/// The two buttons of a lost battle, which lead to the training of heroes and to the slot machines. Each passes
+/// `jump` the name of its screen.
+void addWaysToImprove(Node& page, const std::function<void(std::string_view screen)>& jump);
 
 /// Dims the window behind a page and takes every touch. One that begins outside the box of a dialog around the page's
 /// position runs `close` a moment later.

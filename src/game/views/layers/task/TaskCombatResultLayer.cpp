@@ -32,15 +32,6 @@ constexpr double kLevelupDelay = 2.5;
 constexpr Vec2 kFailureTitle{480, 530};
 constexpr Vec2 kAdvice{480, 432};
 
-struct WayToImprove {
-    std::string_view picture;
-    std::string_view screen;
-    Vec2 place;
-};
-
-constexpr WayToImprove kWaysToImprove[] = {{"combat_ui/fighthero_btn.png", "TrainSystem", {340, 272}},
-                                           {"combat_ui/fightshop_btn.png", "Lottery", {620, 272}}};
-
 TutorialStep tutorialStepAfter(int sectionId) {
     if (sectionId >= 1003 && sectionId <= 1005)
         return TutorialStep::CompleteEquipment;
@@ -94,10 +85,7 @@ void TaskCombatResultLayer::showFailure(std::string_view title) {
     content_.addAt<Sprite>(kDesignSize.center(), kResultPageShade);
     content_.addAt<Sprite>(kFailureTitle, title);
     ui::createLabel({.language = "task.result.advice", .stroke = 2, .pos = kAdvice, .parent = &content_});
-    for (const WayToImprove& way : kWaysToImprove) {
-        ui::createButton({.norPic = way.picture, .pos = way.place, .parent = &content_},
-                         onRelease([this, screen = way.screen] { jumpToMain(screen); }));
-    }
+    addWaysToImprove(content_, [this](std::string_view screen) { jumpToMain(screen); });
     content_.add<TaskResultButtons>(*this, Ways::AfterLoss);
 }
 

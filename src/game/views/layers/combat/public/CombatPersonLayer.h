@@ -52,6 +52,8 @@ public:
     void callPrevAction(int actionId) { startActions(schedule_.release(actionId)); }
     /// Plays the rows that still wait for any attack.
     void releaseAll() { startActions(schedule_.releaseAll()); }
+    /// The tick of the last group filed, or 0.
+    int lastTick() const { return schedule_.lastTick(); }
 
     /// Null when no fighter of the wave has that id.
     CombatCardView* findView(FighterId id) const;
