@@ -5,6 +5,7 @@
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
+#include "game/nethandle/LadderNetHandle.h"
 #include "game/nethandle/LineupNetHandle.h"
 #include "game/nethandle/LogNetHandle.h"
 #include "game/nethandle/LoginAwardNetHandle.h"
@@ -44,6 +45,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<LotteryNetHandle>();
     handlers.add<CombatNetHandle>();
     handlers.add<ShakeNetHandle>();
+    handlers.add<LadderNetHandle>();
 }
 
 } // namespace qm

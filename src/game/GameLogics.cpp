@@ -2,6 +2,7 @@
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
@@ -30,6 +31,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<LogLogic>();
     logics.add<CombatLogic>();
     logics.add<PVPCombatLogic>();
+    logics.add<LadderLogic>();
 }
 
 } // namespace qm

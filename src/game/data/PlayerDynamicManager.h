@@ -22,6 +22,8 @@ struct PlayerRecords {
     Record<struct HomeInfo> HomePlayer;
     Record<struct MidasMainInfo> MidasMainInfo;
     Record<struct MessageMainInfo> MessageMainInfo;
+    Record<struct LadderMainInfo> LadderMainInfo;
+    Record<struct RankingMainInfo> RankingMainInfo;
     Record<struct SiteUrlInfo> SiteUrlInfo;
     Record<struct SkillMainInfo> SkillMainInfo;
     Record<struct ShopStoreMainInfo> ShopStoreMainInfo;

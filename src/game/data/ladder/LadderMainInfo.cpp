@@ -1,0 +1,92 @@
+#include "game/data/ladder/LadderMainInfo.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/battle/PVPCombatMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/tables/StaticData.h"
+#include "managers/NativeDbManager.h"
+#include "platform/core/Value.h"
+#include "util/Numbers.h"
+#include "util/Text.h"
+
+namespace qm {
+
+LadderDetail LadderDetail::read(const Value& reply) {
+    LadderDetail detail{.companyName = reply["companyName"].toString(), .sign = reply["sign"].toString()};
+    if (!reply["lineup"].isArray())
+        return detail;
+    for (const Value& row : reply["lineup"].items()) {
+        const int cardId = row.require<int>(0);
+        if (const CardRow* card = staticData().CardData.find(cardId))
+            detail.lineup.push_back({card->type, card->image, row.require<int>(1), row.require<int>(2)});
+    }
+    return detail;
+}
+
+LadderEnemyInfo LadderEnemyInfo::init(const Value& row) {
+    return {.rank = row.require<int>(0),
+            .nickName = row.column(1).toString(),
+            .memberId = row.require<int>(2),
+            .level = row.column(3).toInt(),
+            .pic = row.column(4).toString(),
+            .fight = row.column(5).get<int>()};
+}
+
+int LadderEnemyInfo::portrait() const {
+    return portraitOf(pic);
+}
+
+std::vector<LadderEnemyInfo> LadderMainInfo::initEnemyInfos(const Value& rows) {
+    std::vector<LadderEnemyInfo> enemies;
+    if (rows.isArray()) {
+        for (const Value& row : rows.items())
+            enemies.push_back(LadderEnemyInfo::init(row));
+    }
+    return enemies;
+}
+
+LadderMainInfo LadderMainInfo::read(const Value& reply) {
+    return {.EnemyInfos = initEnemyInfos(reply["ladderList"]),
+            .ladderRank = reply["ladderRank"].toInt(),
+            .ladderTimes = reply["ladderTimes"].toInt(),
+            .perCoolingTime = reply["perCoolingTime"].toInt(),
+            .ladderCanBuyTime = reply["ladderCanBuyTime"].toInt(),
+            .ladderBuyNum = reply["ladderBuyNum"].toInt(),
+            .revengeNum = reply["revengeNum"].toInt(),
+            .historyRank = reply["historyRank"].toInt(),
+            .getReward = reply["getReward"].toInt(),
+            .defenseLineup = reply["defenseLineup"].toString(),
+            .defenseCombat = reply["defenseCombat"].toInt()};
+}
+
+LadderEnemyInfo* LadderMainInfo::findEnemy(int memberId) {
+    for (LadderEnemyInfo& enemy : EnemyInfos) {
+        if (enemy.memberId == memberId)
+            return &enemy;
+    }
+    return nullptr;
+}
+
+int lineupCombat(const std::string& lineup) {
+    int combat = 0;
+    for (const std::string& id : split(lineup, ",")) {
+        if (const CardInfo* card = id.empty() ? nullptr : cardMainInfo().getCardById(toint(id)))
+            combat += card->cardCombat;
+    }
+    return combat;
+}
+
+int ladderChallengeLimit() {
+    return userInfo().PlayerLevel->ap + userInfo().VipLevelInfo->ap;
+}
+
+int ladderPurchaseLimit() {
+    return userInfo().PlayerLevel->ladderChallengeBuyNum + userInfo().VipLevelInfo->ladderChallengeBuyNum;
+}
+
+LadderMainInfo& ladderInfo() {
+    return *player().LadderMainInfo;
+}
+
+} // namespace qm

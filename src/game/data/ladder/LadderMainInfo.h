@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Value;
+
+/// A card of a rival's defence, as its detail shows it.
+struct LadderLineupCard {
+    int cardType = 0; ///< The frame of its card.
+    int image = 0;
+    int star = 0;
+    int level = 0;
+};
+
+/// What a rival's detail adds to the rival: the rows [card id, star, level] of its defence become cards, less those
+/// that the static data lacks.
+struct LadderDetail {
+    std::string companyName;
+    std::string sign;
+    std::vector<LadderLineupCard> lineup;
+
+    /// Throws `ValueError` for a malformed row.
+    static LadderDetail read(const Value& reply);
+};
+
+/// One rival that the ladder offers.
+struct LadderEnemyInfo {
+    int rank = 0;
+    std::string nickName;
+    int memberId = 0;
+    int level = 0;
+    /// "frame,picture".
+    std::string pic;
+    std::optional<int> fight;
+    /// Empty until its detail has come.
+    std::optional<LadderDetail> detail;
+
+    /// From the row [rank, nickName, memberId, level, pic, fight]. Throws `ValueError`.
+    static LadderEnemyInfo init(const Value& row);
+    int portrait() const;
+};
+
+/// The player's place on the ladder and what it allows today, as the server last sent it. The player-data root owns
+/// it; the ladder's handler and the revenge list's write it.
+struct LadderMainInfo {
+    std::vector<LadderEnemyInfo> EnemyInfos;
+    int ladderRank = 0;
+    int ladderTimes = 0; ///< Challenges left today.
+    /// Seconds before the next challenge; the screens count it down.
+    int perCoolingTime = 0;
+    int ladderCanBuyTime = 0;
+    int ladderBuyNum = 0; ///< Challenges bought today.
+    int revengeNum = 0;
+    int historyRank = 0;
+    /// 1: today's rank reward is taken; 2: there is none yet.
+    int getReward = 0;
+    /// Player card ids joined by commas, in slot order, and their power.
+    std::string defenseLineup;
+    int defenseCombat = 0;
+    /// While set, the next `main` is answered from this record.
+    bool FillMainData = false;
+
+    /// From a `main` reply. Throws `ValueError`.
+    static LadderMainInfo read(const Value& reply);
+    /// The rows of a rival list. Throws `ValueError`.
+    static std::vector<LadderEnemyInfo> initEnemyInfos(const Value& rows);
+
+    /// The rival of that member, if the list has one.
+    LadderEnemyInfo* findEnemy(int memberId);
+};
+
+/// The power of the player's cards among those ids, joined by commas; ids of no owned card count 0.
+int lineupCombat(const std::string& lineup);
+/// The daily challenges, and the daily purchases of more, that the player's level and VIP level allow.
+int ladderChallengeLimit();
+int ladderPurchaseLimit();
+
+LadderMainInfo& ladderInfo();
+
+} // namespace qm

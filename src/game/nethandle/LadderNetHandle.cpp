@@ -1,0 +1,75 @@
+#include "game/nethandle/LadderNetHandle.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/ladder/LadderMainInfo.h"
+#include "managers/VemoraAnalyse.h"
+
+namespace qm {
+namespace {
+
+/// The new balance and counts of a purchase of challenges.
+struct RecoverReply {
+    Amount money = 0;
+    int ladderTimes = 0;
+    int ladderCanBuyTime = 0;
+    int ladderBuyNum = 0;
+
+    static RecoverReply read(const Value& reply) {
+        return {reply.require<Amount>("money"), reply["ladderTimes"].toInt(), reply["ladderCanBuyTime"].toInt(),
+                reply["ladderBuyNum"].toInt()};
+    }
+};
+
+/// A new rival list.
+struct RivalsReply {
+    int ladderRank = 0;
+    std::vector<LadderEnemyInfo> rivals;
+
+    static RivalsReply read(const Value& reply) {
+        return {reply["ladderRank"].toInt(), LadderMainInfo::initEnemyInfos(reply["ladderList"])};
+    }
+};
+
+} // namespace
+
+std::optional<Reply> LadderNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    LadderMainInfo& ladder = ladderInfo();
+    if (action == NetModule::ladder::main && std::exchange(ladder.FillMainData, false))
+        return Reply{};
+    if (action == NetModule::ladder::detail) {
+        const LadderEnemyInfo* rival = ladder.findEnemy(fields["memberId"].toInt());
+        if (rival && rival->detail)
+            return Reply{};
+    }
+    return std::nullopt;
+}
+
+void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    LadderMainInfo& ladder = ladderInfo();
+    if (action == NetModule::ladder::main_back) {
+        ladder = reply.as<LadderMainInfo>();
+    } else if (action == NetModule::ladder::recover_back) {
+        const auto& bought = reply.as<RecoverReply>();
+        settleMoney("ladder.recover_back", bought.money);
+        ladder.ladderTimes = bought.ladderTimes;
+        ladder.ladderCanBuyTime = bought.ladderCanBuyTime;
+        ladder.ladderBuyNum = bought.ladderBuyNum;
+    } else if (action == NetModule::ladder::reset_back) {
+        settleMoney("ladder.reset_back", reply.data().require<Amount>("money"));
+        ladder.perCoolingTime = 0;
+    } else if (action == NetModule::ladder::reset_rival_back) {
+        auto& rivals = reply.as<RivalsReply>();
+        ladder.ladderRank = rivals.ladderRank;
+        ladder.EnemyInfos = std::move(rivals.rivals);
+    } else if (action == NetModule::ladder::detail_back) {
+        LadderDetail detail = LadderDetail::read(reply.data());
+        if (LadderEnemyInfo* rival = ladder.findEnemy(reply.request()["memberId"].toInt()))
+            rival->detail = std::move(detail);
+    } else if (action == NetModule::ladder::save_defense_back) {
+        // Only now is the new defence the player's.
+        ladder.defenseLineup = reply.request()["lineup"].toString();
+        ladder.defenseCombat = lineupCombat(ladder.defenseLineup);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+
+namespace qm {
+
+/// Stores the ladder's replies in `LadderMainInfo`: the main data whole, the balances and counts of purchases, a
+/// rival's detail into its rival, a new rival list, and a defence only once the server has taken it.
+class LadderNetHandle : public BaseNetHandle {
+public:
+    LadderNetHandle() : BaseNetHandle(NetModule::ladder::name) {}
+
+protected:
+    /// `main` is answered from the record once after `FillMainData` was set; `detail` of a rival whose detail has
+    /// come. The callbacks read the record.
+    std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/BaseTitleBodyLayer.h"
+
+#include <functional>
+#include <string>
+
+namespace qm {
+
+class BitmapLabel;
+class CardInfo;
+class LadderLogic;
+class SelectHelperBookLayer;
+class SelectHelperLineupLayer;
+
+/// The picker of one to five of the player's cards: the attack of a ladder challenge, or the ladder's defence. It
+/// stays until the reply moves on, and after a refusal it stays as it was.
+class LadderSelectUILayer : public BaseTitleBodyLayer {
+public:
+    static constexpr ScreenTraits kScreen{.id = "LadderSelect"};
+    enum class Type { Defense = 0, Attack = 1 };
+
+    explicit LadderSelectUILayer(LadderLogic& logic);
+
+    void setLineupType(Type type) { lineupType_ = type; }
+    /// Given, an attack goes to it with the line-up's text in place of a ladder challenge.
+    void setFightBtnCallback(std::function<void(const std::string&)> callback) { fightBtnCallback_ = std::move(callback); }
+    /// Builds the book, the bar and the button for the type; once.
+    void initLayer();
+
+private:
+    void fun_enter(int tag) override;
+
+    void bookButtonTapped(int tag);
+    bool itemAdd(const CardInfo& card, Vec2 from);
+    void cardReset(const CardInfo& card);
+    void showPower();
+    void confirm();
+
+    LadderLogic& logic_;
+    Type lineupType_ = Type::Defense;
+    std::function<void(const std::string&)> fightBtnCallback_;
+    Handle<SelectHelperBookLayer> book_;
+    Handle<SelectHelperLineupLayer> bar_;
+    Handle<BitmapLabel> power_;
+};
+
+} // namespace qm
