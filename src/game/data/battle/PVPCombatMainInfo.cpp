@@ -12,12 +12,12 @@ namespace {
 
 /// The row [id, cardId, blood, energy, posX, posY]. The blood it starts with is also its most.
 CombatCommonCardEntity readFighter(const Value& row, const StaticData& db) {
-    CombatCommonCardEntity fighter{.id = row.require<int>(0),
-                                   .cardId = row.require<int>(1),
-                                   .blood = row.require<std::int64_t>(2),
-                                   .energy = row.require<std::int64_t>(3),
-                                   .posX = row.require<int>(4),
-                                   .posY = row.require<int>(5)};
+    CombatCommonCardEntity fighter{.id = row.require<int>(1),
+                                   .cardId = row.require<int>(2),
+                                   .blood = row.require<std::int64_t>(3),
+                                   .energy = row.require<std::int64_t>(4),
+                                   .posX = row.require<int>(5),
+                                   .posY = row.require<int>(6)};
     fighter.maxBlood = fighter.blood;
     if (!db.CardData.find(fighter.cardId))
         throw ValueError("a fighter of card " + std::to_string(fighter.cardId) + ", which has no row");

@@ -17,20 +17,20 @@ LadderDetail LadderDetail::read(const Value& reply) {
     if (!reply["lineup"].isArray())
         return detail;
     for (const Value& row : reply["lineup"].items()) {
-        const int cardId = row.require<int>(0);
+        const int cardId = row.require<int>(1);
         if (const CardRow* card = staticData().CardData.find(cardId))
-            detail.lineup.push_back({card->type, card->image, row.require<int>(1), row.require<int>(2)});
+            detail.lineup.push_back({card->type, card->image, row.require<int>(2), row.require<int>(3)});
     }
     return detail;
 }
 
 LadderEnemyInfo LadderEnemyInfo::init(const Value& row) {
-    return {.rank = row.require<int>(0),
-            .nickName = row.column(1).toString(),
-            .memberId = row.require<int>(2),
-            .level = row.column(3).toInt(),
-            .pic = row.column(4).toString(),
-            .fight = row.column(5).get<int>()};
+    return {.rank = row.require<int>(1),
+            .nickName = row.column(2).toString(),
+            .memberId = row.require<int>(3),
+            .level = row.column(4).toInt(),
+            .pic = row.column(5).toString(),
+            .fight = row.column(6).get<int>()};
 }
 
 int LadderEnemyInfo::portrait() const {
