@@ -14,6 +14,7 @@
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
+#include "game/nethandle/RankingNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
 #include "game/nethandle/ShakeNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
@@ -46,6 +47,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<CombatNetHandle>();
     handlers.add<ShakeNetHandle>();
     handlers.add<LadderNetHandle>();
+    handlers.add<RankingNetHandle>();
 }
 
 } // namespace qm

@@ -8,6 +8,7 @@
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/logic/RankingLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
@@ -32,6 +33,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<CombatLogic>();
     logics.add<PVPCombatLogic>();
     logics.add<LadderLogic>();
+    logics.add<RankingLogic>();
 }
 
 } // namespace qm

@@ -24,7 +24,9 @@ public:
 
     void setLineupType(Type type) { lineupType_ = type; }
     /// Given, an attack goes to it with the line-up's text in place of a ladder challenge.
-    void setFightBtnCallback(std::function<void(const std::string&)> callback) { fightBtnCallback_ = std::move(callback); }
+    void setFightBtnCallback(std::function<void(const std::string&)> callback) {
+        fightBtnCallback_ = std::move(callback);
+    }
     /// Builds the book, the bar and the button for the type; once.
     void initLayer();
 

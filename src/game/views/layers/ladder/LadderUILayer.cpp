@@ -92,8 +92,7 @@ void LadderUILayer::addTeamPanel() {
                          playEffect(Effect::NormalCommit);
                          openPicker(false);
                      }));
-    ui::createButton({.norPic = "ladder_ui/jlsm_font.png", .pos = kRewardButton, .parent = this},
-                     onRelease([this] {
+    ui::createButton({.norPic = "ladder_ui/jlsm_font.png", .pos = kRewardButton, .parent = this}, onRelease([this] {
                          playEffect(Effect::NormalCommit);
                          add<RewardSummry>();
                      }));
@@ -105,8 +104,8 @@ void LadderUILayer::addChallengesPanel() {
                      .color = COLOR::FONT1,
                      .pos = kChallengesPanel + Vec2{0, 26},
                      .parent = this});
-    timesLabel_ = ui::createLabel(
-        {.size = 24, .color = COLOR::FONT2, .pos = kChallengesPanel + Vec2{-22, -14}, .parent = this});
+    timesLabel_ =
+        ui::createLabel({.size = 24, .color = COLOR::FONT2, .pos = kChallengesPanel + Vec2{-22, -14}, .parent = this});
     ui::createButton({.norPic = "ladder_ui/add_btn.png", .pos = kChallengesPanel + Vec2{50, -14}, .parent = this},
                      onRelease([this] {
                          playEffect(Effect::NormalCommit);
@@ -116,18 +115,16 @@ void LadderUILayer::addChallengesPanel() {
     coolingPanel_ = addAt(kCoolingPanel);
     coolingPanel_->setVisible(false);
     ui::createSprite({.pic = "ladder_ui/cooling_bg.png", .parent = coolingPanel_.get()});
-    ui::createSprite({.pic = "combat_ui/timer_icon.png", .pos = {-54, 14}, .scale = 0.8, .parent = coolingPanel_.get()});
+    ui::createSprite(
+        {.pic = "combat_ui/timer_icon.png", .pos = {-54, 14}, .scale = 0.8, .parent = coolingPanel_.get()});
     ui::createLabel({.txt = ui::textOf("ladder.reset.time1"),
                      .size = 18,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
                      .pos = {-36, 14},
                      .parent = coolingPanel_.get()});
-    coolingTime_ = ui::createLabel({.size = 20,
-                                    .color = COLOR::FONT2,
-                                    .anchor = Anchor::left,
-                                    .pos = {24, 14},
-                                    .parent = coolingPanel_.get()});
+    coolingTime_ = ui::createLabel(
+        {.size = 20, .color = COLOR::FONT2, .anchor = Anchor::left, .pos = {24, 14}, .parent = coolingPanel_.get()});
     ui::createSprite({.pic = "ladder_ui/gold.png", .pos = {-54, -16}, .parent = coolingPanel_.get()});
     ui::createLabel({.txt = ui::textOf("ladder.reset.time2", gameManager().CfgData.ladderReset.after(0)),
                      .size = 18,
@@ -136,13 +133,14 @@ void LadderUILayer::addChallengesPanel() {
                      .pos = {-36, -16},
                      .parent = coolingPanel_.get()});
 
-    resetButton_ = ui::createButton(
-        {.stem = "common/btn/a_windowbtn", .font = {{.size = 22, .color = COLOR::FONT4}}, .pos = kResetButton,
-         .parent = this},
-        onRelease([this] {
-            playEffect(Effect::NormalCommit);
-            resetTapped();
-        }));
+    resetButton_ = ui::createButton({.stem = "common/btn/a_windowbtn",
+                                     .font = {{.size = 22, .color = COLOR::FONT4}},
+                                     .pos = kResetButton,
+                                     .parent = this},
+                                    onRelease([this] {
+                                        playEffect(Effect::NormalCommit);
+                                        resetTapped();
+                                    }));
 }
 
 void LadderUILayer::addFooter() {
@@ -239,7 +237,8 @@ void LadderUILayer::refreshDefenseLineup(const std::string& lineup, int power) {
         figure.initCard(card->cardInfo->type, card->cardInfo->image);
         figure.initStar(card->star);
         defenseStrip_->addAt<Sprite>({x + 24, -24}, "ladder_ui/level_bg.png");
-        ui::createLabel({.txt = card->level, .size = 16, .stroke = 1, .pos = {x + 24, -24}, .parent = defenseStrip_.get()});
+        ui::createLabel(
+            {.txt = card->level, .size = 16, .stroke = 1, .pos = {x + 24, -24}, .parent = defenseStrip_.get()});
         x += kStripPitch;
     }
 }
@@ -275,14 +274,13 @@ void LadderUILayer::buyChallenges() {
         return;
     }
     const int price = gameManager().CfgData.ladderBuy.after(ladder.ladderBuyNum);
-    add<CommonConfirmLayer>().init(ui::textOf("ladder_num_buy_message", price, ladder.ladderBuyNum),
-                                   [this, price, toTopUp] {
-                                       if (userInfo().money < price)
-                                           add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"), toTopUp,
-                                                                          {.type = ConfirmType::OkCancel});
-                                       else
-                                           logic_.LadderRecover();
-                                   });
+    add<CommonConfirmLayer>().init(
+        ui::textOf("ladder_num_buy_message", price, ladder.ladderBuyNum), [this, price, toTopUp] {
+            if (userInfo().money < price)
+                add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"), toTopUp, {.type = ConfirmType::OkCancel});
+            else
+                logic_.LadderRecover();
+        });
 }
 
 void LadderUILayer::resetTapped() {

@@ -24,11 +24,19 @@ void addAmounts(Node& parent, const GiftBagRow* bag, Vec2 at) {
     if (!bag || bag->type != kLadderBag)
         return;
     ui::createSprite({.pic = "ladder_ui/coin.png", .pos = at, .parent = &parent});
-    ui::createLabel({.txt = bag->gold, .size = 20, .color = COLOR::FONT1, .anchor = Anchor::left, .pos = at + Vec2{20, 0},
+    ui::createLabel({.txt = bag->gold,
+                     .size = 20,
+                     .color = COLOR::FONT1,
+                     .anchor = Anchor::left,
+                     .pos = at + Vec2{20, 0},
                      .parent = &parent});
     ui::createSprite({.pic = "ladder_ui/gold.png", .pos = at + Vec2{110, 0}, .parent = &parent});
-    ui::createLabel({.txt = bag->money, .size = 20, .color = COLOR::FONT1, .anchor = Anchor::left,
-                     .pos = at + Vec2{130, 0}, .parent = &parent});
+    ui::createLabel({.txt = bag->money,
+                     .size = 20,
+                     .color = COLOR::FONT1,
+                     .anchor = Anchor::left,
+                     .pos = at + Vec2{130, 0},
+                     .parent = &parent});
 }
 
 } // namespace
@@ -38,10 +46,13 @@ Node& addLadderWindow(Layer& panel, std::string_view titleKey) {
         playEffect(Effect::CloseButton);
         panel.removeFromParent();
     });
-    Node& window = ui::createNineSlice({.pic = ui::kWindowPicture, .size = kWindow, .pos = kDesignSize.center(),
-                                        .parent = &panel});
+    Node& window = ui::createNineSlice(
+        {.pic = ui::kWindowPicture, .size = kWindow, .pos = kDesignSize.center(), .parent = &panel});
     window.blockTouches();
-    ui::createLabel({.language = titleKey, .size = 28, .color = COLOR::FONT4, .pos = {kWindow.width / 2, kWindow.height - 36},
+    ui::createLabel({.language = titleKey,
+                     .size = 28,
+                     .color = COLOR::FONT4,
+                     .pos = {kWindow.width / 2, kWindow.height - 36},
                      .parent = &window});
     return window;
 }
@@ -62,14 +73,25 @@ PlayerLineUp::PlayerLineUp(const LadderEnemyInfo& rival) {
     item.initFunc({}, {});
 
     ui::createSprite({.pic = "common/a_power_icon.png", .pos = {230, 210}, .parent = &window});
-    ui::createLabelBMFont({.font = "fonts/power_num.fnt", .txt = rival.fight.value_or(0), .anchor = Anchor::left,
-                           .pos = {250, 210}, .scale = 0.6, .parent = &window});
+    ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                           .txt = rival.fight.value_or(0),
+                           .anchor = Anchor::left,
+                           .pos = {250, 210},
+                           .scale = 0.6,
+                           .parent = &window});
     ui::createSprite({.pic = "ladder_ui/rank_plate.png", .pos = {480, 210}, .parent = &window});
-    ui::createLabel({.txt = ui::textOf("ladder.paiming") + std::to_string(rival.rank), .size = 20,
-                     .color = COLOR::FONT1, .pos = {480, 210}, .parent = &window});
+    ui::createLabel({.txt = ui::textOf("ladder.paiming") + std::to_string(rival.rank),
+                     .size = 20,
+                     .color = COLOR::FONT1,
+                     .pos = {480, 210},
+                     .parent = &window});
 
     const auto line = [&window](std::string_view key, const std::string& value, std::string_view empty, double y) {
-        ui::createLabel({.language = key, .size = 20, .color = COLOR::FONT5, .anchor = Anchor::topLeft, .pos = {230, y},
+        ui::createLabel({.language = key,
+                         .size = 20,
+                         .color = COLOR::FONT5,
+                         .anchor = Anchor::topLeft,
+                         .pos = {230, y},
                          .parent = &window});
         ui::createLabel({.txt = value.empty() ? zq::text(empty) : value,
                          .size = 20,
@@ -97,31 +119,64 @@ void RewardSummry::addOwnRank(Node& window) {
         if (band.sysId <= rank && rank <= band.nextRank)
             own = &band;
     }
-    ui::createRichText({.txt = ui::textOf("ladder.reward.self.rank", rank), .size = 20, .anchor = Anchor::left,
-                        .pos = {40, 360}, .parent = &window});
+    ui::createRichText({.txt = ui::textOf("ladder.reward.self.rank", rank),
+                        .size = 20,
+                        .anchor = Anchor::left,
+                        .pos = {40, 360},
+                        .parent = &window});
     addAmounts(window, own ? staticData().GiftBagData.find(own->reward) : nullptr, {340, 360});
-    ui::createLabel({.language = "ladder.reward.self.history.rank", .size = 20, .color = COLOR::FONT1,
-                     .anchor = Anchor::left, .pos = {40, 326}, .parent = &window});
-    ui::createLabelBMFont({.font = "fonts/power_num.fnt", .txt = ladderInfo().historyRank, .anchor = Anchor::left,
-                           .pos = {220, 326}, .scale = 0.6, .parent = &window});
+    ui::createLabel({.language = "ladder.reward.self.history.rank",
+                     .size = 20,
+                     .color = COLOR::FONT1,
+                     .anchor = Anchor::left,
+                     .pos = {40, 326},
+                     .parent = &window});
+    ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                           .txt = ladderInfo().historyRank,
+                           .anchor = Anchor::left,
+                           .pos = {220, 326},
+                           .scale = 0.6,
+                           .parent = &window});
 }
 
 void RewardSummry::addRules(Node& window) {
-    ui::createLabel({.language = "ladder.reward.rule", .size = 22, .color = COLOR::FONT4, .anchor = Anchor::left,
-                     .pos = {40, 290}, .parent = &window});
-    ui::createLabel({.language = "ladder.reward.content", .size = 18, .color = COLOR::FONT1,
-                     .dimensions = {kWindow.width - 80, 0}, .anchor = Anchor::topLeft, .pos = {40, 276},
+    ui::createLabel({.language = "ladder.reward.rule",
+                     .size = 22,
+                     .color = COLOR::FONT4,
+                     .anchor = Anchor::left,
+                     .pos = {40, 290},
+                     .parent = &window});
+    ui::createLabel({.language = "ladder.reward.content",
+                     .size = 18,
+                     .color = COLOR::FONT1,
+                     .dimensions = {kWindow.width - 80, 0},
+                     .anchor = Anchor::topLeft,
+                     .pos = {40, 276},
                      .parent = &window});
 }
 
 void RewardSummry::addBands(Node& window) {
-    ui::createLabel({.language = "ladder.reward.rank.rule", .size = 22, .color = COLOR::FONT4, .anchor = Anchor::left,
-                     .pos = {40, 218}, .parent = &window});
-    ui::createLabel({.language = "ladder.reward.rank.reward", .size = 18, .color = COLOR::FONT1,
-                     .anchor = Anchor::left, .pos = {200, 218}, .parent = &window});
-    ui::createLabel({.language = "ladder.rewardsummry_condition", .size = 18, .color = COLOR::FONT5,
-                     .pos = {140, 186}, .parent = &window});
-    ui::createLabel({.language = "ladder.rewardsummry_detail", .size = 18, .color = COLOR::FONT5, .pos = {420, 186},
+    ui::createLabel({.language = "ladder.reward.rank.rule",
+                     .size = 22,
+                     .color = COLOR::FONT4,
+                     .anchor = Anchor::left,
+                     .pos = {40, 218},
+                     .parent = &window});
+    ui::createLabel({.language = "ladder.reward.rank.reward",
+                     .size = 18,
+                     .color = COLOR::FONT1,
+                     .anchor = Anchor::left,
+                     .pos = {200, 218},
+                     .parent = &window});
+    ui::createLabel({.language = "ladder.rewardsummry_condition",
+                     .size = 18,
+                     .color = COLOR::FONT5,
+                     .pos = {140, 186},
+                     .parent = &window});
+    ui::createLabel({.language = "ladder.rewardsummry_detail",
+                     .size = 18,
+                     .color = COLOR::FONT5,
+                     .pos = {420, 186},
                      .parent = &window});
 
     std::vector<const LadderRewardRow*> bands;
@@ -133,8 +188,8 @@ void RewardSummry::addBands(Node& window) {
     list.setItemSize({view.width, kRowPitch});
     for (const LadderRewardRow* band : bands) {
         Node& row = list.pushItem<Node>();
-        ui::createLabel({.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {108, kRowPitch / 2},
-                         .parent = &row});
+        ui::createLabel(
+            {.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {108, kRowPitch / 2}, .parent = &row});
         addAmounts(row, staticData().GiftBagData.find(band->reward), {330, kRowPitch / 2});
     }
     list.refreshPosition();

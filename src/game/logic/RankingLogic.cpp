@@ -1,0 +1,68 @@
+#include "game/logic/RankingLogic.h"
+
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/rank/RankingUILayer.h"
+
+namespace qm {
+
+RankingLogic::RankingLogic() {
+    fun_RegNotifyCallback(NetModule::ranking::ladder_back, {this, [this] { BoardResponse(RankType::Ladder); }});
+    fun_RegNotifyCallback(NetModule::ranking::shake_back, {this, [this] { BoardResponse(RankType::Shake); }});
+    fun_RegNotifyCallback(NetModule::ranking::detail_back, {this, &RankingLogic::DetailResponse});
+}
+
+BaseLayer* RankingLogic::fun_CreateView(const ViewRequest& view) {
+    RankingUILayer* opened = keep(layer, notifierCreate<RankingUILayer>(view.parent, *this));
+    if (opened)
+        opened->fun_execInited();
+    return opened;
+}
+
+void RankingLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
+    if (action == LOGIC_ACTION::ChatBack2Rank) {
+        open();
+    } else if (action == LOGIC_ACTION::Ladder2Rank) {
+        open();
+        if (layer)
+            layer->returnFunction = [] { fun_Notifier(LOGIC::LADDER, LOGIC_ACTION::RankBack2Ladder); };
+    }
+}
+
+void RankingLogic::open() {
+    rootContainer().fun_Show("Ranking");
+}
+
+void RankingLogic::fun_GetRank(RankType type) {
+    mRankType = type;
+    fun_Request(type == RankType::Ladder ? NetModule::ranking::ladder : NetModule::ranking::shake);
+}
+
+void RankingLogic::fun_GetDetail(const RankingItemInfo& entry) {
+    detailType_ = mRankType;
+    detailId_ = entry.id;
+    fun_Request(NetModule::ranking::detail,
+                {{"id", entry.id}, {"rank", entry.rank}, {"rankType", static_cast<int>(mRankType)}});
+}
+
+void RankingLogic::BoardResponse(RankType type) {
+    const std::optional<RankingBoard>& board = rankingInfo().board(type);
+    if (layer && board && type == mRankType)
+        layer->fun_RefreshItems(*board);
+}
+
+void RankingLogic::DetailResponse() {
+    const std::optional<RankingBoard>& board = rankingInfo().board(detailType_);
+    if (!board) {
+        // The boards were dropped while the old one was on show: it is asked for again.
+        fun_GetRank(mRankType);
+        return;
+    }
+    const RankingItemInfo* entry = board->getDetail(detailId_);
+    if (!entry)
+        return; // An older detail; the last one asked for is still to come.
+    mSelectPlayer = *entry;
+    if (layer)
+        layer->fun_RefreshDetail(*entry);
+}
+
+} // namespace qm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/BaseLogic.h"
+#include "game/data/ranking/RankingMainInfo.h"
+
+#include <optional>
+
+namespace qm {
+
+class RankingUILayer;
+
+/// Makes the boards' screen, asks for the boards and the players' details, and leads back to the ladder when the
+/// ladder opened it.
+class RankingLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::RANKING;
+    Handle<RankingUILayer> layer;
+    /// The board on show.
+    RankType mRankType = RankType::Ladder;
+    /// The entry whose detail shows, if any.
+    std::optional<RankingItemInfo> mSelectPlayer;
+
+    RankingLogic();
+
+    /// Opens the screen on the ladder's board.
+    BaseLayer* fun_CreateView(const ViewRequest& view) override;
+    /// `Ladder2Rank` opens the screen, whose way back then leads to the ladder; `ChatBack2Rank` opens it anew.
+    void fun_Acceptor(LOGIC_ACTION action, const std::any& value) override;
+
+    void fun_GetRank(RankType type);
+    /// Of the last request that was sent, only the detail is shown.
+    void fun_GetDetail(const RankingItemInfo& entry);
+
+private:
+    void open();
+    void BoardResponse(RankType type);
+    void DetailResponse();
+
+    RankType detailType_ = RankType::Ladder;
+    int detailId_ = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+
+namespace qm {
+
+/// Keeps the boards in `RankingMainInfo` and answers from there: a board once it is held, a detail once it came.
+class RankingNetHandle : public BaseNetHandle {
+public:
+    RankingNetHandle() : BaseNetHandle(NetModule::ranking::name) {}
+
+protected:
+    std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
+    /// A detail for a board that is no longer held, or for none of its entries, is dropped.
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm

@@ -1,0 +1,96 @@
+#include "game/views/layers/rank/RankOperateLayer.h"
+
+#include "game/views/layers/rank/RankLineupLayer.h"
+#include "managers/AudioManager.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Size kPanel{470, 500};
+constexpr Vec2 kRankLine{235, 456};
+constexpr Vec2 kPower{200, 404};
+constexpr Vec2 kStrip{250, 390};
+constexpr double kCaptionX = 40;
+constexpr double kValueX = 120;
+constexpr double kCompanyY = 120;
+constexpr double kSignY = 90;
+constexpr double kButtonsY = 40;
+
+} // namespace
+
+RankOperateLayer::RankOperateLayer() {
+    setSize(kPanel);
+    ui::createSprite({.pic = "rank_ui/teamstats_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
+    ui::createSprite({.pic = "ladder_ui/herostats_bg2.png", .pos = kRankLine, .scale = 0.8, .parent = this});
+    ui::createLabel({.language = "lchar_pai_ming",
+                     .size = 22,
+                     .stroke = 1,
+                     .anchor = Anchor::right,
+                     .pos = kRankLine - Vec2{8, 0},
+                     .parent = this});
+    rankLbl_ = ui::createLabel({.txt = 0,
+                                .size = 24,
+                                .color = COLOR::YELLOW,
+                                .stroke = 1,
+                                .anchor = Anchor::left,
+                                .pos = kRankLine + Vec2{8, 0},
+                                .parent = this});
+    fighttag_ = ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 1.25, .parent = this});
+    wintag_ = ui::createSprite({.pic = "rank_ui/v_icon.png", .pos = kPower, .parent = this});
+    wintag_->setVisible(false);
+    lblFight_ = ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                                       .txt = 0,
+                                       .anchor = Anchor::left,
+                                       .pos = kPower + Vec2{28, 0},
+                                       .scale = 0.8,
+                                       .parent = this});
+    ui::createLabel({.language = "ladder_company_name",
+                     .size = 20,
+                     .color = COLOR::FONT5,
+                     .anchor = Anchor::left,
+                     .pos = {kCaptionX, kCompanyY},
+                     .parent = this});
+    lblCompanyName_ = ui::createLabel({.size = 20,
+                                       .color = COLOR::FONT1,
+                                       .maxWidth = kPanel.width - kValueX - 24,
+                                       .anchor = Anchor::left,
+                                       .pos = {kValueX, kCompanyY},
+                                       .parent = this});
+    ui::createLabel({.language = "ladder_membaer_sign",
+                     .size = 20,
+                     .color = COLOR::FONT5,
+                     .anchor = Anchor::left,
+                     .pos = {kCaptionX, kSignY},
+                     .parent = this});
+    lblSign_ = ui::createLabel({.size = 20,
+                                .color = COLOR::FONT1,
+                                .maxWidth = kPanel.width - kValueX - 24,
+                                .anchor = Anchor::left,
+                                .pos = {kValueX, kSignY},
+                                .parent = this});
+    // Friend requests and private chats belong to the social screens, which these buttons will lead to.
+    for (const auto& [key, x] : {std::pair{"ranking.haoyou", 130.0}, std::pair{"ranking.liaotian", 340.0}}) {
+        ui::createButton({.stem = "common/btn/a_windowbtn",
+                          .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
+                          .pos = {x, kButtonsY},
+                          .parent = this},
+                         onRelease([] { playEffect(Effect::NormalCommit); }));
+    }
+    lineupLayer_ = addAt<RankLineupLayer>(kStrip);
+}
+
+void RankOperateLayer::fun_Refresh(RankType type, const RankingItemInfo& entry) {
+    const RankingDetail detail = entry.detail.value_or(RankingDetail{});
+    lblCompanyName_->setText(detail.companyName.empty() ? zq::text("empty.comany") : detail.companyName);
+    lblSign_->setText(detail.signature.empty() ? zq::text("empty.sign") : detail.signature);
+    const bool ladder = type == RankType::Ladder;
+    fighttag_->setVisible(ladder);
+    wintag_->setVisible(!ladder);
+    lblFight_->setFont(ladder ? "fonts/power_num.fnt" : "fonts/a_power_num2.fnt");
+    lblFight_->setText(ladder ? entry.combat : entry.shakeTime);
+    lineupLayer_->refreshLineup(detail.lineupCard);
+    rankLbl_->setText(entry.rank);
+}
+
+} // namespace qm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/views/public/layer/ScrollListLayer.h"
+
+namespace qm {
+
+/// The zoom list of a board: ten rows at the least, eight in view, the selected one at the top.
+class RankScrollList : public SortBarListLayer {
+public:
+    RankScrollList(std::string delegateName, std::string_view bgPicture, std::string_view selectPicture);
+};
+
+} // namespace qm
