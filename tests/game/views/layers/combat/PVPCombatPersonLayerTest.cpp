@@ -43,7 +43,8 @@ protected:
     static Value rowsOf(const std::vector<CombatCommonCardEntity>& side) {
         Value rows = Value::array();
         for (const CombatCommonCardEntity& fighter : side | std::views::reverse)
-            rows.push(Value::row(fighter.id, fighter.cardId, fighter.blood, fighter.energy, fighter.posX, fighter.posY));
+            rows.push(
+                Value::row(fighter.id, fighter.cardId, fighter.blood, fighter.energy, fighter.posX, fighter.posY));
         return rows;
     }
 

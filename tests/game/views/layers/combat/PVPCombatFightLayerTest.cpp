@@ -1,0 +1,116 @@
+#include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/combat/CombatCardHelp.h"
+#include "game/data/combat/CombatMain.h"
+#include "game/logic/PVPCombatLogic.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/NativeDbManager.h"
+#include "server/ledger/Stage.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/RandomBattle.h"
+
+#include <ranges>
+
+namespace qm {
+namespace {
+
+/// Replays of fights between the veteran's heroes, simulated as the server does it.
+class Replay : public GameTest {
+protected:
+    Replay() { enterAs("veteran"); }
+
+    static Value rowsOf(const std::vector<CombatCommonCardEntity>& side) {
+        Value rows = Value::array();
+        for (const CombatCommonCardEntity& fighter : side | std::views::reverse)
+            rows.push(
+                Value::row(fighter.id, fighter.cardId, fighter.blood, fighter.energy, fighter.posX, fighter.posY));
+        return rows;
+    }
+
+    /// The veteran's first five cards against the next five, scaled so that the fight goes as wanted.
+    Value fight(bool playerWins) {
+        const StaticData& db = staticData();
+        const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
+        CombatLineup own;
+        CombatLineup rivals;
+        for (std::size_t k = 0; k < 10 && k < cards.size(); ++k) {
+            CombatPVECardEntity fighter = server::fighterOf(db, *cards[k]);
+            if ((k < 5) != playerWins) {
+                fighter.hp /= 10;
+                fighter.adAtk /= 3;
+            }
+            (k < 5 ? own : rivals).push_back(fighter);
+            if (k < 5)
+                combatCards.push(Value::row(cards[k]->id, cards[k]->exp + 40, cards[k]->level, cards[k]->cardCombat));
+        }
+        CombatCardHelp cardHelp;
+        SteppedCombatTimer timer;
+        CombatMain battle({db, seededDice(7), cardHelp, timer});
+        const CombatMain::Fighters fighters = battle.initData(own, rivals, 1);
+        const int ret = battle.startPVP() == WaveResult::RivalsWipedOut ? 1 : 0;
+        EXPECT_EQ(ret == 1, playerWins);
+        return Value{{"actionTag", 1},
+                     {"self", rowsOf(fighters.self)},
+                     {"rival", rowsOf(fighters.rival)},
+                     {"fight", Value::parse(battle.getFightLog())},
+                     {"ret", ret}};
+    }
+
+    bool replay(const Value& data, int fightResult, std::string returnType = "Main") {
+        const PvpFightReply reply =
+            PvpFightReply::read({{"fightResult", fightResult}, {"data", data.dump()}, {"combatCards", combatCards}});
+        return logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Ladder,
+                                                       .reply = reply,
+                                                       .returnType = std::move(returnType),
+                                                       .rivalPic = 102,
+                                                       .rivalName = "海鸥",
+                                                       .result = data["ret"].toInt()});
+    }
+
+    Value combatCards = Value::array();
+};
+
+TEST_F(Replay, AWonLadderFightEndsWithTheExpOfTheCardsAndLeadsBack) {
+    const Value won = fight(true);
+    const Amount exp = cardMainInfo().CardInfosIndex.front()->exp;
+    ASSERT_TRUE(replay(won, 1));
+    play("expect screen PVPCombatFight");
+    play("expect text 01:30");
+    play("wait 2.5");
+    play("shot replay-start");
+    play("wait 4");
+    play("shot replay-fight");
+    play("within 100 expect widget PVPCombatResultLayer");
+    play("wait 2");
+    play("shot replay-won");
+    EXPECT_EQ(cardMainInfo().CardInfosIndex.front()->exp, exp + 40);
+    play("tap picture combat_ui/next_section.png");
+    play("expect screen Main");
+}
+
+TEST_F(Replay, ALostFightOffersTheWaysToGrowStronger) {
+    ASSERT_TRUE(replay(fight(false), 0, "TaskMainChapter"));
+    play("within 100 expect picture combat_ui/faile_t.png");
+    play("wait 1");
+    play("shot replay-lost");
+    play("tap picture combat_ui/fighthero_btn.png");
+    play("expect screen TrainSystem");
+}
+
+TEST_F(Replay, AFightThatCannotBeReadIsNotReplayed) {
+    for (const std::string data : {"not json", R"({"self": [], "rival": []})", R"({"self": [[1, 999, 10, 0, 1, 1]],
+                                   "rival": [], "fight": []})"}) {
+        SCOPED_TRACE(data);
+        const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data}});
+        EXPECT_TRUE(reply.isBroken());
+        EXPECT_FALSE(logic<PVPCombatLogic>().fun_ShowReplay({.reply = reply}));
+        play("expect text 战斗数据有误，无法播放");
+    }
+    EXPECT_FALSE(PvpFightReply::read({{"fightResult", 2}}).isBroken());
+    play("expect screen Main");
+}
+
+} // namespace
+} // namespace qm
