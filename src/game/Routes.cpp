@@ -1,8 +1,11 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
+#include "game/logic/PVPCombatLogic.h"
+#include "game/logic/RankingLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
@@ -10,8 +13,12 @@
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
+#include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/views/layers/ladder/LadderSelectUILayer.h"
+#include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/rank/RankingUILayer.h"
 #include "game/views/layers/setting/SettingUILayer.h"
 #include "game/views/layers/store/GoldUILayer.h"
 #include "game/views/layers/store/ShopUILayer.h"
@@ -52,7 +59,7 @@ constexpr Route kRoutes[] = {
     route("SeaShop", LOGIC::SEA),
     route("SeaRule", LOGIC::SEA),
     route<TeamUILayer, TeamLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("Ranking", LOGIC::RANKING, Container::ROOT, Route::Hands::Nothing),
+    route<RankingUILayer, RankingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
     route("MessageMain", LOGIC::MESSAGE, Container::ROOT, Route::Hands::Nothing),
     route("MsgRevenge", LOGIC::MESSAGE),
@@ -61,8 +68,8 @@ constexpr Route kRoutes[] = {
     route<StoreUILayer, ShopLogic>(),
     route<GoldUILayer, ShopLogic>(),
     route<VipUILayer, ShopLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("Ladder", LOGIC::LADDER),
-    route("LadderSelect", LOGIC::LADDER),
+    route<LadderUILayer, LadderLogic>(),
+    route<LadderSelectUILayer, LadderLogic>(),
     route("LoginAward", LOGIC::LOGINAWARD),
     route("AwardDetail", LOGIC::LOGINAWARD),
     route("GiftBox", LOGIC::GIFTBOX),
@@ -85,7 +92,7 @@ constexpr Route kRoutes[] = {
 
     route<CombatFightLayer, CombatLogic>(Container::FIGHT),
     route<TaskCombatResultLayer, TaskLogic>(Container::FIGHT),
-    route("PVPCombatFight", LOGIC::PVPCOMBAT, Container::FIGHT),
+    route<PVPCombatFightLayer, PVPCombatLogic>(Container::FIGHT),
     route("SeaFight", LOGIC::SEA, Container::FIGHT),
     route("SeaResult", LOGIC::SEA, Container::FIGHT),
 };

@@ -25,13 +25,13 @@ LadderLogic::LadderLogic() {
 }
 
 BaseLayer* LadderLogic::fun_CreateView(const ViewRequest& view) {
-    if (view.is("Ladder")) {
+    if (view.is<LadderUILayer>()) {
         LadderUILayer* opened = keep(layer, notifierCreate<LadderUILayer>(view.parent, *this));
         if (opened)
             fun_GetLadderMain();
         return opened;
     }
-    if (view.is("LadderSelect")) {
+    if (view.is<LadderSelectUILayer>()) {
         LadderSelectUILayer* opened = keep(selectLayer, notifierCreate<LadderSelectUILayer>(view.parent, *this));
         if (opened)
             opened->setReturnType("Ladder");
