@@ -116,21 +116,21 @@ void LadderUILayer::addChallengesPanel() {
     coolingPanel_->setVisible(false);
     ui::createSprite({.pic = "ladder_ui/cooling_bg.png", .parent = coolingPanel_.get()});
     ui::createSprite(
-        {.pic = "combat_ui/timer_icon.png", .pos = {-54, 14}, .scale = 0.8, .parent = coolingPanel_.get()});
+        {.pic = "combat_ui/timer_icon.png", .pos = {-74, 14}, .scale = 0.8, .parent = coolingPanel_.get()});
     ui::createLabel({.txt = ui::textOf("ladder.reset.time1"),
                      .size = 18,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
-                     .pos = {-36, 14},
+                     .pos = {-56, 14},
                      .parent = coolingPanel_.get()});
     coolingTime_ = ui::createLabel(
         {.size = 20, .color = COLOR::FONT2, .anchor = Anchor::left, .pos = {24, 14}, .parent = coolingPanel_.get()});
-    ui::createSprite({.pic = "ladder_ui/gold.png", .pos = {-54, -16}, .parent = coolingPanel_.get()});
+    ui::createSprite({.pic = "ladder_ui/gold.png", .pos = {-74, -16}, .parent = coolingPanel_.get()});
     ui::createLabel({.txt = ui::textOf("ladder.reset.time2", gameManager().CfgData.ladderReset.after(0)),
-                     .size = 18,
+                     .size = 16,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
-                     .pos = {-36, -16},
+                     .pos = {-56, -16},
                      .parent = coolingPanel_.get()});
 
     resetButton_ = ui::createButton({.stem = "common/btn/a_windowbtn",

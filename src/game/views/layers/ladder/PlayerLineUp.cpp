@@ -48,7 +48,9 @@ Node& addLadderWindow(Layer& panel, std::string_view titleKey) {
     });
     Node& window = ui::createNineSlice(
         {.pic = ui::kWindowPicture, .size = kWindow, .pos = kDesignSize.center(), .parent = &panel});
-    window.blockTouches();
+    // Taps on the window stay there; those beside it reach the cover, which closes the panel.
+    window.listenTouches({.began = [&window](const Touch& touch) { return window.containsWorldPoint(touch.location); },
+                          .swallow = true});
     ui::createLabel({.language = titleKey,
                      .size = 28,
                      .color = COLOR::FONT4,
@@ -187,10 +189,10 @@ void RewardSummry::addBands(Node& window) {
     auto& list = window.addAt<TableScrollLayer>({32, 24}, view, true);
     list.setItemSize({view.width, kRowPitch});
     for (const LadderRewardRow* band : bands) {
+        // A row stands around the middle of its cell.
         Node& row = list.pushItem<Node>();
-        ui::createLabel(
-            {.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {108, kRowPitch / 2}, .parent = &row});
-        addAmounts(row, staticData().GiftBagData.find(band->reward), {330, kRowPitch / 2});
+        ui::createLabel({.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {-180, 0}, .parent = &row});
+        addAmounts(row, staticData().GiftBagData.find(band->reward), {40, 0});
     }
     list.refreshPosition();
 }
