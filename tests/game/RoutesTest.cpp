@@ -58,6 +58,11 @@ const std::map<std::string, Way> kWays{
     {"SELECTHELPER", {.in = kToLineUp}},
     {"COMBATFIGHT", {.in = kToBattle, .back = {"tap picture battlebtn_n.png", "tap text 退出战斗"}}},
     {"TASKCOMBATRESULT", {.in = kToVictory}},
+    {"LADDERSELECT", {.in = {"tap picture main_ui/ladder_n.png", "tap text 调整防守"}}},
+    {"PVPCOMBATFIGHT",
+     {.in = {"tap picture main_ui/ladder_n.png", "tap text 挑战 #1", "tap widget SelectHelperBookItem #1",
+             "tap picture task_ui/res/go_t.png"},
+      .back = {"within 120 tap picture top_ui/backtomain_n.png"}}},
 };
 
 } // namespace

@@ -56,7 +56,9 @@ std::string minutesAndSeconds(int seconds) {
 LadderUILayer::LadderUILayer(LadderLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
     returnFunction = [this] {
         playEffect(Effect::CloseButton);
-        rootContainer().fun_Show(std::exchange(returnType, {}).empty() ? "Main" : returnType);
+        // The screen that a jump came from is shown once; after that the way back leads home.
+        const std::string back = std::exchange(returnType, {});
+        rootContainer().fun_Show(back.empty() ? "Main" : back);
     };
     ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
     addTeamPanel();

@@ -18,8 +18,10 @@ struct Spot {
     int z;
 };
 
+// Three behind and two in front, closer together than a battle's rows, for figures at a third of their size.
 constexpr Spot kSpotPlaces[RankLineupLayer::kSpots] = {
-    {{145, -70}, 0}, {{75, -165}, 1}, {{5, -70}, 0}, {{-65, -165}, 1}, {{-135, -70}, 0}};
+    {{87, 0}, 0}, {{45, -57}, 1}, {{3, 0}, 0}, {{-39, -57}, 1}, {{-81, 0}, 0}};
+constexpr double kFigureScale = 0.35;
 constexpr double kRebuildDelay = 0.2;
 constexpr int kSpinnerZ = 10;
 
@@ -54,7 +56,7 @@ void RankLineupLayer::scheLineup() {
     // An empty line-up has nothing to wait for.
     if (rows.empty())
         return;
-    spinner_ = ui::createSpinner({.scale = 0.8, .parent = this, .z = kSpinnerZ});
+    spinner_ = ui::createSpinner({.pos = {0, 40}, .scale = 0.8, .parent = this, .z = kSpinnerZ});
     ArmatureManager::Entries files;
     for (const CardRow* row : rows)
         files.push_back({kFigureFolder, std::to_string(row->image)});
@@ -68,7 +70,7 @@ void RankLineupLayer::addFigures() {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         auto& figure = heroViews_->addAt<Skeleton>(kSpotPlaces[k].place, std::to_string(rows[k]->image));
         figure.setZOrder(kSpotPlaces[k].z);
-        figure.setScale(0.55);
+        figure.setScale(kFigureScale);
         figure.setSpeed(0.4);
         figure.play("ready", Skeleton::Play::Loop);
     }

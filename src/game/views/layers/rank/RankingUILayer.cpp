@@ -19,9 +19,10 @@ namespace {
 constexpr Vec2 kList{16, 0};
 constexpr Vec2 kTabs{16, 0};
 constexpr double kTabsRise = 100;
-constexpr Vec2 kDetail{458, 64};
-constexpr Vec2 kNote{693, 556};
+constexpr Vec2 kDetail{458, 52};
+constexpr Vec2 kNote{693, 566};
 constexpr Vec2 kRowMiddle{197, 37};
+constexpr int kVacantRowOpacity = 90;
 
 std::string_view rankBadge(int rank) {
     switch (rank) {
@@ -93,9 +94,9 @@ const RankingItemInfo* RankingUILayer::entryOf(const ui::ZoomItem& item) const {
 void RankingUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
     const RankingItemInfo* entry = entryOf(item);
     item.isEmpty(entry == nullptr);
+    Sprite& ground = item.addAt<Sprite>(kRowMiddle, "common/scroll/a_ranklist_n.png");
     if (!entry)
-        return;
-    item.addAt<Sprite>(kRowMiddle, "common/scroll/a_ranklist_n.png");
+        return ground.setOpacity(kVacantRowOpacity);
     item.addAt<Sprite>({44, 37}, rankBadge(entry->rank));
     ui::createLabel({.txt = entry->rank, .size = 22, .stroke = 2, .pos = {44, 37}, .parent = &item});
     ui::createLabel({.txt = entry->nickName,
