@@ -13,7 +13,8 @@ PVPCombatLogic::PVPCombatLogic() {
 }
 
 BaseLayer* PVPCombatLogic::fun_CreateView(const ViewRequest& view) {
-    return view.is<PVPCombatFightLayer>() ? keep(layer, notifierCreate<PVPCombatFightLayer>(view.parent, *this)) : nullptr;
+    return view.is<PVPCombatFightLayer>() ? keep(layer, notifierCreate<PVPCombatFightLayer>(view.parent, *this))
+                                          : nullptr;
 }
 
 bool PVPCombatLogic::fun_ShowReplay(PvpReplay replay) {
