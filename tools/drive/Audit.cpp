@@ -10,6 +10,7 @@
 #include "game/data/card/SkillMainInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/home/MidasMainInfo.h"
+#include "game/data/ladder/LadderMainInfo.h"
 #include "game/data/lottery/TigerMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
@@ -93,6 +94,18 @@ void addSections(Sheet& sheet, const Value& tasks) {
     sheet.addRows("section", held, kept);
 }
 
+/// The ladder, once the client has been shown it. The cooldown runs on both sides, and is left out.
+void addLadder(Sheet& sheet, Caller& server) {
+    const LadderMainInfo& held = ladderInfo();
+    if (held.ladderRank == 0)
+        return;
+    const Value kept = server.call("ladder.main");
+    sheet.add("ladder rank", held.ladderRank, kept["ladderRank"]);
+    sheet.add("ladder tries", held.ladderTimes, kept["ladderTimes"]);
+    sheet.add("ladder purchases", held.ladderBuyNum, kept["ladderBuyNum"]);
+    sheet.add("ladder defence", held.defenseLineup, kept["defenseLineup"]);
+}
+
 } // namespace
 
 std::vector<std::string> audit(const Value& login, Caller& server) {
@@ -102,6 +115,7 @@ std::vector<std::string> audit(const Value& login, Caller& server) {
     // Empty until the heads-up bar has asked for them.
     if (!taskMainInfo().TaskMainInfos.empty())
         addSections(sheet, server.call("home.player")["tasks"]);
+    addLadder(sheet, server);
 
     std::vector<std::string> differences;
     const Value both = Value(sheet.client).merge(sheet.server);

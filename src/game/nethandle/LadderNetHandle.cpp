@@ -65,6 +65,10 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         LadderDetail detail = LadderDetail::read(reply.data());
         if (LadderEnemyInfo* rival = ladder.findEnemy(reply.request()["memberId"].toInt()))
             rival->detail = std::move(detail);
+    } else if (action == NetModule::ladder::fight_back) {
+        // A challenge moves ranks, spends a try and brings new rivals: what the record held is out of date, and the
+        // next `main` fills it anew.
+        ladder = LadderMainInfo{};
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.
         ladder.defenseLineup = reply.request()["lineup"].toString();

@@ -5,7 +5,8 @@
 namespace qm {
 
 /// Stores the ladder's replies in `LadderMainInfo`: the main data whole, the balances and counts of purchases, a
-/// rival's detail into its rival, a new rival list, and a defence only once the server has taken it.
+/// rival's detail into its rival, a new rival list, and a defence only once the server has taken it. A challenge
+/// empties the record.
 class LadderNetHandle : public BaseNetHandle {
 public:
     LadderNetHandle() : BaseNetHandle(NetModule::ladder::name) {}

@@ -76,6 +76,16 @@ TEST_F(ArenaHandlersTest, TheLadderIsReadWholeAndAnsweredOnceFromTheRecordWhenMa
     EXPECT_FALSE(takeProblems().empty());
 }
 
+TEST_F(ArenaHandlersTest, AChallengeLeavesNothingOfTheLadderToAnswerFrom) {
+    ask(ladder::main);
+    receive(ladder::main_back, mainReply());
+    ladderInfo().FillMainData = true;
+    ask(ladder::fight, {{"rank", 120}, {"rivalMemberId", 7}, {"positions", "1"}});
+    receive(ladder::fight_back, {{"fightResult", 2}});
+    EXPECT_EQ(std::tie(ladderInfo().ladderRank, ladderInfo().FillMainData), std::tuple(0, false));
+    EXPECT_TRUE(ladderInfo().EnemyInfos.empty());
+}
+
 TEST_F(ArenaHandlersTest, ARivalsDetailIsAskedOnceForEachListOfRivals) {
     ask(ladder::main);
     receive(ladder::main_back, mainReply());

@@ -7,6 +7,7 @@
 #include "game/logic/PVPCombatLogic.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
+#include "platform/native/zq/WireMessage.h"
 #include "server/ledger/Stage.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RandomBattle.h"
@@ -97,6 +98,34 @@ TEST_F(Replay, ALostFightOffersTheWaysToGrowStronger) {
     play("shot replay-lost");
     play("tap picture combat_ui/fighthero_btn.png");
     play("expect screen TrainSystem");
+}
+
+TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogether) {
+    int settles = 0;
+    game->wiretap().request = [&, heard = game->wiretap().request](zq::WireMessage& message) {
+        heard(message);
+        settles += message.action == "shake.result_settle" ? 1 : 0;
+    };
+    // The log ends a moment before the countdown, so that both ends fall due.
+    const Value data{{"self", Value::row(Value::row(1, 10003, 900, 0, 3, 1))},
+                     {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
+                     {"fight", Value::row(Value::row(0, Value::array()), Value::row(885, Value::array()))},
+                     {"ret", 1}};
+    const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data.dump()}, {"exp", 50}});
+    ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
+                                                        .reply = reply,
+                                                        .returnType = "Main",
+                                                        .rivalPic = 102,
+                                                        .rivalName = "海鸥",
+                                                        .result = 1}));
+    play("within 120 expect text 00:00");
+    play("within 20 expect widget PVPCombatResultLayer");
+    // The practice server has no encounter yet, and refuses the settle: the ways back are there all the same.
+    play("expect text 服务器不支持此功能");
+    play("wait 3");
+    EXPECT_EQ(settles, 1);
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen Main");
 }
 
 TEST_F(Replay, AFightThatCannotBeReadIsNotReplayed) {

@@ -1,10 +1,9 @@
 #include "game/views/layers/combat/pvp/PVPCombatPersonLayer.h"
 
-#include "game/data/combat/CombatCardHelp.h"
-#include "game/data/combat/CombatMain.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
+#include "server/ledger/Duel.h"
 #include "server/ledger/Stage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RandomBattle.h"
@@ -23,8 +22,8 @@ protected:
 
     struct Simulated {
         std::string data;
-        WaveResult result{};
-        /// How each fighter ends in the engine: alive, and its last health in the log.
+        int ret = 0;
+        /// How each fighter ends in the log: fallen, and its last health.
         std::map<FighterId, std::pair<bool, std::int64_t>> ends;
     };
 
@@ -40,35 +39,18 @@ protected:
         return side;
     }
 
-    static Value rowsOf(const std::vector<CombatCommonCardEntity>& side) {
-        Value rows = Value::array();
-        for (const CombatCommonCardEntity& fighter : side | std::views::reverse)
-            rows.push(
-                Value::row(fighter.id, fighter.cardId, fighter.blood, fighter.energy, fighter.posX, fighter.posY));
-        return rows;
-    }
-
+    /// A fight of the server's, and what its log says of each fighter.
     Simulated simulate(unsigned seed) {
         const Dice roll = seededDice(seed);
-        SteppedCombatTimer timer;
-        CombatMain battle({db, seededDice(seed), cardHelp, timer});
-        const CombatMain::Fighters fighters =
-            battle.initData(randomSide(roll, 1 + roll(4)), randomSide(roll, 1 + roll(4)), 1);
-        Simulated fight{.result = battle.startPVP()};
-        const Value log = Value::parse(battle.getFightLog());
-        fight.data = Value{{"actionTag", 1},
-                           {"self", rowsOf(fighters.self)},
-                           {"rival", rowsOf(fighters.rival)},
-                           {"fight", log},
-                           {"ret", fight.result == WaveResult::RivalsWipedOut ? 1 : 0}}
-                         .dump();
-        for (const CombatCommonCardEntity* fighter : allOf(fighters))
-            fight.ends[fighter->id] = {true, fighter->blood};
-        for (const CombatCards* side : {&battle.intilSelfCards(), &battle.intilRivalCards()}) {
-            for (const CombatCard* card : *side)
-                fight.ends[card->id].first = card->isAlive();
+        const CombatLineup own = randomSide(roll, 1 + roll(4));
+        const server::Duel duel = server::fightDuel(db, own, randomSide(roll, 1 + roll(4)), seed);
+        Simulated fight{.data = duel.data, .ret = duel.ret};
+        const PvpFight decoded = PvpFight::decode(duel.data, db);
+        for (const auto* side : {&decoded.self, &decoded.rival}) {
+            for (const CombatCommonCardEntity& fighter : *side)
+                fight.ends[fighter.id] = {false, fighter.blood};
         }
-        for (const CombatTickGroup& group : PvpFight::decode(fight.data, db).fight) {
+        for (const CombatTickGroup& group : decoded.fight) {
             for (const CombatBaseActionEntity& row : group.rows) {
                 if (const auto* blow = row.as<CombatNormalBlowAction>())
                     fight.ends[row.id].second = blow->blood;
@@ -76,18 +58,11 @@ protected:
                     fight.ends[row.id].second = hit->blood;
                 else if (const auto* heal = row.as<CombatBloodAction>())
                     fight.ends[row.id].second = heal->currentBlood;
+                else if (row.as<CombatDieAction>())
+                    fight.ends[row.id].first = true;
             }
         }
         return fight;
-    }
-
-    static std::vector<const CombatCommonCardEntity*> allOf(const CombatMain::Fighters& fighters) {
-        std::vector<const CombatCommonCardEntity*> all;
-        for (const auto* side : {&fighters.self, &fighters.rival}) {
-            for (const CombatCommonCardEntity& fighter : *side)
-                all.push_back(&fighter);
-        }
-        return all;
     }
 
     PVPCombatPersonLayer& field(FighterSide playerSide, CombatPersonLayer::Hooks hooks = {}) {
@@ -97,7 +72,6 @@ protected:
     }
 
     StaticData& db = NativeDbManager::fun_Instance().data;
-    CombatCardHelp cardHelp;
     int starts = 0;
     int plays = 0;
 };
@@ -120,15 +94,20 @@ TEST_F(PVPCombatPersonLayerTest, EveryFighterEndsAsTheServerLeftIt) {
             wait(frame);
         ASSERT_EQ(plays, 1);
         wait(4);
-        EXPECT_EQ(decoded.ret == 1, fight.result == WaveResult::RivalsWipedOut);
+        EXPECT_EQ(decoded.ret, fight.ret);
         for (const auto& [id, end] : fight.ends) {
             const CombatCardView* view = replay.findView(id);
             ASSERT_NE(view, nullptr) << id;
-            EXPECT_EQ(!view->hero().isDead(), end.first) << id;
-            if (end.first) {
+            EXPECT_EQ(view->hero().isDead(), end.first) << id;
+            if (!end.first) {
                 EXPECT_EQ(view->hero().getHp(), end.second) << id;
             }
         }
+        // The attackers win by felling every defender; a time-out is the defenders'.
+        const bool rivalsFell = std::ranges::all_of(decoded.rival, [&](const CombatCommonCardEntity& rival) {
+            return replay.findView(rival.id)->hero().isDead();
+        });
+        EXPECT_EQ(rivalsFell, fight.ret == 1);
         replay.removeFromParent();
     }
 }

@@ -1,9 +1,8 @@
 #include "game/views/layers/combat/pvp/PVPCombatMenuLayer.h"
 
 #include "game/views/layers/combat/public/CombatClockNode.h"
+#include "game/views/public/node/CardSprite.h"
 #include "util/ui/Factories.h"
-
-#include <fmt/format.h>
 
 namespace qm {
 namespace {
@@ -28,7 +27,7 @@ void PVPCombatMenuLayer::initLayer(int ownPic, const std::string& ownName, int r
 void PVPCombatMenuLayer::addPlayer(int pic, const std::string& name, bool rival) {
     const double x = rival ? kDesignSize.width - kPortraitX : kPortraitX;
     ui::createSprite({.pic = "top_ui/userphoto_bg1.png", .pos = {x, 0}, .scale = 0.72, .parent = this});
-    ui::createSprite({.pic = fmt::format("cards/player/{}.png", pic), .pos = {x, 0}, .scale = 0.44, .parent = this});
+    ui::createSprite({.pic = portraitPath(pic), .pos = {x, 0}, .scale = 0.44, .parent = this});
     ui::createSprite({.pic = "common/userphoto_sm.png", .pos = {x, 0}, .scale = 0.72, .parent = this});
     // The player's name stands left of the countdown, the rival's right of it.
     ui::createLabel({.txt = name,
