@@ -15,8 +15,8 @@ struct RecoverReply {
     int ladderBuyNum = 0;
 
     static RecoverReply read(const Value& reply) {
-        return {reply.require<Amount>("money"), reply["ladderTimes"].toInt(), reply["ladderCanBuyTime"].toInt(),
-                reply["ladderBuyNum"].toInt()};
+        return {reply.require<Amount>("money"), reply.require<int>("ladderTimes"),
+                reply.require<int>("ladderCanBuyTime"), reply.require<int>("ladderBuyNum")};
     }
 };
 
@@ -26,8 +26,15 @@ struct RivalsReply {
     std::vector<LadderEnemyInfo> rivals;
 
     static RivalsReply read(const Value& reply) {
-        return {reply["ladderRank"].toInt(), LadderMainInfo::initEnemyInfos(reply["ladderList"])};
+        return {reply.require<int>("ladderRank"), LadderMainInfo::initEnemyInfos(reply.requireList("ladderList"))};
     }
+};
+
+/// The balance after the cooldown was ended.
+struct ResetReply {
+    Amount money = 0;
+
+    static ResetReply read(const Value& reply) { return {reply.require<Amount>("money")}; }
 };
 
 } // namespace
@@ -37,7 +44,7 @@ std::optional<Reply> LadderNetHandle::fun_RequestFilter(NetAction action, const 
     if (action == NetModule::ladder::main && std::exchange(ladder.FillMainData, false))
         return Reply{};
     if (action == NetModule::ladder::detail) {
-        const LadderEnemyInfo* rival = ladder.findEnemy(fields["memberId"].toInt());
+        const LadderEnemyInfo* rival = ladder.findEnemy(fields.maybe<int>("memberId").value_or(0));
         if (rival && rival->detail)
             return Reply{};
     }
@@ -55,15 +62,15 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         ladder.ladderCanBuyTime = bought.ladderCanBuyTime;
         ladder.ladderBuyNum = bought.ladderBuyNum;
     } else if (action == NetModule::ladder::reset_back) {
-        settleMoney("ladder.reset_back", reply.data().require<Amount>("money"));
+        settleMoney("ladder.reset_back", reply.as<ResetReply>().money);
         ladder.perCoolingTime = 0;
     } else if (action == NetModule::ladder::reset_rival_back) {
         auto& rivals = reply.as<RivalsReply>();
         ladder.ladderRank = rivals.ladderRank;
         ladder.EnemyInfos = std::move(rivals.rivals);
     } else if (action == NetModule::ladder::detail_back) {
-        LadderDetail detail = LadderDetail::read(reply.data());
-        if (LadderEnemyInfo* rival = ladder.findEnemy(reply.request()["memberId"].toInt()))
+        auto& detail = reply.as<LadderDetail>();
+        if (LadderEnemyInfo* rival = ladder.findEnemy(reply.request().require<int>("memberId")))
             rival->detail = std::move(detail);
     } else if (action == NetModule::ladder::fight_back) {
         // A challenge moves ranks, spends a try and brings new rivals: what the record held is out of date, and the
@@ -71,7 +78,7 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         ladder = LadderMainInfo{};
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.
-        ladder.defenseLineup = reply.request()["lineup"].toString();
+        ladder.defenseLineup = reply.request().require<std::string>("lineup");
         ladder.defenseCombat = lineupCombat(ladder.defenseLineup);
     }
 }

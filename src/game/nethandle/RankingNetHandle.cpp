@@ -6,8 +6,23 @@ namespace qm {
 namespace {
 
 RankType typeOf(const Value& fields) {
-    return fields["rankType"].toInt() == static_cast<int>(RankType::Ladder) ? RankType::Ladder : RankType::Shake;
+    return fields.maybe<int>("rankType") == static_cast<int>(RankType::Ladder) ? RankType::Ladder : RankType::Shake;
 }
+
+/// A board of one kind.
+template <RankType type>
+struct BoardReply {
+    RankingBoard board;
+
+    static BoardReply read(const Value& reply) { return {RankingBoard::read(type, reply)}; }
+};
+
+/// One player's detail.
+struct DetailReply {
+    RankingDetail detail;
+
+    static DetailReply read(const Value& reply) { return {RankingDetail::read(reply["friendPlayer"])}; }
+};
 
 } // namespace
 
@@ -19,7 +34,7 @@ std::optional<Reply> RankingNetHandle::fun_RequestFilter(NetAction action, const
         return Reply{};
     if (action == NetModule::ranking::detail) {
         const std::optional<RankingBoard>& board = boards.board(typeOf(fields));
-        if (board && board->getDetail(fields["id"].toInt()))
+        if (board && board->getDetail(fields.maybe<int>("id").value_or(0)))
             return Reply{};
     }
     return std::nullopt;
@@ -28,11 +43,11 @@ std::optional<Reply> RankingNetHandle::fun_RequestFilter(NetAction action, const
 void RankingNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     RankingMainInfo& boards = rankingInfo();
     if (action == NetModule::ranking::ladder_back) {
-        boards.board(RankType::Ladder) = RankingBoard::read(RankType::Ladder, reply.data());
+        boards.board(RankType::Ladder) = std::move(reply.as<BoardReply<RankType::Ladder>>().board);
     } else if (action == NetModule::ranking::shake_back) {
-        boards.board(RankType::Shake) = RankingBoard::read(RankType::Shake, reply.data());
+        boards.board(RankType::Shake) = std::move(reply.as<BoardReply<RankType::Shake>>().board);
     } else if (action == NetModule::ranking::detail_back) {
-        RankingDetail detail = RankingDetail::read(reply.data()["friendPlayer"]);
+        auto& detail = reply.as<DetailReply>().detail;
         if (std::optional<RankingBoard>& board = boards.board(typeOf(reply.request())))
             board->initDetail(std::move(detail));
     }

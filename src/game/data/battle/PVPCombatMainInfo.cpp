@@ -54,16 +54,16 @@ PvpFight PvpFight::decode(std::string_view data, const StaticData& db) {
 }
 
 PvpFightReply PvpFightReply::read(const Value& reply) {
-    PvpFightReply read{.fightResult = reply["fightResult"].toInt(),
+    PvpFightReply read{.fightResult = reply.require<int>("fightResult"),
                        .combatCards = CardExpRow::fromRows(reply["combatCards"]),
-                       .side = reply["side"].toInt(),
-                       .rivalPic = portraitOf(reply["rivalPic"].toString()),
-                       .rivalNickname = reply["rivalNickname"].toString(),
+                       .side = reply.maybe<int>("side").value_or(0),
+                       .rivalPic = portraitOf(reply.maybe<std::string>("rivalPic").value_or("")),
+                       .rivalNickname = reply.maybe<std::string>("rivalNickname").value_or(""),
                        .reward = Reward::read(Value{
                            {"exp", reply["exp"]}, {"gold", reply["gold"]}, {"fragments", reply["retFragments"]}})};
     if (read.fightResult != kNoFight) {
         try {
-            read.fight = PvpFight::decode(reply["data"].toString(), staticData());
+            read.fight = PvpFight::decode(reply.maybe<std::string>("data").value_or(""), staticData());
         } catch (const ValueError&) {
             // The caller tells the player, and no replay starts.
         }

@@ -13,10 +13,9 @@
 namespace qm {
 
 LadderDetail LadderDetail::read(const Value& reply) {
-    LadderDetail detail{.companyName = reply["companyName"].toString(), .sign = reply["sign"].toString()};
-    if (!reply["lineup"].isArray())
-        return detail;
-    for (const Value& row : reply["lineup"].items()) {
+    LadderDetail detail{.companyName = reply.maybe<std::string>("companyName").value_or(""),
+                        .sign = reply.maybe<std::string>("sign").value_or("")};
+    for (const Value& row : reply.requireList("lineup").items()) {
         const int cardId = row.require<int>(1);
         if (const CardRow* card = staticData().CardData.find(cardId))
             detail.lineup.push_back({card->type, card->image, row.require<int>(2), row.require<int>(3)});
@@ -47,17 +46,17 @@ std::vector<LadderEnemyInfo> LadderMainInfo::initEnemyInfos(const Value& rows) {
 }
 
 LadderMainInfo LadderMainInfo::read(const Value& reply) {
-    return {.EnemyInfos = initEnemyInfos(reply["ladderList"]),
-            .ladderRank = reply["ladderRank"].toInt(),
-            .ladderTimes = reply["ladderTimes"].toInt(),
-            .perCoolingTime = reply["perCoolingTime"].toInt(),
-            .ladderCanBuyTime = reply["ladderCanBuyTime"].toInt(),
-            .ladderBuyNum = reply["ladderBuyNum"].toInt(),
-            .revengeNum = reply["revengeNum"].toInt(),
-            .historyRank = reply["historyRank"].toInt(),
-            .getReward = reply["getReward"].toInt(),
-            .defenseLineup = reply["defenseLineup"].toString(),
-            .defenseCombat = reply["defenseCombat"].toInt()};
+    return {.EnemyInfos = initEnemyInfos(reply.requireList("ladderList")),
+            .ladderRank = reply.maybe<int>("ladderRank").value_or(0),
+            .ladderTimes = reply.maybe<int>("ladderTimes").value_or(0),
+            .perCoolingTime = reply.maybe<int>("perCoolingTime").value_or(0),
+            .ladderCanBuyTime = reply.maybe<int>("ladderCanBuyTime").value_or(0),
+            .ladderBuyNum = reply.maybe<int>("ladderBuyNum").value_or(0),
+            .revengeNum = reply.maybe<int>("revengeNum").value_or(0),
+            .historyRank = reply.maybe<int>("historyRank").value_or(0),
+            .getReward = reply.maybe<int>("getReward").value_or(0),
+            .defenseLineup = reply.maybe<std::string>("defenseLineup").value_or(""),
+            .defenseCombat = reply.maybe<int>("defenseCombat").value_or(0)};
 }
 
 LadderEnemyInfo* LadderMainInfo::findEnemy(int memberId) {

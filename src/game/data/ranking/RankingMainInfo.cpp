@@ -20,10 +20,10 @@ RankingDetail RankingDetail::read(const Value& row) {
 
 RankingBoard RankingBoard::read(RankType type, const Value& reply) {
     RankingBoard board{.type = type,
-                       .playerRank = reply["playerRank"].toInt(),
-                       .playerCombat = reply["playerCombat"].toInt(),
-                       .shakeWinTime = reply["playerWin"].toInt()};
-    const std::optional<Value> rows = Value::tryParse(reply["rankList"].toString());
+                       .playerRank = reply.maybe<int>("playerRank").value_or(0),
+                       .playerCombat = reply.maybe<int>("playerCombat").value_or(0),
+                       .shakeWinTime = reply.maybe<int>("playerWin").value_or(0)};
+    const std::optional<Value> rows = Value::tryParse(reply.require<std::string>("rankList"));
     if (!rows || !rows->isArray())
         throw ValueError("a board whose list is no JSON list");
     for (const Value& row : rows->items()) {

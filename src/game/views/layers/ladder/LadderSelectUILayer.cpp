@@ -35,12 +35,13 @@ std::vector<int> idsOf(const std::string& lineup) {
 } // namespace
 
 LadderSelectUILayer::LadderSelectUILayer(LadderLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
-    returnFunction = [this] {
+    returnTo("Ladder", [this] {
         playEffect(Effect::CloseButton);
+        // The ladder is shown as it was, without asking the server.
         if (returnType == "Ladder")
             ladderInfo().FillMainData = true;
         rootContainer().fun_Show(returnType);
-    };
+    });
     ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
     ui::createSprite({.pic = "task_ui/res/shadowunder_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
 }

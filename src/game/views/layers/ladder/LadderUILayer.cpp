@@ -54,12 +54,11 @@ std::string minutesAndSeconds(int seconds) {
 } // namespace
 
 LadderUILayer::LadderUILayer(LadderLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
-    returnFunction = [this] {
+    // The screen that a jump came from is shown once; after that the way back leads home.
+    returnTo("Main", [this] {
         playEffect(Effect::CloseButton);
-        // The screen that a jump came from is shown once; after that the way back leads home.
-        const std::string back = std::exchange(returnType, {});
-        rootContainer().fun_Show(back.empty() ? "Main" : back);
-    };
+        rootContainer().fun_Show(std::exchange(returnType, "Main"));
+    });
     ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
     addTeamPanel();
     rivalRow_ = add();

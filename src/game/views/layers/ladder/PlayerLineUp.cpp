@@ -2,8 +2,8 @@
 
 #include "game/data/tables/StaticData.h"
 #include "game/views/layers/ladder/LadderItem.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "game/views/public/layer/Window.h"
 #include "game/views/public/node/CardSprite.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"

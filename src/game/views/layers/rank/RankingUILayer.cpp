@@ -41,7 +41,7 @@ std::string_view rankBadge(int rank) {
 
 RankingUILayer::RankingUILayer(RankingLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
     logic_.mRankType = RankType::Ladder;
-    returnFunction = [this] { fun_CloseToMainUiLayer(); };
+    returnTo("Main");
     auto& events = ZoomScrollListener::fun_Instance();
     events.fun_regListener("ranking.create", *this, [this](ui::ZoomItem& item) { fun_onScrollItemCreate(item); });
     events.fun_regListener("ranking.select", *this, [this](ui::ZoomItem& item) { fun_onScrollItemSelect(item); });
