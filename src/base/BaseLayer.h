@@ -52,6 +52,9 @@ public:
     const std::string& fun_GetId() const { return m_sId; }
     bool isCurrent() const;
     void setReturnType(std::string name) { returnType = std::move(name); }
+    /// Sets the way back, to the screen that `returnType` names, at first `name`. Without `back` it is the usual one:
+    /// the close sound, then that screen. A screen whose way back does more gives it as `back`.
+    void returnTo(std::string name, std::function<void()> back = {});
     void fun_CloseToMainUiLayer();
 
     /// Runs `fun_Inited` unless `mInited` is set.
@@ -80,9 +83,6 @@ protected:
     void fun_onExitActionWith();
     void fun_onExitAction(double delay);
 
-    /// Sets the way back, to the screen that `returnType` names, at first `name`. Without `back` it is the usual one:
-    /// the close sound, then that screen. A screen whose way back does more gives it as `back`.
-    void returnTo(std::string name, std::function<void()> back = {});
     /// For the exit step of a screen that honours `kTagStay`.
     void stayIfAsked(int tag) { mIsRemove = tag != kTagStay; }
 

@@ -24,7 +24,7 @@ void RankingLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
     } else if (action == LOGIC_ACTION::Ladder2Rank) {
         open();
         if (layer)
-            layer->returnFunction = [] { fun_Notifier(LOGIC::LADDER, LOGIC_ACTION::RankBack2Ladder); };
+            layer->returnTo(layer->returnType, [] { fun_Notifier(LOGIC::LADDER, LOGIC_ACTION::RankBack2Ladder); });
     }
 }
 
