@@ -3,6 +3,7 @@
 #include "game/data/rules/CampaignRules.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
+#include "game/views/public/node/StarRow.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NewerManager.h"
@@ -41,8 +42,7 @@ void SectionWheelEntry::addEnergy() {
 
 void SectionWheelEntry::updateStar() {
     stars_.removeAllChildren();
-    for (int star = 0; star < std::min(section()->star, kMostStars); ++star)
-        stars_.addAt<Sprite>({star * kStarStep, 0}, "common/card_star.png");
+    addStars(stars_, std::min(section()->star, kMostStars), {}, kStarStep, 1);
 }
 
 void SectionWheelEntry::tapped() {

@@ -1,9 +1,6 @@
 #include "game/views/public/layer/LandAwardIntro.h"
 
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -16,10 +13,7 @@ constexpr double kBodyWidth = 430;
 } // namespace
 
 LandAwardIntro::LandAwardIntro(const RuleTexts& texts) {
-    add<Veil>(ui::kDimOpacity).blockTouches().ended = [this](const Touch&) {
-        playEffect(Effect::CloseButton);
-        removeFromParent();
-    };
+    ui::addMask(*this, [this] { removeFromParent(); });
     bg = addAt<ImageView>(kDesignSize.center(), "common/a_bg.png");
     bg->setTouchEnabled(true);
     ui::createLabel({.language = texts.title,
