@@ -16,7 +16,6 @@ endif()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
-# The layers' sources reach upwards here and there, so the linker must not care about the order of the libraries.
 find_program(MOLD mold REQUIRED)
 add_link_options(-fuse-ld=mold)
 

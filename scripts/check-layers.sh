@@ -9,7 +9,7 @@ failed=0
 forbid() {
     local rule=$1 files=$2 include=$3
     shift 3
-    if grep -rnE --include="$files" "^#include [<\"]($include)" "$@"; then
+    if grep -rnP --include="$files" "^#include [<\"]($include)" "$@"; then
         echo "^ $rule" >&2
         failed=1
     fi
@@ -23,10 +23,15 @@ forbid "only the engine and the host use SDL" '*' 'SDL' src/platform/{core,nativ
 forbid "what the server shares links without the engine" '*' 'platform/(engine|host|native/(ui|gm))/' \
     server src/game/data/{tables,rules,combat} src/platform/native/zq
 
-# A lower layer may reach a higher one from its source, but never from its header.
-forbid "a header of the frame includes a feature's" '*.h' 'game/(nethandle|logic|views)/' src/{util,base,managers}
-forbid "a record's header includes a higher layer" '*.h' 'game/(nethandle|logic|views)/' src/game/{cfg,data}
-forbid "a handler's header includes a higher layer" '*.h' 'game/(logic|views)/' src/game/nethandle
-forbid "a logic's header includes a screen" '*.h' 'game/views/' src/game/logic
+# What a lower layer needs from a higher one, game/App.cpp hands it down. Only a logic's source includes a screen.
+forbid "the helpers know nothing of the frame or the game" '*' 'base/|managers/(?!constants/)|game/' src/util/*.*
+forbid "the rules stand on the helpers and the tables alone" '*' \
+    'base/|managers/(?!constants/)|game/(?!data/(tables|rules|combat)/)' src/game/data/{tables,rules,combat}
+forbid "the frame knows nothing of the records or the features" '*' \
+    'game/(?!cfg/|data/(tables|rules|combat)/)' src/{util/ui,base,managers} src/game/cfg
+forbid "a record includes no feature" '*' 'game/(?!cfg/|data/)' src/game/data
+forbid "a handler includes no logic and no screen" '*' 'game/(?!cfg/|data/|nethandle/)' src/game/nethandle
+forbid "a logic's header includes no screen" '*.h' 'game/(?!cfg/|data/|nethandle/|logic/)' src/game/logic
+forbid "a logic's source or a screen includes nothing of the game's lists" '*' 'game/[A-Z]' src/game/{logic,views}
 
 exit $failed

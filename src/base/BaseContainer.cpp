@@ -2,11 +2,13 @@
 
 #include "base/BaseLayer.h"
 #include "base/BaseLogic.h"
-#include "game/Features.h"
 #include "managers/ContainerManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
 #include "util/Log.h"
+#include "util/Text.h"
+
+#include <utility>
 
 namespace qm {
 
@@ -20,8 +22,13 @@ bool BaseContainer::holdsActiveScreen() const {
     return screen && screen->parent() == this;
 }
 
+BaseLayer* BaseContainer::fun_Show(std::string_view name, std::any argument) {
+    cclog(this, "fun_Show %s", name);
+    return showRouted({*this, upper(name), std::move(argument)});
+}
+
 BaseLayer* BaseContainer::showRouted(ViewRequest view) const {
-    const Route* route = findRoute(m_nId, view.name);
+    const Route* route = ContainerManager::fun_Instance().findRoute(m_nId, view.name);
     BaseLogic* owner = route ? LogicSystemManager::fun_Instance().fun_Get(route->logic) : nullptr;
     if (!owner) {
         cclog(this, "nothing opens the screen \"%s\"", view.name);

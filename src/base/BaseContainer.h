@@ -3,6 +3,9 @@
 #include "managers/constants/Container.h"
 #include "platform/engine/Node.h"
 
+#include <any>
+#include <string_view>
+
 namespace qm {
 
 class BaseLayer;
@@ -15,6 +18,8 @@ public:
 
     /// Whether the current screen, or the one being switched to, is in this container.
     bool holdsActiveScreen() const;
+    /// Opens the screen of that name. Null when none opened.
+    virtual BaseLayer* fun_Show(std::string_view name, std::any argument = {});
 
 protected:
     /// Asks the logic that this container's route names for the route's screen. Null when there is no such route or

@@ -1,8 +1,9 @@
 #include "base/BaseLayer.h"
 
+#include "base/BaseContainer.h"
 #include "base/BaseLogic.h"
-#include "game/views/layers/container/RootContainerLayer.h"
 #include "managers/AudioManager.h"
+#include "managers/ContainerManager.h"
 #include "managers/GameManager.h"
 #include "managers/LayerCacheManager.h"
 #include "managers/NewerManager.h"
@@ -46,7 +47,7 @@ bool BaseLayer::isCurrent() const {
 }
 
 void BaseLayer::fun_CloseToMainUiLayer() {
-    rootContainer().fun_Show("Main");
+    ContainerManager::fun_Instance().at(Container::ROOT).fun_Show("Main");
 }
 
 void BaseLayer::returnTo(std::string name, std::function<void()> back) {
@@ -57,7 +58,7 @@ void BaseLayer::returnTo(std::string name, std::function<void()> back) {
     }
     returnFunction = [this] {
         playEffect(Effect::CloseButton);
-        rootContainer().fun_Show(returnType);
+        ContainerManager::fun_Instance().at(Container::ROOT).fun_Show(returnType);
     };
 }
 

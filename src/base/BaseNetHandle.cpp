@@ -1,6 +1,5 @@
 #include "base/BaseNetHandle.h"
 
-#include "game/views/public/layer/DialogLayer.h"
 #include "managers/NetHandleManager.h"
 #include "managers/NewerManager.h"
 #include "managers/NotifyCenter.h"
@@ -103,10 +102,8 @@ std::optional<ServerError> BaseNetHandle::fun_OnError(const Value& data) {
     ui::wait::hide();
     if (error.code > kLastDialogCode)
         ui::pop::show(error.description);
-    else if (error.code >= 0)
-        DialogLayer::createOnScene().init(error.description);
     else
-        DialogLayer::createOnScene().initRestart(error.description);
+        NetHandleManager::fun_Instance().fun_ShowDialog(error.description, error.code < 0);
     return error;
 }
 

@@ -1,14 +1,27 @@
 #include "game/App.h"
 
 #include "base/BaseLayer.h"
+#include "game/Features.h"
+#include "game/data/NewerInfo.h"
+#include "game/data/UserInfo.h"
+#include "game/logic/BackstageLogic.h"
+#include "game/logic/LogLogic.h"
 #include "game/logic/SettingLogic.h"
+#include "game/views/public/layer/DialogLayer.h"
+#include "game/views/scene/GameScene.h"
+#include "game/views/scene/LoadingScene.h"
+#include "game/views/scene/LoginScene.h"
 #include "managers/AudioManager.h"
+#include "managers/ContainerManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogManager.h"
 #include "managers/LogicSystemManager.h"
+#include "managers/NetHandleManager.h"
+#include "managers/NewerManager.h"
 #include "managers/NotifyCenter.h"
 #include "managers/VemoraAnalyse.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/engine/Engine.h"
 #include "platform/native/ui/ImageSync.h"
 
 #include <fmt/format.h>
@@ -16,6 +29,56 @@
 
 namespace qm {
 namespace {
+
+void showRefusal(std::string_view text, bool restarts) {
+    DialogLayer& dialog = DialogLayer::createOnScene();
+    if (restarts)
+        dialog.initRestart(text);
+    else
+        dialog.init(text);
+}
+
+/// The game server takes the reports once the loading has made its logics.
+bool sendReport(std::string_view text) {
+    auto* reporter = findLogic<LogLogic>();
+    if (reporter)
+        reporter->sendLog(text);
+    return reporter != nullptr;
+}
+
+void openLoginScene() {
+    Engine::fun_Instance().runScene<LoginScene>();
+}
+
+void openLoadingScene() {
+    Engine::fun_Instance().runScene<LoadingScene>().parsePlayerDynamic();
+}
+
+void openGameScene() {
+    GameScene& scene = Engine::fun_Instance().runScene<GameScene>();
+    gameManager().gameScene = scene;
+    if (userInfo().isNew)
+        scene.show_prewarNewerLayer();
+    else
+        scene.show_gameLayer();
+}
+
+TutorialProgress tutorialProgress() {
+    return {.saved = [] { return TutorialStep{userInfo().NewerInfo->curNewerIndex}; },
+            .pending = [](TutorialStep step) { return userInfo().NewerInfo->check_Index(step); },
+            .conditionHolds = [](TutorialStep group) { return userInfo().NewerInfo->check_Condition(group); },
+            .save =
+                [](int saveNewerIndex) {
+                    logic<BackstageLogic>().send_newer();
+                    userInfo().NewerInfo->curNewerIndex = saveNewerIndex;
+                },
+            .playsAWoman =
+                [] {
+                    const auto& role = logic<BackstageLogic>().RoleData;
+                    return (role && role->gender == Gender::Woman) || userInfo().picTag == 29 ||
+                           userInfo().picTag == 30;
+                }};
+}
 
 void imageLoaded() {
     const auto receiver = gameManager().SyncImageLogic;
@@ -39,7 +102,17 @@ void noticeClosed() {
 
 } // namespace
 
+void registerGame() {
+    NetHandleManager::fun_Instance().fun_Register(addAccountHandlers, addGameHandlers, showRefusal);
+    LogicSystemManager::fun_Instance().fun_Register(addAccountLogics, addGameLogics);
+    ContainerManager::fun_Instance().fun_Register(gameRoutes());
+    LogManager::fun_Instance().fun_Register(sendReport);
+    gameManager().fun_Register({openLoginScene, openLoadingScene, openGameScene});
+    tutorial().fun_Register(tutorialProgress());
+}
+
 void appRun() {
+    registerGame();
     Diagnostics::fun_Instance().setErrorHandler(onUncaughtError);
     ui::ImageSync::fun_Instance().onLoaded = [] { c2Script("addSyncImage"); };
     gameManager().init();

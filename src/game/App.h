@@ -8,6 +8,8 @@ namespace qm {
 
 // All that the host calls in the game.
 
+/// Hands the managers of this run the game's handlers, logics and routes. `appRun` does it first.
+void registerGame();
 /// Starts the game, once a run: from here on, uncaught errors reach `onUncaughtError`.
 void appRun();
 /// A reply, push or connection event has arrived.

@@ -1,4 +1,5 @@
 #include "game/Features.h"
+#include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
@@ -24,6 +25,10 @@
 #include "managers/NetHandleManager.h"
 
 namespace qm {
+
+void addAccountHandlers(NetHandleManager& handlers) {
+    handlers.add<AccountNetHandle>();
+}
 
 void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<SysNetHandle>();

@@ -1,4 +1,5 @@
 #include "game/Features.h"
+#include "game/logic/AccountLoginLogic.h"
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
@@ -17,6 +18,10 @@
 #include "managers/LogicSystemManager.h"
 
 namespace qm {
+
+void addAccountLogics(LogicSystemManager& logics) {
+    logics.add<AccountLoginLogic>();
+}
 
 void addGameLogics(LogicSystemManager& logics) {
     logics.add<BackstageLogic>();

@@ -39,7 +39,6 @@
 #include "game/views/layers/team/TeamUILayer.h"
 #include "game/views/layers/train/CardFragmentUILayer.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
-#include "util/Text.h"
 
 namespace qm {
 namespace {
@@ -101,14 +100,6 @@ constexpr Route kRoutes[] = {
 
 std::span<const Route> gameRoutes() {
     return kRoutes;
-}
-
-const Route* findRoute(Container container, std::string_view name) {
-    for (const Route& route : gameRoutes()) {
-        if (route.container == container && equalsIgnoringCase(route.name, name))
-            return &route;
-    }
-    return nullptr;
 }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #include "managers/ContainerManager.h"
 
 #include "base/BaseContainer.h"
-#include "game/views/layers/container/UIContainer.h"
 #include "util/Log.h"
+#include "util/Text.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +12,14 @@ namespace qm {
 
 void ContainerManager::fun_AddContainer(BaseContainer& container, Container id) {
     containers_[id] = container;
+}
+
+const Route* ContainerManager::findRoute(Container container, std::string_view name) const {
+    for (const Route& route : routes_) {
+        if (route.container == container && equalsIgnoringCase(route.name, name))
+            return &route;
+    }
+    return nullptr;
 }
 
 BaseContainer* ContainerManager::fun_Get(Container id) const {
@@ -26,19 +34,6 @@ BaseContainer& ContainerManager::at(Container id) const {
     if (BaseContainer* container = fun_Get(id))
         return *container;
     throw std::out_of_range(fmt::format("there is no container {}", static_cast<int>(id)));
-}
-
-void ContainerManager::fun_ShowFight(bool on) const {
-    at(Container::ROOT).setVisible(!on);
-    at(Container::UI).setVisible(!on);
-    at(Container::FIGHT).setVisible(on);
-    if (!on)
-        uiContainer().showAll();
-}
-
-void ContainerManager::fun_ShowNewer() const {
-    uiContainer().setVisible(true);
-    uiContainer().showNewer();
 }
 
 } // namespace qm

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/Route.h"
 #include "managers/constants/Container.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Run.h"
 
 #include <map>
+#include <span>
+#include <string_view>
 
 namespace qm {
 
@@ -13,6 +16,11 @@ class BaseContainer;
 /// Finds the containers of the game scene. Each container's header has a typed short form, such as `rootContainer()`.
 class ContainerManager : public Singleton<ContainerManager> {
 public:
+    /// The game's route table, which it hands down once a run. It lasts as long as the program.
+    void fun_Register(std::span<const Route> routes) { routes_ = routes; }
+    /// The name matches in any letter case. Null when the container has no such screen.
+    const Route* findRoute(Container container, std::string_view name) const;
+
     /// Takes the place of any other container of that id.
     void fun_AddContainer(BaseContainer& container, Container id);
     /// Null, and logged, when there is none.
@@ -20,13 +28,9 @@ public:
     /// Throws when there is none.
     BaseContainer& at(Container id) const;
 
-    /// Shows the fight container in place of the root container and the heads-up bar, or the other way round.
-    void fun_ShowFight(bool on) const;
-    /// Shows the UI container without the heads-up bar.
-    void fun_ShowNewer() const;
-
 private:
     std::map<Container, Handle<BaseContainer>> containers_;
+    std::span<const Route> routes_;
 };
 
 } // namespace qm

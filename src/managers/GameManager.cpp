@@ -1,9 +1,5 @@
 #include "managers/GameManager.h"
 
-#include "game/data/UserInfo.h"
-#include "game/views/scene/GameScene.h"
-#include "game/views/scene/LoadingScene.h"
-#include "game/views/scene/LoginScene.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NetHandleManager.h"
@@ -35,16 +31,6 @@ constexpr double kLogoutDelay = 0.2;
 
 gm::GameDynamic& bridge() {
     return gm::GameDynamic::fun_Instance();
-}
-
-/// The old scene's timers and listeners end with it. What it left in the services is undone here.
-template <class NextScene>
-NextScene& changeScene() {
-    ui::wait::hide();
-    ui::wait::unlock();
-    Clock::fun_Instance().setPaused(false);
-    Clock::fun_Instance().setTimeScale(1);
-    return Engine::fun_Instance().runScene<NextScene>();
 }
 
 } // namespace
@@ -83,24 +69,32 @@ void GameManager::fun_parseCfgData() {
     printTable(this, DynamicConfig.CfgData);
 }
 
+void GameManager::leaveScene() {
+    ui::wait::hide();
+    ui::wait::unlock();
+    Clock::fun_Instance().setPaused(false);
+    Clock::fun_Instance().setTimeScale(1);
+}
+
 void GameManager::startLoginScene() {
     NetHandleManager::fun_Instance().fun_initAccountMods();
     LogicSystemManager::fun_Instance().fun_initAccountLogics();
-    changeScene<LoginScene>();
+    leaveScene();
+    if (scenes_.login)
+        scenes_.login();
 }
 
 void GameManager::startLoadingScene() {
-    LoadingScene& scene = changeScene<LoadingScene>();
+    leaveScene();
+    if (scenes_.loading)
+        scenes_.loading();
     purgeTextures();
-    scene.parsePlayerDynamic();
 }
 
 void GameManager::startGameScene() {
-    gameScene = changeScene<GameScene>();
-    if (userInfo().isNew)
-        gameScene->show_prewarNewerLayer();
-    else
-        gameScene->show_gameLayer();
+    leaveScene();
+    if (scenes_.game)
+        scenes_.game();
     purgeTextures();
 }
 

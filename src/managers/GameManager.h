@@ -50,6 +50,14 @@ public:
     void fun_calInv();
     void fun_parseCfgData();
 
+    /// The game's three scenes, which it hands down once a run. Each makes its scene the running one.
+    struct Scenes {
+        std::function<void()> login;
+        std::function<void()> loading;
+        std::function<void()> game;
+    };
+    void fun_Register(Scenes scenes) { scenes_ = std::move(scenes); }
+
     void startLoginScene();
     void startLoadingScene();
     void startGameScene();
@@ -70,7 +78,11 @@ public:
 
 private:
     void createWritableFolders() const;
+    /// Undoes what the old scene left in the services. Its timers and listeners end with it.
+    static void leaveScene();
     void purgeTextures();
+
+    Scenes scenes_;
 };
 
 inline GameManager& gameManager() {

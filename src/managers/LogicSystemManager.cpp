@@ -1,8 +1,5 @@
 #include "managers/LogicSystemManager.h"
 
-#include "game/Features.h"
-#include "game/logic/AccountLoginLogic.h"
-
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -27,12 +24,14 @@ BaseLogic& LogicSystemManager::at(LOGIC id) const {
 }
 
 void LogicSystemManager::fun_initAccountLogics() {
-    add<AccountLoginLogic>();
+    if (accountList_)
+        accountList_(*this);
 }
 
 void LogicSystemManager::fun_initLogics() {
     fun_clear();
-    addGameLogics(*this);
+    if (gameList_)
+        gameList_(*this);
 }
 
 } // namespace qm

@@ -1,7 +1,5 @@
 #include "managers/NetHandleManager.h"
 
-#include "game/Features.h"
-#include "game/nethandle/AccountNetHandle.h"
 #include "util/Log.h"
 
 #include <stdexcept>
@@ -28,13 +26,22 @@ BaseNetHandle* NetHandleManager::find(std::string_view module) const {
     return found == m_ModPool.end() ? nullptr : found->second.get();
 }
 
+void NetHandleManager::fun_ShowDialog(std::string_view text, bool restarts) const {
+    if (dialog_)
+        dialog_(text, restarts);
+    else
+        cclog(this, "refused: %s", text);
+}
+
 void NetHandleManager::fun_initAccountMods() {
-    add<AccountNetHandle>();
+    if (accountList_)
+        accountList_(*this);
 }
 
 void NetHandleManager::fun_initMods() {
     fun_clear();
-    addGameHandlers(*this);
+    if (gameList_)
+        gameList_(*this);
     appStop = false;
 }
 

@@ -1,10 +1,5 @@
 #include "managers/NewerManager.h"
 
-#include "game/data/NewerInfo.h"
-#include "game/data/UserInfo.h"
-#include "game/logic/BackstageLogic.h"
-#include "game/views/layers/newer/NewerUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
 #include "util/Numbers.h"
 
@@ -17,25 +12,19 @@ namespace {
 constexpr int kFirstHero = 10101;
 constexpr int kSecondHero = 10106;
 
-NewerInfo& progress() {
-    return *userInfo().NewerInfo;
-}
-
 } // namespace
 
 TutorialHeroes tutorialHeroes() {
-    const auto& role = logic<BackstageLogic>().RoleData;
-    const bool isWoman = (role && role->gender == Gender::Woman) || userInfo().picTag == 29 || userInfo().picTag == 30;
-    return isWoman ? TutorialHeroes{kSecondHero, kFirstHero} : TutorialHeroes{kFirstHero, kSecondHero};
+    return tutorial().playsAWoman() ? TutorialHeroes{kSecondHero, kFirstHero} : TutorialHeroes{kFirstHero, kSecondHero};
 }
 
 void NewerManager::fun_init() {
-    indexId = TutorialStep{progress().curNewerIndex};
+    indexId = progress_.saved ? progress_.saved() : TutorialStep::None;
     finished = indexId == TutorialStep::None;
     currentNewerData = nullptr;
 }
 
-void NewerManager::fun_initUi(NewerUILayer& overlay) {
+void NewerManager::fun_initUi(TutorialOverlay& overlay) {
     overlay_ = overlay;
 }
 
@@ -47,7 +36,7 @@ void NewerManager::show_newer(const Steps& candidates) {
         return;
     }
     overlay_->setVisible(true);
-    const bool betweenGroups = indexId == TutorialStep::None || progress().check_Index(indexId);
+    const bool betweenGroups = indexId == TutorialStep::None || progress_.pending(indexId);
     if (betweenGroups && !enterGroup(candidates))
         return;
 
@@ -61,12 +50,12 @@ void NewerManager::show_newer(const Steps& candidates) {
 
 bool NewerManager::enterGroup(const Steps& candidates) {
     const auto pending =
-        std::ranges::find_if(candidates, [](TutorialStep step) { return progress().check_Index(step); });
+        std::ranges::find_if(candidates, [this](TutorialStep step) { return progress_.pending(step); });
     if (pending != candidates.end())
         indexId = *pending;
     if (std::ranges::none_of(candidates, [this](TutorialStep step) { return step >= indexId; }))
         return false;
-    if (progress().check_Condition(indexId))
+    if (progress_.conditionHolds(indexId))
         return true;
     show_newerEnd({TutorialStep::ConditionFailed});
     return false;
@@ -91,8 +80,7 @@ void NewerManager::show_newerEnd(const Steps& ids) {
 }
 
 void NewerManager::update_netNewer(const NewerRow& ended) {
-    logic<BackstageLogic>().send_newer();
-    progress().curNewerIndex = ended.saveNewerIndex;
+    progress_.save(ended.saveNewerIndex);
 }
 
 void NewerManager::net_callback() {

@@ -2,12 +2,13 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Run.h"
+#include "platform/engine/Node.h"
 
+#include <functional>
 #include <vector>
 
 namespace qm {
 
-class NewerUILayer;
 struct NewerRow;
 
 /// The tutorial's steps that the game names: ids of rows of the tutorial table, which the content may or may not
@@ -98,6 +99,33 @@ enum class TutorialStep {
     SectionsAfterExchange = 1902,
 };
 
+/// What shows the tutorial's steps over the game. The game's overlay is one.
+class TutorialOverlay : public Layer {
+public:
+    /// The step's highlight was tapped, and the next step waits for a reply.
+    bool Gotonext = false;
+
+    /// Shows a step, unless it is shown already.
+    virtual void ref_Ui(const NewerRow& step) = 0;
+    virtual void fun_close() = 0;
+    /// Shows the opening dialogue, unless it is shown already.
+    virtual void showOpenTalk() = 0;
+};
+
+/// The player's progress through the tutorial, as the game keeps it. The game hands it down once a run.
+struct TutorialProgress {
+    /// The step to start from, as the game login delivered it.
+    std::function<TutorialStep()> saved;
+    /// Whether the group of that step is still to be played.
+    std::function<bool(TutorialStep)> pending;
+    /// Whether the player's records let the group of that step begin.
+    std::function<bool(TutorialStep)> conditionHolds;
+    /// Keeps, and tells the server, that the tutorial goes on from that step.
+    std::function<void(int saveNewerIndex)> save;
+    /// Whether the player plays a woman.
+    std::function<bool()> playsAWoman;
+};
+
 /// Leads a new player through the tutorial. Screens offer it their steps at fixed points, and it shows the current one.
 /// Once the tutorial is finished every call does nothing, so callers need not ask first.
 class NewerManager : public Singleton<NewerManager> {
@@ -111,9 +139,11 @@ public:
     /// The opening dialogue has been seen in this run.
     bool over_OpenTalk = false;
 
+    void fun_Register(TutorialProgress progress) { progress_ = std::move(progress); }
     /// Starts from the progress that the game login delivered.
     void fun_init();
-    void fun_initUi(NewerUILayer& overlay);
+    void fun_initUi(TutorialOverlay& overlay);
+    bool playsAWoman() const { return progress_.playsAWoman && progress_.playsAWoman(); }
 
     /// Shows the current step if it is among the candidates, and otherwise closes the overlay. Between two groups, the
     /// first candidate that starts a pending group opens it, if its condition holds.
@@ -131,7 +161,8 @@ private:
     const NewerRow* currentAmong(const Steps& ids) const;
     void update_netNewer(const NewerRow& ended);
 
-    Handle<NewerUILayer> overlay_;
+    TutorialProgress progress_;
+    Handle<TutorialOverlay> overlay_;
     /// The row shown last.
     const NewerRow* currentNewerData = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "managers/SystemManager.h"
 
-#include "game/data/UserInfo.h"
-#include "game/views/layers/container/RootContainerLayer.h"
+#include "base/BaseContainer.h"
+#include "managers/ContainerManager.h"
 #include "managers/NativeDbManager.h"
 #include "util/Log.h"
 #include "util/Numbered.h"
@@ -27,14 +27,14 @@ std::optional<GameSystem> SystemManager::getSystemNameByLayerId(std::string_view
     return std::nullopt;
 }
 
-SystemManager::Gate SystemManager::isOpenSyetem(GameSystem system) {
+SystemManager::Gate SystemManager::isOpenSyetem(GameSystem system, int level) {
     const SystemOpenRow* row = staticData().fun_GetDataById<Native::SystemOpen>(static_cast<int>(system));
-    return {row, row && row->level <= userInfo().level};
+    return {row, row && row->level <= level};
 }
 
 void SystemManager::jumpToSystem(int systemId, std::string_view layerId) {
     cclog(nullptr, "jumpToSystem %d %s", systemId, layerId);
-    rootContainer().fun_Show(layerId);
+    ContainerManager::fun_Instance().at(Container::ROOT).fun_Show(layerId);
 }
 
 } // namespace qm

@@ -22,7 +22,8 @@ public:
     static std::string_view getLayerIdById(int systemId);
     /// The system behind a screen name, in any letter case; absent for a screen without a gate.
     static std::optional<GameSystem> getSystemNameByLayerId(std::string_view layerId);
-    static Gate isOpenSyetem(GameSystem system);
+    /// Whether the system is open to a player of that level.
+    static Gate isOpenSyetem(GameSystem system, int level);
     /// Opens the screen of a system that has just been announced.
     static void jumpToSystem(int systemId, std::string_view layerId);
 };

@@ -1,6 +1,5 @@
 #include "managers/VemoraAnalyse.h"
 
-#include "game/data/UserInfo.h"
 #include "managers/GameManager.h"
 #include "platform/core/Value.h"
 #include "platform/native/gm/GameDynamic.h"
@@ -20,14 +19,13 @@ void VemoraAnalyse::initAccount() const {
     record(RecordTag::Account, {{"accountId", settings().Account}});
 }
 
-void VemoraAnalyse::analyseAccountInfo() const {
-    record(RecordTag::AccountInfo, {{"accountName", userInfo().nickname},
-                                    {"level", userInfo().level},
-                                    {"gameServer", settings().CurrentServer.name}});
+void VemoraAnalyse::analyseAccountInfo(std::string_view nickname, int level) const {
+    record(RecordTag::AccountInfo,
+           {{"accountName", nickname}, {"level", level}, {"gameServer", settings().CurrentServer.name}});
 }
 
-void VemoraAnalyse::analyseAccountInfoLevel() const {
-    record(RecordTag::AccountInfo, {{"level", userInfo().level}});
+void VemoraAnalyse::analyseAccountInfoLevel(int level) const {
+    record(RecordTag::AccountInfo, {{"level", level}});
 }
 
 void VemoraAnalyse::purchase(std::string_view item, std::int64_t money) const {
@@ -40,11 +38,6 @@ void VemoraAnalyse::missionBegin(std::string_view missionId) const {
 
 void VemoraAnalyse::missionEnd(std::string_view missionId) const {
     record(RecordTag::MissionEnd, {{"missionId", missionId}});
-}
-
-void settleMoney(std::string_view item, std::int64_t balance) {
-    VemoraAnalyse::fun_Instance().purchase(item, balance - userInfo().money);
-    userInfo().money = balance;
 }
 
 } // namespace qm

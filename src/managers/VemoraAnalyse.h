@@ -12,15 +12,12 @@ class VemoraAnalyse : public Singleton<VemoraAnalyse> {
 public:
     void initAccount() const;
     /// The player's nickname, level and server.
-    void analyseAccountInfo() const;
-    void analyseAccountInfoLevel() const;
+    void analyseAccountInfo(std::string_view nickname, int level) const;
+    void analyseAccountInfoLevel(int level) const;
     /// `item` names the place where premium money was spent.
     void purchase(std::string_view item, std::int64_t money) const;
     void missionBegin(std::string_view missionId) const;
     void missionEnd(std::string_view missionId) const;
 };
-
-/// Takes the premium balance of a reply: records the change as a purchase of `item`, then stores the balance.
-void settleMoney(std::string_view item, std::int64_t balance);
 
 } // namespace qm

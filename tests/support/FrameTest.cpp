@@ -64,6 +64,7 @@ FrameTest::FrameTest(int width, int height) : EngineTest(width, height, location
     for (const char* connection : {zq::connection::logic, zq::connection::message})
         sockets.initCommunication(connection, "localhost", 1, "", 1);
     Diagnostics::fun_Instance().setErrorHandler(onUncaughtError);
+    registerGame();
     gameManager().init();
 }
 

@@ -109,7 +109,7 @@ void PlayerDynamicManager::fun_AddEnergy(int energy) {
 }
 
 bool PlayerDynamicManager::hasOpenTran() {
-    return SystemManager::isOpenSyetem(GameSystem::Exchange).open;
+    return SystemManager::isOpenSyetem(GameSystem::Exchange, userInfo().level).open;
 }
 
 PlayerDynamicManager& player() {

@@ -5,6 +5,7 @@
 #include "game/data/rules/PlayerRules.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "managers/NativeDbManager.h"
+#include "managers/VemoraAnalyse.h"
 #include "platform/core/Value.h"
 #include "util/LocalTime.h"
 #include "util/Log.h"
@@ -62,6 +63,11 @@ void UserInfo::refreshSkillPoints() {
 
 UserInfo& userInfo() {
     return *player().UserInfo;
+}
+
+void settleMoney(std::string_view item, std::int64_t balance) {
+    VemoraAnalyse::fun_Instance().purchase(item, balance - userInfo().money);
+    userInfo().money = balance;
 }
 
 } // namespace qm

@@ -66,4 +66,7 @@ public:
 /// That of the player-data root.
 UserInfo& userInfo();
 
+/// Takes the premium balance of a reply: records the change as a purchase of `item`, then stores the balance.
+void settleMoney(std::string_view item, std::int64_t balance);
+
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "game/logic/MenuLogic.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/message/MessageMainInfo.h"
 #include "game/data/rules/GoldHandRules.h"
@@ -34,7 +35,7 @@ BaseLayer* MenuLogic::fun_CreateView(const ViewRequest& view) {
 }
 
 void MenuLogic::callLazy() {
-    VemoraAnalyse::fun_Instance().analyseAccountInfo();
+    VemoraAnalyse::fun_Instance().analyseAccountInfo(userInfo().nickname, userInfo().level);
     fun_Request(NetModule::home::player);
     fun_Notifier(kId, LOGIC_ACTION::RefreshUserInfo);
     ref_TransIcon();

@@ -5,6 +5,7 @@
 #include "game/data/task/TaskMainInfo.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
+#include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
 #include "game/views/layers/task/TaskAchievementChapterUILayer.h"
@@ -194,7 +195,11 @@ SentRequest TaskLogic::fun_SelectHelperSend() {
 }
 
 SentRequest TaskLogic::fun_CombatReadySend(const CombatReadyRequest& request) {
-    return fun_Request(NetModule::combat::ready, Value(request));
+    // A start that is refused, or whose battle cannot be built, closes the loading screen.
+    return fun_Request(NetModule::combat::ready, Value(request)).onRefused(*this, [] {
+        if (DialogContainer* dialogs = findDialogContainer())
+            dialogs->fun_CloseLayer();
+    });
 }
 
 SentRequest TaskLogic::fun_SweepSend(int sectionId, int num) {

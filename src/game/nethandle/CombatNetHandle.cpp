@@ -4,25 +4,18 @@
 #include "game/data/battle/CombatRewardInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "game/views/layers/container/DialogContainer.h"
 #include "platform/native/ui/Toast.h"
 #include "platform/native/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {
 
-void closeLoadingScreen() {
-    if (DialogContainer* dialogs = findDialogContainer())
-        dialogs->fun_CloseLayer();
-}
-
 void storeBattle(Reply& reply) {
     try {
         combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), reply.request().require<int>("memberId"));
-    } catch (const std::runtime_error&) {
-        closeLoadingScreen();
+    } catch (const std::runtime_error& error) {
         ui::pop::show(zq::text("combat.ready.broken"));
-        throw;
+        throw ValueError(error.what()); // A battle that cannot be built is a reply that cannot be read.
     }
 }
 
@@ -56,11 +49,6 @@ void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         storeResult(reply.as<CombatRewardInfo>());
     else if (action == NetModule::combat::sweep_back)
         parseSweepResult(reply.as<SweepResult>());
-}
-
-void CombatNetHandle::fun_ResponseErrorHandle(NetReply action, const ServerError&) {
-    if (action == NetModule::combat::ready_back)
-        closeLoadingScreen();
 }
 
 } // namespace qm

@@ -5,8 +5,8 @@
 namespace qm {
 
 /// Stores the replies of the campaign's battles before any screen sees them: `ready_back` as a `CombatReadyReply`,
-/// `result_back` as a `CombatRewardInfo` and `sweep_back` as a `SweepResult`. A start that fails closes the loading
-/// screen.
+/// `result_back` as a `CombatRewardInfo` and `sweep_back` as a `SweepResult`. A battle that cannot be built is told in
+/// a toast; the screen that asked for it closes its loading screen.
 class CombatNetHandle : public BaseNetHandle {
 public:
     CombatNetHandle() : BaseNetHandle(NetModule::combat::name) {}
@@ -15,7 +15,6 @@ protected:
     /// `helper` is answered from `HelperCards` once that holds any. Its callback reads the list there.
     std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
-    void fun_ResponseErrorHandle(NetReply action, const ServerError& error) override;
 };
 
 } // namespace qm

@@ -69,7 +69,7 @@ TEST_F(PlayerRecordsTest, LevelsOpenSystemsAtOnce) {
     EXPECT_TRUE(player().hasOpenTran());
     EXPECT_EQ(SystemManager::getSystemNameByLayerId("SEAMAIN"), GameSystem::SeaMain);
     EXPECT_EQ(SystemManager::getSystemNameByLayerId("SeaShop"), std::nullopt);
-    EXPECT_FALSE(SystemManager::isOpenSyetem(GameSystem::SeaMain).open);
+    EXPECT_FALSE(SystemManager::isOpenSyetem(GameSystem::SeaMain, userInfo().level).open);
 }
 
 TEST_F(PlayerRecordsTest, ChatIsTrimmedAndANicknameCannotForgeItsSender) {

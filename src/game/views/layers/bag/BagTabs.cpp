@@ -1,5 +1,6 @@
 // The four kinds of BagTabLayer.
 
+#include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagTabLayer.h"
 #include "game/views/layers/bag/BagUILayer.h"
@@ -118,7 +119,7 @@ public:
                           .pos = kBattle,
                           .parent = this},
                          onRelease(fightForFragments))
-            .setBright(SystemManager::isOpenSyetem(GameSystem::Encounter).open);
+            .setBright(SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level).open);
         ui::createLabel({.language = "lchar_sui_pian_zhan",
                          .fontName = FONT::TE_HEI,
                          .color = COLOR::FONT1,
@@ -133,7 +134,7 @@ private:
 
     static void fightForFragments() {
         playEffect(Effect::NormalCommit);
-        const SystemManager::Gate gate = SystemManager::isOpenSyetem(GameSystem::Encounter);
+        const SystemManager::Gate gate = SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level);
         if (gate.row && !gate.open)
             ui::pop::show(ui::textOf("lchar_wan_jia_deng_ji_da_dao", gate.row->level));
         else if (!logic<BagLogic>().selection())

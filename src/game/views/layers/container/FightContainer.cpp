@@ -23,7 +23,7 @@ BaseLayer* showIn(const BaseContainer& target, const std::function<BaseLayer*()>
                        static_cast<Node*>(&uiContainer()), uiContainer().MenuLayer.get()})
         before.emplace_back(node, node && node->isVisible());
 
-    ContainerManager::fun_Instance().fun_ShowFight(&target == &fightContainer());
+    fun_ShowFight(&target == &fightContainer());
     BaseLayer* screen = nullptr;
     std::ignore = guarded([&] { screen = show(); });
     if (!target.holdsActiveScreen()) {
@@ -36,11 +36,6 @@ BaseLayer* showIn(const BaseContainer& target, const std::function<BaseLayer*()>
 }
 
 } // namespace
-
-BaseLayer* FightContainer::fun_Show(std::string_view name, std::any argument) {
-    cclog(this, "FightContainer:fun_Show");
-    return showRouted({*this, upper(name), std::move(argument)});
-}
 
 BaseLayer* FightContainer::enter(std::string_view name) {
     return showIn(*this, [&] { return fun_Show(name); });

@@ -13,9 +13,6 @@ class FightContainer : public BaseContainer {
 public:
     FightContainer() : BaseContainer(Container::FIGHT) {}
 
-    /// Opens the screen of that name. Null when none opened.
-    BaseLayer* fun_Show(std::string_view name, std::any argument = {});
-
     /// `fun_Show`, with this container in place of the root container and the heads-up bar. When no screen opens, the
     /// containers stay as they were.
     BaseLayer* enter(std::string_view name);

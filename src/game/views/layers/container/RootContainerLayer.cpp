@@ -1,6 +1,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 
 #include "base/BaseLogic.h"
+#include "game/data/UserInfo.h"
 #include "managers/ContainerManager.h"
 #include "managers/SystemManager.h"
 #include "platform/native/ui/Toast.h"
@@ -16,7 +17,7 @@ namespace {
 
 /// The leaderboard opens with the ladder.
 bool rankingIsOpen() {
-    const auto [ladder, open] = SystemManager::isOpenSyetem(GameSystem::Ladder);
+    const auto [ladder, open] = SystemManager::isOpenSyetem(GameSystem::Ladder, userInfo().level);
     if (!open && ladder)
         ui::pop::show(formatText("玩家等级达到%s级时开启%s", ladder->level, "天梯排行榜"));
     return open;
@@ -39,7 +40,7 @@ bool RootContainerLayer::sysOpenHandle(std::string_view name) const {
     const auto system = SystemManager::getSystemNameByLayerId(name);
     if (!system)
         return true;
-    const auto [row, open] = SystemManager::isOpenSyetem(*system);
+    const auto [row, open] = SystemManager::isOpenSyetem(*system, userInfo().level);
     if (!open && row)
         ui::pop::show(formatText("%d%s%s", row->level, zq::text("sys.open.open"), row->name));
     return open;

@@ -15,7 +15,7 @@ public:
 
     /// Opens the screen of that name, in any letter case. Null when none opened (an unknown name, a system that is
     /// still locked, a refused switch), and for a route that hands nothing back.
-    BaseLayer* fun_Show(std::string_view name, std::any argument = {});
+    BaseLayer* fun_Show(std::string_view name, std::any argument = {}) override;
     /// The level gate: whether the screen may open. If not, a toast says from which level on.
     bool sysOpenHandle(std::string_view name) const;
 };

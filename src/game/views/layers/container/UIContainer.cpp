@@ -26,4 +26,18 @@ UIContainer& uiContainer() {
     return dynamic_cast<UIContainer&>(ContainerManager::fun_Instance().at(Container::UI));
 }
 
+void fun_ShowFight(bool on) {
+    const ContainerManager& containers = ContainerManager::fun_Instance();
+    containers.at(Container::ROOT).setVisible(!on);
+    containers.at(Container::UI).setVisible(!on);
+    containers.at(Container::FIGHT).setVisible(on);
+    if (!on)
+        uiContainer().showAll();
+}
+
+void fun_ShowNewer() {
+    uiContainer().setVisible(true);
+    uiContainer().showNewer();
+}
+
 } // namespace qm

@@ -20,4 +20,9 @@ public:
 /// Throws outside the game scene.
 UIContainer& uiContainer();
 
+/// Shows the fight container in place of the root container and the heads-up bar, or the other way round.
+void fun_ShowFight(bool on);
+/// Shows the UI container without the heads-up bar.
+void fun_ShowNewer();
+
 } // namespace qm

@@ -1,25 +1,18 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "managers/NewerManager.h"
 
 namespace qm {
 
-struct NewerRow;
-
 /// Draws one step of the tutorial over the game (a veil, a hand, a bubble, the guide) and keeps every touch from the
 /// game but those on the step's highlight. `NewerManager` says which step; its container owns it.
-class NewerUILayer : public Layer {
+class NewerUILayer : public TutorialOverlay {
 public:
-    /// The step's highlight was tapped, and the next step waits for a reply.
-    bool Gotonext = false;
-
     NewerUILayer();
 
-    /// Shows a step, unless it is shown already.
-    void ref_Ui(const NewerRow& step);
-    void fun_close();
-    /// Shows the opening dialogue, unless it is shown already.
-    void showOpenTalk();
+    void ref_Ui(const NewerRow& step) override;
+    void fun_close() override;
+    void showOpenTalk() override;
 
 private:
     void addVeil();

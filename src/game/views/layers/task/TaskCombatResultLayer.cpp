@@ -5,6 +5,7 @@
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/LayerContainer.h"
+#include "game/views/layers/container/UIContainer.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/SectionScreen.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
@@ -45,7 +46,7 @@ TutorialStep tutorialStepAfter(int sectionId) {
 TaskCombatResultLayer::TaskCombatResultLayer() : BaseLayer(kScreen), content_(add()) {
     ui::addBackdrop(*this, "task_ui/res/result_bg.jpg").setZOrder(-1);
     layerContainer().showFrame();
-    ContainerManager::fun_Instance().fun_ShowNewer();
+    fun_ShowNewer();
     listenTouches({.ended = [this](const Touch&) { advance(); }, .swallow = true});
 }
 
@@ -111,7 +112,7 @@ void TaskCombatResultLayer::showSystemOpen() {
     page_ = Page::SystemOpen;
     content_.removeAllChildren();
     content_.addAt<TaskResultSysOpenLayer>(kDesignSize.center(), false, [this] {
-        ContainerManager::fun_Instance().fun_ShowFight(false);
+        fun_ShowFight(false);
         updateTaskInfo();
         dropReturnScreen();
         // Should the system not open, this screen would stay current behind the hidden fight container.

@@ -42,7 +42,7 @@ void addRowText(Node& row, ui::Txt text, Color color, Vec2 anchor, double x) {
 } // namespace
 
 bool openResourceSections(const OldUserInfo& old) {
-    const auto [exchange, isOpen] = SystemManager::isOpenSyetem(GameSystem::Exchange);
+    const auto [exchange, isOpen] = SystemManager::isOpenSyetem(GameSystem::Exchange, userInfo().level);
     if (!exchange || !isOpen || exchange->level <= old.oldLevel)
         return false;
     taskMainInfo().initResourcesTask();
@@ -68,7 +68,7 @@ TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimm
     }
     addBoxes();
     openResourceSections(old);
-    VemoraAnalyse::fun_Instance().analyseAccountInfoLevel();
+    VemoraAnalyse::fun_Instance().analyseAccountInfoLevel(userInfo().level);
 }
 
 void TaskResultLevelupLayer::show_filter() {

@@ -1,5 +1,6 @@
 #include "game/views/layers/train/CardFragmentUILayer.h"
 
+#include "game/data/UserInfo.h"
 #include "game/data/card/Training.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -100,7 +101,7 @@ void CardFragmentUILayer::update_Data() {
 
 void CardFragmentUILayer::goToEncounter() const {
     playEffect(Effect::NormalCommit);
-    const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter);
+    const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level);
     if (row && !open)
         ui::pop::show(formatText("玩家等级达到%s级时开启%s", row->level, "遭遇战"));
     else if (open && panel_->hero())

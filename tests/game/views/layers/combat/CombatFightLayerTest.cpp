@@ -4,6 +4,7 @@
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
 #include "game/views/layers/container/DialogContainer.h"
@@ -169,7 +170,7 @@ TEST_F(CombatFightLayerTest, AStartThatIsRefusedOrMalformedClosesTheLoadingScree
     const auto fails = [&](std::string_view fault, std::string_view message) {
         play(fault);
         dialogContainer().fun_ShowLoading();
-        BaseLogic::fun_Request(NetModule::combat::ready, CombatReadyRequest{StagedBattle::kSectionId, 0, "1"});
+        logic<TaskLogic>().fun_CombatReadySend(CombatReadyRequest{StagedBattle::kSectionId, 0, "1"});
         play(message);
         EXPECT_FALSE(dialogContainer().curLayer);
     };

@@ -4,6 +4,7 @@
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
+#include "game/views/layers/container/UIContainer.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
 #include "managers/ContainerManager.h"
 #include "managers/LayerCacheManager.h"
@@ -27,7 +28,7 @@ protected:
 
         combatMainInfo().cacheOldUserInfo();
         userInfo().level = std::max(userInfo().level, newLevel);
-        ContainerManager::fun_Instance().fun_ShowFight(true);
+        fun_ShowFight(true);
         fightContainer().fun_Show("TaskCombatResult", battle);
     }
 
