@@ -1,33 +1,18 @@
 #include "game/logic/TrainLogic.h"
 
-#include "game/data/UserInfo.h"
-#include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/card/Training.h"
-#include "game/data/rules/PlayerRules.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/views/layers/train/CardFragmentUILayer.h"
 #include "game/views/layers/train/HeroInfoLayer.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
-#include "managers/NativeDbManager.h"
-#include "util/LocalTime.h"
 
 namespace qm {
 namespace {
 
 CardInfo& ownCard(int playerCardId) {
     return cardMainInfo().CardInfos.at(playerCardId);
-}
-
-void takeSkillPoint() {
-    UserInfo& user = userInfo();
-    user.refreshSkillPoints();
-    const SkillPoints left =
-        spendSkillPoint({user.skillNum, user.skillTime}, skillPointCap(staticData(), user.vipLevel), nowSeconds());
-    user.skillNum = left.skillNum;
-    user.skillTime = left.skillTime;
 }
 
 } // namespace
@@ -68,9 +53,6 @@ void TrainLogic::fun_EquipmentChange(int playerCardId, int slot) {
 }
 
 void TrainLogic::EquipChangeBack(const EquipChangeReply& worn) {
-    CardInfo& card = ownCard(worn.playerCardId);
-    applyWearing(card, worn.position);
-    card.cardCombat = worn.combat;
     if (m_TrainLayer)
         m_TrainLayer->mHeroInfoLayer->fun_EquipChangeCallback(worn);
 }
@@ -79,10 +61,7 @@ void TrainLogic::fun_trainPay(int playerCardId, int slot, const std::string& mat
     fun_Request(NetModule::card::enchant, {{"playerCardId", playerCardId}, {"position", slot}, {"props", materials}});
 }
 
-void TrainLogic::TrainPayBack(const CardTrainReply& enchanted) {
-    CardInfo& card = ownCard(enchanted.playerCardId);
-    applyEnchanting(card, enchanted.position, enchanted.trainProps);
-    card.cardCombat = enchanted.combat;
+void TrainLogic::TrainPayBack(const CardTrainReply&) {
     if (m_TrainLayer)
         m_TrainLayer->mHeroInfoLayer->enchantCallback();
 }
@@ -90,18 +69,13 @@ void TrainLogic::TrainPayBack(const CardTrainReply& enchanted) {
 void TrainLogic::fun_cardBroken() {
     if (!m_TrainLayer || !m_TrainLayer->CurrentSelectCard)
         return;
-    advancingCardId_ = m_TrainLayer->CurrentSelectCard->id;
-    fun_Request(NetModule::card::broken, {{"playerCardId", advancingCardId_}});
+    fun_Request(NetModule::card::broken, {{"playerCardId", m_TrainLayer->CurrentSelectCard->id}});
 }
 
 void TrainLogic::CardbrokenBack(const CardBrokenReply& advanced) {
-    CardInfo& card = ownCard(advancingCardId_);
-    const CardInfo before = card;
-    card.UpgradeCard().cardCombat = advanced.combat;
-    const std::vector<PropsInfo> givenBack = bagMainInfo().calcAddProps(advanced.props);
-    bagMainInfo().initNewProps(advanced.props);
     if (m_TrainLayer)
-        m_TrainLayer->mHeroInfoLayer->fun_CardbrokenCallack(before, card, givenBack);
+        m_TrainLayer->mHeroInfoLayer->fun_CardbrokenCallack(advanced.before, ownCard(advanced.playerCardId),
+                                                            advanced.givenBack);
 }
 
 void TrainLogic::fun_Cardstarbroken(const CardInfo& card) {
@@ -109,12 +83,8 @@ void TrainLogic::fun_Cardstarbroken(const CardInfo& card) {
 }
 
 void TrainLogic::CardstarbrokenBack(const CardTrainReply& raised) {
-    CardInfo& card = ownCard(raised.playerCardId);
-    const CardInfo before = card;
-    applyStarUp(card);
-    card.cardCombat = raised.combat;
     if (m_TrainLayer)
-        m_TrainLayer->fun_CardstarbrokenCallack(before, card);
+        m_TrainLayer->fun_CardstarbrokenCallack(raised.before, ownCard(raised.playerCardId));
 }
 
 void TrainLogic::fun_MergeCard(int cardId) {
@@ -135,11 +105,7 @@ void TrainLogic::fun_SkillChange(int playerCardId, int position, std::function<v
     fun_Request(NetModule::card::skill, {{"playerCardId", playerCardId}, {"position", position}});
 }
 
-void TrainLogic::CardSkillBack(const CardTrainReply& raised) {
-    CardInfo& card = ownCard(raised.playerCardId);
-    ++card.skill[raised.position];
-    card.cardCombat = raised.combat;
-    takeSkillPoint();
+void TrainLogic::CardSkillBack(const CardTrainReply&) {
     if (onSkillRaised_)
         onSkillRaised_();
 }

@@ -58,7 +58,6 @@ private:
     void CardSkillBack(const CardTrainReply& raised);
     void SynthesisEquipmentBack(const SynthesisReply& made);
 
-    int advancingCardId_ = 0;
     std::function<void()> onSkillRaised_;
     SynthesisCallback onSynthesised_;
 };

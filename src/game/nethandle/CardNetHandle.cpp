@@ -1,8 +1,14 @@
 #include "game/nethandle/CardNetHandle.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
+#include "game/data/rules/PlayerRules.h"
 #include "game/nethandle/SaleReply.h"
+#include "managers/NativeDbManager.h"
 #include "managers/VemoraAnalyse.h"
+#include "util/LocalTime.h"
 
 namespace qm {
 
@@ -18,6 +24,47 @@ SkillBuyReply SkillBuyReply::read(const Value& data) {
     return {data.require<Amount>("money"), data.require<int>("skillBuy"), data.require<int>("skillNum")};
 }
 
+namespace {
+
+CardInfo& ownCard(int playerCardId) {
+    return cardMainInfo().CardInfos.at(playerCardId);
+}
+
+void takeSkillPoint() {
+    UserInfo& user = userInfo();
+    user.refreshSkillPoints();
+    const SkillPoints left =
+        spendSkillPoint({user.skillNum, user.skillTime}, skillPointCap(staticData(), user.vipLevel), nowSeconds());
+    user.skillNum = left.skillNum;
+    user.skillTime = left.skillTime;
+}
+
+void storeTraining(NetReply action, CardTrainReply& trained) {
+    using namespace NetModule::card;
+    CardInfo& card = ownCard(trained.playerCardId);
+    trained.before = card;
+    if (action == enchant_back) {
+        applyEnchanting(card, trained.position, trained.trainProps);
+    } else if (action == skill_back) {
+        ++card.skill[trained.position];
+        takeSkillPoint();
+    } else {
+        applyStarUp(card);
+    }
+    card.cardCombat = trained.combat;
+    userInfo().gold = trained.gold;
+}
+
+void storeAdvance(CardBrokenReply& advanced) {
+    CardInfo& card = ownCard(advanced.playerCardId);
+    advanced.before = card;
+    card.UpgradeCard().cardCombat = advanced.combat;
+    advanced.givenBack = bagMainInfo().calcAddProps(advanced.props);
+    bagMainInfo().initNewProps(advanced.props);
+}
+
+} // namespace
+
 void CardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::card;
     if (action == enchant_back || action == skill_back || action == star_broken_back) {
@@ -26,7 +73,11 @@ void CardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         trained.playerCardId = request.require<int>("playerCardId");
         trained.position = request.maybe<int>("position").value_or(0);
         trained.trainProps = request.maybe<std::string>("props").value_or("");
-        userInfo().gold = trained.gold;
+        storeTraining(action, trained);
+    } else if (action == broken_back) {
+        auto& advanced = reply.as<CardBrokenReply>();
+        advanced.playerCardId = reply.request().require<int>("playerCardId");
+        storeAdvance(advanced);
     } else if (action == skill_buy_back) {
         const auto& purchase = reply.as<SkillBuyReply>();
         settleMoney(action.name, purchase.money);

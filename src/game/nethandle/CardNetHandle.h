@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/BaseNetHandle.h"
+#include "game/data/bag/BagStacks.h"
+#include "game/data/card/CardInfo.h"
 #include "game/data/rules/BagRows.h"
 #include "util/Numbers.h"
 
@@ -11,8 +13,14 @@ namespace qm {
 
 struct CardBrokenReply {
     int combat = 0;
-    /// The totals of the stacks into which something was given back. The callback stores them.
+    /// The totals of the stacks into which something was given back.
     std::vector<PropStack> props;
+    // Made by the handler.
+    int playerCardId = 0;
+    /// The card as it was before.
+    CardInfo before;
+    /// What was given back.
+    std::vector<PropsInfo> givenBack;
 
     static CardBrokenReply read(const Value& data);
 };
@@ -26,6 +34,8 @@ struct CardTrainReply {
     int position = 0;
     /// The materials of an enchanting: "stack id,count,kind;...".
     std::string trainProps;
+    /// The card as it was before, made by the handler.
+    CardInfo before;
 
     static CardTrainReply read(const Value& data);
 };
@@ -38,7 +48,7 @@ struct SkillBuyReply {
     static SkillBuyReply read(const Value& data);
 };
 
-/// Stores the balances of the training replies. The card and the bag are left to the callbacks.
+/// Stores the training replies: the card, the bag and the balances.
 class CardNetHandle : public BaseNetHandle {
 public:
     CardNetHandle() : BaseNetHandle(NetModule::card::name) {}

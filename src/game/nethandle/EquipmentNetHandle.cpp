@@ -3,6 +3,8 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagItem.h"
 #include "game/data/bag/BagMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
 #include "game/nethandle/SaleReply.h"
 
 namespace qm {
@@ -21,6 +23,9 @@ void EquipmentNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         auto& worn = reply.as<EquipChangeReply>();
         worn.playerCardId = reply.request().require<int>("playerCardId");
         worn.position = reply.request().require<int>("position");
+        CardInfo& card = cardMainInfo().CardInfos.at(worn.playerCardId);
+        applyWearing(card, worn.position);
+        card.cardCombat = worn.combat;
     } else if (action == synthesis_back) {
         auto& made = reply.as<SynthesisReply>();
         made.equipmentId = reply.request().require<int>("equipmentId");

@@ -23,7 +23,7 @@ struct SynthesisReply {
     static SynthesisReply read(const Value& data);
 };
 
-/// Stores the balances and the bag after making or selling equipment. The card is left to the callbacks.
+/// Stores the card, the bag and the balances after wearing, making or selling equipment.
 class EquipmentNetHandle : public BaseNetHandle {
 public:
     EquipmentNetHandle() : BaseNetHandle(NetModule::equipment::name) {}
