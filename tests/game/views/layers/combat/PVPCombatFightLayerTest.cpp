@@ -151,7 +151,11 @@ TEST_F(Replay, AWonEncounterBooksItsRewardsOnceSettledAndShowsTheLevelUp) {
                                                         .returnType = "Main",
                                                         .rivalPic = 102,
                                                         .rivalName = "海鸥",
-                                                        .result = 1}));
+                                                        .result = 1,
+                                                        .side = 1}));
+    // The player's fighter is the log's rival, and stands on the left of the mirrored field.
+    play("wait 1.5");
+    play("shot encounter-mirrored");
     play("within 30 expect text +2000");
     play("expect text +500");
     play("wait 2");
