@@ -128,6 +128,48 @@ TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogether) {
     play("expect screen Main");
 }
 
+TEST_F(Replay, AWonEncounterBooksItsRewardsOnceSettledAndShowsTheLevelUp) {
+    // The practice server has no encounter yet: its settle is answered here.
+    game->wiretap().reply = [heard = game->wiretap().reply](zq::WireMessage& message) {
+        if (message.action == "shake.result_settle_back")
+            message.data = "{}";
+        heard(message);
+    };
+    const int level = userInfo().level;
+    const Amount gold = userInfo().gold;
+    const Value data{{"self", Value::row(Value::row(1, 10003, 900, 0, 3, 1))},
+                     {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
+                     {"fight", Value::row(Value::row(0, Value::array()), Value::row(10, Value::array()))},
+                     {"ret", 1}};
+    const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1},
+                                                     {"data", data.dump()},
+                                                     {"exp", 2000},
+                                                     {"gold", 500},
+                                                     {"retFragments", Value::row(Value::row(901, 10003, 7))}});
+    ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
+                                                        .reply = reply,
+                                                        .returnType = "Main",
+                                                        .rivalPic = 102,
+                                                        .rivalName = "海鸥",
+                                                        .result = 1,
+                                                        .side = 1}));
+    // The player's fighter is the log's rival, and stands on the left of the mirrored field.
+    play("wait 1.5");
+    play("shot encounter-mirrored");
+    play("within 30 expect text +2000");
+    play("expect text +500");
+    play("wait 2");
+    play("shot encounter-won");
+    EXPECT_GT(userInfo().level, level);
+    EXPECT_EQ(userInfo().gold, gold + 500);
+    play("tap 480 120");
+    play("expect widget TaskResultLevelupLayer");
+    play("wait 2");
+    play("shot encounter-levelup");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen Main");
+}
+
 TEST_F(Replay, AFightThatCannotBeReadIsNotReplayed) {
     for (const std::string data : {"not json", R"({"self": [], "rival": []})", R"({"self": [[1, 999, 10, 0, 1, 1]],
                                    "rival": [], "fight": []})"}) {

@@ -24,20 +24,20 @@ constexpr Vec2 kNextPlace{870, 64};
 constexpr Vec2 kWinPlace{480, 470};
 constexpr Vec2 kFailurePlace{480, 500};
 
-constexpr double kCardRowY = 250;
+constexpr double kCardRowY = 248;
 constexpr double kCardPitch = 95;
 constexpr double kFirstCardX = -190;
 constexpr double kCardRowDelay = 1.1;
 
-constexpr double kDividerY = 180;
+constexpr double kDividerY = 176;
 constexpr double kDividerDelay = 1;
-constexpr double kFragmentRowY = 140;
+constexpr double kFragmentRowY = 124;
 constexpr double kFragmentPitch = 88;
 constexpr double kFragmentLinePitch = 80;
 constexpr int kFragmentsALine = 6;
 constexpr double kFragmentRowDelay = 1.25;
 
-constexpr double kRewardLineY = 370;
+constexpr double kRewardLineY = 336;
 constexpr double kRewardLineDelay = 0.8;
 
 } // namespace
