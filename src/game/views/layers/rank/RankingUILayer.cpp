@@ -132,7 +132,7 @@ void RankingUILayer::fun_RefreshDetail(const RankingItemInfo& entry) {
 
 void RankingUILayer::tabTapped(RankType type) {
     if (type == RankType::Shake) {
-        const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter);
+        const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level);
         if (!open) {
             if (row)
                 ui::pop::show(formatText("玩家等级达到%s级时开启%s", row->level, "遭遇战排行榜"));
