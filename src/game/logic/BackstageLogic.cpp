@@ -169,7 +169,6 @@ void BackstageLogic::send_createRole(std::string nickname, Gender gender) {
 }
 
 void BackstageLogic::CreateRoleResponse() {
-    userInfo().nickname = RoleData.value().nickname;
     gameManager().gameScene->show_gameLayer();
     send_MsgHomeNickname();
     VemoraAnalyse::fun_Instance().missionEnd("newer_role");

@@ -34,6 +34,7 @@ struct EnergyReply {
 struct RoleReply {
     int portrait = 0;
     std::vector<CardRecord> cards;
+    std::string nickname; ///< From the request.
 
     static RoleReply read(const Value& data) {
         const std::vector<int> pic = splitInts(data.require<std::string>("pic"));
@@ -65,8 +66,15 @@ void store(const EnergyReply& reply) {
 }
 
 void store(const RoleReply& reply) {
+    userInfo().nickname = reply.nickname;
     userInfo().picTag = reply.portrait;
     cardMainInfo().initCards(reply.cards);
+}
+
+void storeRole(Reply& reply) {
+    auto& role = reply.as<RoleReply>();
+    role.nickname = reply.request().require<std::string>("nickname");
+    store(role);
 }
 
 } // namespace
@@ -77,7 +85,7 @@ void HomeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     else if (action == NetModule::home::energy_back)
         store(reply.as<EnergyReply>());
     else if (action == NetModule::home::createrole_back)
-        store(reply.as<RoleReply>());
+        storeRole(reply);
     else if (action == NetModule::home::nicknameBegin_back)
         player().randomNickname = reply.as<NicknamesReply>().nicknames;
 }
