@@ -4,6 +4,7 @@
 #include "util/LocalTime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -21,6 +22,10 @@ FuturesRow FuturesRow::read(const Value& row) {
 }
 
 FuturesInfo* ExchangeMainInfo::good(int position) {
+    return const_cast<FuturesInfo*>(std::as_const(*this).good(position));
+}
+
+const FuturesInfo* ExchangeMainInfo::good(int position) const {
     const bool listed = position >= 1 && position <= std::ssize(FuturesInfos);
     return listed ? &FuturesInfos[static_cast<std::size_t>(position - 1)] : nullptr;
 }
@@ -41,10 +46,15 @@ void ExchangeMainInfo::initInvestmentList(const Value& reply) {
     const Value& entries = reply["investmentList"];
     for (int futureId = 1; futureId <= std::min(entries.size(), kFuturesGoods); ++futureId) {
         const Value& entry = entries.column(futureId);
+        std::vector<std::int64_t> listed;
         for (const Value& row : entry.column(1).items()) {
             const InvestmentInfo investment = InvestmentInfo::init(row);
             addInvestment(futureId, investment.investmentId, investment);
+            listed.push_back(investment.investmentId);
         }
+        std::erase_if(InvestmentList[futureId], [&](const InvestmentInfo& investment) {
+            return std::ranges::find(listed, investment.investmentId) == listed.end();
+        });
         investState[futureId] = {.finishNum = entry.column(2).toInt64(),
                                  .inNum = entry.column(3).toInt64(),
                                  .totalNum = entry.column(4).toInt64(),
@@ -61,12 +71,15 @@ void ExchangeMainInfo::updata_Invest(int futureId, const Value& reply) {
     investState[futureId].limitTime = deadline(info["limitTime"]);
 }
 
-void ExchangeMainInfo::finish_Invest(int futureId, std::size_t index) {
-    if (!InvestmentList.has(futureId) || index >= InvestmentList[futureId].size())
+void ExchangeMainInfo::finish_Invest(int futureId, std::int64_t investmentId) {
+    if (!InvestmentList.has(futureId))
         return;
     auto& list = InvestmentList[futureId];
-    buy_FuturesInfos(futureId, list[index].num);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto investment = std::ranges::find(list, investmentId, &InvestmentInfo::investmentId);
+    if (investment == list.end())
+        return;
+    buy_FuturesInfos(futureId, investment->num);
+    list.erase(investment);
 }
 
 void ExchangeMainInfo::init_MsgList(const Value& reply) {
@@ -97,6 +110,19 @@ void ExchangeMainInfo::init_BuyList(const Value& reply) {
         if (const FuturesInfo* ordered = good(order.futureId))
             order.name = ordered->name;
     }
+}
+
+void ExchangeMainInfo::init_UndoList(const Value& reply) {
+    UndoListInfos.clear();
+    for (const Value& row : reply["data"].items()) {
+        TransactionInfo& order = UndoListInfos.emplace_back(TransactionInfo::init(row));
+        const FuturesInfo* ordered = good(order.futureId);
+        order.fill_UndoListData(ordered ? ordered->name : "", row.column(5).toInt64());
+    }
+}
+
+void ExchangeMainInfo::remove_UndoList(std::int64_t id) {
+    std::erase_if(UndoListInfos, [id](const TransactionInfo& order) { return order.id == id; });
 }
 
 void ExchangeMainInfo::buy_FuturesInfos(int position, Amount num) {

@@ -30,17 +30,26 @@ public:
     Numbered<std::vector<InvestmentInfo>, kFuturesGoods> InvestmentList;
     Numbered<InvestState, kFuturesGoods> investState;
     std::vector<TranMsgDay> MsgList;
-    std::int64_t msgReStartTime = 0; ///< When the daily count of intelligence starts again.
+    std::int64_t msgReStartTime = 0; ///< When intelligence can be bought again; 0 or past while it can.
+    /// The clock by which the older futures screen counts down to `msgReStartTime`.
+    ClockReading mLocalTime = ClockReading::now();
     ExchangeShopInfo ShopInfo;
     std::vector<TransactionInfo> BuyListInfos;
+    /// The open orders to sell, which may be cancelled.
+    std::vector<TransactionInfo> UndoListInfos;
+
+    /// The good at a position of the market, from 1, or null before the market has come or past its end.
+    FuturesInfo* good(int position);
+    const FuturesInfo* good(int position) const;
 
     /// Replaces the market and the holdings.
     void init(const Value& reply);
-    /// Adds the investments that are new. One that the server no longer lists stays until it matures on the device.
+    /// Adds the investments that are new, and drops those that the server no longer lists, since it has settled them.
+    /// An empty or absent list changes nothing.
     void initInvestmentList(const Value& reply);
     void updata_Invest(int futureId, const Value& reply);
-    /// The investment at that place of the good's list (from 0) turns into goods.
-    void finish_Invest(int futureId, std::size_t index);
+    /// The investment turns into goods. Nothing happens for one that is not in the good's list.
+    void finish_Invest(int futureId, std::int64_t investmentId);
 
     void init_MsgList(const Value& reply);
     void insert_NewMsg(const Value& reply);
@@ -48,6 +57,9 @@ public:
 
     void init_ExchangeShopInfo(const Value& reply) { ShopInfo = ExchangeShopInfo::init(reply); }
     void init_BuyList(const Value& reply);
+    /// From the reply's `data`, rows [id, futureId, price, num, retPrice].
+    void init_UndoList(const Value& reply);
+    void remove_UndoList(std::int64_t id);
 
     void buy_FuturesInfos(int position, Amount num);
     void sell_FuturesInfos(int position, Amount num) { buy_FuturesInfos(position, -num); }
@@ -55,7 +67,6 @@ public:
     void cacheFugures(const std::vector<FuturesRow>& rows, bool add);
 
 private:
-    FuturesInfo* good(int position);
     void addInvestment(int futureId, std::int64_t investmentId, const InvestmentInfo& investment);
 };
 

@@ -7,7 +7,10 @@
 #include "util/LocalTime.h"
 #include "util/Numbered.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -38,6 +41,16 @@ void describe(ExchangeGoodsInfo& goods, const Table<Row>& table, int Row::*pic, 
 
 } // namespace
 
+ClockReading ClockReading::now() {
+    return {nowSeconds()};
+}
+
+bool ClockReading::update() {
+    const std::int64_t before = seconds;
+    seconds = nowSeconds();
+    return seconds != before;
+}
+
 FuturesInfo FuturesInfo::init(const Value& row) {
     FuturesInfo good{.futureId = row.column(1).toInt(),
                      .dealPrice = row.column(2).toInt64(),
@@ -56,9 +69,11 @@ std::string FuturesInfo::icon() const {
 }
 
 InvestmentInfo InvestmentInfo::init(const Value& row) {
+    const std::int64_t now = nowSeconds();
     return {.investmentId = field(row, 1, "investmentId").toInt64(),
             .num = field(row, 2, "num").toInt64(),
-            .endTime = nowSeconds() + field(row, 3, "endTime").toInt() + kMaturingMargin};
+            .endTime = now + field(row, 3, "endTime").toInt() + kMaturingMargin,
+            .mLocalTime = {now}};
 }
 
 TranMsgInfo TranMsgInfo::init(const Value& row) {
@@ -71,7 +86,16 @@ TranMsgInfo TranMsgInfo::init(const Value& row) {
 }
 
 TransactionInfo TransactionInfo::init(const Value& row) {
-    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt(), row.column(4).toInt()};
+    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64()};
+}
+
+MyFuturesInfo MyFuturesInfo::init(const Value& row) {
+    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64(),
+            row.column(5).toInt64()};
+}
+
+std::string MyFuturesInfo::avgPrice() const {
+    return num > 0 ? fmt::format("{:6.2f}", static_cast<double>(totalMoney) / static_cast<double>(num)) : "";
 }
 
 ExchangeGoodsInfo ExchangeGoodsInfo::init(const Value& row) {

@@ -1,0 +1,23 @@
+#include "game/views/layers/exchange/dialog/ExchangePopup.h"
+
+#include "game/views/public/layer/Window.h"
+#include "managers/AudioManager.h"
+#include "managers/constants/Effect.h"
+#include "platform/engine/widgets/ImageView.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+ExchangePopup::ExchangePopup() {
+    ui::addCover(*this, [this] {
+        playEffect(Effect::CloseButton);
+        close_Layer();
+    });
+    window_ = addAt<ImageView>(kDesignSize.center(), "common/window_bg2.png");
+    window_->setTouchEnabled(true);
+}
+
+Vec2 ExchangePopup::at(Vec2 inWindow) {
+    return kDesignSize.center() - Vec2(kWindow.width / 2, kWindow.height / 2) + inWindow;
+}
+
+} // namespace qm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace qm {
+
+class ImageView;
+
+/// What the exchange's popups share: a dim mask over the whole screen, which closes the popup when tapped, and on it
+/// the window, which takes touches without closing anything.
+class ExchangePopup : public Layer {
+public:
+    /// The window, 600 x 480, in the middle of the screen.
+    static constexpr Size kWindow{600, 480};
+
+    void close_Layer() { removeFromParent(); }
+
+protected:
+    ExchangePopup();
+
+    /// From the window's lower left corner to the screen.
+    static Vec2 at(Vec2 inWindow);
+
+    Handle<ImageView> window_;
+};
+
+} // namespace qm
