@@ -45,13 +45,13 @@ Screen* ExchangeLogic::screen() const {
 }
 
 BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
-    if (view.is(ExchangeUILayer::kScreen.id)) {
+    if (view.is("Exchange")) {
         BaseLayer* opened = keep(layer, notifierCreate<ExchangeUILayer>(view.parent));
         if (opened)
             send_TranMain();
         return opened;
     }
-    if (view.is(ExchangeShopLayer::kScreen.id)) {
+    if (view.is("ExchangeShop")) {
         BaseLayer* opened = keep(layer, notifierCreate<ExchangeShopLayer>(view.parent));
         if (opened)
             send_Shop(Renewal::Due);

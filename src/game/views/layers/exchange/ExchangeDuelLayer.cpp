@@ -18,9 +18,10 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kIcon{110, 420};
-constexpr Vec2 kSummary{228, 334};
-constexpr double kBuyRow = 270, kSellRow = 180, kInvestRow = 62;
-constexpr double kInvestPriceLine = 124;
+constexpr Vec2 kSummary{228, 330};
+constexpr double kBuyRow = 296, kSellRow = 212, kInvestRow = 96;
+constexpr double kInvestPriceLine = 146;
+constexpr double kDividers[] = {254, 174};
 constexpr Size kBox{110, 40};
 constexpr char kTicket[] = "common/goldcertificates.png";
 constexpr char kMoney[] = "common/gold.png";
@@ -69,6 +70,8 @@ ExchangeDuelLayer::ExchangeDuelLayer() {
     addAt<ImageView>(kSize.center(), "exchange_ui/panel_bg.png");
     img_Icon = addAt<Sprite>(kIcon, goodPicture(1));
     summary_ = addAt<GoodSummary>(kSummary);
+    for (const double y : kDividers)
+        addAt<Sprite>(Vec2(kSize.width / 2, y), "exchange_ui/lines.png").setScaleX(1.4);
     addRow(Order::Buy, kBuyRow);
     addRow(Order::Sell, kSellRow);
     addRow(Order::Invest, kInvestRow);
@@ -76,7 +79,6 @@ ExchangeDuelLayer::ExchangeDuelLayer() {
 }
 
 void ExchangeDuelLayer::addRow(Order order, double y) {
-    addAt<Sprite>(Vec2(kSize.width / 2, y + 46), "exchange_ui/lines.png");
     caption(*this, "lchar_shu_liang_kong_ge", {28, y});
     caption(*this, "lchar_zong_jia", {230, y});
     const bool invest = order == Order::Invest;
@@ -85,12 +87,12 @@ void ExchangeDuelLayer::addRow(Order order, double y) {
         {.txt = "0", .size = 22, .color = COLOR::FONT2, .anchor = Anchor::left, .pos = {318, y}, .parent = this});
     if (invest) {
         caption(*this, "lchar_yu_ji_shou_yi", {230, y - 34});
-        addAt<Sprite>(Vec2(330, y - 34), kTicket).setScale(0.6);
+        addAt<Sprite>(Vec2(340, y - 34), kTicket).setScale(0.6);
         row(order).expected = ui::createLabel({.txt = "0",
                                                .size = 22,
                                                .color = COLOR::FONT2,
                                                .anchor = Anchor::left,
-                                               .pos = {348, y - 34},
+                                               .pos = {358, y - 34},
                                                .parent = this});
     }
 }
