@@ -121,7 +121,7 @@ void ExchangeDuelLayer::init(std::optional<int> mode) {
     mDealPrice = good->dealPrice;
     img_Icon->setPicture(goodPicture(mFutureId));
     img_1_invest->setPicture(goodPicture(mFutureId));
-    summary_->show(*good, pType == 1);
+    showFigures();
     if (!built_) {
         initEdit();
         initBtn();
@@ -134,6 +134,11 @@ void ExchangeDuelLayer::init(std::optional<int> mode) {
         if (each.expected)
             each.expected->setText("0");
     }
+}
+
+void ExchangeDuelLayer::showFigures() {
+    if (const FuturesInfo* good = player().ExchangeMainInfo->good(mFutureId))
+        summary_->show(*good, pType == 1);
 }
 
 void ExchangeDuelLayer::initEdit() {

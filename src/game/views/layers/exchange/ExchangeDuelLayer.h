@@ -30,6 +30,9 @@ public:
     /// investment in place of the holdings) holds for every later refresh.
     void init(std::optional<int> mode = {});
 
+    /// Shows the figures again, as the records now have them, and keeps the counts.
+    void showFigures();
+
     void update_Duel_Buy() { updateTotal(Order::Buy); }
     void update_Duel_Sell() { updateTotal(Order::Sell); }
     void update_Duel_Invest() { updateTotal(Order::Invest); }

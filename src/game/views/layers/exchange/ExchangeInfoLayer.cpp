@@ -3,6 +3,7 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/exchange/InvestmentListLayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
 #include "managers/LogicSystemManager.h"
@@ -30,16 +31,29 @@ ExchangeInfoLayer::ExchangeInfoLayer() {
 void ExchangeInfoLayer::init(std::optional<int> mode) {
     if (mode)
         pType = mode;
-    const int tag = logic<ExchangeLogic>().selectedTag;
-    const FuturesInfo* good = player().ExchangeMainInfo->good(tag);
+    const FuturesInfo* good = shownGood();
     if (!good)
         return;
     img_Icon->setPicture(goodPicture(good->futureId));
-    summary_->show(*good, pType == 1);
-    if (listLayer)
+    showFigures();
+    if (listLayer) {
         listLayer->update_Layer(good->futureId);
-    else
-        listLayer = addAt<InvestmentListLayer>(kList, good->futureId);
+        return;
+    }
+    listLayer = addAt<InvestmentListLayer>(kList, good->futureId);
+    listLayer->onMatured = [] {
+        if (auto* screen = dynamic_cast<ExchangeUILayer*>(logic<ExchangeLogic>().layer.get()))
+            screen->showFigures();
+    };
+}
+
+const FuturesInfo* ExchangeInfoLayer::shownGood() const {
+    return player().ExchangeMainInfo->good(logic<ExchangeLogic>().selectedTag);
+}
+
+void ExchangeInfoLayer::showFigures() {
+    if (const FuturesInfo* good = shownGood())
+        summary_->show(*good, pType == 1);
 }
 
 void ExchangeInfoLayer::close_Layer() {

@@ -6,6 +6,7 @@
 
 namespace qm {
 
+struct FuturesInfo;
 class GoodSummary;
 class InvestmentListLayer;
 class Sprite;
@@ -20,9 +21,13 @@ public:
     /// Shows the good that the logic has chosen. A mode once given (1: the units under investment in place of the
     /// holdings) holds for every later refresh.
     void init(std::optional<int> mode = {});
+    /// Shows the figures again, as the records now have them.
+    void showFigures();
     void close_Layer();
 
 private:
+    const FuturesInfo* shownGood() const;
+
     std::optional<int> pType;
     Handle<Sprite> img_Icon;
     Handle<GoodSummary> summary_;

@@ -9,6 +9,7 @@
 #include "game/views/layers/exchange/dialog/InvestFinishLayer.h"
 #include "game/views/layers/exchange/dialog/MsgListLayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/LandAwardIntro.h"
 #include "game/views/public/layer/ShortageDialogs.h"
 #include "managers/AudioManager.h"
@@ -142,6 +143,13 @@ void ExchangeUILayer::update_InfoLayer() {
     DuelLayer->init();
 }
 
+void ExchangeUILayer::showFigures() {
+    if (InfoLayer) {
+        InfoLayer->showFigures();
+        DuelLayer->showFigures();
+    }
+}
+
 void ExchangeUILayer::addTabs() {
     for (int tag = 1; tag <= kFuturesGoods; ++tag) {
         Button& tab = ui::createButton({.norPic = "exchange_ui/antique_bg_n.png",
@@ -192,11 +200,11 @@ void ExchangeUILayer::update_MsgListLayer() {
 }
 
 void ExchangeUILayer::show_NeedMoneyDialog() {
-    ui::offerTopUp(*this);
+    ui::offerTopUp(*this).setZOrder(kPopupZ + 1);
 }
 
 void ExchangeUILayer::show_NeedGoldDialog() {
-    ui::offerGoldHand(*this);
+    ui::offerGoldHand(*this).setZOrder(kPopupZ + 1);
 }
 
 void ExchangeUILayer::fun_enter(int) {

@@ -27,6 +27,8 @@ public:
 
     void update_InfoLayer();
     void update_FuturesStock();
+    /// Both panels show the figures again, and keep their counts.
+    void showFigures();
     void show_GetNewInveset(const MainReply& main, const std::vector<int>& goods);
     void show_MsgListLayer();
     void update_MsgListLayer();

@@ -88,6 +88,8 @@ void InvestmentListLayer::tick() {
             ui::pop::show("获得投资收益");
             exchange().finish_Invest(tag_, investment.investmentId);
             update_Layer();
+            if (onMatured)
+                onMatured();
             return;
         }
         const auto row = std::ranges::find(mInvestmentItems, investment.investmentId, &Row::investmentId);

@@ -4,6 +4,7 @@
 #include "platform/engine/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qm {
@@ -22,6 +23,9 @@ public:
     /// Shows another good when one is given, rebuilds the rows and starts the countdown if it does not run.
     void update_Layer(int tag = 0);
     void close_Layer();
+
+    /// Runs after an investment has turned into goods on the device.
+    std::function<void()> onMatured;
 
 private:
     struct Row {

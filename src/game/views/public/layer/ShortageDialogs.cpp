@@ -8,15 +8,16 @@
 
 namespace qm::ui {
 
-void offerTopUp(Node& screen) {
-    screen.add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"), [] { rootContainer().fun_Show("Gold"); },
-                                          {.type = ConfirmType::OkCancel, .maskClose = true});
+CommonConfirmLayer& offerTopUp(Node& screen) {
+    return screen.add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"),
+                                                 [] { rootContainer().fun_Show("Gold"); },
+                                                 {.type = ConfirmType::OkCancel, .maskClose = true});
 }
 
-void offerGoldHand(Node& screen) {
-    screen.add<CommonConfirmLayer>().init("金币不足，是否使用炼金术获得金币？",
-                                          [] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold); },
-                                          {.type = ConfirmType::OkCancel, .maskClose = true});
+CommonConfirmLayer& offerGoldHand(Node& screen) {
+    return screen.add<CommonConfirmLayer>().init("金币不足，是否使用炼金术获得金币？",
+                                                 [] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold); },
+                                                 {.type = ConfirmType::OkCancel, .maskClose = true});
 }
 
 } // namespace qm::ui

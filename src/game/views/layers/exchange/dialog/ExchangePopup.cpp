@@ -7,17 +7,23 @@
 #include "util/ui/Factories.h"
 
 namespace qm {
+namespace {
+
+/// Below the heads-up bar.
+constexpr Vec2 kMiddle{480, 292};
+
+} // namespace
 ExchangePopup::ExchangePopup() {
     ui::addCover(*this, [this] {
         playEffect(Effect::CloseButton);
         close_Layer();
     });
-    window_ = addAt<ImageView>(kDesignSize.center(), "common/window_bg2.png");
+    window_ = ui::createNineSlice({.pic = "common/window_bg2.png", .size = kWindow, .pos = kMiddle, .parent = this});
     window_->setTouchEnabled(true);
 }
 
 Vec2 ExchangePopup::at(Vec2 inWindow) {
-    return kDesignSize.center() - Vec2(kWindow.width / 2, kWindow.height / 2) + inWindow;
+    return kMiddle - Vec2(kWindow.width / 2, kWindow.height / 2) + inWindow;
 }
 
 } // namespace qm

@@ -10,7 +10,7 @@ class ImageView;
 /// the window, which takes touches without closing anything.
 class ExchangePopup : public Layer {
 public:
-    /// The window, 600 x 480, in the middle of the screen.
+    /// The window, in the middle of what the heads-up bar leaves.
     static constexpr Size kWindow{600, 480};
 
     void close_Layer() { removeFromParent(); }

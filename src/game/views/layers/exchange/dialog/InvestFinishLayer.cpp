@@ -11,14 +11,14 @@
 namespace qm {
 namespace {
 
-constexpr double kFirstRowY = 300;
+constexpr double kFirstRowY = 290;
 constexpr double kRowStep = 56;
 
 } // namespace
 
 InvestFinishLayer::InvestFinishLayer(const MainReply& main, std::vector<int> goods)
     : finishNum_(main.finishNum), mCount(std::move(goods)) {
-    addAt<Sprite>(at({110, 400}), "exchange_ui/storehouse.png");
+    addAt<Sprite>(at({86, 408}), "exchange_ui/storehouse.png");
     ui::createLabel({.language = "lchar_tou_zi_wan_cheng",
                      .size = 30,
                      .fontName = FONT::TE_HEI,
@@ -29,7 +29,7 @@ InvestFinishLayer::InvestFinishLayer(const MainReply& main, std::vector<int> goo
                      .size = 22,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
-                     .pos = at({60, 350}),
+                     .pos = at({60, 340}),
                      .parent = this});
     update_Layer();
 }

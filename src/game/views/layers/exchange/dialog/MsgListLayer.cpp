@@ -51,11 +51,11 @@ MsgListLayer::MsgListLayer() {
             playEffect(Effect::NormalCommit);
             logic<ExchangeLogic>().send_Msg();
         }));
-    snoop.addAt<Sprite>(Vec2(snoop.size().width - 70, snoop.size().height / 2), "common/coin.png").setScale(0.5);
+    snoop.addAt<Sprite>(Vec2(snoop.size().width - 96, snoop.size().height / 2), "common/coin.png").setScale(0.5);
     ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
                            .txt = gameManager().CfgData.exchangeGetInformation,
                            .anchor = Anchor::left,
-                           .pos = {snoop.size().width - 56, snoop.size().height / 2},
+                           .pos = {snoop.size().width - 82, snoop.size().height / 2},
                            .parent = &snoop});
     update_Layer();
 }
