@@ -4,6 +4,8 @@
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/nethandle/ExchangeNetHandle.h"
+#include "game/views/layers/exchange/ExchangeFuturesLayer.h"
+#include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/exchange/item/ExchangeShopItem.h"
@@ -25,9 +27,10 @@ ExchangeMainInfo& exchange() {
 
 ExchangeLogic::ExchangeLogic() {
     fun_RegNotifyCallback(tran::main_back, {this, &ExchangeLogic::MainBack});
-    fun_RegNotifyCallback(tran::list_back, {this, &ExchangeLogic::ListBack});
-    fun_RegNotifyCallback(tran::buylist_back, {this, &ExchangeLogic::BuyListBack});
-    fun_RegNotifyCallback(tran::undolist_back, {this, &ExchangeLogic::UndoListBack});
+    // No screen shows the market list or the order lists that these bring.
+    fun_RegNotifyCallback(tran::list_back);
+    fun_RegNotifyCallback(tran::buylist_back);
+    fun_RegNotifyCallback(tran::undolist_back);
     fun_RegNotifyCallback(tran::undo_back, {this, &ExchangeLogic::UndoBack});
     fun_RegNotifyCallback(tran::sell_back, {this, &ExchangeLogic::SellBack});
     fun_RegNotifyCallback(tran::buy_back, {this, &ExchangeLogic::BuyBack});
@@ -45,18 +48,23 @@ Screen* ExchangeLogic::screen() const {
 }
 
 BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
-    if (view.is("Exchange")) {
+    if (view.is<ExchangeUILayer>()) {
         BaseLayer* opened = keep(layer, notifierCreate<ExchangeUILayer>(view.parent));
         if (opened)
             send_TranMain();
         return opened;
     }
-    if (view.is("ExchangeShop")) {
+    if (view.is<ExchangeShopLayer>()) {
         BaseLayer* opened = keep(layer, notifierCreate<ExchangeShopLayer>(view.parent));
         if (opened)
             send_Shop(Renewal::Due);
         return opened;
     }
+    // Nothing in the game leads to the older screens.
+    if (view.is<ExchangeFuturesLayer>())
+        return keep(layer, notifierCreate<ExchangeFuturesLayer>(view.parent));
+    if (view.is<ExchangeInvestmentLayer>())
+        return keep(layer, notifierCreate<ExchangeInvestmentLayer>(view.parent));
     return nullptr;
 }
 
@@ -130,23 +138,30 @@ void ExchangeLogic::send_MsgList() {
     fun_Request(tran::msgList);
 }
 
-void ExchangeLogic::MainBack(const MainReply& main) {
-    auto* screen = this->screen<ExchangeUILayer>();
-    if (!screen)
+void ExchangeLogic::announceMatured(const MainReply& main) {
+    const std::vector<int> matured = main.maturedGoods();
+    if (matured.empty())
         return;
-    if (const std::vector<int> matured = main.maturedGoods(); !matured.empty())
-        screen->show_GetNewInveset(main, matured);
-    screen->update_InfoLayer();
-    screen->update_FuturesStock();
+    if (auto* market = screen<ExchangeUILayer>())
+        market->show_GetNewInveset(main, matured);
+    else if (auto* investments = screen<ExchangeInvestmentLayer>())
+        investments->show_GetNewInveset(main, matured);
 }
 
-void ExchangeLogic::ListBack() {}
+void ExchangeLogic::MainBack(const MainReply& main) {
+    announceMatured(main);
+    if (auto* market = screen<ExchangeUILayer>()) {
+        market->update_InfoLayer();
+        market->update_FuturesStock();
+    } else if (auto* futures = screen<ExchangeFuturesLayer>()) {
+        futures->update_Layer();
+    }
+}
 
-void ExchangeLogic::BuyListBack() {}
-
-void ExchangeLogic::UndoListBack() {}
-
-void ExchangeLogic::UndoBack() {}
+void ExchangeLogic::UndoBack() {
+    if (auto* futures = screen<ExchangeFuturesLayer>())
+        futures->remove_Dialog();
+}
 
 void ExchangeLogic::BuyBack(const TradeReply& trade) {
     if (trade.moved) {
@@ -167,15 +182,14 @@ void ExchangeLogic::SellBack(const TradeReply& trade) {
 }
 
 void ExchangeLogic::InvestBack() {
+    if (auto* investments = screen<ExchangeInvestmentLayer>())
+        investments->finish_Invest();
     send_TranMain();
 }
 
 void ExchangeLogic::InvestmentlistBack(const MainReply& list) {
-    auto* main = screen<ExchangeUILayer>();
-    if (callBackUpdataType == 1 || !main)
-        return;
-    if (const std::vector<int> matured = list.maturedGoods(); !matured.empty())
-        main->show_GetNewInveset(list, matured);
+    if (callBackUpdataType != 1)
+        announceMatured(list);
 }
 
 void ExchangeLogic::ShopBack() {

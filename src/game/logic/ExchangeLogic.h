@@ -56,10 +56,9 @@ private:
     template <class Screen>
     Screen* screen() const;
 
+    /// Opens the popup of matured goods on a screen that has one.
+    void announceMatured(const MainReply& main);
     void MainBack(const MainReply& main);
-    void ListBack();
-    void BuyListBack();
-    void UndoListBack();
     void UndoBack();
     void BuyBack(const TradeReply& trade);
     void SellBack(const TradeReply& trade);

@@ -31,7 +31,7 @@ ExchangeShopInfo& shop() {
 } // namespace
 
 ExchangeShopLayer::ExchangeShopLayer() : StoreScreen(kScreen) {
-    returnFunction = [] { leadTo("Exchange"); };
+    returnTo("Exchange");
     addCountdown();
     addGoodsGrid();
     ui::createButton({.norPic = "exchange_ui/trading_icon.png", .pressZoom = true, .pos = kTrading, .parent = this},

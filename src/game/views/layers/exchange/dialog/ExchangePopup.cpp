@@ -16,6 +16,7 @@ constexpr Vec2 kMiddle{480, 292};
 ExchangePopup::ExchangePopup() {
     ui::addCover(*this, [this] {
         playEffect(Effect::CloseButton);
+        closedByMask();
         close_Layer();
     });
     window_ = ui::createNineSlice({.pic = "common/window_bg2.png", .size = kWindow, .pos = kMiddle, .parent = this});

@@ -18,6 +18,9 @@ public:
 protected:
     ExchangePopup();
 
+    /// Runs when a tap on the mask is about to close the popup.
+    virtual void closedByMask() {}
+
     /// From the window's lower left corner to the screen.
     static Vec2 at(Vec2 inWindow);
 
