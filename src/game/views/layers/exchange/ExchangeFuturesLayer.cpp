@@ -174,7 +174,7 @@ void ExchangeFuturesLayer::show_TrendMsgLayer() {
 }
 
 void ExchangeFuturesLayer::fun_enter(int) {
-    tutorial().show_newer({301, 302});
+    tutorial().show_newer({TutorialStep::CompleteEquipment, TutorialStep::HeroBadge});
     fun_onEnterActionWith();
 }
 

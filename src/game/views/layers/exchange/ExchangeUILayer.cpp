@@ -208,7 +208,7 @@ void ExchangeUILayer::show_NeedGoldDialog() {
 }
 
 void ExchangeUILayer::fun_enter(int) {
-    tutorial().show_newer({1901});
+    tutorial().show_newer({TutorialStep::Exchange});
     fun_onEnterActionWith();
 }
 

@@ -50,7 +50,7 @@ void TrendDialogLayer::addFigure(std::string_view key, const std::string& value,
 }
 
 void TrendDialogLayer::closedByMask() {
-    tutorial().show_newer({302});
+    tutorial().show_newer({TutorialStep::HeroBadge});
 }
 
 } // namespace qm
