@@ -60,6 +60,9 @@ TEST_F(ExchangeModule, TradesAtTheDealPriceAgainstTicketsStockAndHoldings) {
     EXPECT_TRUE(refuses(tran::buy, order(1, wool.price, 0)));
     EXPECT_TRUE(refuses(tran::buy, order(5, wool.price, 1)));
 
+    // Trading is a task of the day.
+    EXPECT_THAT(takePushes(NetModule::task::stutas_back),
+                testing::Contains(Value{{"taskId", 17}, {"taskParam", 1}, {"taskStatus", 0}}));
     EXPECT_TRUE(refuses(tran::sell, sale(1, wool.price, 51), "持有的货物不够"));
     EXPECT_EQ(call(tran::sell, sale(1, wool.price, 50))["goldenTicket"], 1000 + 40 * wool.price);
     const Quote after = quoteOf(call(tran::main), 1);

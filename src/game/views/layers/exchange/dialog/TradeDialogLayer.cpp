@@ -109,13 +109,19 @@ void TradeDialogLayer::addCountBox(Vec2 place) {
         else if (event == EditEvent::Changed)
             changed();
         else if (event == EditEvent::Return)
-            confirmed(), action_->setEnabled(count_ > 0 && good_);
+            update_Layer();
     };
+}
+
+void TradeDialogLayer::update_Layer() {
+    showTotals();
+    action_->setEnabled(count_ > 0 && good_ != nullptr);
 }
 
 void TradeDialogLayer::changed() {
     const Amount typed = std::max<Amount>(0, toint(box_->text()));
     setCount(std::min(typed, std::max<Amount>(0, bound(typed))));
+    counted();
 }
 
 void TradeDialogLayer::setCount(Amount count) {
@@ -134,7 +140,7 @@ Amount BuyDialogLayer::bound(Amount) const {
     return good_ ? good_->stock : 0;
 }
 
-void BuyDialogLayer::confirmed() {
+void BuyDialogLayer::counted() {
     total_->setText(formatText("%.14g", (good_ ? good_->avePrice : 0) * static_cast<double>(count_)));
 }
 
@@ -156,7 +162,7 @@ Amount SellDialogLayer::bound(Amount) const {
     return mNum;
 }
 
-void SellDialogLayer::confirmed() {
+void SellDialogLayer::showTotals() {
     mSumPrice = toAmount(mAvePrice * static_cast<double>(count_));
     mCounterFee = static_cast<Amount>(std::ceil(exchange().sellCounterFeeRate * static_cast<double>(mSumPrice)));
     total_->setText(std::to_string(mSumPrice));

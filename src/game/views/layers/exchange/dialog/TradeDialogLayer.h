@@ -22,8 +22,10 @@ protected:
 
     /// The largest count that the dialog lets through.
     virtual Amount bound(Amount count) const = 0;
-    /// Runs when a count is confirmed with the return key.
-    virtual void confirmed() {}
+    /// Shows what a count comes to, as it is typed.
+    virtual void counted() {}
+    /// Shows what a count comes to, once it is confirmed with the return key.
+    virtual void showTotals() {}
     virtual void act() = 0;
 
     /// The dialog's figures start at this height, in the window, going down.
@@ -41,6 +43,7 @@ protected:
 
 private:
     void changed();
+    void update_Layer();
 };
 
 /// Entrusted buying of the chosen good for golden tickets, at its average price, at most the market's stock.
@@ -50,7 +53,7 @@ public:
 
 private:
     Amount bound(Amount count) const override;
-    void confirmed() override;
+    void counted() override;
     void act() override;
     Handle<Label> total_;
 };
@@ -62,7 +65,7 @@ public:
 
 private:
     Amount bound(Amount count) const override;
-    void confirmed() override;
+    void showTotals() override;
     void act() override;
     Amount mNum = 0;
     double mAvePrice = 0;
