@@ -2,7 +2,7 @@
 
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/store/StoreScreen.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/LogicSystemManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/ui/Factories.h"

@@ -5,6 +5,7 @@
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/exchange/ExchangeScrollLayer.h"
 #include "game/views/layers/exchange/item/OrderListItems.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/ZoomScrollListener.h"
@@ -42,11 +43,7 @@ CancellationDialogLayer::CancellationDialogLayer() {
     listeners.fun_regListener("Cancellation.click", *this, [this](ui::ZoomItem& cell) { fun_onScrollItemClick(cell); });
     list_ = addAt<ExchangeScrollLayer>(at({70, 170}), ExchangeScrollLayer::Kind::Cancellation);
     list_->fun_initialize_CancellationList(0);
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("lchar_che_dan"), .color = COLOR::WHITE, .stroke = 2}},
-                      .pos = at({300, 80}),
-                      .parent = this},
-                     onRelease([this] { undo(); }));
+    ui::addWindowButton(*this, zq::text("lchar_che_dan"), at({300, 80}), onRelease([this] { undo(); }));
 }
 
 void CancellationDialogLayer::fun_onScrollItemCreate(ui::ZoomItem& cell) {

@@ -1,6 +1,6 @@
 #include "game/views/layers/exchange/dialog/ExchangePopup.h"
 
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/constants/Effect.h"
 #include "platform/engine/widgets/ImageView.h"
@@ -19,8 +19,8 @@ ExchangePopup::ExchangePopup() {
         closedByMask();
         close_Layer();
     });
-    window_ = ui::createNineSlice({.pic = "common/window_bg2.png", .size = kWindow, .pos = kMiddle, .parent = this});
-    window_->setTouchEnabled(true);
+    window_ = ui::addWindow(*this, "common/window_bg2.png", kWindow);
+    window_->setPosition(kMiddle);
 }
 
 Vec2 ExchangePopup::at(Vec2 inWindow) {

@@ -4,8 +4,6 @@
 
 namespace qm {
 
-class ImageView;
-
 /// What the exchange's popups share: a dim mask over the whole screen, which closes the popup when tapped, and on it
 /// the window, which takes touches without closing anything.
 class ExchangePopup : public Layer {
@@ -24,7 +22,7 @@ protected:
     /// From the window's lower left corner to the screen.
     static Vec2 at(Vec2 inWindow);
 
-    Handle<ImageView> window_;
+    Handle<Node> window_;
 };
 
 } // namespace qm

@@ -4,7 +4,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
-#include "game/views/public/layer/Window.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
@@ -48,11 +48,7 @@ ExchangeTrendMsgLayer::ExchangeTrendMsgLayer() : price_(price()) {
          .size = 20,
          .pos = kOffer,
          .parent = this});
-    btn = ui::createButton({.stem = "common/btn/a_windowbtn",
-                            .font = {{.txt = zq::text("lchar_tan_ting"), .color = COLOR::WHITE, .stroke = 2}},
-                            .pos = kButton,
-                            .parent = this},
-                           onRelease([this] { buy(); }));
+    btn = ui::addWindowButton(*this, zq::text("lchar_tan_ting"), kButton, onRelease([this] { buy(); }));
 }
 
 void ExchangeTrendMsgLayer::buy() {

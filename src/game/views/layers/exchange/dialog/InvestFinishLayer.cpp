@@ -4,6 +4,7 @@
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/constants/Effect.h"
 #include "util/ui/Factories.h"
@@ -40,14 +41,10 @@ void InvestFinishLayer::update_Layer() {
         if (place < kFuturesGoods)
             create_InvestmentItem(good, finishNum_.at(static_cast<std::size_t>(good - 1)), place++);
     }
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("lchar_que_ding"), .color = COLOR::WHITE, .stroke = 2}},
-                      .pos = at({300, 56}),
-                      .parent = this},
-                     onRelease([this] {
-                         playEffect(Effect::NormalCommit);
-                         close_Layer();
-                     }));
+    ui::addWindowButton(*this, zq::text("lchar_que_ding"), at({300, 56}), onRelease([this] {
+        playEffect(Effect::NormalCommit);
+        close_Layer();
+    }));
 }
 
 void InvestFinishLayer::create_InvestmentItem(int futureId, Amount finished, int place) {

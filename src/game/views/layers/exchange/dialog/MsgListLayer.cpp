@@ -4,6 +4,7 @@
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/data/tables/ItemRows.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
@@ -34,14 +35,10 @@ MsgListLayer::MsgListLayer() {
                      .parent = this});
     list_ = addAt<ScrollView>(at({30, 104}), kList);
     list_->setBounce(true);
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("common_quxiao"), .color = COLOR::WHITE, .stroke = 2}},
-                      .pos = at({170, 56}),
-                      .parent = this},
-                     onRelease([this] {
-                         playEffect(Effect::NormalCommit);
-                         close_Layer();
-                     }));
+    ui::addWindowButton(*this, zq::text("common_quxiao"), at({170, 56}), onRelease([this] {
+        playEffect(Effect::NormalCommit);
+        close_Layer();
+    }));
     Button& snoop = ui::createButton(
         {.stem = "exchange_ui/snoop",
          .font = {{.txt = zq::text("lchar_tan_ting"), .color = COLOR::WHITE, .pos = {-24, 0}, .stroke = 2}},

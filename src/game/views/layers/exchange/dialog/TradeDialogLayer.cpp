@@ -4,6 +4,7 @@
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
@@ -42,22 +43,14 @@ TradeDialogLayer::TradeDialogLayer(std::string_view titleKey) {
                      .color = COLOR::FONT1,
                      .pos = at({300, 430}),
                      .parent = this});
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("char_qu_xiao"), .color = COLOR::WHITE, .stroke = 2}},
-                      .pos = at({170, 56}),
-                      .parent = this},
-                     onRelease([this] {
-                         playEffect(Effect::CloseButton);
-                         close_Layer();
-                     }));
-    action_ = ui::createButton({.stem = "common/btn/a_windowbtn",
-                                .font = {{.txt = zq::text(titleKey), .color = COLOR::WHITE, .stroke = 2}},
-                                .pos = at({430, 56}),
-                                .parent = this},
-                               onRelease([this] {
-                                   playEffect(Effect::NormalCommit);
-                                   act();
-                               }));
+    ui::addWindowButton(*this, zq::text("char_qu_xiao"), at({170, 56}), onRelease([this] {
+        playEffect(Effect::CloseButton);
+        close_Layer();
+    }));
+    action_ = ui::addWindowButton(*this, zq::text(titleKey), at({430, 56}), onRelease([this] {
+        playEffect(Effect::NormalCommit);
+        act();
+    }));
     action_->setEnabled(false);
 }
 
