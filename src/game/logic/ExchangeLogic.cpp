@@ -138,18 +138,18 @@ void ExchangeLogic::send_MsgList() {
     fun_Request(tran::msgList);
 }
 
-void ExchangeLogic::announceMatured(const MainReply& main) {
-    const std::vector<int> matured = main.maturedGoods();
+void ExchangeLogic::announceMatured(const InvestmentsReply& investments) {
+    const std::vector<int> matured = investments.maturedGoods();
     if (matured.empty())
         return;
     if (auto* market = screen<ExchangeUILayer>())
-        market->show_GetNewInveset(main, matured);
-    else if (auto* investments = screen<ExchangeInvestmentLayer>())
-        investments->show_GetNewInveset(main, matured);
+        market->show_GetNewInveset(investments, matured);
+    else if (auto* older = screen<ExchangeInvestmentLayer>())
+        older->show_GetNewInveset(investments, matured);
 }
 
 void ExchangeLogic::MainBack(const MainReply& main) {
-    announceMatured(main);
+    announceMatured(main.investments);
     if (auto* market = screen<ExchangeUILayer>()) {
         market->update_InfoLayer();
         market->update_FuturesStock();
@@ -187,7 +187,7 @@ void ExchangeLogic::InvestBack() {
     send_TranMain();
 }
 
-void ExchangeLogic::InvestmentlistBack(const MainReply& list) {
+void ExchangeLogic::InvestmentlistBack(const InvestmentsReply& list) {
     if (callBackUpdataType != 1)
         announceMatured(list);
 }

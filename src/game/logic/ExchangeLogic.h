@@ -8,6 +8,7 @@ namespace qm {
 
 class BaseLayer;
 class ExchangeShopItem;
+struct InvestmentsReply;
 struct MainReply;
 struct TradeReply;
 
@@ -57,13 +58,13 @@ private:
     Screen* screen() const;
 
     /// Opens the popup of matured goods on a screen that has one.
-    void announceMatured(const MainReply& main);
+    void announceMatured(const InvestmentsReply& investments);
     void MainBack(const MainReply& main);
     void UndoBack();
     void BuyBack(const TradeReply& trade);
     void SellBack(const TradeReply& trade);
     void InvestBack();
-    void InvestmentlistBack(const MainReply& list);
+    void InvestmentlistBack(const InvestmentsReply& list);
     void ShopBack();
     void ShopBuyBack();
     void MsgBack();

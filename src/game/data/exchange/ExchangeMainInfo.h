@@ -4,6 +4,8 @@
 #include "util/Numbered.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -43,22 +45,22 @@ public:
     const FuturesInfo* good(int position) const;
 
     /// Replaces the market and the holdings.
-    void init(const Value& reply);
+    void init(std::vector<FuturesInfo> futures) { FuturesInfos = std::move(futures); }
     /// Adds the investments that are new, and drops those that the server no longer lists, since it has settled them.
-    /// An empty or absent list changes nothing.
-    void initInvestmentList(const Value& reply);
-    void updata_Invest(int futureId, const Value& reply);
+    /// An empty list changes nothing.
+    void initInvestmentList(const std::vector<InvestmentEntry>& entries);
+    void updata_Invest(int futureId, const NewInvestment& investment);
     /// The investment turns into goods. Nothing happens for one that is not in the good's list.
     void finish_Invest(int futureId, std::int64_t investmentId);
 
-    void init_MsgList(const Value& reply);
-    void insert_NewMsg(const Value& reply);
-    void updata_MsgRestartTime(const Value& reply);
+    void init_MsgList(std::vector<TranMsgDay> days) { MsgList = std::move(days); }
+    void insert_NewMsg(const std::string& day, const TranMsgInfo& message);
+    void updata_MsgRestartTime(std::int64_t secondsLeft);
 
-    void init_ExchangeShopInfo(const Value& reply) { ShopInfo = ExchangeShopInfo::init(reply); }
-    void init_BuyList(const Value& reply);
-    /// From the reply's `data`, rows [id, futureId, price, num, retPrice].
-    void init_UndoList(const Value& reply);
+    void init_ExchangeShopInfo(ExchangeShopInfo shop) { ShopInfo = std::move(shop); }
+    /// Names each order's good.
+    void init_BuyList(std::vector<TransactionInfo> orders);
+    void init_UndoList(std::vector<TransactionInfo> orders);
     void remove_UndoList(std::int64_t id);
 
     void buy_FuturesInfos(int position, Amount num);

@@ -55,6 +55,28 @@ struct InvestmentInfo {
     std::int64_t remaining() const { return endTime - mLocalTime.seconds; }
 };
 
+/// One good's entry of an investment list: its running investments and how investing in it stands.
+struct InvestmentEntry {
+    std::vector<InvestmentInfo> investments{};
+    Amount finishNum = 0;
+    Amount inNum = 0;
+    Amount totalNum = 0;
+    std::int64_t secondsToLimit = 0;
+
+    /// From [investments, finishNum, inNum, totalNum, secondsToLimit], the last two optional.
+    static InvestmentEntry read(const Value& entry);
+};
+
+/// An investment just made, from the keyed record of the reply.
+struct NewInvestment {
+    std::int64_t investmentId = 0;
+    InvestmentInfo info;
+    Amount total = 0;
+    std::int64_t limitTime = 0; ///< Seconds until investing in the good opens again.
+
+    static NewInvestment read(const Value& reply);
+};
+
 /// How investing in one good stands.
 struct InvestState {
     Amount finishNum = 0; ///< Units that finished investments have brought in.
@@ -77,6 +99,9 @@ struct TranMsgInfo {
 struct TranMsgDay {
     std::string getDay;
     std::vector<TranMsgInfo> FuturesMsgs{};
+
+    /// From [day, message rows].
+    static TranMsgDay read(const Value& entry);
 };
 
 /// An open order.
@@ -90,6 +115,8 @@ struct TransactionInfo {
     Amount retPrice = 0;
 
     static TransactionInfo init(const Value& row);
+    /// An order to sell, [id, futureId, price, num, retPrice].
+    static TransactionInfo initUndo(const Value& row);
     Amount sumPrice() const { return price * num; }
     void fill_UndoListData(std::string goodName, Amount settlement) {
         name = std::move(goodName);

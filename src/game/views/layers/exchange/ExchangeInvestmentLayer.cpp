@@ -179,7 +179,7 @@ void ExchangeInvestmentLayer::toggleDetails() {
     btn_Details->lbl->setText(zq::text("lchar_yin_cang"));
 }
 
-void ExchangeInvestmentLayer::show_GetNewInveset(const MainReply& main, const std::vector<int>& goods) {
+void ExchangeInvestmentLayer::show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods) {
     CommonConfirmLayer& popup =
         add<CommonConfirmLayer>().init("", {}, {.maskClose = true, .btnOkText = zq::text("lchar_ling_qu")});
     popup.setZOrder(kMaturedZ);
@@ -195,10 +195,8 @@ void ExchangeInvestmentLayer::show_GetNewInveset(const MainReply& main, const st
         box.setSize({110, 110});
         box.addAt<Sprite>(Vec2(55, 55), "bag_ui/samplebox_bg.jpg");
         box.addAt<Sprite>(Vec2(55, 62), goodPicture(good)).setScale(0.6);
-        ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
-                               .txt = main.finishNum.at(static_cast<std::size_t>(good - 1)),
-                               .pos = {55, 18},
-                               .parent = &box});
+        ui::createLabelBMFont(
+            {.font = "fonts/itemsale_num.fnt", .txt = matured.finishNum(good), .pos = {55, 18}, .parent = &box});
         boxes.push_back(&box);
     }
     ui::adjustCenterX(boxes);

@@ -185,8 +185,8 @@ void ExchangeUILayer::flipPanels() {
     btn_ToInfo->setVisible(trading);
 }
 
-void ExchangeUILayer::show_GetNewInveset(const MainReply& main, const std::vector<int>& goods) {
-    add<InvestFinishLayer>(main, goods).setZOrder(kPopupZ);
+void ExchangeUILayer::show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods) {
+    add<InvestFinishLayer>(matured, goods).setZOrder(kPopupZ);
 }
 
 void ExchangeUILayer::show_MsgListLayer() {

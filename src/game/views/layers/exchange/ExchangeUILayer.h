@@ -12,7 +12,7 @@ class Button;
 class ExchangeDuelLayer;
 class ExchangeInfoLayer;
 class MsgListLayer;
-struct MainReply;
+struct InvestmentsReply;
 
 /// The exchange's main screen: the ticket balance, the good tabs on the info panel, the trading panel in its place on
 /// demand, and the buttons for intelligence, the rules and the shop. The panels come with the first market reply.
@@ -29,7 +29,7 @@ public:
     void update_FuturesStock();
     /// Both panels show the figures again, and keep their counts.
     void showFigures();
-    void show_GetNewInveset(const MainReply& main, const std::vector<int>& goods);
+    void show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods);
     void show_MsgListLayer();
     void update_MsgListLayer();
     void show_NeedMoneyDialog();

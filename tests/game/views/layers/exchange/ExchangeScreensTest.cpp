@@ -111,7 +111,11 @@ TEST_F(ExchangeScreens, TheInvestDialogHoldsACountToWhatTheLimitLeaves) {
 TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheChosenOne) {
     play("expect screen ExchangeUI");
     ExchangeMainInfo& exchange = *player().ExchangeMainInfo;
-    exchange.init_UndoList(Value::parse(R"({"data": [[11,1,30,5,29], [12,3,15,8,14], [13,2,50,1,49]]})"));
+    std::vector<TransactionInfo> orders;
+    const Value rows = Value::parse("[[11,1,30,5,29], [12,3,15,8,14], [13,2,50,1,49]]");
+    for (const Value& row : rows.items())
+        orders.push_back(TransactionInfo::initUndo(row));
+    exchange.init_UndoList(orders);
     screen().add<CancellationDialogLayer>().setZOrder(40);
     play("expect text 羊毛");
     play("shot exchange-cancellation");

@@ -17,8 +17,8 @@ constexpr double kRowStep = 56;
 
 } // namespace
 
-InvestFinishLayer::InvestFinishLayer(const MainReply& main, std::vector<int> goods)
-    : finishNum_(main.finishNum), mCount(std::move(goods)) {
+InvestFinishLayer::InvestFinishLayer(const InvestmentsReply& matured, std::vector<int> goods)
+    : matured_(matured), mCount(std::move(goods)) {
     addAt<Sprite>(at({86, 408}), "exchange_ui/storehouse.png");
     ui::createLabel({.language = "lchar_tou_zi_wan_cheng",
                      .size = 30,
@@ -39,7 +39,7 @@ void InvestFinishLayer::update_Layer() {
     int place = 0;
     for (const int good : mCount) {
         if (place < kFuturesGoods)
-            create_InvestmentItem(good, finishNum_.at(static_cast<std::size_t>(good - 1)), place++);
+            create_InvestmentItem(good, matured_.finishNum(good), place++);
     }
     ui::addWindowButton(*this, zq::text("lchar_que_ding"), at({300, 56}), onRelease([this] {
         playEffect(Effect::NormalCommit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/nethandle/ExchangeNetHandle.h"
 #include "game/views/layers/exchange/dialog/ExchangePopup.h"
 #include "util/Numbers.h"
 
@@ -7,18 +8,16 @@
 
 namespace qm {
 
-struct MainReply;
-
 /// Tells what matured investments brought in: for each good, the units gained and its deal price now.
 class InvestFinishLayer : public ExchangePopup {
 public:
-    InvestFinishLayer(const MainReply& main, std::vector<int> goods);
+    InvestFinishLayer(const InvestmentsReply& matured, std::vector<int> goods);
 
 private:
     void update_Layer();
     void create_InvestmentItem(int futureId, Amount finished, int place);
 
-    std::vector<Amount> finishNum_;
+    InvestmentsReply matured_;
     std::vector<int> mCount;
 };
 
