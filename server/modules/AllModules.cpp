@@ -7,6 +7,7 @@ void addAccountModule(Modules& modules);
 void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
+void addExchangeModule(Modules& modules);
 void addFragmentModule(Modules& modules);
 void addCombatModule(Modules& modules);
 void addGoldHandModule(Modules& modules);
@@ -28,6 +29,7 @@ void addAllModules(Modules& modules) {
     addAccountModule(modules);
     addCardModule(modules);
     addEquipmentModule(modules);
+    addExchangeModule(modules);
     addFragmentModule(modules);
     addCombatModule(modules);
     addGoldHandModule(modules);

@@ -2,6 +2,7 @@
 #include "game/data/rules/CampaignRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
+#include "server/ledger/Futures.h"
 #include "server/ledger/Roster.h"
 #include "server/ledger/Stage.h"
 
@@ -32,14 +33,6 @@ struct Hires {
     static constexpr auto kind = "hires";
     void fields(auto& field) { field("members", members); }
     void newDay() { members.clear(); }
-};
-
-/// The futures goods that a player holds, by their id.
-struct FuturesHoldings {
-    Reward::Counts held;
-
-    static constexpr auto kind = "futures";
-    void fields(auto& field) { field("held", held); }
 };
 
 const SectionRow& sectionOf(const Request& request) {

@@ -3,6 +3,7 @@
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
+#include "game/nethandle/ExchangeNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
@@ -53,6 +54,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ShakeNetHandle>();
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
+    handlers.add<ExchangeNetHandle>();
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -39,6 +40,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<PVPCombatLogic>();
     logics.add<LadderLogic>();
     logics.add<RankingLogic>();
+    logics.add<ExchangeLogic>();
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
@@ -14,6 +15,10 @@
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/views/layers/exchange/ExchangeFuturesLayer.h"
+#include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
+#include "game/views/layers/exchange/ExchangeShopLayer.h"
+#include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
@@ -73,8 +78,10 @@ constexpr Route kRoutes[] = {
     route("AwardDetail", LOGIC::LOGINAWARD),
     route("GiftBox", LOGIC::GIFTBOX),
     route<BagUILayer, BagLogic>(),
-    route("Exchange", LOGIC::EXCHANGE),
-    route("ExchangeShop", LOGIC::EXCHANGE),
+    route<ExchangeUILayer, ExchangeLogic>("Exchange"),
+    route<ExchangeShopLayer, ExchangeLogic>(),
+    route<ExchangeFuturesLayer, ExchangeLogic>(),
+    route<ExchangeInvestmentLayer, ExchangeLogic>(),
     route<TaskMainChapterUILayer, TaskLogic>(),
     route<TaskMainSectionUILayer, TaskLogic>(),
     route<TaskSubChapterUILayer, TaskLogic>(),

@@ -23,6 +23,8 @@ struct Way {
     std::vector<std::string> in;
     /// From the screen to another.
     std::vector<std::string> back{"tap picture top_ui/backtomain_n.png"};
+    /// The screen's id, where it is not the route's name.
+    std::string screen;
 };
 
 const std::vector<std::string> kToSections{"tap picture main_ui/adventure_n.png", "tap picture click_n.png",
@@ -63,6 +65,7 @@ const std::map<std::string, Way> kWays{
      {.in = {"tap picture main_ui/ladder_n.png", "tap text 挑战 #1", "tap widget SelectHelperBookItem #1",
              "tap picture task_ui/res/go_t.png"},
       .back = {"within 120 tap picture top_ui/backtomain_n.png"}}},
+    {"EXCHANGE", {.in = {"open Exchange"}, .screen = "EXCHANGEUI"}},
 };
 
 } // namespace
@@ -86,9 +89,10 @@ protected:
         const std::string name = upper(route.name);
         const auto known = kWays.find(name);
         const Way way = known == kWays.end() ? Way{.in = {"open " + name}} : known->second;
+        const std::string screen = way.screen.empty() ? name : way.screen;
         for (const std::string& line : way.in)
             play(line);
-        play(fmt::format("expect screen {}", name));
+        play(fmt::format("expect screen {}", screen));
         play("wait 1");
         play(fmt::format("shot route-{}-{}x{}", name, GetParam().width, GetParam().height));
         game->checkDrawing();
@@ -98,7 +102,7 @@ protected:
             play(line);
         if (!way.back.empty())
             game->waitFor("a way back",
-                          [&] { return !game->screen().empty() && !equalsIgnoringCase(game->screen(), name); });
+                          [&] { return !game->screen().empty() && !equalsIgnoringCase(game->screen(), screen); });
     }
 
     std::vector<std::string> faults;

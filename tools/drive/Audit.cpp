@@ -8,6 +8,7 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/LineupInfo.h"
 #include "game/data/card/SkillMainInfo.h"
+#include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/home/MidasMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
@@ -106,6 +107,16 @@ void addLadder(Sheet& sheet, Caller& server) {
     sheet.add("ladder defence", held.defenseLineup, kept["defenseLineup"]);
 }
 
+/// The tickets and the holdings of each good.
+void addExchange(Sheet& sheet, const Value& market) {
+    const ExchangeMainInfo& exchange = *player().ExchangeMainInfo;
+    sheet.add("golden tickets", exchange.goldenTicket, market["goldenTicket"]);
+    for (const Value& row : market["futures"].items()) {
+        const FuturesInfo* good = exchange.good(row.column(1).toInt());
+        sheet.add(fmt::format("futures {}", row.column(1).toInt()), good ? good->num : 0, row.column(6));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> audit(const Value& login, Caller& server) {
@@ -116,6 +127,9 @@ std::vector<std::string> audit(const Value& login, Caller& server) {
     if (!taskMainInfo().TaskMainInfos.empty())
         addSections(sheet, server.call("home.player")["tasks"]);
     addLadder(sheet, server);
+    // Empty until the exchange has been opened.
+    if (!player().ExchangeMainInfo->FuturesInfos.empty())
+        addExchange(sheet, server.call("tran.main"));
 
     std::vector<std::string> differences;
     const Value both = Value(sheet.client).merge(sheet.server);

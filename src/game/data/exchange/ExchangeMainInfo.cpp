@@ -4,31 +4,20 @@
 #include "util/LocalTime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
-namespace {
-
-constexpr char kUnknownDay[] = "2014/01/01";
-
-std::int64_t deadline(const Value& secondsLeft) {
-    return nowSeconds() + secondsLeft.toInt();
-}
-
-} // namespace
-
 FuturesRow FuturesRow::read(const Value& row) {
     return {row.require<std::int64_t>(1), row.require<int>(2), row.require<Amount>(3)};
 }
 
 FuturesInfo* ExchangeMainInfo::good(int position) {
-    const bool listed = position >= 1 && position <= std::ssize(FuturesInfos);
-    return listed ? &FuturesInfos[static_cast<std::size_t>(position - 1)] : nullptr;
+    return const_cast<FuturesInfo*>(std::as_const(*this).good(position));
 }
 
-void ExchangeMainInfo::init(const Value& reply) {
-    FuturesInfos.clear();
-    for (const Value& row : reply["futures"].items())
-        FuturesInfos.push_back(FuturesInfo::init(row));
+const FuturesInfo* ExchangeMainInfo::good(int position) const {
+    const bool listed = position >= 1 && position <= std::ssize(FuturesInfos);
+    return listed ? &FuturesInfos[static_cast<std::size_t>(position - 1)] : nullptr;
 }
 
 void ExchangeMainInfo::addInvestment(int futureId, std::int64_t investmentId, const InvestmentInfo& investment) {
@@ -37,66 +26,70 @@ void ExchangeMainInfo::addInvestment(int futureId, std::int64_t investmentId, co
         list.insert(list.begin(), investment);
 }
 
-void ExchangeMainInfo::initInvestmentList(const Value& reply) {
-    const Value& entries = reply["investmentList"];
-    for (int futureId = 1; futureId <= std::min(entries.size(), kFuturesGoods); ++futureId) {
-        const Value& entry = entries.column(futureId);
-        for (const Value& row : entry.column(1).items()) {
-            const InvestmentInfo investment = InvestmentInfo::init(row);
+void ExchangeMainInfo::initInvestmentList(const std::vector<InvestmentEntry>& entries) {
+    for (int futureId = 1; futureId <= std::min(std::ssize(entries), std::ptrdiff_t{kFuturesGoods}); ++futureId) {
+        const InvestmentEntry& entry = entries[static_cast<std::size_t>(futureId - 1)];
+        for (const InvestmentInfo& investment : entry.investments)
             addInvestment(futureId, investment.investmentId, investment);
-        }
-        investState[futureId] = {.finishNum = entry.column(2).toInt64(),
-                                 .inNum = entry.column(3).toInt64(),
-                                 .totalNum = entry.column(4).toInt64(),
-                                 .limitTime = deadline(entry.column(5))};
+        std::erase_if(InvestmentList[futureId], [&](const InvestmentInfo& held) {
+            return std::ranges::find(entry.investments, held.investmentId, &InvestmentInfo::investmentId) ==
+                   entry.investments.end();
+        });
+        investState[futureId] = {.finishNum = entry.finishNum,
+                                 .inNum = entry.inNum,
+                                 .totalNum = entry.totalNum,
+                                 .limitTime = nowSeconds() + entry.secondsToLimit};
     }
 }
 
-void ExchangeMainInfo::updata_Invest(int futureId, const Value& reply) {
+void ExchangeMainInfo::updata_Invest(int futureId, const NewInvestment& investment) {
     if (!investState.has(futureId))
         return;
-    const Value& info = reply["investmentInfo"];
-    addInvestment(futureId, reply["investmentId"].toInt64(), InvestmentInfo::init(info));
-    investState[futureId].totalNum = info["total"].toInt64();
-    investState[futureId].limitTime = deadline(info["limitTime"]);
+    addInvestment(futureId, investment.investmentId, investment.info);
+    investState[futureId].totalNum = investment.total;
+    investState[futureId].limitTime = nowSeconds() + investment.limitTime;
 }
 
-void ExchangeMainInfo::finish_Invest(int futureId, std::size_t index) {
-    if (!InvestmentList.has(futureId) || index >= InvestmentList[futureId].size())
+void ExchangeMainInfo::finish_Invest(int futureId, std::int64_t investmentId) {
+    if (!InvestmentList.has(futureId))
         return;
     auto& list = InvestmentList[futureId];
-    buy_FuturesInfos(futureId, list[index].num);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto investment = std::ranges::find(list, investmentId, &InvestmentInfo::investmentId);
+    if (investment == list.end())
+        return;
+    buy_FuturesInfos(futureId, investment->num);
+    list.erase(investment);
 }
 
-void ExchangeMainInfo::init_MsgList(const Value& reply) {
-    MsgList.clear();
-    for (const Value& entry : reply["msgs"].items()) {
-        MsgList.push_back({entry.column(1).toString(kUnknownDay)});
-        for (const Value& row : entry.column(2).items())
-            MsgList.back().FuturesMsgs.push_back(TranMsgInfo::init(row));
-    }
-}
-
-void ExchangeMainInfo::insert_NewMsg(const Value& reply) {
-    const std::string day = reply["getDay"].toString(kUnknownDay);
+void ExchangeMainInfo::insert_NewMsg(const std::string& day, const TranMsgInfo& message) {
     if (MsgList.empty() || MsgList.front().getDay != day)
         MsgList.insert(MsgList.begin(), {day});
     auto& messages = MsgList.front().FuturesMsgs;
-    messages.insert(messages.begin(), TranMsgInfo::init(reply));
+    messages.insert(messages.begin(), message);
 }
 
-void ExchangeMainInfo::updata_MsgRestartTime(const Value& reply) {
-    msgReStartTime = deadline(reply["reStartTime"]);
+void ExchangeMainInfo::updata_MsgRestartTime(std::int64_t secondsLeft) {
+    msgReStartTime = nowSeconds() + secondsLeft;
 }
 
-void ExchangeMainInfo::init_BuyList(const Value& reply) {
-    BuyListInfos.clear();
-    for (const Value& row : reply["data"].items()) {
-        TransactionInfo& order = BuyListInfos.emplace_back(TransactionInfo::init(row));
+void ExchangeMainInfo::init_BuyList(std::vector<TransactionInfo> orders) {
+    BuyListInfos = std::move(orders);
+    for (TransactionInfo& order : BuyListInfos) {
         if (const FuturesInfo* ordered = good(order.futureId))
             order.name = ordered->name;
     }
+}
+
+void ExchangeMainInfo::init_UndoList(std::vector<TransactionInfo> orders) {
+    UndoListInfos = std::move(orders);
+    for (TransactionInfo& order : UndoListInfos) {
+        const FuturesInfo* ordered = good(order.futureId);
+        order.fill_UndoListData(ordered ? ordered->name : "", order.retPrice);
+    }
+}
+
+void ExchangeMainInfo::remove_UndoList(std::int64_t id) {
+    std::erase_if(UndoListInfos, [id](const TransactionInfo& order) { return order.id == id; });
 }
 
 void ExchangeMainInfo::buy_FuturesInfos(int position, Amount num) {

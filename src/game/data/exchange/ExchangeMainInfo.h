@@ -4,6 +4,8 @@
 #include "util/Numbered.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -30,24 +32,36 @@ public:
     Numbered<std::vector<InvestmentInfo>, kFuturesGoods> InvestmentList;
     Numbered<InvestState, kFuturesGoods> investState;
     std::vector<TranMsgDay> MsgList;
-    std::int64_t msgReStartTime = 0; ///< When the daily count of intelligence starts again.
+    std::int64_t msgReStartTime = 0; ///< When intelligence can be bought again; 0 or past while it can.
+    /// The clock by which the older futures screen counts down to `msgReStartTime`.
+    ClockReading mLocalTime = ClockReading::now();
     ExchangeShopInfo ShopInfo;
     std::vector<TransactionInfo> BuyListInfos;
+    /// The open orders to sell, which may be cancelled.
+    std::vector<TransactionInfo> UndoListInfos;
+
+    /// The good at a position of the market, from 1, or null before the market has come or past its end.
+    FuturesInfo* good(int position);
+    const FuturesInfo* good(int position) const;
 
     /// Replaces the market and the holdings.
-    void init(const Value& reply);
-    /// Adds the investments that are new. One that the server no longer lists stays until it matures on the device.
-    void initInvestmentList(const Value& reply);
-    void updata_Invest(int futureId, const Value& reply);
-    /// The investment at that place of the good's list (from 0) turns into goods.
-    void finish_Invest(int futureId, std::size_t index);
+    void init(std::vector<FuturesInfo> futures) { FuturesInfos = std::move(futures); }
+    /// Adds the investments that are new, and drops those that the server no longer lists, since it has settled them.
+    /// An empty list changes nothing.
+    void initInvestmentList(const std::vector<InvestmentEntry>& entries);
+    void updata_Invest(int futureId, const NewInvestment& investment);
+    /// The investment turns into goods. Nothing happens for one that is not in the good's list.
+    void finish_Invest(int futureId, std::int64_t investmentId);
 
-    void init_MsgList(const Value& reply);
-    void insert_NewMsg(const Value& reply);
-    void updata_MsgRestartTime(const Value& reply);
+    void init_MsgList(std::vector<TranMsgDay> days) { MsgList = std::move(days); }
+    void insert_NewMsg(const std::string& day, const TranMsgInfo& message);
+    void updata_MsgRestartTime(std::int64_t secondsLeft);
 
-    void init_ExchangeShopInfo(const Value& reply) { ShopInfo = ExchangeShopInfo::init(reply); }
-    void init_BuyList(const Value& reply);
+    void init_ExchangeShopInfo(ExchangeShopInfo shop) { ShopInfo = std::move(shop); }
+    /// Names each order's good.
+    void init_BuyList(std::vector<TransactionInfo> orders);
+    void init_UndoList(std::vector<TransactionInfo> orders);
+    void remove_UndoList(std::int64_t id);
 
     void buy_FuturesInfos(int position, Amount num);
     void sell_FuturesInfos(int position, Amount num) { buy_FuturesInfos(position, -num); }
@@ -55,7 +69,6 @@ public:
     void cacheFugures(const std::vector<FuturesRow>& rows, bool add);
 
 private:
-    FuturesInfo* good(int position);
     void addInvestment(int futureId, std::int64_t investmentId, const InvestmentInfo& investment);
 };
 

@@ -7,7 +7,10 @@
 #include "util/LocalTime.h"
 #include "util/Numbered.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -38,9 +41,19 @@ void describe(ExchangeGoodsInfo& goods, const Table<Row>& table, int Row::*pic, 
 
 } // namespace
 
+ClockReading ClockReading::now() {
+    return {nowSeconds()};
+}
+
+bool ClockReading::update() {
+    const std::int64_t before = seconds;
+    seconds = nowSeconds();
+    return seconds != before;
+}
+
 FuturesInfo FuturesInfo::init(const Value& row) {
-    FuturesInfo good{.futureId = row.column(1).toInt(),
-                     .dealPrice = row.column(2).toInt64(),
+    FuturesInfo good{.futureId = row.require<int>(1),
+                     .dealPrice = row.require<Amount>(2),
                      .stock = row.column(3).toInt64(),
                      .mixed = row.column(4).toInt(),
                      .id = row.column(5).toInt64(),
@@ -56,9 +69,11 @@ std::string FuturesInfo::icon() const {
 }
 
 InvestmentInfo InvestmentInfo::init(const Value& row) {
+    const std::int64_t now = nowSeconds();
     return {.investmentId = field(row, 1, "investmentId").toInt64(),
             .num = field(row, 2, "num").toInt64(),
-            .endTime = nowSeconds() + field(row, 3, "endTime").toInt() + kMaturingMargin};
+            .endTime = now + field(row, 3, "endTime").toInt() + kMaturingMargin,
+            .mLocalTime = {now}};
 }
 
 TranMsgInfo TranMsgInfo::init(const Value& row) {
@@ -71,7 +86,45 @@ TranMsgInfo TranMsgInfo::init(const Value& row) {
 }
 
 TransactionInfo TransactionInfo::init(const Value& row) {
-    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt(), row.column(4).toInt()};
+    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64()};
+}
+
+TransactionInfo TransactionInfo::initUndo(const Value& row) {
+    TransactionInfo order = init(row);
+    order.retPrice = row.column(5).toInt64();
+    return order;
+}
+
+InvestmentEntry InvestmentEntry::read(const Value& entry) {
+    InvestmentEntry read{.finishNum = entry.column(2).toInt64(),
+                         .inNum = entry.column(3).toInt64(),
+                         .totalNum = entry.column(4).toInt64(),
+                         .secondsToLimit = entry.column(5).toInt64()};
+    for (const Value& row : entry.column(1).items())
+        read.investments.push_back(InvestmentInfo::init(row));
+    return read;
+}
+
+NewInvestment NewInvestment::read(const Value& reply) {
+    const Value& info = reply["investmentInfo"];
+    return {reply["investmentId"].toInt64(), InvestmentInfo::init(info), info["total"].toInt64(),
+            info["limitTime"].toInt64()};
+}
+
+TranMsgDay TranMsgDay::read(const Value& entry) {
+    TranMsgDay day{entry.column(1).toString("2014/01/01")};
+    for (const Value& row : entry.column(2).items())
+        day.FuturesMsgs.push_back(TranMsgInfo::init(row));
+    return day;
+}
+
+MyFuturesInfo MyFuturesInfo::init(const Value& row) {
+    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64(),
+            row.column(5).toInt64()};
+}
+
+std::string MyFuturesInfo::avgPrice() const {
+    return num > 0 ? fmt::format("{:6.2f}", static_cast<double>(totalMoney) / static_cast<double>(num)) : "";
 }
 
 ExchangeGoodsInfo ExchangeGoodsInfo::init(const Value& row) {

@@ -16,6 +16,15 @@ struct TranMsgRow;
 
 inline constexpr int kFuturesGoods = 4;
 
+/// A reading of the wall clock, which a countdown takes anew at each tick.
+struct ClockReading {
+    std::int64_t seconds = 0;
+
+    static ClockReading now();
+    /// False when the second has not changed since the last reading.
+    bool update();
+};
+
 /// One of the goods on the market, with the player's holding of it.
 struct FuturesInfo {
     int futureId = 0; ///< 1 to 4, and its position in the market's list.
@@ -37,9 +46,35 @@ struct InvestmentInfo {
     std::int64_t investmentId = 0;
     Amount num = 0; ///< The units that it yields.
     std::int64_t endTime = 0;
+    /// Its own reading of the clock, which the investment list takes anew at each tick.
+    ClockReading mLocalTime{};
 
     /// From a positional row or a keyed record.
     static InvestmentInfo init(const Value& row);
+    /// Seconds from its last reading of the clock to its end.
+    std::int64_t remaining() const { return endTime - mLocalTime.seconds; }
+};
+
+/// One good's entry of an investment list: its running investments and how investing in it stands.
+struct InvestmentEntry {
+    std::vector<InvestmentInfo> investments{};
+    Amount finishNum = 0;
+    Amount inNum = 0;
+    Amount totalNum = 0;
+    std::int64_t secondsToLimit = 0;
+
+    /// From [investments, finishNum, inNum, totalNum, secondsToLimit], the last two optional.
+    static InvestmentEntry read(const Value& entry);
+};
+
+/// An investment just made, from the keyed record of the reply.
+struct NewInvestment {
+    std::int64_t investmentId = 0;
+    InvestmentInfo info;
+    Amount total = 0;
+    std::int64_t limitTime = 0; ///< Seconds until investing in the good opens again.
+
+    static NewInvestment read(const Value& reply);
 };
 
 /// How investing in one good stands.
@@ -64,6 +99,9 @@ struct TranMsgInfo {
 struct TranMsgDay {
     std::string getDay;
     std::vector<TranMsgInfo> FuturesMsgs{};
+
+    /// From [day, message rows].
+    static TranMsgDay read(const Value& entry);
 };
 
 /// An open order.
@@ -73,9 +111,43 @@ struct TransactionInfo {
     Amount price = 0;
     Amount num = 0;
     std::string name{};
+    /// For an order to sell: what it settles at.
+    Amount retPrice = 0;
 
     static TransactionInfo init(const Value& row);
+    /// An order to sell, [id, futureId, price, num, retPrice].
+    static TransactionInfo initUndo(const Value& row);
     Amount sumPrice() const { return price * num; }
+    void fill_UndoListData(std::string goodName, Amount settlement) {
+        name = std::move(goodName);
+        retPrice = settlement;
+    }
+};
+
+/// A player's position in one good.
+struct MyFuturesInfo {
+    std::int64_t id = 0;
+    int futureId = 0;
+    Amount num = 0;
+    Amount entrustNum = 0;
+    Amount totalMoney = 0;
+
+    /// From [id, futureId, num, entrustNum, totalMoney].
+    static MyFuturesInfo init(const Value& row);
+    /// The average cost, "%6.2f"; empty while nothing is held.
+    std::string avgPrice() const;
+};
+
+/// A good's prices over time, as the trend chart shows them.
+struct TrendInfo {
+    std::string name;
+    Amount retPrice = 0;
+    Amount tranNum = 0;
+    std::optional<MyFuturesInfo> myFuture{};
+    Amount upDown = 0;
+    Amount startPrice = 0;
+    /// The oldest first.
+    std::vector<Amount> trendVal{};
 };
 
 enum class ExchangeGoodsType { Card = 1, CardFragment = 2, Equipment = 3, Prop = 4, EquipmentFragment = 5 };

@@ -91,13 +91,15 @@ struct FuturesGoodsRow {
     void columns(auto& column) { column("sysId", sysId)("name", name)("pic", pic)("remark", remark); }
 };
 
-/// A piece of market intelligence.
+/// A piece of market intelligence, which never names its good.
 struct TranMsgRow {
     int sysId = 0;
     std::string details;
+    /// Which way it says that the good's price will go after the next hour: 1 up, -1 down, 0 neither.
+    int trend = 0;
 
     static constexpr auto table = "tbl_b_tran_msg";
-    void columns(auto& column) { column("sysId", sysId)("details", details); }
+    void columns(auto& column) { column("sysId", sysId)("details", details)("trend", trend); }
 };
 
 } // namespace qm

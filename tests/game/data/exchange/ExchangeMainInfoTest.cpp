@@ -9,6 +9,14 @@
 namespace qm {
 namespace {
 
+std::vector<InvestmentEntry> entries(std::string_view json) {
+    std::vector<InvestmentEntry> read;
+    const Value list = Value::parse(json);
+    for (const Value& entry : list.items())
+        read.push_back(InvestmentEntry::read(entry));
+    return read;
+}
+
 class ExchangeMainInfoTest : public ::testing::Test {
 protected:
     void goTo(int hour, int minute, int second) {
@@ -21,22 +29,35 @@ protected:
     ExchangeMainInfo exchange;
 };
 
-TEST_F(ExchangeMainInfoTest, AnInvestmentIsHeldOnceAndMaturesPastMidnight) {
+TEST_F(ExchangeMainInfoTest, AnInvestmentIsHeldOnceUntilTheServerSettlesIt) {
     goTo(23, 30, 0);
     exchange.FuturesInfos = {{.futureId = 1}, {.futureId = 2, .num = 3}};
-    exchange.initInvestmentList(Value::parse(R"({"investmentList": [[[]], [[[7,20,3600]],1,20,40,60]]})"));
-    exchange.initInvestmentList(Value::parse(R"({"investmentList": [[[]], [[[7,20,9], [8,5,9]],1,25]]})"));
-    exchange.initInvestmentList(Value::object());
+    exchange.initInvestmentList(entries(R"([[[]], [[[7,20,3600]],1,20,40,60]])"));
+    exchange.initInvestmentList(entries(R"([[[]], [[[7,20,9], [8,5,9]],1,25]])"));
+    exchange.initInvestmentList({});
     ASSERT_EQ(exchange.InvestmentList[2].size(), 2u);
+    EXPECT_EQ(exchange.InvestmentList[2][1].investmentId, 7);
     EXPECT_EQ(exchange.investState[2].inNum, 25);
+    // Deadlines are read on the wall clock, so one past midnight is no trouble.
+    EXPECT_EQ(exchange.InvestmentList[2][1].endTime, nowSeconds() + 3605);
 
-    const std::int64_t due = exchange.InvestmentList[2][1].endTime;
-    goTo(0, 30, 5);
-    EXPECT_EQ(due, nowSeconds());
-    exchange.finish_Invest(2, 1);
-    exchange.finish_Invest(2, 1);
-    EXPECT_EQ(exchange.FuturesInfos[1].num, 23);
-    EXPECT_EQ(exchange.InvestmentList[2].at(0).investmentId, 8);
+    // Settled on the server, it is no longer listed, and must not mature here as well.
+    exchange.initInvestmentList(entries(R"([[[]], [[[8,5,9]],0,5]])"));
+    ASSERT_EQ(exchange.InvestmentList[2].size(), 1u);
+    exchange.finish_Invest(2, 7);
+    exchange.finish_Invest(2, 8);
+    exchange.finish_Invest(2, 8);
+    EXPECT_EQ(exchange.FuturesInfos[1].num, 8);
+    EXPECT_TRUE(exchange.InvestmentList[2].empty());
+}
+
+TEST_F(ExchangeMainInfoTest, AGoodIsFoundOnlyAtAPositionThatTheMarketHas) {
+    EXPECT_EQ(exchange.good(1), nullptr);
+    exchange.FuturesInfos = {{.futureId = 1}, {.futureId = 2}};
+    EXPECT_EQ(exchange.good(2)->futureId, 2);
+    EXPECT_EQ(exchange.good(0), nullptr);
+    EXPECT_EQ(exchange.good(3), nullptr);
+    EXPECT_EQ((MyFuturesInfo{.num = 4, .totalMoney = 50}.avgPrice()), " 12.50");
 }
 
 TEST_F(ExchangeMainInfoTest, TheShopCountsDownToItsNextRefreshHour) {
@@ -50,9 +71,9 @@ TEST_F(ExchangeMainInfoTest, TheShopCountsDownToItsNextRefreshHour) {
 }
 
 TEST_F(ExchangeMainInfoTest, NewIntelligenceGoesInFrontUnderItsDay) {
-    exchange.init_MsgList(Value::parse(R"({"msgs": [["05/01", [[1,4,"09:00"]]]]})"));
-    exchange.insert_NewMsg({{"getDay", "05/01"}, {"msgId", 5}});
-    exchange.insert_NewMsg({{"getDay", "05/02"}, {"msgId", 6}});
+    exchange.init_MsgList({TranMsgDay::read(Value::parse(R"(["05/01", [[1,4,"09:00"]]])"))});
+    exchange.insert_NewMsg("05/01", TranMsgInfo::init({{"msgId", 5}}));
+    exchange.insert_NewMsg("05/02", TranMsgInfo::init({{"msgId", 6}}));
     ASSERT_EQ(exchange.MsgList.size(), 2u);
     EXPECT_EQ(exchange.MsgList[0].FuturesMsgs.at(0).msgId, 6);
     EXPECT_EQ(exchange.MsgList[1].FuturesMsgs.at(0).msgId, 5);

@@ -10,6 +10,7 @@
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/item/PriceItem.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/layer/ShortageDialogs.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
 #include "managers/NativeDbManager.h"
@@ -295,14 +296,11 @@ bool LotteryMainUILayer::check_Fee(SpinType type) {
 }
 
 void LotteryMainUILayer::show_NeedGoldDialog() {
-    add<CommonConfirmLayer>().init("金币不足，是否使用炼金术获得金币？",
-                                   [] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold); },
-                                   {.type = ConfirmType::OkCancel, .maskClose = true});
+    ui::offerGoldHand(*this);
 }
 
 void LotteryMainUILayer::show_NeedMoneyDialog() {
-    add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"), [] { rootContainer().fun_Show("Gold"); },
-                                   {.type = ConfirmType::OkCancel, .maskClose = true});
+    ui::offerTopUp(*this);
 }
 
 void LotteryMainUILayer::run_Slot(int reelCount) {

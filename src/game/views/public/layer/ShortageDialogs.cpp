@@ -1,0 +1,23 @@
+#include "game/views/public/layer/ShortageDialogs.h"
+
+#include "base/BaseLogic.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
+#include "managers/constants/Logic.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+namespace qm::ui {
+
+CommonConfirmLayer& offerTopUp(Node& screen) {
+    return screen.add<CommonConfirmLayer>().init(zq::text("bug.energy.enough"),
+                                                 [] { rootContainer().fun_Show("Gold"); },
+                                                 {.type = ConfirmType::OkCancel, .maskClose = true});
+}
+
+CommonConfirmLayer& offerGoldHand(Node& screen) {
+    return screen.add<CommonConfirmLayer>().init("金币不足，是否使用炼金术获得金币？",
+                                                 [] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold); },
+                                                 {.type = ConfirmType::OkCancel, .maskClose = true});
+}
+
+} // namespace qm::ui

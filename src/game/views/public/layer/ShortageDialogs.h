@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qm {
+class CommonConfirmLayer;
+class Node;
+} // namespace qm
+
+/// What a screen offers when a balance falls short: a confirm that leads where more of it is to be had.
+namespace qm::ui {
+
+/// Premium money: the top-up screen.
+CommonConfirmLayer& offerTopUp(Node& screen);
+/// Coins: the gold hand.
+CommonConfirmLayer& offerGoldHand(Node& screen);
+
+} // namespace qm::ui

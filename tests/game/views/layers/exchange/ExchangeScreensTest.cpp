@@ -1,0 +1,138 @@
+#include "base/BaseLayer.h"
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/exchange/ExchangeMainInfo.h"
+#include "game/logic/ExchangeLogic.h"
+#include "game/views/layers/exchange/ExchangeDuelLayer.h"
+#include "game/views/layers/exchange/ExchangeEnterSelectLayer.h"
+#include "game/views/layers/exchange/dialog/CancellationDialogLayer.h"
+#include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
+#include "game/views/layers/exchange/dialog/TradeDialogLayer.h"
+#include "game/views/layers/exchange/dialog/TrendDialogLayer.h"
+#include "game/views/layers/exchange/item/TrendLineLayer.h"
+#include "managers/GameManager.h"
+#include "managers/LogicSystemManager.h"
+#include "tests/support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(TrendLine, PlotsPricesOverSlotsFromTheLowest) {
+    struct Case {
+        std::vector<Amount> prices;
+        std::vector<Vec2> points;
+        int min;
+        int max;
+    };
+    const Case cases[] = {
+        {{100, 105, 103}, {{89, 0}, {178, 60}, {267, 36}}, 1, 2},
+        {{50, 80, 20, 20, 80, 40},
+         {{445.0 / 6, 60}, {890.0 / 6, 120}, {1335.0 / 6, 0}, {1780.0 / 6, 0}, {2225.0 / 6, 120}, {445, 40}},
+         3,
+         5},
+        {{30, 30, 30}, {{89, 0}, {178, 0}, {267, 0}}, 1, 3},
+        // Equal prices below 10 have no range: the line lies flat.
+        {{4, 4}, {{89, 0}, {178, 0}}, 1, 2},
+        {{10}, {{89, 0}}, 1, 1},
+        {{}, {}, 0, 0},
+    };
+    for (const Case& each : cases) {
+        const TrendLineLayer::Plot plot = TrendLineLayer::calculate(each.prices);
+        ASSERT_EQ(plot.points.size(), each.points.size());
+        for (std::size_t place = 0; place < each.points.size(); ++place) {
+            EXPECT_NEAR(plot.points[place].x, each.points[place].x, 1e-9) << place;
+            EXPECT_NEAR(plot.points[place].y, each.points[place].y, 1e-9) << place;
+        }
+        EXPECT_EQ(plot.min, each.min);
+        EXPECT_EQ(plot.max, each.max);
+    }
+}
+
+TEST(TradingPanel, ACountBoxTakesWholeNumbersUpToTheMost) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"100000", "100000"}, {"100001", "99999"}, {"-5", "0"}, {"abc", "0"}, {"2.5", "2.5"}, {"0", "0"}};
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(ExchangeDuelLayer::clampedText(typed), shown) << typed;
+}
+
+class ExchangeScreens : public GameTest {
+protected:
+    ExchangeScreens() {
+        enterAs("veteran");
+        play("open Exchange");
+    }
+
+    Node& screen() { return *logic<ExchangeLogic>().layer; }
+};
+
+TEST_F(ExchangeScreens, TheChartDrawsAFlatRangeAndTellsTheTutorialWhenClosed) {
+    play("expect screen ExchangeUI");
+    TrendInfo trend{.name = "谷物", .retPrice = 4, .tranNum = 12, .trendVal = {4, 4, 4}};
+    screen().add<TrendDialogLayer>(trend).setZOrder(40);
+    play("expect text 谷物走势图");
+    play("expect text 平均成本:");
+    play("expect text --");
+    play("shot exchange-chart-flat");
+    play("tap 40 300");
+    play("expect no text 谷物走势图");
+    trend.myFuture = MyFuturesInfo{.num = 4, .totalMoney = 50};
+    trend.trendVal = {100, 105, 103};
+    screen().add<TrendDialogLayer>(trend).setZOrder(40);
+    play("expect text 12.50");
+    play("expect text 105");
+    play("shot exchange-chart");
+}
+
+TEST_F(ExchangeScreens, TheOfferPricesByTheCountAndChecksCoins) {
+    play("expect screen ExchangeUI");
+    EXPECT_EQ(ExchangeTrendMsgLayer::price(), 2000);
+    userInfo().gold = 1999;
+    screen().add<ExchangeTrendMsgLayer>().setZOrder(40);
+    play("tap text 打探");
+    play("expect text 黄金不足");
+}
+
+TEST_F(ExchangeScreens, TheInvestDialogHoldsACountToWhatTheLimitLeaves) {
+    play("expect screen ExchangeUI");
+    player().ExchangeMainInfo->investState[1].totalNum = 45;
+    screen().add<InvestDialogLayer>().setZOrder(40);
+    play("expect text 一个需要");
+    play("tap widget EditBox");
+    play("type 9");
+    play("key enter");
+    play("expect text 5");
+    play("shot exchange-older-invest-dialog");
+    play("tap text 投资 near 取消");
+    play("expect account money=4990");
+}
+
+TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheChosenOne) {
+    play("expect screen ExchangeUI");
+    ExchangeMainInfo& exchange = *player().ExchangeMainInfo;
+    std::vector<TransactionInfo> orders;
+    const Value rows = Value::parse("[[11,1,30,5,29], [12,3,15,8,14], [13,2,50,1,49]]");
+    for (const Value& row : rows.items())
+        orders.push_back(TransactionInfo::initUndo(row));
+    exchange.init_UndoList(orders);
+    screen().add<CancellationDialogLayer>().setZOrder(40);
+    play("expect text 羊毛");
+    play("shot exchange-cancellation");
+    EXPECT_EQ(logic<ExchangeLogic>().selectedIndex_Cancellation, 1);
+    play("tap text 铁矿");
+    EXPECT_EQ(logic<ExchangeLogic>().selectedIndex_Cancellation, 3);
+    // The practice server deals every order at once, so it has none to cancel.
+    play("tap text 撤单");
+    play("expect text 撤单失败！物品已经售出");
+}
+
+TEST_F(ExchangeScreens, TheEntryOverlayLeadsToTheOlderScreens) {
+    play("expect screen ExchangeUI");
+    screen().add<ExchangeEnterSelectLayer>().setZOrder(40);
+    play("tap picture exchange_ui/invested_btn.png");
+    play("expect screen Investment");
+}
+
+} // namespace
+} // namespace qm
