@@ -7,6 +7,7 @@
 #include "game/views/layers/ladder/LadderItem.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/PlayerLineUp.h"
+#include "game/views/layers/ladder/RewardSummry.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 #include "game/views/public/node/CardSprite.h"

@@ -1,68 +1,22 @@
 #include "game/views/layers/ladder/PlayerLineUp.h"
 
-#include "game/data/tables/StaticData.h"
 #include "game/views/layers/ladder/LadderItem.h"
-#include "game/views/public/layer/DialogParts.h"
-#include "game/views/public/layer/TableScrollLayer.h"
+#include "game/views/layers/ladder/LadderWindow.h"
 #include "game/views/public/node/CardSprite.h"
 #include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "util/ui/Factories.h"
-
-#include <algorithm>
 
 namespace qm {
 namespace {
 
-constexpr Size kWindow{640, 440};
 constexpr double kCardPitch = 90;
-constexpr double kRowPitch = 48;
-constexpr int kLadderBag = 3;
-
-/// The coins and premium money of a ladder's gift bag; none when there is no such bag.
-void addAmounts(Node& parent, const GiftBagRow* bag, Vec2 at) {
-    if (!bag || bag->type != kLadderBag)
-        return;
-    ui::createSprite({.pic = "ladder_ui/coin.png", .pos = at, .parent = &parent});
-    ui::createLabel({.txt = bag->gold,
-                     .size = 20,
-                     .color = COLOR::FONT1,
-                     .anchor = Anchor::left,
-                     .pos = at + Vec2{20, 0},
-                     .parent = &parent});
-    ui::createSprite({.pic = "ladder_ui/gold.png", .pos = at + Vec2{110, 0}, .parent = &parent});
-    ui::createLabel({.txt = bag->money,
-                     .size = 20,
-                     .color = COLOR::FONT1,
-                     .anchor = Anchor::left,
-                     .pos = at + Vec2{130, 0},
-                     .parent = &parent});
-}
 
 } // namespace
-
-Node& addLadderWindow(Layer& panel, std::string_view titleKey) {
-    ui::addCover(panel, [&panel] {
-        playEffect(Effect::CloseButton);
-        panel.removeFromParent();
-    });
-    Node& window = ui::createNineSlice(
-        {.pic = ui::kWindowPicture, .size = kWindow, .pos = kDesignSize.center(), .parent = &panel});
-    // Taps on the window stay there; those beside it reach the cover, which closes the panel.
-    window.listenTouches({.began = [&window](const Touch& touch) { return window.containsWorldPoint(touch.location); },
-                          .swallow = true});
-    ui::createLabel({.language = titleKey,
-                     .size = 28,
-                     .color = COLOR::FONT4,
-                     .pos = {kWindow.width / 2, kWindow.height - 36},
-                     .parent = &window});
-    return window;
-}
 
 PlayerLineUp::PlayerLineUp(const LadderEnemyInfo& rival) {
     Node& window = addLadderWindow(*this, "ladder.playerlineup");
     const LadderDetail detail = rival.detail.value_or(LadderDetail{});
-    double x = kWindow.width / 2 - kCardPitch * (static_cast<double>(detail.lineup.size()) - 1) / 2;
+    double x = kLadderWindow.width / 2 - kCardPitch * (static_cast<double>(detail.lineup.size()) - 1) / 2;
     for (const LadderLineupCard& card : detail.lineup) {
         auto& figure = window.addAt<CardSprite>({x, 300});
         figure.initCard(card.cardType, card.image);
@@ -105,96 +59,6 @@ PlayerLineUp::PlayerLineUp(const LadderEnemyInfo& rival) {
     };
     line("ladder_company_name", detail.companyName, "empty.comany", 170);
     line("ladder_membaer_sign", detail.sign, "empty.sign", 130);
-}
-
-RewardSummry::RewardSummry() {
-    Node& window = addLadderWindow(*this, "ladder.rewardsummry_title");
-    addOwnRank(window);
-    addRules(window);
-    addBands(window);
-}
-
-void RewardSummry::addOwnRank(Node& window) {
-    const int rank = ladderInfo().ladderRank;
-    const LadderRewardRow* own = nullptr;
-    for (const LadderRewardRow& band : staticData().LadderRewardData) {
-        if (band.sysId <= rank && rank <= band.nextRank)
-            own = &band;
-    }
-    ui::createRichText({.txt = ui::textOf("ladder.reward.self.rank", rank),
-                        .size = 20,
-                        .anchor = Anchor::left,
-                        .pos = {40, 360},
-                        .parent = &window});
-    addAmounts(window, own ? staticData().GiftBagData.find(own->reward) : nullptr, {340, 360});
-    ui::createLabel({.language = "ladder.reward.self.history.rank",
-                     .size = 20,
-                     .color = COLOR::FONT1,
-                     .anchor = Anchor::left,
-                     .pos = {40, 326},
-                     .parent = &window});
-    ui::createLabelBMFont({.font = "fonts/power_num.fnt",
-                           .txt = ladderInfo().historyRank,
-                           .anchor = Anchor::left,
-                           .pos = {220, 326},
-                           .scale = 0.6,
-                           .parent = &window});
-}
-
-void RewardSummry::addRules(Node& window) {
-    ui::createLabel({.language = "ladder.reward.rule",
-                     .size = 22,
-                     .color = COLOR::FONT4,
-                     .anchor = Anchor::left,
-                     .pos = {40, 290},
-                     .parent = &window});
-    ui::createLabel({.language = "ladder.reward.content",
-                     .size = 18,
-                     .color = COLOR::FONT1,
-                     .dimensions = {kWindow.width - 80, 0},
-                     .anchor = Anchor::topLeft,
-                     .pos = {40, 276},
-                     .parent = &window});
-}
-
-void RewardSummry::addBands(Node& window) {
-    ui::createLabel({.language = "ladder.reward.rank.rule",
-                     .size = 22,
-                     .color = COLOR::FONT4,
-                     .anchor = Anchor::left,
-                     .pos = {40, 218},
-                     .parent = &window});
-    ui::createLabel({.language = "ladder.reward.rank.reward",
-                     .size = 18,
-                     .color = COLOR::FONT1,
-                     .anchor = Anchor::left,
-                     .pos = {200, 218},
-                     .parent = &window});
-    ui::createLabel({.language = "ladder.rewardsummry_condition",
-                     .size = 18,
-                     .color = COLOR::FONT5,
-                     .pos = {140, 186},
-                     .parent = &window});
-    ui::createLabel({.language = "ladder.rewardsummry_detail",
-                     .size = 18,
-                     .color = COLOR::FONT5,
-                     .pos = {420, 186},
-                     .parent = &window});
-
-    std::vector<const LadderRewardRow*> bands;
-    for (const LadderRewardRow& band : staticData().LadderRewardData)
-        bands.push_back(&band);
-    std::ranges::stable_sort(bands, {}, &LadderRewardRow::sysId);
-    const Size view{kWindow.width - 64, 150};
-    auto& list = window.addAt<TableScrollLayer>({32, 24}, view, true);
-    list.setItemSize({view.width, kRowPitch});
-    for (const LadderRewardRow* band : bands) {
-        // A row stands around the middle of its cell.
-        Node& row = list.pushItem<Node>();
-        ui::createLabel({.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {-180, 0}, .parent = &row});
-        addAmounts(row, staticData().GiftBagData.find(band->reward), {40, 0});
-    }
-    list.refreshPosition();
 }
 
 } // namespace qm

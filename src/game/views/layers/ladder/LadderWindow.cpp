@@ -1,0 +1,27 @@
+#include "game/views/layers/ladder/LadderWindow.h"
+
+#include "game/views/public/layer/DialogParts.h"
+#include "managers/AudioManager.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+
+Node& addLadderWindow(Layer& panel, std::string_view titleKey) {
+    ui::addCover(panel, [&panel] {
+        playEffect(Effect::CloseButton);
+        panel.removeFromParent();
+    });
+    Node& window = ui::createNineSlice(
+        {.pic = ui::kWindowPicture, .size = kLadderWindow, .pos = kDesignSize.center(), .parent = &panel});
+    // Taps on the window stay there; those beside it reach the cover, which closes the panel.
+    window.listenTouches({.began = [&window](const Touch& touch) { return window.containsWorldPoint(touch.location); },
+                          .swallow = true});
+    ui::createLabel({.language = titleKey,
+                     .size = 28,
+                     .color = COLOR::FONT4,
+                     .pos = {kLadderWindow.width / 2, kLadderWindow.height - 36},
+                     .parent = &window});
+    return window;
+}
+
+} // namespace qm
