@@ -8,6 +8,7 @@ void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addFragmentModule(Modules& modules);
+void addFriendModule(Modules& modules);
 void addCombatModule(Modules& modules);
 void addGoldHandModule(Modules& modules);
 void addHomeModule(Modules& modules);
@@ -29,6 +30,7 @@ void addAllModules(Modules& modules) {
     addCardModule(modules);
     addEquipmentModule(modules);
     addFragmentModule(modules);
+    addFriendModule(modules);
     addCombatModule(modules);
     addGoldHandModule(modules);
     addHomeModule(modules);
