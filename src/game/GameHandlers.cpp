@@ -4,6 +4,7 @@
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
+#include "game/nethandle/FriendNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LadderNetHandle.h"
@@ -53,6 +54,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ShakeNetHandle>();
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
+    handlers.add<FriendNetHandle>();
 }
 
 } // namespace qm
