@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qm::server {
@@ -56,6 +57,11 @@ struct FriendGifts {
 int wishOf(Player player);
 /// Whether a prop is one that players may wish for.
 bool isWishable(const StaticData& data, int propsId);
+/// When the player was last seen, as the lists show it.
+std::string lastSeenOf(Player other);
+/// The named detail of a player, as the friend screen shows him: `memberId vipLevel companyName signature cardId
+/// cardLevel cardExp equip skill star needGiftId`.
+Value friendDetailOf(Player other);
 /// Files the gift for the addressee and tells him, if he is connected.
 void fileFriendGift(Player from, Player to, int propsId);
 /// Makes the two friends, or removes the friendship on both sides.

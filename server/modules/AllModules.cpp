@@ -16,6 +16,7 @@ void addLadderModule(Modules& modules);
 void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
 void addLoginModule(Modules& modules);
+void addMessageModule(Modules& modules);
 void addLotteryModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
@@ -39,6 +40,7 @@ void addAllModules(Modules& modules) {
     addLineupModule(modules);
     addLogModule(modules);
     addLoginModule(modules);
+    addMessageModule(modules);
     addLotteryModule(modules);
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);

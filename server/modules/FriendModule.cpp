@@ -1,10 +1,8 @@
 #include "server/Town.h"
 #include "server/core/Modules.h"
-#include "server/ledger/Company.h"
 #include "server/ledger/Friends.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"
-#include "util/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,18 +25,6 @@ bool isFull(Player player) {
     return std::ssize(player.state<Friends>().friends) >= limitOf(player);
 }
 
-std::string lastSeen(Player other) {
-    const std::int64_t seconds = other.world().now - other.account().lastLogin;
-    // The town's players never log in: they are about all day.
-    if (other.account().lastLogin == 0)
-        return "今天";
-    if (seconds < 3600)
-        return "刚刚";
-    if (seconds < 86400)
-        return std::to_string(seconds / 3600) + "小时前";
-    return std::to_string(std::min<std::int64_t>(seconds / 86400, 30)) + "天前";
-}
-
 /// [memberId, "cardType,pic", name, level, online, lastTime, gaveTime, hasSend, teamCombat, timeSec, vipLevel]
 Value rowOf(Player self, Player other) {
     const Account& account = other.account();
@@ -47,8 +33,8 @@ Value rowOf(Player self, Player other) {
     // Those who are online come first in the order of their time, then the most recently seen.
     const std::int64_t timeSec = online ? self.world().now : account.lastLogin;
     return Value::row(account.memberId, account.picTag, account.nickname, account.level, online ? 1 : 0,
-                      lastSeen(other), account.lastLogin, gifted ? 1 : 0, combatOf(self.world().data, defenceOf(other)),
-                      timeSec, account.vipLevel);
+                      lastSeenOf(other), account.lastLogin, gifted ? 1 : 0,
+                      combatOf(self.world().data, defenceOf(other)), timeSec, account.vipLevel);
 }
 
 Value rowsOf(Player self, const std::vector<int>& ids) {
@@ -58,27 +44,6 @@ Value rowsOf(Player self, const std::vector<int>& ids) {
             rows.push(rowOf(self, *other));
     }
     return rows;
-}
-
-/// The named detail of a player, as the friend screen and the mailbox show him.
-Value detailOf(Player other) {
-    const Account& account = other.account();
-    Value detail{{"memberId", account.memberId},
-                 {"vipLevel", account.vipLevel},
-                 {"companyName", companyNameOf(other)},
-                 {"signature", account.sign},
-                 {"needGiftId", wishOf(other)}};
-    const auto leader = other.cards().owned.find(account.leader);
-    const OwnedCard* card = leader != other.cards().owned.end() ? &leader->second
-                            : other.cards().owned.empty()       ? nullptr
-                                                                : &other.cards().owned.begin()->second;
-    detail.set("cardId", card ? card->cardId : 0);
-    detail.set("cardLevel", card ? card->level : 1);
-    detail.set("cardExp", card ? card->exp : 0);
-    detail.set("equip", card ? card->propParseReverse() : "0,0,0,0,0,0");
-    detail.set("skill", card ? join(card->skill.items) : "");
-    detail.set("star", card ? card->star : 1);
-    return detail;
 }
 
 /// Players near the player's level who are neither he nor his friends, nor asked by him already; the nearest first.
@@ -123,7 +88,7 @@ Value list(Request& request) {
     case FriendList: {
         if (!friends.friends.empty()) {
             Value reply = listReply(request, type, FriendList, rowsOf(player, friends.friends));
-            reply.set("friendPlayer", detailOf(Player(request, friends.friends.front())));
+            reply.set("friendPlayer", friendDetailOf(Player(request, friends.friends.front())));
             return reply;
         }
         if (!friends.requests.empty())
@@ -150,7 +115,7 @@ Value detial(Request& request) {
     const Player player = request.player();
     const std::optional<Player> other = findPlayer(player, request.integer("friendId", 1));
     require(other.has_value(), "找不到这位玩家");
-    return {{"friendPlayer", detailOf(*other)}};
+    return {{"friendPlayer", friendDetailOf(*other)}};
 }
 
 Value add(Request& request) {
