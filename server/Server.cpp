@@ -44,9 +44,14 @@ struct Clock {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-/// The luck of one act at one step: the same on every run.
-std::uint64_t seedOf(const Value& town, std::int64_t step, int zone, int act) {
-    std::seed_seq sequence{town["seed"].toInt(), static_cast<int>(step), static_cast<int>(step >> 32), zone, act};
+/// The luck of one act at one step: the same on every run. It comes from the act's name, so that a new act changes
+/// no other's.
+std::uint64_t seedOf(const Value& town, std::int64_t step, int zone, std::string_view act) {
+    std::uint32_t name = 2166136261U;
+    for (const char c : act)
+        name = (name ^ static_cast<unsigned char>(c)) * 16777619U;
+    std::seed_seq sequence{town["seed"].toInt(), static_cast<int>(step), static_cast<int>(step >> 32), zone,
+                           static_cast<int>(name)};
     std::array<std::uint32_t, 2> words{};
     sequence.generate(words.begin(), words.end());
     return std::uint64_t{words[0]} << 32 | words[1];
@@ -160,9 +165,8 @@ void Server::runStep(std::int64_t step, std::int64_t seconds) {
     int zone = 0;
     for (const Value& entry : content_.settings["zones"].items()) {
         ++zone;
-        int act = 0;
         for (const auto& [name, how] : town["acts"].members()) {
-            Dice dice(seedOf(town, step, zone, ++act));
+            Dice dice(seedOf(town, step, zone, name));
             if (!dice.chance(how["perDay"].toDouble() * static_cast<double>(seconds) / kSecondsPerDay))
                 continue;
             Town actors(*this, entry["tag"].toString(), dice);

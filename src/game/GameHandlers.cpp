@@ -5,6 +5,7 @@
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
+#include "game/nethandle/FriendNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LadderNetHandle.h"
@@ -55,6 +56,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();
+    handlers.add<FriendNetHandle>();
 }
 
 } // namespace qm

@@ -21,6 +21,7 @@ struct PlayerRecords {
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
     Record<struct MidasMainInfo> MidasMainInfo;
+    Record<struct FriendMainInfo> FriendMainInfo;
     Record<struct MessageMainInfo> MessageMainInfo;
     Record<struct LadderMainInfo> LadderMainInfo;
     Record<struct RankingMainInfo> RankingMainInfo;

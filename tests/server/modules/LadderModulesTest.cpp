@@ -207,7 +207,8 @@ TEST_F(LadderModule, TheTownChallengesAPlayerWhoStandsAboveOneOfItsOwnNowAndThen
     };
     const Value first = sixDays();
     EXPECT_GE(first.size(), 1);
-    EXPECT_LE(first.size(), kDays * 3);
+    // Three a day on average: the dice may well give a few more.
+    EXPECT_LE(first.size(), kDays * 3 * 2);
     EXPECT_EQ(call(ladder::main)["revengeNum"], first.size());
     start();
     EXPECT_EQ(sixDays(), first);

@@ -1,0 +1,76 @@
+#include "game/nethandle/FriendNetHandle.h"
+
+#include "game/data/UserInfo.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
+
+#include <algorithm>
+
+namespace qm {
+
+FriendAddReply FriendAddReply::read(const Value& reply) {
+    const int status = reply.require<int>("status");
+    return {status,
+            status == 1 || status == 2 ? std::vector<FriendInfo>{} : readFriendRows(reply.requireList("addList"))};
+}
+
+FriendOperateReply FriendOperateReply::read(const Value& reply) {
+    FriendOperateReply operate{.status = reply.require<int>("status"),
+                               .fullNum = reply.maybe<int>("fullNum").value_or(0),
+                               .reqList = readFriendRows(reply.requireList("reqList"))};
+    for (const Value& id : reply.requireList("successIdList").items())
+        operate.successIdList.push_back(id.get<int>() ? *id.get<int>() : throw ValueError("malformed member id"));
+    return operate;
+}
+
+std::optional<Reply> FriendNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    if (action == NetModule::friend_::detial) {
+        const int memberId = fields.maybe<int>("friendId").value_or(0);
+        if (friendInfo().existFriendDetail(memberId))
+            return Reply::of(FriendDetailReply{memberId});
+    }
+    return std::nullopt;
+}
+
+void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    FriendMainInfo& friends = friendInfo();
+    if (action == NetModule::friend_::list_back) {
+        friends.init(reply.as<FriendListReply>());
+    } else if (action == NetModule::friend_::detial_back) {
+        if (const auto& detail = reply.as<FriendDetailReply>().detail)
+            friends.initFriendDetail(*detail);
+    } else if (action == NetModule::friend_::add_back) {
+        const FriendAddReply& added = reply.as<FriendAddReply>();
+        // The player's own wish and request flag are not part of this reply, and stay as they were.
+        if (added.status != 1 && added.status != 2)
+            friends.setList(FriendListType::Recommended, added.addList);
+        ui::pop::show(zq::text(added.status == 1   ? "friend_add_to_much"
+                               : added.status == 2 ? "friend_already_exist"
+                                                   : "friend_add_success"));
+    } else if (action == NetModule::friend_::operate_back) {
+        const FriendOperateReply& operate = reply.as<FriendOperateReply>();
+        if (reply.request().maybe<int>("operateType").value_or(0) == 2) {
+            for (const int memberId : operate.successIdList) {
+                const auto asked = std::ranges::find(friends.QuestFriends, memberId, &FriendInfo::memberId);
+                if (asked != friends.QuestFriends.end())
+                    friends.addFriend(*asked);
+            }
+        }
+        friends.setList(FriendListType::Requests, operate.reqList);
+        if (operate.reqList.empty())
+            friends.hasNewRequest = 0;
+    } else if (action == NetModule::friend_::delete_back) {
+        friends.removeFriend(reply.request().maybe<int>("friendIds").value_or(0));
+    } else if (action == NetModule::friend_::sendgifts_back) {
+        const FriendGiftReply& gift = reply.as<FriendGiftReply>();
+        ++friends.helpNum;
+        if (FriendInfo* given = friends.getFriendDetail(reply.request().maybe<int>("friendIds").value_or(0)))
+            given->hasSend = 1;
+        if (gift.ret == 1) {
+            userInfo().energy = gift.energy.value_or(userInfo().energy);
+            userInfo().energyTime = gift.energyTime.value_or(userInfo().energyTime);
+        }
+    }
+}
+
+} // namespace qm

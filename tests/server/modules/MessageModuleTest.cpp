@@ -1,0 +1,97 @@
+#include "server/ledger/Friends.h"
+#include "server/ledger/Post.h"
+#include "tests/support/ServerTest.h"
+
+namespace qm::server {
+namespace {
+
+namespace message = NetModule::message;
+
+class MessageModule : public ServerTest {
+protected:
+    int memberIdOf(std::string_view player) { return logIn(player)["account"]["memberId"].toInt(); }
+
+    /// The veteran and the rookie are friends, and the veteran gave the rookie his wish.
+    void aGiftForTheRookie() {
+        rookie = memberIdOf("rookie");
+        veteran = memberIdOf("veteran");
+        withPlayer([&](Player player) { befriend(player, Player(player.world(), rookie)); });
+        call(NetModule::friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 0}});
+    }
+
+    int rookie = 0;
+    int veteran = 0;
+};
+
+TEST_F(MessageModule, AFriendsGiftIsCountedListedCollectedAndGivenBackOnce) {
+    aGiftForTheRookie();
+    logIn("rookie");
+    withPlayer([](Player player) { player.account().energy = 5; });
+    const int held = [&] {
+        int count = 0;
+        withPlayer([&](Player player) { count = player.bag().of(Bag::Shelf::Props, 1061).num; });
+        return count;
+    }();
+    EXPECT_EQ(call(message::main)["friendMsgNew"], 1);
+    EXPECT_EQ(call(NetModule::home::player)["hasMsg"], 1);
+
+    const Value gifts = call(message::friend_);
+    ASSERT_EQ(gifts["messages"].size(), 1);
+    const Value gift = gifts["messages"].column(1);
+    EXPECT_EQ(gift.column(3), "海老板");
+    EXPECT_EQ(gift.column(6), 1061) << "the rookie's default wish";
+    EXPECT_EQ(gifts["friendPlayer"].column(1).column(1), gift.column(1));
+    EXPECT_EQ(gifts["helperNum"], 0);
+    EXPECT_EQ(call(message::main)["friendMsgNew"], 0) << "seen once listed";
+    EXPECT_EQ(call(message::main)["friendMsg"], 1);
+    EXPECT_EQ(call(NetModule::home::player)["hasMsg"], 0);
+
+    const Value helped = call(message::help, {{"messageIds", gift.column(1).toString()}, {"helpeto", 1}});
+    EXPECT_EQ(helped["ret"], 1);
+    EXPECT_EQ(helped["energy"], 6);
+    ASSERT_EQ(helped["props"].size(), 1);
+    EXPECT_EQ(helped["props"].column(1).column(3), held + 1) << "the stack's new total";
+    EXPECT_TRUE(refuses(message::help, {{"messageIds", gift.column(1).toString()}, {"helpeto", 1}}, "不在"));
+    EXPECT_EQ(call(message::friend_)["messages"].size(), 0);
+
+    logIn("veteran");
+    EXPECT_EQ(call(message::main)["friendMsgNew"], 1) << "the gift given back";
+}
+
+TEST_F(MessageModule, NobodyActsOnAnothersMessagesAndPastTheDaysCapAGiftIsStillCollected) {
+    aGiftForTheRookie();
+    logIn("rookie");
+    const int id = call(message::friend_)["messages"].column(1).column(1).toInt();
+    logIn("veteran");
+    EXPECT_TRUE(refuses(message::help, {{"messageIds", id}, {"helpeto", 0}}));
+    EXPECT_TRUE(refuses(message::friend_detail, {{"messageId", id}}));
+
+    logIn("rookie");
+    withPlayer([&](Player player) {
+        for (int n = 0; n < 20; ++n)
+            fileFriendGift(Player(player.world(), veteran), player, 1061);
+    });
+    // Twenty given back, the last one past the cap.
+    const Value gifts = call(message::friend_)["messages"];
+    for (const Value& row : gifts.items()) {
+        const Value helped = call(message::help, {{"messageIds", row.column(1)}, {"helpeto", 1}});
+        EXPECT_EQ(helped["ret"], row.column(1).toInt() == id ? 0 : 1);
+    }
+    EXPECT_EQ(call(message::friend_)["messages"].size(), 0);
+}
+
+TEST_F(MessageModule, SystemLettersAreListedNewestFirst) {
+    logIn("veteran");
+    withPlayer([](Player player) {
+        fileLetter(player, std::string("欢迎"), std::string("第一封"));
+        fileLetter(player, std::string("天梯"), std::string("第二封"));
+    });
+    EXPECT_EQ(call(message::main)["systemMsgNew"], 2);
+    const Value letters = call(message::sys)["messages"];
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_EQ(letters.column(1).column(1), "天梯：第二封");
+    EXPECT_EQ(call(message::main)["systemMsgNew"], 0);
+}
+
+} // namespace
+} // namespace qm::server
