@@ -4,10 +4,12 @@ namespace qm::server {
 
 // Each of these is all that its file shows to the outside.
 void addAccountModule(Modules& modules);
+void addActivityModule(Modules& modules);
 void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addFragmentModule(Modules& modules);
+void addGiftBoxModule(Modules& modules);
 void addCombatModule(Modules& modules);
 void addGoldHandModule(Modules& modules);
 void addHomeModule(Modules& modules);
@@ -15,9 +17,11 @@ void addLadderModule(Modules& modules);
 void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
 void addLoginModule(Modules& modules);
+void addLoginAwardModule(Modules& modules);
 void addLotteryModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
+void addPayModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addRankingModule(Modules& modules);
 void addSettingModule(Modules& modules);
@@ -26,9 +30,11 @@ void addTaskBoardModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
+    addActivityModule(modules);
     addCardModule(modules);
     addEquipmentModule(modules);
     addFragmentModule(modules);
+    addGiftBoxModule(modules);
     addCombatModule(modules);
     addGoldHandModule(modules);
     addHomeModule(modules);
@@ -37,9 +43,11 @@ void addAllModules(Modules& modules) {
     addLineupModule(modules);
     addLogModule(modules);
     addLoginModule(modules);
+    addLoginAwardModule(modules);
     addLotteryModule(modules);
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);
+    addPayModule(modules);
     addPropsModule(modules);
     addRankingModule(modules);
     addSettingModule(modules);
