@@ -166,7 +166,8 @@ Value activationCodeGet(Request& request) {
     const std::string code = request.text("code", request.settings("activities")["longestCode"].toInt());
     require(!code.empty(), "请输入礼包码");
     const auto& codes = request.settings("giftCodes").items();
-    const auto found = std::ranges::find_if(codes, [&](const Value& entry) { return entry["code"].toString() == code; });
+    const auto found =
+        std::ranges::find_if(codes, [&](const Value& entry) { return entry["code"].toString() == code; });
     require(found != codes.end(), "礼包码不正确");
     require(player.state<ActivityLedger>().codes.insert(code).second, "这个礼包码已经领取过了");
     return Value(player.grant((*found)["reward"].as<Reward>()));

@@ -49,9 +49,10 @@ void fileWelcome(Request& request, Value&) {
     fileGift(request.player(), request.settings("activities")["welcomeGift"].toInt());
 }
 
-void seedWelcome(Player player, const Value& seed) {
-    if (!seed["nickname"].toString().empty())
-        fileGift(player, player.world().settings("activities")["welcomeGift"].toInt());
+/// A seed's `giftBox` lists the gift bags that wait in its box.
+void seedGifts(Player player, const Value& seed) {
+    for (const Value& bag : seed["giftBox"].items())
+        fileGift(player, bag.toInt());
 }
 
 } // namespace
@@ -61,7 +62,7 @@ void addGiftBoxModule(Modules& modules) {
     modules.on(NetModule::giftbox::used, used);
     modules.extend(NetModule::home::player, markGifts);
     modules.extend(NetModule::home::createrole, fileWelcome);
-    modules.onSeed(seedWelcome);
+    modules.onSeed(seedGifts);
 }
 
 } // namespace qm::server

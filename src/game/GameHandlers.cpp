@@ -14,6 +14,7 @@
 #include "game/nethandle/LotteryNetHandle.h"
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
+#include "game/nethandle/PayNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
@@ -53,6 +54,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ShakeNetHandle>();
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
+    handlers.add<PayNetHandle>();
 }
 
 } // namespace qm

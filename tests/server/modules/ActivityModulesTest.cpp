@@ -78,8 +78,8 @@ TEST_F(ActivityModule, ListsTheRunningActivitiesHighestFirstOnTheClient) {
 
 TEST_F(ActivityModule, TheSevenDayGiftOpensADayAtATimeAndPaysOnce) {
     logIn("rookie");
-    EXPECT_EQ(statuses(call(activity::sevenDayGift)), (std::map<int, int>{
-                                                          {201, 1}, {202, 0}, {203, 0}, {204, 0}, {205, 0}, {206, 0}, {207, 0}}));
+    EXPECT_EQ(statuses(call(activity::sevenDayGift)),
+              (std::map<int, int>{{201, 1}, {202, 0}, {203, 0}, {204, 0}, {205, 0}, {206, 0}, {207, 0}}));
     const Amount before = goldOf(books());
     EXPECT_TRUE(refuses(activity::sevenDayGiftGet, {{"id", 202}}, "还没有达到"));
     EXPECT_TRUE(refuses(activity::sevenDayGiftGet, {{"id", 211}}));
@@ -128,8 +128,14 @@ TEST_F(ActivityModule, AGiftCodePaysEachPlayerOnceAndAWrongOneNothing) {
     EXPECT_EQ(call(activity::activationCodeGet, code("SHANGTU666"))["money"], 66);
 }
 
+TEST_F(GiftBoxModule, ANewRoleFindsTheWelcomePresent) {
+    const Value name = logIn("newcomer")["nicknames"].column(1);
+    call(NetModule::home::createrole, {{"nickname", name}, {"gender", 1}});
+    EXPECT_EQ(call(giftbox::list)["giftBoxs"].column(1).column(2), 7300);
+}
+
 TEST_F(GiftBoxModule, OpensOnlyThePlayersOwnBoxesOnceAndTheHomeCardFollows) {
-    logIn("rookie");
+    logIn("rookie", {{"giftBox", Value::row(7300)}});
     EXPECT_EQ(call(NetModule::home::player)["hasGift"], 1);
     const Value list = call(giftbox::list);
     ASSERT_EQ(list["giftBoxs"].size(), 1);
@@ -150,7 +156,7 @@ TEST_F(GiftBoxModule, OpensOnlyThePlayersOwnBoxesOnceAndTheHomeCardFollows) {
 }
 
 TEST_F(GiftBoxModule, AnotherPlayersBoxIsRefused) {
-    logIn("veteran");
+    logIn("veteran", {{"giftBox", Value::row(7300)}});
     const Value theirs = call(giftbox::list)["giftBoxs"].column(1).column(1);
     logIn("rookie");
     EXPECT_TRUE(refuses(giftbox::used, {{"playerGiftBoxId", theirs}}, "找不到"));

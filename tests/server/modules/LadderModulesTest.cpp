@@ -175,18 +175,17 @@ TEST_F(LadderModule, TheRanksHeldAtTheBoardsHourGoToTheGiftBox) {
     logIn("veteran");
     call(ladder::main);
     advance(11.9 * kHour);
-    // The welcome present alone.
-    withPlayer([](Player player) { EXPECT_EQ(player.state<GiftBox>().gifts.size(), 1u); });
+    withPlayer([](Player player) { EXPECT_TRUE(player.state<GiftBox>().gifts.empty()); });
     advance(0.2 * kHour);
     withPlayer([](Player player) {
-        ASSERT_EQ(player.state<GiftBox>().gifts.size(), 2u);
-        EXPECT_EQ(player.state<GiftBox>().gifts[1].giftBagId, 6000 + 301);
+        ASSERT_EQ(player.state<GiftBox>().gifts.size(), 1u);
+        EXPECT_EQ(player.state<GiftBox>().gifts[0].giftBagId, 6000 + 301);
         const Player top(player.world(), player.zoneState<LadderBoard>().memberAt(1));
-        EXPECT_EQ(top.state<GiftBox>().gifts.back().giftBagId, 6001);
+        EXPECT_EQ(top.state<GiftBox>().gifts.at(0).giftBagId, 6001);
     });
     EXPECT_EQ(call(ladder::main)["getReward"], 1);
     advance(24 * kHour);
-    withPlayer([](Player player) { EXPECT_EQ(player.state<GiftBox>().gifts.size(), 3u); });
+    withPlayer([](Player player) { EXPECT_EQ(player.state<GiftBox>().gifts.size(), 2u); });
 }
 
 TEST_F(LadderModule, TheTownChallengesAPlayerWhoStandsAboveOneOfItsOwnNowAndThenAndTheSameWayEveryRun) {
