@@ -4,12 +4,14 @@ namespace qm::server {
 
 // Each of these is all that its file shows to the outside.
 void addAccountModule(Modules& modules);
+void addActivityModule(Modules& modules);
 void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addExchangeModule(Modules& modules);
 void addFragmentModule(Modules& modules);
 void addFriendModule(Modules& modules);
+void addGiftBoxModule(Modules& modules);
 void addCombatModule(Modules& modules);
 void addGoldHandModule(Modules& modules);
 void addHomeModule(Modules& modules);
@@ -18,9 +20,11 @@ void addLineupModule(Modules& modules);
 void addLogModule(Modules& modules);
 void addLoginModule(Modules& modules);
 void addMessageModule(Modules& modules);
+void addLoginAwardModule(Modules& modules);
 void addLotteryModule(Modules& modules);
 void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
+void addPayModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addRankingModule(Modules& modules);
 void addSettingModule(Modules& modules);
@@ -29,11 +33,13 @@ void addTaskBoardModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
+    addActivityModule(modules);
     addCardModule(modules);
     addEquipmentModule(modules);
     addExchangeModule(modules);
     addFragmentModule(modules);
     addFriendModule(modules);
+    addGiftBoxModule(modules);
     addCombatModule(modules);
     addGoldHandModule(modules);
     addHomeModule(modules);
@@ -43,9 +49,11 @@ void addAllModules(Modules& modules) {
     addLogModule(modules);
     addLoginModule(modules);
     addMessageModule(modules);
+    addLoginAwardModule(modules);
     addLotteryModule(modules);
     addMsgHomeModule(modules);
     addMsgLoginModule(modules);
+    addPayModule(modules);
     addPropsModule(modules);
     addRankingModule(modules);
     addSettingModule(modules);

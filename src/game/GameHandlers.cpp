@@ -16,6 +16,7 @@
 #include "game/nethandle/LotteryNetHandle.h"
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
+#include "game/nethandle/PayNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
@@ -57,6 +58,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
+    handlers.add<PayNetHandle>();
 }
 
 } // namespace qm

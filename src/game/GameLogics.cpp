@@ -10,6 +10,7 @@
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/logic/PayLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
@@ -41,6 +42,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<LadderLogic>();
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
+    logics.add<PayLogic>();
 }
 
 } // namespace qm

@@ -61,8 +61,10 @@ std::vector<IdCount> parseIdCounts(std::string_view list) {
     std::vector<IdCount> pairs;
     forEachField(list, ";", [&](std::string_view entry) {
         const std::vector<int> parts = splitInts(entry);
-        if (parts.size() >= 2 && parts[0] > 0 && parts[1] > 0) {
-            pairs.push_back({parts[0], parts[1]});
+        // An entry that names only its id, as a hero card often does, is one of it.
+        const int count = parts.size() == 1 ? 1 : parts.size() >= 2 ? parts[1] : 0;
+        if (!parts.empty() && parts[0] > 0 && count > 0) {
+            pairs.push_back({parts[0], count});
         }
     });
     return pairs;

@@ -33,7 +33,7 @@ struct IdCount {
     bool operator==(const IdCount&) const = default;
 };
 
-/// The pairs of "id,count;id,count" whose id and count are both above 0.
+/// The pairs of "id,count;id,count" whose id and count are both above 0. An entry without a count counts 1.
 std::vector<IdCount> parseIdCounts(std::string_view list);
 
 /// The point of "x,y"; absent without a comma.

@@ -48,7 +48,7 @@ TEST(Text, ListsCompareWholeIds) {
     EXPECT_TRUE(listHas("211,212", 212));
     EXPECT_FALSE(listHas("211,212", 21));
     EXPECT_FALSE(listHas("", 0));
-    EXPECT_EQ(parseIdCounts("1001,2;0,5;1002,0;7"), (std::vector<IdCount>{{1001, 2}}));
+    EXPECT_EQ(parseIdCounts("1001,2;0,5;1002,0;7"), (std::vector<IdCount>{{1001, 2}, {7, 1}}));
 }
 
 TEST(Text, WritesAmountsAndSizes) {

@@ -58,7 +58,8 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
       host_(settingsFor(setup, setup.state.value_or(state_.path()), (*server_).channelKey()), display_,
             {appRun, netReceiveHandle, c2Script},
             {.equip = [this](Run& run) { equip(run); },
-             .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); }}) {}
+             .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); },
+             .pay = setup.pay}) {}
 
 void Playthrough::equip(Run& run) {
     const auto log = [this](std::string_view line) { log_.emplace_back(line); };

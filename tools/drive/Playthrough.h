@@ -33,6 +33,8 @@ struct PlaythroughSetup {
     std::optional<std::string> channel;
     /// May alter what the server holds. The client's static data stays that of the file.
     std::function<void(server::Content&)> changeContent;
+    /// The device's payment service: takes an order text and gives the payment's result code. None by default.
+    std::function<int(std::string_view order)> pay;
     /// Where the client's state and "server.db" are kept, when they are to outlive the playthrough.
     std::optional<std::filesystem::path> state;
 };

@@ -2,6 +2,7 @@
 
 #include "game/data/ChatMessage.h"
 #include "game/data/Record.h"
+#include "game/data/activity/LoginRewardInfo.h"
 #include "game/data/rules/CardRules.h"
 #include "platform/core/Run.h"
 
@@ -35,6 +36,8 @@ struct PlayerRecords {
     Record<class PVPCombatMainInfo> pvpCombatMainInfo;
     Record<class TaskMainInfo> taskMainInfo;
 
+    /// Absent until the server first sends it.
+    std::optional<LoginRewardInfo> loginRewardInfo;
     /// The server's suggestions for a nickname.
     std::vector<std::string> randomNickname;
     /// The latest chat messages and broadcasts, oldest first.

@@ -1,6 +1,6 @@
 #include "game/logic/MainLogic.h"
 
-#include "game/nethandle/LoginAwardNetHandle.h"
+#include "game/data/activity/LoginRewardInfo.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "managers/NewerManager.h"
 #include "managers/UserConfigManager.h"
@@ -38,7 +38,7 @@ void MainLogic::removeLoginAwardTag() {
     UserConfigManager::fun_Instance().updateLoginAward();
 }
 
-void MainLogic::LoginAwardMainback(const LoginAwardNotice& notice) {
+void MainLogic::LoginAwardMainback(const LoginRewardInfo& notice) {
     fun_Notifier(LOGIC::LOGINAWARD, LOGIC_ACTION::AwardMain, notice);
     if (notice.isAttend) {
         UserConfigManager::fun_Instance().Data.isGotloginAward = 1;

@@ -5,7 +5,7 @@
 namespace qm {
 
 class MainUILayer;
-struct LoginAwardNotice;
+struct LoginRewardInfo;
 
 /// Makes the home screen, and keeps the marks of its side buttons up to date.
 class MainLogic : public BaseLogic {
@@ -24,7 +24,7 @@ public:
     void removeLoginAwardTag();
 
 private:
-    void LoginAwardMainback(const LoginAwardNotice& notice);
+    void LoginAwardMainback(const LoginRewardInfo& notice);
 };
 
 } // namespace qm

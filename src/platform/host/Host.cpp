@@ -63,7 +63,8 @@ void Host::start() {
                                                  .channelKey = settings_.channelKey,
                                                  .restart = [this] { requestRestart(); },
                                                  .raiseEvent = game_.c2Script,
-                                                 .openUrl = surroundings_.openUrl});
+                                                 .openUrl = surroundings_.openUrl,
+                                                 .pay = surroundings_.pay});
     game_.appRun();
 }
 

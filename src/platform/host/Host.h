@@ -27,6 +27,8 @@ struct Surroundings {
     /// Gives each new run its `zq::Network`, and perhaps a simulated `Clock`.
     std::function<void(Run&)> equip;
     std::function<void(const std::string&)> openUrl = [](const std::string&) {};
+    /// The device's payment service, if it has one (see `gm::BridgeSetup::pay`).
+    std::function<int(std::string_view order)> pay;
 };
 
 /// Runs the game on a display: it makes the run with its engine and native services, and makes it anew whenever the

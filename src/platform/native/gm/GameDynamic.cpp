@@ -53,7 +53,8 @@ void GameDynamic::pay(std::string_view order, const Owner& owner, std::function<
     constexpr std::string_view kLabel = "orderNo:";
     const auto label = order.find(kLabel);
     std::string orderNo(label == order.npos ? "" : order.substr(label + kLabel.size()));
-    Mailbox::fun_Instance().post(owner, [done = std::move(done), orderNo] { done(kNoPayment, orderNo); });
+    const int result = setup_.pay ? setup_.pay(order) : kNoPayment;
+    Mailbox::fun_Instance().post(owner, [done = std::move(done), orderNo, result] { done(result, orderNo); });
 }
 
 void GameDynamic::clearCacheData() {

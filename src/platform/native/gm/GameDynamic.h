@@ -40,6 +40,9 @@ struct BridgeSetup {
     std::function<void(std::string_view)> raiseEvent = [](std::string_view) {};
     /// Hands an address to the system's browser or player.
     std::function<void(const std::string&)> openUrl = [](const std::string&) {};
+    /// The device's payment service: takes the order text and gives the payment's result code. Without one, a channel
+    /// takes no payments.
+    std::function<int(std::string_view order)> pay;
 };
 
 /// The bridge from the game to its host and its distribution channel. The host emplaces it. A callback runs in a later
@@ -66,7 +69,8 @@ public:
     /// The channel's login.
     void login(const Owner& owner, std::function<void(const ChannelLogin&)> done);
     void logoff(const Owner& owner, std::function<void()> done);
-    /// Takes "type:%d;rmb:%d;orderNo:%s". There is no payment service, so the result is always `kNoPayment`.
+    /// Takes "type:%d;rmb:%d;orderNo:%s", and hands back the result code of the payment service, or `kNoPayment`
+    /// without one, with the order's number.
     void pay(std::string_view order, const Owner& owner,
              std::function<void(int result, const std::string& orderNo)> done);
 

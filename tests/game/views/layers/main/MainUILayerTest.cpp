@@ -48,7 +48,7 @@ TEST_F(MainUILayerTest, TheSignInMarkGoesWithTheRewardAndIsBackTheNextDay) {
         NetHandleManager::fun_Instance()
             .fun_GetNetHandle(NetModule::loginaward::name)
             .fun_Notify({.action = std::string(NetModule::loginaward::loginawarditem_back.name),
-                         .data = Value{{"isAttend", isAttend}}.dump()});
+                         .data = Value{{"isAttend", isAttend}, {"attendCount", isAttend}, {"dayCount", 7}}.dump()});
     };
     enterAs("rookie");
     notify(0);

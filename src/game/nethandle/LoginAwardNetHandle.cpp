@@ -1,0 +1,28 @@
+#include "game/nethandle/LoginAwardNetHandle.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/activity/LoginRewardInfo.h"
+#include "game/data/battle/Reward.h"
+
+namespace qm {
+
+std::optional<Reply> LoginAwardNetHandle::fun_RequestFilter(NetAction action, const Value&) {
+    // Nothing asks for the record, which the server sends by itself; it would be answered with the one held.
+    if (const auto& record = player().loginRewardInfo; action == NetModule::loginaward::loginawarditem && record)
+        return Reply::of(*record);
+    return std::nullopt;
+}
+
+void LoginAwardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action == NetModule::loginaward::loginawarditem_back) {
+        player().loginRewardInfo = reply.as<LoginRewardInfo>();
+    } else if (action == NetModule::loginaward::attendance_back) {
+        parseTaskResult(reply.as<Reward>());
+        if (auto& record = player().loginRewardInfo) {
+            record->isAttend = true;
+            ++record->attendCount;
+        }
+    }
+}
+
+} // namespace qm
