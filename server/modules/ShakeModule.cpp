@@ -127,28 +127,28 @@ Fought fight(Request& request, const std::vector<const OwnedCard*>& team, Player
     return {duel.ret == 1 ? FightResult::Won : FightResult::Lost, Side::Self, duel.data};
 }
 
-/// Books the rewards of a fight and gives the push's fields for them.
+/// Books what a win pays, and gives the push's fields for it. A loss pays nothing, and the cards stay as they were.
 Value payOut(Player player, const std::vector<const OwnedCard*>& team, int cardId, bool won) {
     const Value& pay = rules(player.world())[cardId == 0 ? "expBattle" : "fragmentBattle"];
-    const Amount exp = pay[won ? "winExp" : "lossExp"].toInt64();
-    const Amount gold = pay[won ? "winGold" : "lossGold"].toInt64();
-    player.addExp(exp);
-    player.account().gold += gold;
-    Value fragments = Value::array();
-    if (won && cardId != 0) {
-        const int count = pay["winFragments"].toInt();
-        Stack& stack = player.bag().of(Bag::Shelf::Fragments, cardId);
-        stack.num += count;
-        fragments.push(Value::row(stack.id, cardId, count));
+    Reward reward;
+    if (won) {
+        reward.exp = pay["exp"].toInt64();
+        reward.gold = pay["gold"].toInt64();
+        if (cardId != 0)
+            reward.fragments[cardId] = pay["fragments"].toInt();
     }
+    const Receipt receipt = player.grant(reward);
     Value combatCards = Value::array();
     for (const OwnedCard* fought : team) {
         OwnedCard& card = player.cards().byId(fought->id);
         if (won)
-            player.addCardExp(card, pay["winCardExp"].toInt64());
+            player.addCardExp(card, pay["cardExp"].toInt64());
         combatCards.push(card.expRow(player.world().data));
     }
-    return {{"exp", exp}, {"gold", gold}, {"retFragments", fragments}, {"combatCards", combatCards}};
+    return {{"exp", receipt.exp},
+            {"gold", receipt.gold},
+            {"retFragments", receipt.fragments},
+            {"combatCards", combatCards}};
 }
 
 Value find(Request& request) {

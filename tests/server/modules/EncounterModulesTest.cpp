@@ -46,7 +46,8 @@ TEST_F(ShakeModule, AnExperienceBattleIsFoughtPaidAndReportedOnceUntilSettled) {
     EXPECT_EQ(data[push["side"] == 1 ? "rival" : "self"].size(), 3);
     EXPECT_EQ(push["combatCards"].size(), 3);
     EXPECT_EQ(push["retFragments"].size(), 0);
-    EXPECT_EQ(push["exp"], push["fightResult"] == 1 ? 60 : 20);
+    EXPECT_EQ(push["exp"], push["fightResult"] == 1 ? 60 : 0);
+    EXPECT_EQ(push["gold"], push["fightResult"] == 1 ? 300 : 0);
     EXPECT_FALSE(push["rivalNickname"].toString().empty());
     EXPECT_EQ(push["rivalPic"].toString().find(','), 1u);
     const Value tasks = call(NetModule::task::day)["tasks"];
