@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
+#include "game/nethandle/EncounterNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
@@ -16,11 +17,11 @@
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
-#include "game/nethandle/ShakeNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/StoreNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
+#include "game/nethandle/TeamFbNetHandle.h"
 #include "managers/NetHandleManager.h"
 
 namespace qm {
@@ -42,10 +43,11 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<PropsNetHandle>();
     handlers.add<SkillNetHandle>();
     handlers.add<TaskNetHandle>();
+    handlers.add<TeamFbNetHandle>();
     handlers.add<StoreNetHandle>();
     handlers.add<LotteryNetHandle>();
     handlers.add<CombatNetHandle>();
-    handlers.add<ShakeNetHandle>();
+    handlers.add<EncounterNetHandle>();
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
 }
