@@ -1,14 +1,53 @@
 #pragma once
 
+#include "server/ledger/Player.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace qm::server {
+
+/// An encounter that the player has not looked at yet.
+struct UnsettledEncounter {
+    /// 0 lost, 1 won; -1 for none.
+    int fightResult = -1;
+    std::string rivalNickname;
+    /// Whether `shake.main` has told of it already.
+    bool reported = false;
+
+    void fields(auto& field) {
+        field("fightResult", fightResult)("rivalNickname", rivalNickname)("reported", reported);
+    }
+};
 
 /// A player's standing in the encounter mode.
 struct Encounters {
-    /// The action points, which props restore.
+    /// Battles that props gave, spent after the day's own.
     int shakeTime = 0;
+    /// Of the day's own battles.
+    int battlesUsed = 0;
+    /// Purchases of a refill today.
+    int bought = 0;
+    int wins = 0;
+    int fought = 0;
+    /// Wins in a row, up to the last fight.
+    int streak = 0;
+    /// When the last search began.
+    std::int64_t searchedAt = 0;
+    /// Player card ids, as the player saved them.
+    std::vector<int> team;
+    UnsettledEncounter unsettled;
 
     static constexpr auto kind = "encounters";
-    void fields(auto& field) { field("shakeTime", shakeTime); }
+    void fields(auto& field) {
+        field("shakeTime", shakeTime)("battlesUsed", battlesUsed)("bought", bought)("wins", wins)("fought", fought);
+        field("streak", streak)("searchedAt", searchedAt)("team", team)("unsettled", unsettled);
+    }
+    void newDay() { battlesUsed = bought = 0; }
 };
+
+/// The cards of the saved team that the player still has, in their order.
+std::vector<const OwnedCard*> encounterTeamOf(Player player);
 
 } // namespace qm::server

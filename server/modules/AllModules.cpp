@@ -28,8 +28,10 @@ void addPayModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addRankingModule(Modules& modules);
 void addSettingModule(Modules& modules);
+void addShakeModule(Modules& modules);
 void addStoreModule(Modules& modules);
 void addTaskBoardModule(Modules& modules);
+void addTeamFbModule(Modules& modules);
 
 void addAllModules(Modules& modules) {
     addAccountModule(modules);
@@ -57,8 +59,10 @@ void addAllModules(Modules& modules) {
     addPropsModule(modules);
     addRankingModule(modules);
     addSettingModule(modules);
+    addShakeModule(modules);
     addStoreModule(modules);
     addTaskBoardModule(modules);
+    addTeamFbModule(modules);
 }
 
 } // namespace qm::server

@@ -1,5 +1,6 @@
 #include "game/data/rules/LineupRules.h"
 #include "server/core/Modules.h"
+#include "server/ledger/Teams.h"
 
 #include <set>
 
@@ -7,20 +8,6 @@ namespace qm::server {
 namespace {
 
 constexpr std::size_t kMostPositions = 15;
-
-struct Teams {
-    struct Team {
-        int leader = 0;
-        std::vector<int> entries;
-
-        void fields(auto& field) { field("leader", leader)("entries", entries); }
-    };
-
-    std::map<int, Team> byIndex;
-
-    static constexpr auto kind = "teams";
-    void fields(auto& field) { field("byIndex", byIndex); }
-};
 
 Value setTeam(Request& request) {
     const Player player = request.player();

@@ -2,6 +2,7 @@
 #include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
+#include "game/nethandle/EncounterNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
@@ -20,11 +21,11 @@
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
-#include "game/nethandle/ShakeNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/StoreNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
+#include "game/nethandle/TeamFbNetHandle.h"
 #include "managers/NetHandleManager.h"
 
 namespace qm {
@@ -50,10 +51,11 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<PropsNetHandle>();
     handlers.add<SkillNetHandle>();
     handlers.add<TaskNetHandle>();
+    handlers.add<TeamFbNetHandle>();
     handlers.add<StoreNetHandle>();
     handlers.add<LotteryNetHandle>();
     handlers.add<CombatNetHandle>();
-    handlers.add<ShakeNetHandle>();
+    handlers.add<EncounterNetHandle>();
     handlers.add<LadderNetHandle>();
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();

@@ -31,6 +31,7 @@ struct PlayerRecords {
     Record<struct ShopStoreMainInfo> ShopStoreMainInfo;
     Record<class TigerMainInfo> TigerMainInfo;
     Record<struct ShakeInfo> ShakeInfo;
+    Record<struct TeamFbInfo> TeamFbInfo;
     Record<class ExchangeMainInfo> ExchangeMainInfo;
     Record<class PVECombatMainInfo> combatMainInfo;
     Record<class PVPCombatMainInfo> pvpCombatMainInfo;

@@ -76,7 +76,9 @@ void PropsNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         userInfo().addExp(reply.as<ExpReply>().exp);
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
     } else if (action == usedshake_back) {
+        // The battles left moved with it: the encounter asks the server at its next `main`.
         player().ShakeInfo->shakeTime = reply.as<ShakeTimeReply>().shakeTime;
+        player().ShakeInfo->isEmpty = true;
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
     } else if (action == usedenergy_back) {
         const auto& [energy, energyTime] = reply.as<EnergyReply>();

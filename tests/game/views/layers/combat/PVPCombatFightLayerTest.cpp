@@ -100,32 +100,44 @@ TEST_F(Replay, ALostFightOffersTheWaysToGrowStronger) {
     play("expect screen TrainSystem");
 }
 
-TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogether) {
+TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogetherAndShowsItsResultAlsoWhenRefused) {
+    const auto heard = game->wiretap().request;
     int settles = 0;
-    game->wiretap().request = [&, heard = game->wiretap().request](zq::WireMessage& message) {
+    bool refused = false;
+    game->wiretap().request = [&](zq::WireMessage& message) {
         heard(message);
         settles += message.action == "shake.result_settle" ? 1 : 0;
     };
-    // The log ends a moment before the countdown, so that both ends fall due.
-    const Value data{{"self", Value::row(Value::row(1, 10003, 900, 0, 3, 1))},
-                     {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
-                     {"fight", Value::row(Value::row(0, Value::array()), Value::row(885, Value::array()))},
-                     {"ret", 1}};
-    const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data.dump()}, {"exp", 50}});
-    ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
-                                                        .reply = reply,
-                                                        .returnType = "Main",
-                                                        .rivalPic = 102,
-                                                        .rivalName = "海鸥",
-                                                        .result = 1}));
-    play("within 120 expect text 00:00");
-    play("within 20 expect widget PVPCombatResultLayer");
-    // The practice server has no encounter yet, and refuses the settle: the ways back are there all the same.
-    play("expect text 服务器不支持此功能");
-    play("wait 3");
-    EXPECT_EQ(settles, 1);
-    play("tap picture top_ui/backtomain_n.png");
-    play("expect screen Main");
+    game->wiretap().reply = [&](zq::WireMessage& message) {
+        if (refused && message.action == "shake.result_settle_back")
+            message.data = Value{{"code", 101}, {"description", "结算失败"}}.dump();
+    };
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        refused = refuse;
+        settles = 0;
+        // The log ends a moment before the countdown, so that both ends fall due.
+        const Value data{{"self", Value::row(Value::row(1, 10003, 900, 0, 3, 1))},
+                         {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
+                         {"fight", Value::row(Value::row(0, Value::array()), Value::row(885, Value::array()))},
+                         {"ret", 1}};
+        const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data.dump()}, {"exp", 50}});
+        ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
+                                                            .reply = reply,
+                                                            .returnType = "Main",
+                                                            .rivalPic = 102,
+                                                            .rivalName = "海鸥",
+                                                            .result = 1}));
+        play("within 120 expect text 00:00");
+        play("within 20 expect widget PVPCombatResultLayer");
+        if (refused)
+            play("expect text 结算失败");
+        play("within 60 expect text +50");
+        play("wait 3");
+        EXPECT_EQ(settles, 1);
+        play("tap picture top_ui/backtomain_n.png");
+        play("expect screen Main");
+    }
 }
 
 TEST_F(Replay, AWonEncounterBooksItsRewardsOnceSettledAndShowsTheLevelUp) {

@@ -111,8 +111,9 @@ void PVPCombatFightLayer::initResult() {
     removeNode(skillLayer_);
     resultLayer_ = add<PVPCombatResultLayer>(returnType);
     resultLayer_->setZOrder(kResultZ);
+    // The server booked the fight when it pushed it: a refused settle still shows the result.
     if (kind_ == PvpKind::Encounter)
-        logic_.fun_ResultSend();
+        logic_.fun_ResultSend().onRefused(*this, [this] { fillResult(); });
     else
         fillResult();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/BaseNetHandle.h"
+
+namespace qm {
+
+/// Stores the team dungeons' replies in `TeamFbInfo`. Every request goes to the server. A reply about one dungeon goes
+/// to the row of the team id that its request named.
+class TeamFbNetHandle : public BaseNetHandle {
+public:
+    TeamFbNetHandle() : BaseNetHandle(NetModule::teamfb::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
+};
+
+} // namespace qm
