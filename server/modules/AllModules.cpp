@@ -23,6 +23,7 @@ void addMsgHomeModule(Modules& modules);
 void addMsgLoginModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addRankingModule(Modules& modules);
+void addSeaModule(Modules& modules);
 void addSettingModule(Modules& modules);
 void addStoreModule(Modules& modules);
 void addTaskBoardModule(Modules& modules);
@@ -48,6 +49,7 @@ void addAllModules(Modules& modules) {
     addMsgLoginModule(modules);
     addPropsModule(modules);
     addRankingModule(modules);
+    addSeaModule(modules);
     addSettingModule(modules);
     addStoreModule(modules);
     addTaskBoardModule(modules);
