@@ -18,6 +18,7 @@
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
+#include "game/nethandle/SeaNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
 #include "game/nethandle/ShakeNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
@@ -57,6 +58,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
+    handlers.add<SeaNetHandle>();
 }
 
 } // namespace qm
