@@ -27,6 +27,7 @@ void addMsgLoginModule(Modules& modules);
 void addPayModule(Modules& modules);
 void addPropsModule(Modules& modules);
 void addRankingModule(Modules& modules);
+void addSeaModule(Modules& modules);
 void addSettingModule(Modules& modules);
 void addShakeModule(Modules& modules);
 void addStoreModule(Modules& modules);
@@ -58,6 +59,7 @@ void addAllModules(Modules& modules) {
     addPayModule(modules);
     addPropsModule(modules);
     addRankingModule(modules);
+    addSeaModule(modules);
     addSettingModule(modules);
     addShakeModule(modules);
     addStoreModule(modules);

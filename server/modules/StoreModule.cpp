@@ -1,9 +1,9 @@
-#include "game/data/rules/GoodsKinds.h"
 #include "managers/constants/NetModule.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"
 #include "server/ledger/Player.h"
+#include "server/ledger/Shelves.h"
 #include "util/LocalTime.h"
 
 #include <algorithm>
@@ -13,34 +13,6 @@ namespace {
 
 constexpr int kShopSystem = 1;
 constexpr int kShelves = 8;
-
-/// A row of the content's `shopGoods`, or a slot that was filled from one. No whole card is sold, since the reply to a
-/// purchase has no field for it.
-struct Slot {
-    int id = 0;
-    NodeType type{};
-    int goodsId = 0;
-    int num = 0;
-    Amount gold = 0;
-    Amount money = 0;
-    bool sold = false;
-
-    Value row() const { return Value::row(id, type, goodsId, num, gold, money, sold ? 1 : 0, 0); }
-
-    Reward goods() const {
-        Reward reward;
-        Reward::Counts& counts = type == NodeType::CardFragment ? reward.fragments
-                                 : type == NodeType::Equipment  ? reward.equips
-                                 : type == NodeType::Prop       ? reward.props
-                                                                : reward.equipFragments;
-        counts[goodsId] = num;
-        return reward;
-    }
-
-    void fields(auto& field) {
-        field("id", id)("type", type)("goodsId", goodsId)("num", num)("gold", gold)("money", money)("sold", sold);
-    }
-};
 
 struct Shop {
     /// The day at whose refresh hour these goods were due.
@@ -55,22 +27,6 @@ struct Shop {
     void fields(auto& field) { field("stockedOn", stockedOn)("renewals", renewals)("lastId", lastId)("slots", slots); }
 };
 
-/// Gives each shelf one of the goods that suit it and the player's level, and no two the same.
-void restock(Request& request, Shop& shop) {
-    const int level = request.player().account().level;
-    shop.slots.clear();
-    for (int shelf = 1; shelf <= kShelves; ++shelf) {
-        const auto weight = [&](const Value& row) {
-            const bool suits = row["firstShelf"].toInt() <= shelf && shelf <= row["lastShelf"].toInt() &&
-                               row["fromLevel"].toInt() <= level && level <= row["toLevel"].toInt(level);
-            return suits && std::ranges::count(shop.slots, row["goodsId"].toInt(), &Slot::goodsId) == 0 ? 1.0 : 0.0;
-        };
-        auto slot = request.dice.pick(request.settings("shopGoods").items(), weight).as<Slot>();
-        slot.id = ++shop.lastId;
-        shop.slots.push_back(slot);
-    }
-}
-
 Value marketList(Request& request) {
     const Player player = request.player();
     player.requireOpen(kShopSystem);
@@ -82,11 +38,11 @@ Value marketList(Request& request) {
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(shop.stockedOn, dueOn) != dueOn) {
         shop.renewals = 0;
-        restock(request, shop);
+        shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);
     } else if (request.fields["isRefresh"].toInt() == 1) {
         player.payMoney(request.listedPrice("shopRefresh", shop.renewals++));
         reply.set("money", player.account().money);
-        restock(request, shop);
+        shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);
     }
     for (const Slot& slot : shop.slots)
         reply.edit("goods").push(slot.row());

@@ -20,6 +20,7 @@
 #include "game/nethandle/PayNetHandle.h"
 #include "game/nethandle/PropsNetHandle.h"
 #include "game/nethandle/RankingNetHandle.h"
+#include "game/nethandle/SeaNetHandle.h"
 #include "game/nethandle/SettingNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
 #include "game/nethandle/StoreNetHandle.h"
@@ -61,6 +62,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
     handlers.add<PayNetHandle>();
+    handlers.add<SeaNetHandle>();
 }
 
 } // namespace qm

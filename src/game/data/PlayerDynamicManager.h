@@ -26,6 +26,7 @@ struct PlayerRecords {
     Record<struct MessageMainInfo> MessageMainInfo;
     Record<struct LadderMainInfo> LadderMainInfo;
     Record<struct RankingMainInfo> RankingMainInfo;
+    Record<struct SeaMainInfo> SeaMainInfo;
     Record<struct SiteUrlInfo> SiteUrlInfo;
     Record<struct SkillMainInfo> SkillMainInfo;
     Record<struct ShopStoreMainInfo> ShopStoreMainInfo;

@@ -1,0 +1,94 @@
+#include "game/nethandle/SeaNetHandle.h"
+
+#include "managers/VemoraAnalyse.h"
+
+namespace qm {
+
+SeaMainReply SeaMainReply::read(const Value& reply) {
+    SeaMainReply main{{}, reply.require<int>("num"), reply.require<Amount>("rareMetal")};
+    for (const Value& row : reply.requireList("main").items())
+        main.posts.push_back(SeaStatusEntity::init(row));
+    return main;
+}
+
+SeaHelperReply SeaHelperReply::read(const Value& reply) {
+    SeaHelperReply helpers{SeaCardRow::fromRows(reply.requireList("cards")), {}};
+    for (const Value& row : reply.requireList("helper").items())
+        helpers.helpers.push_back(std::move(CardInfo{}.init5(row)));
+    return helpers;
+}
+
+SeaReadyReply SeaReadyReply::read(const Value& reply) {
+    SeaReadyReply ready;
+    for (const Value& row : reply.requireList("playerCardList").items())
+        ready.playerCardList.push_back(CombatPVECardEntity::initSea(row));
+    for (const Value& row : reply.requireList("npcCardList").items())
+        ready.npcCardList.push_back(CombatPVECardEntity::initSea(row));
+    return ready;
+}
+
+SeaRewardReply SeaRewardReply::read(const Value& reply) {
+    const Value& account = reply.require<Value>("account");
+    Reward reward = Reward::read(reply);
+    reward.exp = reward.money = 0;
+    reward.gold = account.require<Amount>("gold");
+    return {std::move(reward), account.require<Amount>("rareMetal")};
+}
+
+SeaMarketReply SeaMarketReply::read(const Value& reply) {
+    SeaMarketReply market{reply.require<int>("shopRefreshCount"),
+                          reply.require<int>("refreshTime"),
+                          {},
+                          reply.maybe<Amount>("money").value_or(0)};
+    for (const Value& row : reply.requireList("goods").items())
+        market.goods.push_back(StoreGoodsInfo::initSeaGoods(row));
+    return market;
+}
+
+std::optional<Reply> SeaNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    const SeaMainInfo& sea = seaInfo();
+    if (action == NetModule::sea::main && !sea.seaStatusInfos.empty())
+        return Reply{};
+    if (action == NetModule::sea::adventure && sea.getAdventureInfoById(fields.maybe<int>("id").value_or(0)))
+        return Reply::of(*sea.getAdventureInfoById(fields.maybe<int>("id").value_or(0)));
+    if (action == NetModule::sea::helper && sea.isHelperParse)
+        return Reply{};
+    return std::nullopt;
+}
+
+void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    SeaMainInfo& sea = seaInfo();
+    namespace module = NetModule::sea;
+    if (action == module::main_back) {
+        auto& main = reply.as<SeaMainReply>();
+        sea.parseSeaMain(std::move(main.posts), main.num, main.rareMetal);
+    } else if (action == module::adventure_back) {
+        sea.parseSeaAdventure(reply.request().require<int>("id"), reply.as<SeaAdventure>());
+    } else if (action == module::helper_back) {
+        auto& helpers = reply.as<SeaHelperReply>();
+        sea.parseSeaHelper(helpers.cards, helpers.helpers);
+    } else if (action == module::calccard_back) {
+        sea.parseCalcCard(reply.as<SeaCalcCardReply>().cards);
+    } else if (action == module::hire_back) {
+        sea.parseSeaHire(reply.request().require<int>("memberId"), reply.as<SeaHireReply>().gold);
+    } else if (action == module::ready_back) {
+        auto& ready = reply.as<SeaReadyReply>();
+        sea.parseSeaFight(ready.playerCardList, ready.npcCardList);
+    } else if (action == module::reward_back) {
+        const auto& reward = reply.as<SeaRewardReply>();
+        sea.parseReward(reply.request().require<int>("id"), reward.reward, reward.rareMetal);
+    } else if (action == module::reset_back) {
+        sea.parseSeaReset();
+    } else if (action == module::marketlist_back) {
+        auto& market = reply.as<SeaMarketReply>();
+        const std::optional<int> isRefresh = reply.request().maybe<int>("isRefresh");
+        if (isRefresh == 1)
+            settleMoney("sea.marketlist_back", market.money);
+        sea.parseMarketList(isRefresh, market.shopRefreshCount, market.refreshTime, std::move(market.goods));
+    } else if (action == module::buycommodity_back) {
+        const auto& bought = reply.as<SeaBuyReply>();
+        sea.parseBuyCommondity(bought.rareMetal, bought.goods);
+    }
+}
+
+} // namespace qm
