@@ -2,6 +2,7 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/ShakeInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "managers/VemoraAnalyse.h"
 

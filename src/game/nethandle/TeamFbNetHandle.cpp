@@ -1,6 +1,7 @@
 #include "game/nethandle/TeamFbNetHandle.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/rules/BagRows.h"
