@@ -1,0 +1,243 @@
+#include "server/ledger/Company.h"
+#include "tests/support/ServerTest.h"
+
+namespace qm::server {
+namespace {
+
+namespace company = NetModule::company;
+namespace chat = NetModule::chat;
+
+constexpr double kDay = 24 * 3600;
+
+/// Beside the veteran, who founds the company, two more players of the same means.
+class CompanyModule : public ServerTest {
+protected:
+    void SetUp() override {
+        start([](Content& content) {
+            Value& players = content.settings.edit("players");
+            for (const auto& [account, nickname] : {std::pair{"officer", "阿副"}, std::pair{"clerk", "小员"}})
+                players.set(account, Value(players["veteran"]).set("nickname", nickname));
+        });
+        logIn("veteran");
+        officer.emplace(**server);
+        clerk.emplace(**server);
+        officerId = officer->logIn("officer", server->firstZone())["account"]["memberId"].toInt();
+        clerkId = clerk->logIn("clerk", server->firstZone())["account"]["memberId"].toInt();
+    }
+
+    int found(const std::string& name = "海鸥贸易") {
+        const Value created = call(company::create, {{"companyName", name}});
+        EXPECT_EQ(created["type"], 0) << created;
+        return created["companyId"].toInt();
+    }
+
+    /// The officer and the clerk join, and the officer is made an officer.
+    void staff(int companyId) {
+        for (drive::Caller* member : {&*officer, &*clerk})
+            member->call(company::join.name, {{"companyIds", std::to_string(companyId)}});
+        call(company::add_player,
+             {{"memberIds", std::to_string(officerId) + "," + std::to_string(clerkId)}, {"type", 1}});
+        call(company::manager, {{"playerCompanyId", officerId}, {"type", 2}});
+    }
+
+    testing::AssertionResult refusesTo(drive::Caller& who, NetAction action, const Value& fields) {
+        const Value reply = who.attempt(action.name, fields);
+        return testing::AssertionResult(reply["code"].toInt() > 100) << action.name << " was answered with " << reply;
+    }
+
+    std::optional<drive::Caller> officer;
+    std::optional<drive::Caller> clerk;
+    int officerId = 0;
+    int clerkId = 0;
+};
+
+TEST_F(CompanyModule, FoundingChargesTheConditionsAndRefusesNamesThatShowBadlyOrLookTaken) {
+    withPlayer([](Player player) { player.account().gold = 49999; });
+    EXPECT_TRUE(refuses(company::create, {{"companyName", "海鸥贸易"}}, "金币不足"));
+    withPlayer([](Player player) { player.account().gold = 60000; });
+    for (const char* name : {"", " 海鸥", "海鸥 ", "海\u202e鸥", "海鸥\t", "九个字的公司名称啊", "潮汐船运"})
+        EXPECT_TRUE(refuses(company::create, {{"companyName", name}})) << name;
+    const Value created = call(company::create, {{"companyName", "abc"}});
+    ASSERT_EQ(created["type"], 0);
+    EXPECT_EQ(created["gold"], 10000);
+    EXPECT_EQ(created["money"], 5000 - 50);
+    EXPECT_EQ(created["player"].column(1), 1);
+    EXPECT_EQ(created["company"]["name"], "abc");
+    EXPECT_EQ(books()["account"]["companyId"], created["companyId"]);
+    EXPECT_EQ(call(company::create, {{"companyName", "又一家"}})["type"], 1);
+    EXPECT_TRUE(refusesTo(*officer, company::create, {{"companyName", "ＡＢＣ"}}));
+    EXPECT_EQ(call(company::main)["company"]["memberAmount"], 1);
+}
+
+TEST_F(CompanyModule, ApplicationsWaitNewestFirstAndLapseWhenOneIsTaken) {
+    const int own = found();
+    const Value offered = officer->call(company::list.name);
+    ASSERT_GE(offered["companys"].size(), 2);
+    const int other = offered["companys"].column(1)["id"].toInt() == own ? offered["companys"].column(2)["id"].toInt()
+                                                                         : offered["companys"].column(1)["id"].toInt();
+    EXPECT_EQ(officer->call(company::join.name,
+                            {{"companyIds", std::to_string(own) + "," + std::to_string(other)}})["companyId"],
+              0);
+    const Value still = officer->call(company::list.name)["companys"];
+    for (const Value& listed : still.items())
+        EXPECT_TRUE(listed["id"] != own && listed["id"] != other) << listed;
+    clerk->call(company::join.name, {{"companyIds", std::to_string(own)}});
+
+    const Value applicants = call(company::add_player_list);
+    EXPECT_EQ(applicants["addPlayerCount"], 2);
+    EXPECT_EQ(applicants["addPlayers"].column(1).column(1), clerkId);
+    EXPECT_EQ(applicants["addPlayers"].column(2).column(1), officerId);
+    EXPECT_EQ(call(company::main)["addPlayerCount"], 2);
+
+    const Value taken = call(company::add_player, {{"memberIds", std::to_string(officerId)}, {"type", 1}});
+    EXPECT_EQ(taken["type"], 0);
+    EXPECT_EQ(taken["memberAmount"], 2);
+    EXPECT_EQ(officer->takePushes(chat::company_update_inform.name).back()["companyId"], own);
+    EXPECT_EQ(call(company::add_player, {{"memberIds", std::to_string(officerId)}, {"type", 1}})["type"], 0);
+    EXPECT_EQ(officer->call(company::send_companyId.name)["companyId"], own);
+    EXPECT_EQ(officer->call(company::join.name, {{"companyIds", std::to_string(other)}})["companyId"], own);
+
+    // The other company no longer finds the officer among its applicants.
+    call(company::add_player, {{"memberIds", std::to_string(clerkId)}, {"type", 2}});
+    EXPECT_EQ(call(company::add_player, {{"memberIds", std::to_string(clerkId)}, {"type", 2}})["type"], 0);
+    EXPECT_EQ(call(company::add_player_list)["addPlayers"].size(), 0);
+    EXPECT_EQ(clerk->call(company::send_companyId.name)["companyId"], 0);
+}
+
+TEST_F(CompanyModule, AFullCompanyRefusesApplicationsAndNewMembers) {
+    const int own = found();
+    clerk->call(company::join.name, {{"companyIds", std::to_string(own)}});
+    (*server)->transact([&](World& world) {
+        Firm& firm = world.books.open<Companies>(server->firstZone()).firms.at(own);
+        firm.members.resize(memberLimitOf(world, firm), firm.members.front());
+    });
+    const Value full = call(company::add_player, {{"memberIds", std::to_string(clerkId)}, {"type", 1}});
+    EXPECT_EQ(full["type"], 2);
+    EXPECT_EQ(full["memberAmount"], 10);
+    EXPECT_TRUE(refusesTo(*officer, company::join, {{"companyIds", std::to_string(own)}}));
+}
+
+TEST_F(CompanyModule, OnlyThePresidentManagesMembersAndOnlyRanksOneAndTwoTakeApplicants) {
+    const int own = found();
+    staff(own);
+    const Value members = call(company::member_list)["playerCompanys"];
+    ASSERT_EQ(members.size(), 3);
+    EXPECT_EQ(members.column(2).column(7), 2);
+    EXPECT_EQ(members.column(3).column(7), 3);
+
+    // Another company, whose president is the first of the town's list.
+    const int elsewhere = clerk->call(company::list.name)["companys"].column(1)["id"].toInt();
+    ASSERT_NE(elsewhere, own);
+    const int me = caller->memberId();
+    for (const int target : {me, clerkId, 1})
+        for (const int order : {1, 2, 3})
+            EXPECT_TRUE(refusesTo(*officer, company::manager, {{"playerCompanyId", target}, {"type", order}}));
+    EXPECT_TRUE(refuses(company::manager, {{"playerCompanyId", me}, {"type", 1}}));
+    EXPECT_TRUE(refuses(company::manager, {{"playerCompanyId", 1}, {"type", 1}}));
+    EXPECT_EQ(call(company::member_list)["playerCompanys"], members);
+
+    EXPECT_EQ(officer->call(company::add_player_list.name)["addPlayers"].size(), 0);
+    EXPECT_TRUE(refusesTo(*clerk, company::add_player_list, {}));
+    EXPECT_EQ(clerk->call(company::add_player.name, {{"memberIds", "1"}, {"type", 1}})["type"], 1);
+    EXPECT_TRUE(refusesTo(*clerk, company::logo, {{"image", 3}}));
+    EXPECT_TRUE(refusesTo(*clerk, company::levelup, {}));
+
+    const Value dismissed = call(company::manager, {{"playerCompanyId", clerkId}, {"type", 1}});
+    EXPECT_EQ(dismissed["memberAmount"], 2);
+    EXPECT_EQ(clerk->takePushes(chat::company_update_inform.name).back()["companyId"], 0);
+    EXPECT_EQ(clerk->call(company::main.name)["company"]["name"], "");
+    EXPECT_EQ(call(company::member_info, {{"playerCompanyId", officerId}})["playerCompanyInfo"].column(1), officerId);
+    EXPECT_TRUE(refuses(company::member_info, {{"playerCompanyId", clerkId}}));
+}
+
+TEST_F(CompanyModule, DonationsStopAtTheDaysCapAndTiersPayOnceWhenReached) {
+    found();
+    EXPECT_TRUE(refuses(company::get_donate, {{"giftId", 7101}, {"index", 1}}, "不够"));
+    const Value first = call(company::contribution, {{"type", 1}});
+    EXPECT_EQ(first["contribution"], 100);
+    EXPECT_EQ(first["circulatingMoney"], 100);
+    EXPECT_EQ(first["gold"], 500000 - 50000 - 10000);
+    call(company::contribution, {{"type", 3}});
+    call(company::contribution, {{"type", 4}});
+    call(company::contribution, {{"type", 2}});
+    // 2400 made; one more of the largest would pass 3000.
+    EXPECT_TRUE(refuses(company::contribution, {{"type", 4}}, "上限"));
+    const Value last = call(company::contribution, {{"type", 2}});
+    EXPECT_EQ(last["circulatingMoney"], 2900);
+    EXPECT_EQ(call(company::main)["player"].column(2), 2900);
+
+    EXPECT_TRUE(refuses(company::get_donate, {{"giftId", 7102}, {"index", 1}}));
+    EXPECT_TRUE(refuses(company::get_donate, {{"giftId", 7104}, {"index", 4}}, "不够"));
+    const Value reward = call(company::get_donate, {{"giftId", 7103}, {"index", 3}});
+    EXPECT_EQ(reward["gold"], 10000);
+    EXPECT_TRUE(refuses(company::get_donate, {{"giftId", 7103}, {"index", 3}}, "领过"));
+    EXPECT_EQ(call(company::main)["player"].column(4), "0,0,1,0");
+
+    EXPECT_EQ(call(company::get_gift)["gold"], 2000);
+    EXPECT_TRUE(refuses(company::get_gift, {}, "明日"));
+    EXPECT_EQ(call(company::main)["player"].column(3), 0);
+
+    const Value levelled = call(company::levelup);
+    EXPECT_EQ(levelled["companyLevel"], 2);
+    EXPECT_EQ(levelled["circulatingMoney"], 900);
+    EXPECT_EQ(call(company::main)["company"]["companyEXP"], 0);
+    EXPECT_TRUE(refuses(company::levelup, {}, "经验不足"));
+
+    advance(kDay);
+    const Value tomorrow = call(company::main)["player"];
+    EXPECT_EQ(tomorrow.column(2), 0);
+    EXPECT_EQ(tomorrow.column(3), 1);
+    EXPECT_EQ(tomorrow.column(4), "0,0,0,0");
+}
+
+TEST_F(CompanyModule, TheLogoAndTheNoticeAreKeptAndTheLogShowsNamesAsTheyAre) {
+    found();
+    for (const Value& image : {Value(0), Value(13), Value("3a")})
+        EXPECT_TRUE(refuses(company::logo, {{"image", image}}));
+    call(company::logo, {{"image", 3}});
+    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", "一二三四五六七八九十一"}}));
+    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", std::string(11, 'a')}}));
+    call(company::set_announcement, {{"announcement", "今晚开会"}});
+    const Value kept = call(company::main)["company"];
+    EXPECT_EQ(kept["image"], 3);
+    EXPECT_EQ(kept["announcement"], "今晚开会");
+
+    const Value log = call(company::event_list)["eventList"];
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log.column(1).column(3), "海老板修改了公司公告");
+    EXPECT_EQ(log.column(3).column(3), "海老板创立了公司");
+    EXPECT_EQ(log.column(1).column(1), log.column(3).column(1));
+    EXPECT_EQ(plainRun("{txt=x|c=1}"), "{{txt=x||c=1}}");
+}
+
+TEST_F(CompanyModule, APresidentLeavesOnlyLastOrAfterHandingOver) {
+    const int own = found();
+    staff(own);
+    call(company::contribution, {{"type", 1}});
+    EXPECT_EQ(call(company::out)["type"], 1);
+    EXPECT_EQ(books()["account"]["companyId"], own);
+
+    call(company::manager, {{"playerCompanyId", officerId}, {"type", 3}});
+    EXPECT_EQ(call(company::out)["type"], 0);
+    EXPECT_EQ(call(company::send_companyId)["companyId"], 0);
+    EXPECT_EQ(officer->call(company::main.name)["player"].column(1), 1);
+    const Value rejoined = call(company::join, {{"companyIds", std::to_string(own)}});
+    EXPECT_EQ(rejoined["companyId"], 0);
+
+    EXPECT_EQ(clerk->call(company::out.name)["type"], 0);
+    EXPECT_EQ(officer->call(company::out.name)["type"], 0);
+    const Value left = clerk->call(company::list.name)["companys"];
+    for (const Value& listed : left.items())
+        EXPECT_NE(listed["id"], own);
+}
+
+TEST_F(CompanyModule, TheTownsCompaniesTakeThoseWhoApplyAfterAWhile) {
+    const int town = clerk->call(company::list.name)["companys"].column(1)["id"].toInt();
+    clerk->call(company::join.name, {{"companyIds", std::to_string(town)}});
+    advance(kDay);
+    EXPECT_EQ(clerk->call(company::send_companyId.name)["companyId"], town);
+    EXPECT_GT(clerk->call(company::event_list.name)["eventList"].size(), 1);
+}
+
+} // namespace
+} // namespace qm::server
