@@ -189,7 +189,8 @@ Value list(Request& request) {
     const std::vector<int>& applied = player.state<Membership>().applications;
     std::vector<const Firm*> open;
     for (const auto& [id, firm] : player.zoneState<Companies>().firms) {
-        if (id != player.account().companyId && std::ranges::find(applied, id) == applied.end())
+        if (id != player.account().companyId && !firm.members.empty() &&
+            std::ranges::find(applied, id) == applied.end())
             open.push_back(&firm);
     }
     const auto freePlaces = [&](const Firm* firm) { return memberLimitOf(request, *firm) - std::ssize(firm->members); };
@@ -435,6 +436,8 @@ void townApply(Town& town) {
         const std::vector<int> residents = townsfolkOf(world, town.zone());
         const std::set<int> townsfolk(residents.begin(), residents.end());
         for (const auto& [id, firm] : world.books.open<Companies>(town.zone()).firms) {
+            if (firm.members.empty())
+                continue;
             if (!townsfolk.contains(presidentOf(world, firm).id()))
                 companies.push_back(id);
         }
@@ -458,6 +461,8 @@ void townAnswer(Town& town) {
         const std::set<int> townsfolk(residents.begin(), residents.end());
         const std::int64_t due = world.now - rules(world)["townAnswerMinutes"].toInt64() * 60;
         for (const auto& [id, firm] : world.books.open<Companies>(town.zone()).firms) {
+            if (firm.members.empty())
+                continue;
             const int president = presidentOf(world, firm).id();
             for (const Application& application : firm.applicants) {
                 if (townsfolk.contains(president) && application.at <= due)
