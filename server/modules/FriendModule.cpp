@@ -242,8 +242,16 @@ void askStranger(Town& town) {
     std::vector<std::pair<int, int>> pairs;
     town.look([&](World& world) {
         const std::vector<int> strangers = outsiders(world, town.zone());
+        const int spread = world.settings("friend")["levelSpread"].toInt();
+        std::vector<int> levels;
+        for (const int stranger : strangers)
+            levels.push_back(Player(world, stranger).account().level);
         for (const int resident : townsfolkOf(world, town.zone())) {
             const Player player(world, resident);
+            // Only a resident near some stranger's level can be recommended one; the others need no search.
+            const int level = player.account().level;
+            if (std::ranges::none_of(levels, [&](int other) { return std::abs(other - level) <= spread; }))
+                continue;
             for (const int candidate : recommendationsFor(player)) {
                 if (isListed(strangers, candidate))
                     pairs.emplace_back(resident, candidate);

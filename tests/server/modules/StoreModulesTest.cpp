@@ -40,6 +40,8 @@ TEST_F(StoreModule, RenewsForFreeOnlyWhenTheRefreshHourHasStruck) {
 }
 
 TEST_F(StoreModule, FillsEveryShelfAtEveryLevelAndBuysNothingBackAtAProfit) {
+    // Eight weeks pass here; the town's acts have nothing to do with the shelves.
+    start([](Content& content) { content.settings.edit("town").set("acts", Value::object()); });
     logIn("veteran");
     for (int level = 4; level <= 60; ++level) {
         withPlayer([&](Player player) { player.account().level = level; });
