@@ -140,6 +140,8 @@ TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut
     player.logInAs("veteran");
     EXPECT_FALSE(buyGold(player).has("description"));
     strangers.clear();
+    // What the server holds for its own books and town; the frames below must leave no more than a little beside it.
+    const double settled = server.residentMiB();
 
     // Twenty frames that stop short, and eight players who never read what they asked for.
     std::list<RawPlayer> stallers;
@@ -162,7 +164,8 @@ TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut
     })) << "a frame must come within seconds";
     stallers.clear();
     deaf.clear();
-    EXPECT_TRUE(eventually([&] { return server.residentMiB() < 120; })) << "the memory of large frames is kept";
+    EXPECT_TRUE(eventually([&] { return server.residentMiB() < settled + 50; }))
+        << "the memory of large frames is kept";
     EXPECT_FALSE(buyGold(player).has("description"));
 }
 
