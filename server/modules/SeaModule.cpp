@@ -1,5 +1,6 @@
 #include "server/Town.h"
 #include "server/core/Modules.h"
+#include "server/ledger/Friends.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"
 #include "server/ledger/Sea.h"
@@ -86,22 +87,35 @@ SeaPost postOf(const StaticData& data, Player holder, int postId) {
     return post;
 }
 
-/// Helpers to hire: heroes of level 20 and up of the town's players, the strongest of each lender.
+/// A lender's strongest hero of level 20 and up, at full health; nothing when he has none.
+std::optional<SeaHelper> helperOf(Player lender) {
+    const StaticData& data = lender.world().data;
+    const std::vector<const OwnedCard*> cards = seaworthy(lender);
+    if (cards.empty())
+        return std::nullopt;
+    const OwnedCard* best =
+        *std::ranges::max_element(cards, {}, [&](const OwnedCard* card) { return card->combat(data); });
+    return SeaHelper{.memberId = lender.id(), .card = best->id, .health = fullHealth(data, *best)};
+}
+
+/// Helpers to hire: the player's friends first, then some of the town's players.
 std::vector<SeaHelper> helpersFor(Player player) {
     World& world = player.world();
     std::vector<SeaHelper> helpers;
+    for (int friendId : player.state<Friends>().friends) {
+        if (const std::optional<SeaHelper> helper = helperOf(Player(world, friendId));
+            helper && std::ssize(helpers) < kHelpers)
+            helpers.push_back(*helper);
+    }
     std::vector<int> lenders = townsfolkOf(world, player.account().zone);
-    std::erase(lenders, player.id());
+    std::erase_if(lenders, [&](int id) {
+        return id == player.id() || std::ranges::count(helpers, id, &SeaHelper::memberId) > 0;
+    });
     while (std::ssize(helpers) < kHelpers && !lenders.empty()) {
         const int pick = world.dice.between(0, static_cast<int>(lenders.size()) - 1);
-        const Player lender(world, lenders[pick]);
+        if (const std::optional<SeaHelper> helper = helperOf(Player(world, lenders[pick])))
+            helpers.push_back(*helper);
         lenders.erase(lenders.begin() + pick);
-        const std::vector<const OwnedCard*> cards = seaworthy(lender);
-        if (cards.empty())
-            continue;
-        const OwnedCard* best =
-            *std::ranges::max_element(cards, {}, [&](const OwnedCard* card) { return card->combat(world.data); });
-        helpers.push_back({.memberId = lender.id(), .card = best->id, .health = fullHealth(world.data, *best)});
     }
     return helpers;
 }

@@ -4,7 +4,6 @@
 #include "game/data/ShakeInfo.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/nethandle/SeaNetHandle.h"
 
 #include "game/data/UserInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 namespace qm {
 

@@ -7,7 +7,6 @@
 #include "game/data/rules/BagRows.h"
 #include "game/data/rules/LineupRules.h"
 #include "game/data/teamfb/TeamFbInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 namespace qm {
 namespace {
