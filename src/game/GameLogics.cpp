@@ -12,6 +12,7 @@
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/PayLogic.h"
 #include "game/logic/RankingLogic.h"
+#include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
@@ -43,6 +44,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
+    logics.add<SeaLogic>();
 }
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "game/logic/MainLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/RankingLogic.h"
+#include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
@@ -15,6 +16,7 @@
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/views/layers/combat/sea/SeaFightUILayer.h"
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
@@ -24,6 +26,10 @@
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
+#include "game/views/layers/sea/main/SeaUILayer.h"
+#include "game/views/layers/sea/ready/SeaReadyUILayer.h"
+#include "game/views/layers/sea/result/SeaResultUILayer.h"
+#include "game/views/layers/sea/shop/SeaShopUILayer.h"
 #include "game/views/layers/setting/SettingUILayer.h"
 #include "game/views/layers/store/GoldUILayer.h"
 #include "game/views/layers/store/ShopUILayer.h"
@@ -58,10 +64,10 @@ constexpr Route kRoutes[] = {
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
     route("Encounter", LOGIC::ENCOUNTER),
     route("EncounterTeam", LOGIC::ENCOUNTER),
-    route("SeaMain", LOGIC::SEA),
-    route("SeaReady", LOGIC::SEA),
-    route("SeaShop", LOGIC::SEA),
-    route("SeaRule", LOGIC::SEA),
+    route<SeaUILayer, SeaLogic>(),
+    route<SeaReadyUILayer, SeaLogic>(),
+    route<SeaShopUILayer, SeaLogic>(),
+    route<SeaUILayer, SeaLogic>("SeaRule"),
     route<TeamUILayer, TeamLogic>(Container::ROOT, Route::Hands::Nothing),
     route<RankingUILayer, RankingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
@@ -99,8 +105,8 @@ constexpr Route kRoutes[] = {
     route<CombatFightLayer, CombatLogic>(Container::FIGHT),
     route<TaskCombatResultLayer, TaskLogic>(Container::FIGHT),
     route<PVPCombatFightLayer, PVPCombatLogic>(Container::FIGHT),
-    route("SeaFight", LOGIC::SEA, Container::FIGHT),
-    route("SeaResult", LOGIC::SEA, Container::FIGHT),
+    route<SeaFightUILayer, SeaLogic>(Container::FIGHT),
+    route<SeaResultUILayer, SeaLogic>(Container::FIGHT),
 };
 
 } // namespace

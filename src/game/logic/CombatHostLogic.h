@@ -11,7 +11,7 @@ namespace qm {
 class CombatScreen;
 
 /// The logic that hosts a battle, as the parts of its screen reach it. Without a screen every operation does nothing.
-class CombatHostLogic : public BaseLogic {
+class CombatHostLogic : public virtual BaseLogic {
 public:
     /// Whether the battle accepted the ultimate.
     bool fun_StartUltimateSkill(FighterId id);

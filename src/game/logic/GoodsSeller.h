@@ -7,7 +7,7 @@ namespace qm {
 class StoreShopItem;
 
 /// A logic that sells the goods of `StoreShopItem` cells. After a purchase it tells `selectedItem` that it is sold out.
-class GoodsSeller : public BaseLogic {
+class GoodsSeller : public virtual BaseLogic {
 public:
     /// The cell whose purchase was asked for last.
     Handle<StoreShopItem> selectedItem;

@@ -22,6 +22,9 @@ constexpr double kStarPitch = 18;
 constexpr Vec2 kPower{0, -46};
 constexpr Size kFigureStrip{112, 20};
 constexpr Vec2 kName{0, -66};
+constexpr Vec2 kHealthBar{0, -84};
+constexpr Vec2 kEnergyBar{0, -94};
+constexpr double kFullEnergy = 1000;
 
 void addStrip(Node& tile, Vec2 place) {
     ui::createNineSlice({.pic = "common/cards_book/strip.png", .size = kFigureStrip, .pos = place, .parent = &tile});
@@ -36,6 +39,8 @@ void SelectHelperBookItem::fun_Refresh(const CardInfo& card, bool selected) {
     addFigures();
     if (mode_ == BookMode::Friend)
         initHireGold();
+    if (look_ == BookLook::Sea)
+        addSeaState();
 
     mark_ = add<Sprite>("common/card_s.png");
     mark_->addAt<Sprite>(mark_->size().center(), isHired() ? "task_ui/res/over_pic.png" : "common/clear_cheng.png");
@@ -48,7 +53,26 @@ void SelectHelperBookItem::resetSelect(const CardInfo& card) {
 }
 
 bool SelectHelperBookItem::isHired() const {
-    return mode_ == BookMode::Friend && card_->isHire;
+    return look_ == BookLook::Campaign && mode_ == BookMode::Friend && card_->isHire;
+}
+
+bool SelectHelperBookItem::isDead() const {
+    return look_ == BookLook::Sea && card_->seaCurHp.value_or(0) <= 0;
+}
+
+void SelectHelperBookItem::addSeaState() {
+    const auto bar = [this](std::string_view picture, Vec2 place, double share) {
+        ui::createSprite({.pic = "sea/bar_bg.png", .pos = place, .parent = this});
+        ui::createLoadingBar({.pic = picture, .pos = place, .parent = this})
+            .setPercent(100 * std::clamp(share, 0.0, 1.0));
+    };
+    const double health = card_->seaHp.value_or(0) > 0 ? double(card_->seaCurHp.value_or(0)) / *card_->seaHp : 0;
+    bar("sea/hp_bar.png", kHealthBar, health);
+    bar("sea/energy_bar.png", kEnergyBar, card_->seaEnergy.value_or(0) / kFullEnergy);
+    if (!isDead())
+        return;
+    ui::createSprite({.pic = "sea/dead_cover.png", .scale = kCardScale, .parent = this});
+    ui::createSprite({.pic = "sea/death.png", .pos = kPortrait, .parent = this});
 }
 
 void SelectHelperBookItem::addFace() {
@@ -80,6 +104,10 @@ void SelectHelperBookItem::addFigures() {
 
 void SelectHelperBookItem::initHireGold() {
     addStrip(*this, kPrice);
+    if (look_ == BookLook::Sea && card_->isHire) {
+        ui::createLabel({.language = "sea.hire.free", .size = 16, .pos = kPrice, .parent = this});
+        return;
+    }
     Node& coin = ui::createSprite({.pic = "train_ui/coin_icon.png", .pos = kPrice, .scale = 0.55, .parent = this});
     Node& price = ui::createLabel({.txt = card_->levelInfo->needGold, .size = 16, .pos = kPrice, .parent = this});
     ui::adjustCenterX({&coin, &price}, 0, 2);
@@ -87,13 +115,14 @@ void SelectHelperBookItem::initHireGold() {
 
 void SelectHelperBookItem::refreshSelect(bool selected) {
     mark_->setVisible(selected);
-    button_->setTouchEnabled(!selected && handler_);
+    button_->setTouchEnabled(!selected && !isDead() && handler_);
 }
 
 void SelectHelperBookItem::tapped() {
     playEffect(Effect::NormalCommit);
     const Amount missing = card_->levelInfo->needGold - userInfo().gold;
-    if (mode_ == BookMode::Friend && missing > 0)
+    const bool free = look_ == BookLook::Sea && card_->isHire;
+    if (mode_ == BookMode::Friend && !free && missing > 0)
         ui::pop::show(zq::text("task.helper.goldlack") + std::to_string(missing));
     else if (handler_(*card_, toWorld({})))
         refreshSelect(true);

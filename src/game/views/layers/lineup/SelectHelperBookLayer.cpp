@@ -17,8 +17,9 @@ constexpr int kCardsInSpread = 2 * SelectHelperBookPage::kTiles;
 
 } // namespace
 
-SelectHelperBookLayer::SelectHelperBookLayer(std::function<void(int tag)> onButton, const TileHandler& onTile)
-    : onButton_(std::move(onButton)) {
+SelectHelperBookLayer::SelectHelperBookLayer(std::function<void(int tag)> onButton, const TileHandler& onTile,
+                                             BookLook look)
+    : onButton_(std::move(onButton)), look_(look) {
     add<Sprite>("common/cards_book/window_book.png").setSize(kBookSize);
     leftPage_ = addAt<SelectHelperBookPage>({-kToPage.x, kToPage.y}, SelectHelperBookPage::Side::Left, onTile);
     leftPage_->initTitle(zq::text("task.helper.title"));
@@ -93,8 +94,8 @@ void SelectHelperBookLayer::open(int page, const Lineup& lineup) {
     const int spreads = (static_cast<int>(cards_.size()) + kCardsInSpread - 1) / kCardsInSpread;
     const int last = std::max(2 * spreads - 1, 1);
     page_ = std::clamp(page, 1, last);
-    leftPage_->initialData(page_, cards_, lineup, mode_);
-    rightPage_->initialData(page_ + 1, cards_, lineup, mode_);
+    leftPage_->initialData(page_, cards_, lineup, mode_, look_);
+    rightPage_->initialData(page_ + 1, cards_, lineup, mode_, look_);
     previous_->setVisible(page_ > 1);
     next_->setVisible(page_ < last);
 }

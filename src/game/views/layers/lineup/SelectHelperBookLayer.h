@@ -17,7 +17,8 @@ public:
     enum Tag { kNextArrow = 1, kPreviousArrow, kBookButton, kFirstTab };
     enum class Turn { Forward = 2, Back = -2 };
 
-    SelectHelperBookLayer(std::function<void(int tag)> onButton, const TileHandler& onTile);
+    SelectHelperBookLayer(std::function<void(int tag)> onButton, const TileHandler& onTile,
+                          BookLook look = BookLook::Campaign);
 
     /// All are keys of the text table. An empty `buttonKey` gives no book button.
     void initButton(std::string_view buttonKey, const std::vector<std::string>& tabKeys, std::string_view selectedKey);
@@ -36,6 +37,7 @@ private:
     std::function<void(int tag)> onButton_;
     CardList cards_;
     BookMode mode_ = BookMode::All;
+    BookLook look_;
     int page_ = 1;
     Handle<SelectHelperBookPage> leftPage_;
     Handle<SelectHelperBookPage> rightPage_;

@@ -24,13 +24,14 @@ void SelectHelperBookPage::initTitle(std::string_view text) {
         {.txt = text, .size = 22, .fontName = FONT::TE_HEI, .color = COLOR::FONT1, .pos = kHeading, .parent = this});
 }
 
-void SelectHelperBookPage::initialData(int pageNo, const CardList& cards, const Lineup& lineup, BookMode mode) {
+void SelectHelperBookPage::initialData(int pageNo, const CardList& cards, const Lineup& lineup, BookMode mode,
+                                       BookLook look) {
     for (const Handle<SelectHelperBookItem>& tile : std::exchange(tiles_, {}))
         removeNode(tile);
     const int before = (pageNo - 1) * kTiles;
     for (int place = 1; place <= kTiles && before + place <= std::ssize(cards); ++place) {
         const CardInfo& card = *cards[before + place - 1];
-        auto& tile = addAt<SelectHelperBookItem>(kPlaces[place], handler_, mode);
+        auto& tile = addAt<SelectHelperBookItem>(kPlaces[place], handler_, mode, look);
         tile.fun_Refresh(card, lineup.holds(card));
         tiles_.emplace_back(tile);
     }

@@ -20,7 +20,8 @@ public:
 
     void initTitle(std::string_view text);
     /// Shows a page (from 1) of the cards, and marks those of the line-up.
-    void initialData(int pageNo, const CardList& cards, const Lineup& lineup, BookMode mode);
+    void initialData(int pageNo, const CardList& cards, const Lineup& lineup, BookMode mode,
+                     BookLook look = BookLook::Campaign);
     void resetItem(const CardInfo& card);
 
 private:

@@ -1,24 +1,11 @@
 #include "game/views/layers/store/ShopUILayer.h"
 
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/UserInfo.h"
 #include "game/logic/ShopLogic.h"
-#include "game/views/layers/store/StoreShopItem.h"
-#include "game/views/public/layer/CommonConfirmLayer.h"
-#include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
-#include "platform/native/ui/Toast.h"
-#include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {
-
-constexpr Vec2 kCountdown{528, 532};
-constexpr Rect kGrid{80, 98, 800, 400};
-constexpr Size kCell{200, 200};
 
 StoreShopInfo& shop() {
     return player().ShopStoreMainInfo->ShopInfo;
@@ -26,64 +13,24 @@ StoreShopInfo& shop() {
 
 } // namespace
 
-ShopUILayer::ShopUILayer() : StoreScreen(kScreen) {
+ShopUILayer::ShopUILayer() : GoodsShopScreen(kScreen) {
     returnTo("Store");
-    addCountdown();
-    addGoodsGrid();
-    addCornerButton("lchar_shua_xin", [this] { offerRenewal(); });
-}
-
-void ShopUILayer::addCountdown() {
-    ui::createLabel({.txt = zq::text("lchar_xia_ci_zi_dong_shua_xin_shi_jian") + ":",
-                     .size = 22,
-                     .anchor = Anchor::right,
-                     .pos = kCountdown,
-                     .parent = this});
-    lbl_Time = ui::createLabel({.txt = "00:00:00",
-                                .size = 24,
-                                .color = COLOR::FONT7,
-                                .anchor = Anchor::left,
-                                .pos = kCountdown + Vec2(12, 0),
-                                .parent = this});
-}
-
-void ShopUILayer::addGoodsGrid() {
-    for (const double height : {0.25, 0.75})
-        addAt<Sprite>(kGrid.at({0.5, height}), "store_ui/shopitem_bg.png");
-    mGoodsTableScrollLayer = addAt<TableScrollLayer>(kGrid.origin(), kGrid.size(), false);
-    mGoodsTableScrollLayer->setItemSize(kCell);
 }
 
 void ShopUILayer::init_GoodsItem() {
-    mGoodsTableScrollLayer->removeAllItem();
-    for (const StoreGoodsInfo& slot : shop().GoodsInfos)
-        mGoodsTableScrollLayer->pushItem<StoreShopItem>(slot, logic<ShopLogic>());
-    mGoodsTableScrollLayer->refreshPosition();
+    fillGoods(shop().GoodsInfos, logic<ShopLogic>());
 }
 
-void ShopUILayer::start_TimeScheduler() {
-    stop_TimeScheduler();
-    refreshScheduler = scheduler::scheduleGlobal(
-        *this, [this](double) { refreshPerCoolingTime(--shop().perCoolingTime); }, 1);
+int& ShopUILayer::coolingTime() {
+    return shop().perCoolingTime;
 }
 
-void ShopUILayer::stop_TimeScheduler() {
-    scheduler::unscheduleGlobal(refreshScheduler);
+int ShopUILayer::renewalCount() const {
+    return shop().shopRefresh;
 }
 
-void ShopUILayer::refreshPerCoolingTime(int seconds) {
-    if (seconds > 0)
-        lbl_Time->setText(convertSecondToTime(seconds, 1));
-    else
-        logic<ShopLogic>().fun_GetMarketList(ShopLogic::Renewal::Due);
-}
-
-void ShopUILayer::offerRenewal() {
-    const int cost = gameManager().CfgData.shopRefresh.after(shop().shopRefresh);
-    if (userInfo().money < cost)
-        return ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
-    add<CommonConfirmLayer>().init(ui::textOf("ladder_reset_buy_message", cost),
-                                   [] { logic<ShopLogic>().fun_GetMarketList(ShopLogic::Renewal::Paid); });
+void ShopUILayer::requestRenewal(bool paid) {
+    logic<ShopLogic>().fun_GetMarketList(paid ? ShopLogic::Renewal::Paid : ShopLogic::Renewal::Due);
 }
 
 } // namespace qm

@@ -1,0 +1,201 @@
+#include "game/views/layers/sea/main/SeaUILayer.h"
+
+#include "game/data/sea/SeaMainInfo.h"
+#include "game/logic/SeaLogic.h"
+#include "game/nethandle/SeaNetHandle.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/sea/main/SeaMapLayer.h"
+#include "game/views/layers/sea/main/SeaOptionLayer.h"
+#include "game/views/layers/sea/main/SeaRewardDialogLayer.h"
+#include "game/views/layers/sea/main/SeaViewTeamDialogLayer.h"
+#include "game/views/layers/sea/ready/SeaReadyUILayer.h"
+#include "game/views/layers/sea/rule/SeaResetDialogLayer.h"
+#include "game/views/layers/sea/rule/SeaRuleDialogLayer.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/SpriteFramesManager.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "util/ui/Backdrop.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int kMapZ = 0;
+constexpr int kOptionZ = 5;
+constexpr int kDialogZ = 10;
+
+SeaLogic& sea() {
+    return logic<SeaLogic>();
+}
+
+} // namespace
+
+SeaUILayer::SeaUILayer() : BaseLayer(kScreen) {
+    returnTo("Main");
+    ui::addBackdrop(*this, "sea/sea_bg.jpg").setZOrder(-1);
+    addMap();
+    optionLayer = addChild(
+        std::make_unique<SeaOptionLayer>(SeaOptionLayer::Actions{.rule = [this] { openRule(); },
+                                                                 .market = [] { rootContainer().fun_Show("SeaShop"); },
+                                                                 .reset = [this] { openResetProgress(); }}),
+        kOptionZ);
+    listenTouches({.began = [this](const Touch&) { return isShown(); },
+                   .moved = [this](const Touch& touch) { dragMap(touch.delta().x); },
+                   .seesThroughChildren = true});
+}
+
+void SeaUILayer::addMap() {
+    mapLayer = addChild(std::make_unique<SeaMapLayer>([this](int postId) { houseClick(postId); },
+                                                      [this](int postId) { startOpenBox(postId); }),
+                        kMapZ);
+    mapLayer->setPosition(mapX, 0);
+}
+
+void SeaUILayer::fun_Inited() {
+    sea().fun_MainListSend();
+}
+
+void SeaUILayer::fun_enter(int) {
+    fun_onEnterActionWith();
+}
+
+void SeaUILayer::fun_exit(int tag) {
+    stayIfAsked(tag);
+    fun_onExitActionWith();
+}
+
+void SeaUILayer::dragMap(double dx) {
+    mapX = std::clamp(mapX + dx, -SeaMapLayer::kMostScroll, 0.0);
+    mapLayer->setPositionX(mapX);
+}
+
+void SeaUILayer::moveMapLayer(int postId) {
+    if (postId >= 1 && postId <= 4)
+        mapX = 0;
+    else if (postId >= 5 && postId <= 8)
+        mapX = -655;
+    else if (postId >= 9 && postId <= 11)
+        mapX = -1295;
+    else
+        mapX = -SeaMapLayer::kMostScroll;
+    mapLayer->setPositionX(mapX);
+}
+
+void SeaUILayer::MainCallback() {
+    SeaMainInfo& info = seaInfo();
+    const SeaStatusEntity& current = info.getCurPost();
+    mapLayer->initLayer(info.seaStatusInfos, current);
+    moveMapLayer(current.id);
+    optionLayer->refreshInfo(info.resetNum);
+}
+
+void SeaUILayer::houseClick(int postId) {
+    adventureId = postId;
+    sea().fun_AdventureSend(postId);
+}
+
+void SeaUILayer::AdventureCallback(const SeaAdventure& adventure) {
+    SeaStatusEntity* post = seaInfo().post(adventureId);
+    if (!post || !post->isToolRun)
+        return openViewTeam(adventure);
+    mapLayer->setAllTouchEnabled(false);
+    mapLayer->runToPath(adventureId, [this, adventure, postId = adventureId] {
+        mapLayer->setAllTouchEnabled(true);
+        if (SeaStatusEntity* arrived = seaInfo().post(postId))
+            arrived->isToolRun = false;
+        openViewTeam(adventure);
+    });
+}
+
+void SeaUILayer::openViewTeam(const SeaAdventure& adventure) {
+    removeNode(viewTeamLayer);
+    const SeaStatusEntity* post = seaInfo().post(adventureId);
+    auto dialog = std::make_unique<SeaViewTeamDialogLayer>([this, postId = adventureId] { jumpToReady(postId); },
+                                                           [this] { removeNode(viewTeamLayer); });
+    dialog->setPosition(kDesignSize.center());
+    viewTeamLayer = addChild(std::move(dialog), kDialogZ);
+    viewTeamLayer->initLayer(adventureId, adventure, post ? post->status : SeaPostStatus::Locked);
+}
+
+void SeaUILayer::jumpToReady(int postId) {
+    adventureId = postId;
+    removeNode(viewTeamLayer);
+    sea().fun_HelperSend();
+}
+
+void SeaUILayer::HelperCallback() {
+    if (std::exchange(isReset, false))
+        return;
+    const std::string ids = seaInfo().getNeedCalcHpCards();
+    if (ids.empty())
+        openReady();
+    else
+        sea().fun_CalcCardSend(ids);
+}
+
+void SeaUILayer::CalcCardCallback() {
+    openReady();
+}
+
+void SeaUILayer::openReady() {
+    if (auto* ready = dynamic_cast<SeaReadyUILayer*>(rootContainer().fun_Show("SeaReady"))) {
+        ready->setReturnType("SeaMain");
+        ready->initLayer(adventureId);
+    }
+}
+
+void SeaUILayer::startOpenBox(int postId) {
+    rewardPostId = postId;
+    sea().fun_RewardSend(postId);
+}
+
+void SeaUILayer::RewardCallback(const SeaRewardReply& reward) {
+    removeNode(rewardLayer);
+    auto dialog = std::make_unique<SeaRewardDialogLayer>([this] { removeNode(rewardLayer); });
+    dialog->setPosition(kDesignSize.center());
+    rewardLayer = addChild(std::move(dialog), kDialogZ);
+    rewardLayer->initLayer(reward.reward.gold, reward.rareMetal, reward.reward);
+    mapLayer->refreshBox(rewardPostId);
+}
+
+void SeaUILayer::openRule() {
+    removeNode(ruleLayer);
+    auto dialog = std::make_unique<SeaRuleDialogLayer>([this] { removeNode(ruleLayer); });
+    dialog->setPosition(kDesignSize.center());
+    ruleLayer = addChild(std::move(dialog), kDialogZ);
+}
+
+void SeaUILayer::openResetProgress() {
+    removeNode(resetDialogLayer);
+    auto dialog = std::make_unique<SeaResetDialogLayer>([this] { startResetProgress(); },
+                                                        [this] { removeNode(resetDialogLayer); });
+    dialog->setPosition(kDesignSize.center());
+    resetDialogLayer = addChild(std::move(dialog), kDialogZ);
+}
+
+void SeaUILayer::startResetProgress() {
+    sea().fun_ResetSend();
+}
+
+void SeaUILayer::ResetCallback() {
+    // Set only once the reset has been done, so that a refused one leaves the next fight alone.
+    isReset = true;
+    SeaMainInfo& info = seaInfo();
+    optionLayer->refreshInfo(info.resetNum);
+    mapLayer->removeBtnTouch();
+    removeNode(mapLayer);
+    mapX = 0;
+    addMap();
+    const SeaStatusEntity& current = info.getCurPost();
+    mapLayer->initLayer(info.seaStatusInfos, current);
+    moveMapLayer(current.id);
+}
+
+void SeaUILayer::openNextPost(int postId) {
+    moveMapLayer(postId);
+    mapLayer->refreshClound(postId + 1);
+    mapLayer->refreshPost(postId + 1);
+}
+
+} // namespace qm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/BaseLayer.h"
+
+namespace qm {
+
+class SeaMapLayer;
+class SeaOptionLayer;
+class SeaResetDialogLayer;
+class SeaRewardDialogLayer;
+class SeaRuleDialogLayer;
+class SeaViewTeamDialogLayer;
+struct SeaAdventure;
+struct SeaRewardReply;
+
+/// The sea's home screen: the map, which the player drags sideways, with its bottom bar. It opens a post's holder,
+/// the way to the line-up, a box's reward, the rules, the reset and the market. Left for the line-up it stays, hidden,
+/// so that the fight's result can advance it; left for anything else it is destroyed, and the next visit builds it
+/// anew from the sea's record.
+class SeaUILayer : public BaseLayer {
+public:
+    static constexpr ScreenTraits kScreen{.id = "SeaMain", .cached = true, .initsOnce = true};
+
+    SeaUILayer();
+
+    void fun_Inited() override;
+
+    void MainCallback();
+    void AdventureCallback(const SeaAdventure& adventure);
+    void HelperCallback();
+    void CalcCardCallback();
+    void RewardCallback(const SeaRewardReply& reward);
+    void ResetCallback();
+
+    void houseClick(int postId);
+    void startOpenBox(int postId);
+    void jumpToReady(int postId);
+    void openRule();
+    void openResetProgress();
+    void startResetProgress();
+    /// After a fight that passed `postId`, before the map is shown again.
+    void openNextPost(int postId);
+    /// The camera to the group of the post, at once.
+    void moveMapLayer(int postId);
+
+private:
+    void fun_enter(int tag) override;
+    void fun_exit(int tag) override;
+
+    void addMap();
+    void dragMap(double dx);
+    void openViewTeam(const SeaAdventure& adventure);
+    void openReady();
+
+    Handle<SeaMapLayer> mapLayer;
+    Handle<SeaOptionLayer> optionLayer;
+    double mapX = 0;
+    int adventureId = 0;
+    int rewardPostId = 0;
+    /// Set by a reset; the helper answer that follows it opens nothing.
+    bool isReset = false;
+    Handle<SeaViewTeamDialogLayer> viewTeamLayer;
+    Handle<SeaRewardDialogLayer> rewardLayer;
+    Handle<SeaResetDialogLayer> resetDialogLayer;
+    Handle<SeaRuleDialogLayer> ruleLayer;
+};
+
+} // namespace qm

@@ -1,0 +1,35 @@
+#include "game/views/layers/sea/rule/SeaRuleDialogLayer.h"
+
+#include "game/views/public/layer/DialogParts.h"
+#include "util/Format.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kTitle{0, 140};
+constexpr Vec2 kFirstRule{-212, 105};
+constexpr double kRuleWidth = 424;
+constexpr double kRuleGap = 4;
+constexpr int kRules = 7;
+constexpr Vec2 kOk{0, -166};
+
+} // namespace
+
+SeaRuleDialogLayer::SeaRuleDialogLayer(std::function<void()> close) : SeaDialog("common/a_bg.png", close) {
+    ui::createLabel({.language = "sea.rule.title", .size = 26, .color = COLOR::FONT1, .pos = kTitle, .parent = this});
+    double top = kFirstRule.y;
+    for (int rule = 1; rule <= kRules; ++rule) {
+        Label& text = ui::createLabel({.txt = zq::text(formatText("sea.rule.info%d", rule)),
+                                       .size = 18,
+                                       .color = COLOR::BLACK,
+                                       .dimensions = {kRuleWidth, 0},
+                                       .anchor = Anchor::topLeft,
+                                       .pos = {kFirstRule.x, top},
+                                       .parent = this});
+        top -= text.size().height + kRuleGap;
+    }
+    ui::addWindowButton(*this, zq::text("lchar_que_ding"), kOk, onRelease(close));
+}
+
+} // namespace qm

@@ -1,0 +1,82 @@
+#include "game/views/layers/store/GoodsShopScreen.h"
+
+#include "game/data/UserInfo.h"
+#include "game/views/layers/store/StoreShopItem.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/layer/TableScrollLayer.h"
+#include "managers/GameManager.h"
+#include "managers/SchedulerManager.h"
+#include "platform/native/ui/Toast.h"
+#include "util/LocalTime.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kCountdown{528, 532};
+constexpr Rect kGrid{80, 98, 800, 400};
+constexpr Size kCell{200, 200};
+
+} // namespace
+
+GoodsShopScreen::GoodsShopScreen(const ScreenTraits& traits) : StoreScreen(traits) {
+    addCountdown();
+    addGoodsGrid();
+    addCornerButton("lchar_shua_xin", [this] { offerRenewal(); });
+}
+
+void GoodsShopScreen::addCountdown() {
+    ui::createLabel({.txt = zq::text("lchar_xia_ci_zi_dong_shua_xin_shi_jian") + ":",
+                     .size = 22,
+                     .anchor = Anchor::right,
+                     .pos = kCountdown,
+                     .parent = this});
+    lbl_Time = ui::createLabel({.txt = "00:00:00",
+                                .size = 24,
+                                .color = COLOR::FONT7,
+                                .anchor = Anchor::left,
+                                .pos = kCountdown + Vec2(12, 0),
+                                .parent = this});
+}
+
+void GoodsShopScreen::addGoodsGrid() {
+    for (const double height : {0.25, 0.75})
+        addAt<Sprite>(kGrid.at({0.5, height}), "store_ui/shopitem_bg.png");
+    mGoodsTableScrollLayer = addAt<TableScrollLayer>(kGrid.origin(), kGrid.size(), false);
+    mGoodsTableScrollLayer->setItemSize(kCell);
+}
+
+void GoodsShopScreen::fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsSeller& seller) {
+    mGoodsTableScrollLayer->removeAllItem();
+    for (const StoreGoodsInfo& slot : goods)
+        mGoodsTableScrollLayer->pushItem<StoreShopItem>(slot, seller);
+    mGoodsTableScrollLayer->refreshPosition();
+}
+
+void GoodsShopScreen::start_TimeScheduler() {
+    stop_TimeScheduler();
+    refreshScheduler = scheduler::scheduleGlobal(
+        *this, [this](double) { refreshPerCoolingTime(--coolingTime()); }, 1);
+}
+
+void GoodsShopScreen::stop_TimeScheduler() {
+    scheduler::unscheduleGlobal(refreshScheduler);
+}
+
+void GoodsShopScreen::refreshPerCoolingTime(int seconds) {
+    if (seconds > 0) {
+        lbl_Time->setText(convertSecondToTime(seconds, 1));
+        return;
+    }
+    stop_TimeScheduler();
+    requestRenewal(false);
+}
+
+void GoodsShopScreen::offerRenewal() {
+    const int cost = gameManager().CfgData.shopRefresh.after(renewalCount());
+    if (userInfo().money < cost)
+        return ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
+    add<CommonConfirmLayer>().init(ui::textOf("ladder_reset_buy_message", cost), [this] { requestRenewal(true); });
+}
+
+} // namespace qm

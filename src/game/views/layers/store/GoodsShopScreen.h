@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/data/store/ShopStoreMainInfo.h"
+#include "game/views/layers/store/StoreScreen.h"
+#include "platform/core/Timers.h"
+
+#include <vector>
+
+namespace qm {
+
+class GoodsSeller;
+class TableScrollLayer;
+
+/// What the shops that renew their goods share: the grid of goods cells, the countdown to the next renewal and the
+/// button for a paid one. A subclass keeps the goods and the time in its records and asks for the list.
+class GoodsShopScreen : public StoreScreen {
+public:
+    /// Counts `coolingTime()` down once a second; at 0 it asks for the renewal that is due.
+    void start_TimeScheduler();
+    void stop_TimeScheduler();
+
+protected:
+    explicit GoodsShopScreen(const ScreenTraits& traits);
+
+    /// The seconds to the renewal, which the countdown lowers.
+    virtual int& coolingTime() = 0;
+    /// The paid renewals made so far.
+    virtual int renewalCount() const = 0;
+    virtual void requestRenewal(bool paid) = 0;
+
+    void fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsSeller& seller);
+
+private:
+    void addCountdown();
+    void addGoodsGrid();
+    void refreshPerCoolingTime(int seconds);
+    void offerRenewal();
+
+    Handle<Label> lbl_Time;
+    Handle<TableScrollLayer> mGoodsTableScrollLayer;
+    TimerId refreshScheduler = TimerId::None;
+};
+
+} // namespace qm
