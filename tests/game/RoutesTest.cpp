@@ -48,6 +48,22 @@ const std::vector<std::string> kToVictory = [] {
     return in;
 }();
 
+const std::vector<std::string> kToSeaLineUp{"open SeaMain", "tap widget house1", "tap picture next_section.png",
+                                            "expect screen SeaReady"};
+const std::vector<std::string> kToSeaFight = [] {
+    std::vector<std::string> in = kToSeaLineUp;
+    in.insert(in.end(), {"tap widget SelectHelperBookItem #1", "tap picture go_t.png"});
+    return in;
+}();
+const std::vector<std::string> kToSeaResult = [] {
+    std::vector<std::string> in = kToSeaLineUp;
+    // A holder who falls at the first blow.
+    in.insert(in.end(), {"tap widget SelectHelperBookItem #1",
+                         "alter sea.ready_back npcCardList=[[101,10087,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]]",
+                         "tap picture go_t.png", "within 120 expect screen SeaResult"});
+    return in;
+}();
+
 /// The screens that need more than their names, by their routes' names in upper case.
 const std::map<std::string, Way> kWays{
     {"MAIN", {.back = {}}},
@@ -66,6 +82,10 @@ const std::map<std::string, Way> kWays{
              "tap picture task_ui/res/go_t.png"},
       .back = {"within 120 tap picture top_ui/backtomain_n.png"}}},
     {"EXCHANGE", {.in = {"open Exchange"}, .screen = "EXCHANGEUI"}},
+    {"SEARULE", {.in = {"open SeaRule"}, .screen = "SEAMAIN"}},
+    {"SEAREADY", {.in = kToSeaLineUp}},
+    {"SEAFIGHT", {.in = kToSeaFight, .back = {"tap picture combat_ui/pause_n.png", "tap text 退出战斗"}}},
+    {"SEARESULT", {.in = kToSeaResult}},
 };
 
 } // namespace
