@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -15,6 +16,8 @@
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/views/layers/encounter/EncounterSelectUILayer.h"
+#include "game/views/layers/encounter/EncounterUILayer.h"
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
@@ -56,8 +59,8 @@ constexpr Route kRoutes[] = {
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
     route("TeamFb", LOGIC::TEAMFB, Container::ROOT, Route::Hands::Nothing),
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
-    route("Encounter", LOGIC::ENCOUNTER),
-    route("EncounterTeam", LOGIC::ENCOUNTER),
+    route<EncounterUILayer, EncounterLogic>(),
+    route<EncounterSelectUILayer, EncounterLogic>("EncounterTeam"),
     route("SeaMain", LOGIC::SEA),
     route("SeaReady", LOGIC::SEA),
     route("SeaShop", LOGIC::SEA),

@@ -66,6 +66,7 @@ const std::map<std::string, Way> kWays{
              "tap picture task_ui/res/go_t.png"},
       .back = {"within 120 tap picture top_ui/backtomain_n.png"}}},
     {"EXCHANGE", {.in = {"open Exchange"}, .screen = "EXCHANGEUI"}},
+    {"ENCOUNTERTEAM", {.in = {"open Encounter", "tap widget TeamLineup"}, .screen = "LADDERSELECT"}},
 };
 
 } // namespace
