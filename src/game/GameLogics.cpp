@@ -16,6 +16,7 @@
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TeamFbLogic.h"
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "managers/LogicSystemManager.h"
@@ -42,6 +43,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<PVPCombatLogic>();
     logics.add<LadderLogic>();
     logics.add<EncounterLogic>();
+    logics.add<TeamFbLogic>();
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();

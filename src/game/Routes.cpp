@@ -11,6 +11,7 @@
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TeamFbLogic.h"
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
@@ -45,6 +46,7 @@
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
 #include "game/views/layers/task/TaskSubSectionUILayer.h"
 #include "game/views/layers/team/TeamUILayer.h"
+#include "game/views/layers/teamfb/TeamFbUILayer.h"
 #include "game/views/layers/train/CardFragmentUILayer.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
 
@@ -57,7 +59,7 @@ constexpr Route kRoutes[] = {
     route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
     route("ChatRoom", LOGIC::CHATROOM),
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
-    route("TeamFb", LOGIC::TEAMFB, Container::ROOT, Route::Hands::Nothing),
+    route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
     route<EncounterUILayer, EncounterLogic>(),
     route<EncounterSelectUILayer, EncounterLogic>("EncounterTeam"),
