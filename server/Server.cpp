@@ -137,6 +137,7 @@ void Server::transact(const std::function<void(World&)>& work) {
 
 void Server::tick() {
     const std::int64_t now = clock_();
+    sendDuePushes(now);
     if (now < nextStepAt_)
         return;
     const Value& town = content_.settings["town"];
@@ -297,6 +298,19 @@ void Server::logIn(Peer& peer, const Request::Login& login) {
 
 void Server::sendPushes(const World& world) {
     for (const World::Push& push : world.pushes()) {
+        if (push.at > world.now)
+            laterPushes_.push_back(push);
+        else if (Peer* peer = sessions_.peerOf(push.memberId, push.service))
+            send(*peer, push.name, push.fields);
+    }
+}
+
+void Server::sendDuePushes(std::int64_t now) {
+    const auto due =
+        std::ranges::stable_partition(laterPushes_, [now](const World::Push& push) { return push.at > now; });
+    std::vector<World::Push> sending(due.begin(), due.end());
+    laterPushes_.erase(due.begin(), due.end());
+    for (const World::Push& push : sending) {
         if (Peer* peer = sessions_.peerOf(push.memberId, push.service))
             send(*peer, push.name, push.fields);
     }

@@ -7,6 +7,7 @@
 #include "server/core/Modules.h"
 #include "server/core/Peer.h"
 #include "server/core/Sessions.h"
+#include "server/core/World.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +58,9 @@ public:
     /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.
     void transact(const std::function<void(World&)>& work);
 
-    /// Runs the steps of the server's clock that have come due: the modules' clock hooks, then the town's acts (see
-    /// "docs/town.md"). Cheap when none has. What fails in an act is reported, and the next act runs.
+    /// Sends the pushes that have come due, and runs the steps of the server's clock that have: the modules' clock
+    /// hooks, then the town's acts (see "docs/town.md"). Cheap when none has. What fails in an act is reported, and
+    /// the next act runs.
     void tick();
 
 private:
@@ -80,6 +82,7 @@ private:
     void checkAccess(Request& request, Access access, const Sessions::Session& session, std::string_view claimedId);
     void logIn(Peer& peer, const Request::Login& login);
     void sendPushes(const World& world);
+    void sendDuePushes(std::int64_t now);
 
     Content content_;
     Modules modules_;
@@ -91,6 +94,8 @@ private:
     std::function<void(std::function<void()>, std::function<void()>)> offload_;
     /// When `tick` has work again.
     std::int64_t nextStepAt_ = 0;
+    /// The pushes that wait for their time, in the order in which they were made.
+    std::vector<World::Push> laterPushes_;
 };
 
 } // namespace qm::server

@@ -40,4 +40,8 @@ void World::push(int memberId, NetReply name, Value fields, Service service) {
     pushes_.push_back({memberId, service, name, std::move(fields)});
 }
 
+void World::pushLater(int memberId, int seconds, NetReply name, Value fields) {
+    pushes_.push_back({memberId, Service::Game, name, std::move(fields), now + seconds});
+}
+
 } // namespace qm::server

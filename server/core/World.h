@@ -39,6 +39,8 @@ public:
         Service service;
         NetReply name;
         Value fields;
+        /// When it is due, in seconds since 1970; a push of the past goes out at once.
+        std::int64_t at = 0;
     };
 
     World(const Resources& resources, std::int64_t epochSeconds);
@@ -60,6 +62,8 @@ public:
     std::string filesUrl() const;
 
     void push(int memberId, NetReply name, Value fields, Service service = Service::Game);
+    /// A push that the server's clock sends some seconds after the reply, if its member is connected then.
+    void pushLater(int memberId, int seconds, NetReply name, Value fields);
     const std::vector<Push>& pushes() const { return pushes_; }
 
 private:

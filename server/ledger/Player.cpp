@@ -176,6 +176,10 @@ void Player::push(NetReply name, Value fields, Service service) const {
     world_->push(id_, name, std::move(fields), service);
 }
 
+void Player::pushLater(int seconds, NetReply name, Value fields) const {
+    world_->pushLater(id_, seconds, name, std::move(fields));
+}
+
 Value Player::accountRecord() const {
     const Account& own = account();
     Value record{{"memberId", id_},

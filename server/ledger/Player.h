@@ -68,6 +68,8 @@ public:
 
     void did(Deed::Kind kind, int count = 1, int subject = 0) const;
     void push(NetReply name, Value fields, Service service = Service::Game) const;
+    /// See `World::pushLater`.
+    void pushLater(int seconds, NetReply name, Value fields) const;
 
     /// The `account` of the login reply.
     Value accountRecord() const;

@@ -167,8 +167,10 @@ Value find(Request& request) {
     encounters.searchedAt = request.now;
 
     const std::optional<Player> rival = matchRival(player, combatOf(request.data, team));
+    // The result comes a moment after the reply, as if the search took that long.
+    const int searchSeconds = rules(request)["searchSeconds"].toInt();
     if (!rival) {
-        player.push(NetModule::shake::result_to_client, {{"fightResult", FightResult::NoRival}});
+        player.pushLater(searchSeconds, NetModule::shake::result_to_client, {{"fightResult", FightResult::NoRival}});
         return {{"status", SearchStatus::Searching}};
     }
     const Fought fought = fight(request, team, *rival);
@@ -187,7 +189,7 @@ Value find(Request& request) {
     push.set("rivalPic", rivalAccount.picTag);
     push.set("rivalNickname", rivalAccount.nickname);
     push.set("data", fought.data);
-    player.push(NetModule::shake::result_to_client, std::move(push));
+    player.pushLater(searchSeconds, NetModule::shake::result_to_client, std::move(push));
     return {{"status", SearchStatus::Searching}};
 }
 

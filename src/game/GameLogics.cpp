@@ -3,6 +3,7 @@
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
@@ -16,6 +17,7 @@
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TeamFbLogic.h"
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "managers/LogicSystemManager.h"
@@ -41,6 +43,8 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<CombatLogic>();
     logics.add<PVPCombatLogic>();
     logics.add<LadderLogic>();
+    logics.add<EncounterLogic>();
+    logics.add<TeamFbLogic>();
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();

@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -11,12 +12,15 @@
 #include "game/logic/SettingLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/logic/TaskLogic.h"
+#include "game/logic/TeamFbLogic.h"
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 #include "game/views/layers/combat/sea/SeaFightUILayer.h"
+#include "game/views/layers/encounter/EncounterSelectUILayer.h"
+#include "game/views/layers/encounter/EncounterUILayer.h"
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
@@ -48,6 +52,7 @@
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
 #include "game/views/layers/task/TaskSubSectionUILayer.h"
 #include "game/views/layers/team/TeamUILayer.h"
+#include "game/views/layers/teamfb/TeamFbUILayer.h"
 #include "game/views/layers/train/CardFragmentUILayer.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
 
@@ -60,10 +65,10 @@ constexpr Route kRoutes[] = {
     route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
     route("ChatRoom", LOGIC::CHATROOM),
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
-    route("TeamFb", LOGIC::TEAMFB, Container::ROOT, Route::Hands::Nothing),
+    route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
-    route("Encounter", LOGIC::ENCOUNTER),
-    route("EncounterTeam", LOGIC::ENCOUNTER),
+    route<EncounterUILayer, EncounterLogic>(),
+    route<EncounterSelectUILayer, EncounterLogic>("EncounterTeam"),
     route<SeaUILayer, SeaLogic>(),
     route<SeaReadyUILayer, SeaLogic>(),
     route<SeaShopUILayer, SeaLogic>(),

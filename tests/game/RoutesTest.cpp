@@ -86,6 +86,7 @@ const std::map<std::string, Way> kWays{
     {"SEAREADY", {.in = kToSeaLineUp}},
     {"SEAFIGHT", {.in = kToSeaFight, .back = {"tap picture combat_ui/pause_n.png", "tap text 退出战斗"}}},
     {"SEARESULT", {.in = kToSeaResult}},
+    {"ENCOUNTERTEAM", {.in = {"open Encounter", "tap widget TeamLineup"}, .screen = "LADDERSELECT"}},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "managers/GameManager.h"
+#include "platform/engine/Accelerometer.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "platform/native/gm/GameDynamic.h"
@@ -75,6 +76,7 @@ void Steps::play(Line& line) {
         {"key", &Steps::key},     {"wait", &Steps::wait}, {"skip", &Steps::skip},       {"expect", &Steps::expect},
         {"shot", &Steps::shot},   {"open", &Steps::open}, {"refuse", &Steps::refuse},   {"alter", &Steps::alter},
         {"fault", &Steps::fault}, {"as", &Steps::as},     {"restart", &Steps::restart}, {"enter", &Steps::enter},
+        {"shake", &Steps::shake},
     };
     patience_ = line.take("within") ? line.number() : Playthrough::kPatience;
     (this->*choose(line, "step", steps))(line);
@@ -116,6 +118,13 @@ void Steps::type(Line& line) {
 void Steps::key(Line& line) {
     focusedBox();
     Keyboard::fun_Instance().press(choose<Key>(line, "key", {{"enter", Key::Enter}, {"backspace", Key::Backspace}}));
+    game_.step();
+}
+
+void Steps::shake(Line&) {
+    game_.waitForInput(patience_);
+    // As the desktop's key does it: a shake of 2.5 g on one axis.
+    Accelerometer::fun_Instance().report({2.5, 0, 0});
     game_.step();
 }
 

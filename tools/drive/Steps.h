@@ -37,6 +37,7 @@ private:
     void as(Line& line);
     void restart(Line&) { game_.restart(); }
     void enter(Line&) { game_.enter(); }
+    void shake(Line&);
 
     /// Two numbers, or a target; in world coordinates.
     Vec2 readPlace(Line& line);

@@ -24,4 +24,8 @@ ShakeMainReply ShakeMainReply::read(const Value& reply) {
     return {info, reply.require<int>("fightResult"), reply.require<std::string>("rivalNickname")};
 }
 
+ShakeFindReply ShakeFindReply::read(const Value& reply) {
+    return {reply.require<int>("status")};
+}
+
 } // namespace qm

@@ -46,4 +46,13 @@ struct ShakeMainReply {
     static ShakeMainReply read(const Value& reply);
 };
 
+/// A `find` reply: whether the server is looking for a rival, or the last search is still cooling down.
+struct ShakeFindReply {
+    static constexpr int kCooling = 1;
+
+    int status = 0;
+
+    static ShakeFindReply read(const Value& reply);
+};
+
 } // namespace qm

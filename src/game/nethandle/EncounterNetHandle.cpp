@@ -46,8 +46,12 @@ void EncounterNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         // Only now is the new team the player's.
         shake.lineupStr = reply.request().require<std::string>("lineup");
     } else if (action == NetModule::shake::result_to_client) {
-        if (reply.as<PvpFightReply>().fightResult != PvpFightReply::kNoFight)
-            shake.isEmpty = true;
+        auto& result = reply.as<PvpFightReply>();
+        if (result.fightResult == PvpFightReply::kNoFight)
+            return;
+        // The server booked the fight as it sent it, and the replay may come much later or never.
+        bookPvpFight(PvpKind::Encounter, result);
+        shake.isEmpty = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/nethandle/LadderNetHandle.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "managers/VemoraAnalyse.h"
 
@@ -76,6 +77,7 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         // A challenge moves ranks, spends a try and brings new rivals: what the record held is out of date, and the
         // next `main` fills it anew.
         ladder = LadderMainInfo{};
+        bookPvpFight(PvpKind::Ladder, reply.as<PvpFightReply>());
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.
         ladder.defenseLineup = reply.request().require<std::string>("lineup");

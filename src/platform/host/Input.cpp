@@ -1,5 +1,6 @@
 #include "platform/host/Input.h"
 
+#include "platform/engine/Accelerometer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Display.h"
@@ -42,6 +43,10 @@ void feedFinger(Engine& engine, const SDL_TouchFingerEvent& event) {
         engine.touches().end(finger, point);
 }
 
+/// A desktop has no accelerometer: this key stands for a shake of the device.
+constexpr SDL_Keycode kShakeKey = SDLK_F2;
+constexpr double kKeyShake = 2.5;
+
 } // namespace
 
 void feedInput(const SDL_Event& event) {
@@ -71,6 +76,10 @@ void feedInput(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         return engine.canvas().forgetShown();
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == kShakeKey && event.key.repeat == 0)
+            return Accelerometer::fun_Instance().report({kKeyShake, 0, 0});
+        return Keyboard::fun_Instance().handle(event);
     default:
         return Keyboard::fun_Instance().handle(event);
     }

@@ -83,6 +83,24 @@ TEST_F(SideModeHandlersTest, ARefillReplacesTheBalanceAndATeamIsKeptOnlyOnceTake
     EXPECT_EQ(shake().lineupStr, "5");
 }
 
+TEST_F(SideModeHandlersTest, AFightIsBookedAsItArrivesAndANoRivalPushBooksNothing) {
+    userInfo().gold = 100;
+    const Value won{{"fightResult", 1},
+                    {"data", "{}"},
+                    {"exp", 0},
+                    {"gold", 300},
+                    {"retFragments", Value::row(Value::row(7, 21, 3))},
+                    {"combatCards", Value::array()}};
+    receive(shake::result_to_client, {{"fightResult", 2}, {"gold", 300}});
+    EXPECT_EQ(userInfo().gold, 100);
+    EXPECT_TRUE(bagMainInfo().FragmentInfos.empty());
+
+    receive(shake::result_to_client, won);
+    EXPECT_EQ(userInfo().gold, 400) << "booked before any replay";
+    ASSERT_TRUE(bagMainInfo().FragmentInfos.contains(7));
+    EXPECT_EQ(bagMainInfo().FragmentInfos.at(7).num, 3);
+}
+
 Value dungeonRow(int teamId, int fbId, int status) {
     return Value::row(teamId, fbId, status, "2026-01-02 10:00:00", 40, 100005, "阿福", 12, 3);
 }

@@ -16,8 +16,10 @@ using TeamFbModule = ServerTest;
 
 class ShakeModule : public ServerTest {
 protected:
-    /// The one push that the last request left.
+    /// The one push that the last request left, which comes a while after its reply.
     Value resultPush() {
+        EXPECT_TRUE(takePushes(shake::result_to_client).empty()) << "the search takes a while";
+        advance((*server)->content().settings["encounter"]["searchSeconds"].toInt());
         const std::vector<Value> pushes = takePushes(shake::result_to_client);
         EXPECT_EQ(pushes.size(), 1u);
         return pushes.empty() ? Value() : pushes.back();

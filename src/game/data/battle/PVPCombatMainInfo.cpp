@@ -71,6 +71,16 @@ PvpFightReply PvpFightReply::read(const Value& reply) {
     return read;
 }
 
+void bookPvpFight(PvpKind kind, PvpFightReply& reply) {
+    if (reply.fightResult == PvpFightReply::kNoFight)
+        return;
+    reply.cardGains = applyCardExps(reply.combatCards);
+    if (kind != PvpKind::Encounter)
+        return;
+    pvpCombatMainInfo().cacheOldUserInfo();
+    parseTaskResult(reply.reward);
+}
+
 PVPCombatMainInfo& pvpCombatMainInfo() {
     return *player().pvpCombatMainInfo;
 }

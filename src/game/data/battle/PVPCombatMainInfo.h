@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/combat/CombatBaseActionEntity.h"
@@ -50,6 +51,8 @@ struct PvpFightReply {
     int rivalPic = 0;
     std::string rivalNickname;
     Reward reward;
+    /// What each of `combatCards` gained, filled when the fight is booked.
+    std::vector<CombatCardLevelupInfo> cardGains;
 
     /// A fight that should have come and could not be read.
     bool isBroken() const { return fightResult != kNoFight && !fight; }
@@ -57,6 +60,12 @@ struct PvpFightReply {
     /// Throws `ValueError` for a malformed `combatCards` or reward; an unreadable `data` leaves `fight` empty.
     static PvpFightReply read(const Value& reply);
 };
+
+/// Gives the player's records what a fight brought, as the server booked it when it sent the fight: the cards' exp,
+/// and in the encounter the exp, coins and fragments, with the values before them kept for the level-up page. The
+/// handlers call it when the fight arrives, whatever is shown then; the replay only shows it. An outcome without a
+/// fight books nothing.
+void bookPvpFight(PvpKind kind, PvpFightReply& reply);
 
 /// The player's values before the rewards of a replayed fight, for its level-up page. The player-data root owns it.
 class PVPCombatMainInfo : public OldUserInfo {};

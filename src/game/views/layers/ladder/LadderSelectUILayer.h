@@ -7,11 +7,9 @@
 
 namespace qm {
 
-class BitmapLabel;
-class CardInfo;
 class LadderLogic;
-class SelectHelperBookLayer;
-class SelectHelperLineupLayer;
+class LineupPicker;
+struct Lineup;
 
 /// The picker of one to five of the player's cards: the attack of a ladder challenge, or the ladder's defence. It
 /// stays until the reply moves on, and after a refusal it stays as it was.
@@ -33,18 +31,12 @@ public:
 private:
     void fun_enter(int tag) override;
 
-    void bookButtonTapped(int tag);
-    bool itemAdd(const CardInfo& card, Vec2 from);
-    void cardReset(const CardInfo& card);
-    void showPower();
-    void confirm();
+    void confirm(const Lineup& lineup);
 
     LadderLogic& logic_;
     Type lineupType_ = Type::Defense;
     std::function<void(const std::string&)> fightBtnCallback_;
-    Handle<SelectHelperBookLayer> book_;
-    Handle<SelectHelperLineupLayer> bar_;
-    Handle<BitmapLabel> power_;
+    Handle<LineupPicker> picker_;
 };
 
 } // namespace qm

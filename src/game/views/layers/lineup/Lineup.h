@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/card/CardInfo.h"
+#include "util/Numbers.h"
 #include "util/Text.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ struct Lineup {
         return std::ranges::count(ids, card.id) > 0;
     }
 };
+
+/// The card ids of a line-up's text, "5,7"; an empty entry is skipped.
+inline std::vector<int> lineupIds(const std::string& text) {
+    std::vector<int> ids;
+    for (const std::string& id : split(text, ",")) {
+        if (!id.empty())
+            ids.push_back(toint(id));
+    }
+    return ids;
+}
 
 /// The same cards, the strongest first.
 inline CardList cloneCardSortByCombat(CardList cards) {

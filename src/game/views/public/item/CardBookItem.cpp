@@ -21,6 +21,8 @@ constexpr Vec2 kFootPlace{0, -63};
 constexpr Size kExpTrack{124, 14};
 constexpr Size kExpBar{118, 8};
 
+constexpr Vec2 kFragmentPlace{52, 20};
+
 } // namespace
 
 CardBookEntry CardBookEntry::of(const CardInfo& card) {
@@ -86,6 +88,8 @@ void CardBookItem::addBadges(CardBookMode mode) {
     }
     if (data.fullLevel)
         addAt<Sprite>(kArtPlace, "setting_ui/full_level.png");
+    if (data.fragment)
+        face_.addAt<Sprite>(kFragmentPlace, "common/piece.png");
 }
 
 void CardBookItem::addFooter(CardBookMode mode) {

@@ -30,6 +30,8 @@ struct CardBookEntry {
     bool isSelected = false;
     int star = 0;
     std::optional<int> vipLevel;
+    /// The fragments of the hero, rather than the hero.
+    bool fragment = false;
 
     static CardBookEntry of(const CardInfo& card);
 };

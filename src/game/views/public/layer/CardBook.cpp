@@ -27,15 +27,21 @@ CardBook::CardBook(const CardBookListener& listener, CardBookMode mode) : mode_(
                    .swallow = true});
     leftPage_ = addAt<CardBookPage>(kMiddle - kToPage, listener);
     rightPage_ = addAt<CardBookPage>(kMiddle + kToPage, listener);
-    addArrow(kMiddle - kToArrow, -2);
-    addArrow(kMiddle + kToArrow, 2);
+    leftArrow_ = &addArrow(kMiddle - kToArrow, -2);
+    rightArrow_ = &addArrow(kMiddle + kToArrow, 2);
     updata_Content({});
 }
 
-void CardBook::addArrow(Vec2 place, int pages) {
-    ui::createButton({.norPic = "common/cards_book/turn_n.png", .pos = place, .parent = this},
-                     onRelease([this, pages] { turn(pages); }))
-        .setFlippedX(pages < 0);
+Button& CardBook::addArrow(Vec2 place, int pages) {
+    Button& arrow = ui::createButton({.norPic = "common/cards_book/turn_n.png", .pos = place, .parent = this},
+                                     onRelease([this, pages] { turn(pages); }));
+    arrow.setFlippedX(pages < 0);
+    return arrow;
+}
+
+void CardBook::updatePageArrow() {
+    leftArrow_->setVisible(pageIndex_ > 1);
+    rightArrow_->setVisible(pageIndex_ + 1 < maxPageIndex());
 }
 
 void CardBook::updata_Content(std::vector<CardBookEntry> entries) {
@@ -43,6 +49,7 @@ void CardBook::updata_Content(std::vector<CardBookEntry> entries) {
     pageIndex_ = 1;
     leftPage_->fun_Refresh(1, contentData_, mode_);
     rightPage_->fun_Refresh(2, contentData_, mode_);
+    updatePageArrow();
 }
 
 int CardBook::maxPageIndex() const {
@@ -56,6 +63,7 @@ void CardBook::turn(int pages) {
     pageIndex_ += pages;
     leftPage_->fun_Poll(pageIndex_, contentData_, mode_);
     rightPage_->fun_Poll(pageIndex_ + 1, contentData_, mode_);
+    updatePageArrow();
 }
 
 } // namespace qm

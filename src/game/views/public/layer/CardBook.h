@@ -6,6 +6,8 @@
 
 namespace qm {
 
+class Button;
+
 /// An open book over the dimmed window: two facing pages of cards and the arrows that turn them. It takes every touch.
 /// Each kind of book says what a touch beside it does.
 class CardBook : public Layer {
@@ -25,14 +27,18 @@ protected:
     virtual void touchedOutside() = 0;
 
 private:
-    void addArrow(Vec2 place, int pages);
+    Button& addArrow(Vec2 place, int pages);
     void turn(int pages);
+    /// An arrow shows only while there are pages its way.
+    void updatePageArrow();
 
     CardBookMode mode_;
     std::vector<CardBookEntry> contentData_;
     int pageIndex_ = 1;
     Handle<CardBookPage> leftPage_;
     Handle<CardBookPage> rightPage_;
+    Handle<Button> leftArrow_;
+    Handle<Button> rightArrow_;
 };
 
 } // namespace qm

@@ -60,8 +60,10 @@ protected:
     }
 
     bool replay(const Value& data, int fightResult, std::string returnType = "Main") {
-        const PvpFightReply reply =
+        PvpFightReply reply =
             PvpFightReply::read({{"fightResult", fightResult}, {"data", data.dump()}, {"combatCards", combatCards}});
+        // As the handler does when the fight arrives.
+        bookPvpFight(PvpKind::Ladder, reply);
         return logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Ladder,
                                                        .reply = reply,
                                                        .returnType = std::move(returnType),
@@ -121,7 +123,7 @@ TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogetherAndShow
                          {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
                          {"fight", Value::row(Value::row(0, Value::array()), Value::row(885, Value::array()))},
                          {"ret", 1}};
-        const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data.dump()}, {"exp", 50}});
+        PvpFightReply reply = PvpFightReply::read({{"fightResult", 1}, {"data", data.dump()}, {"exp", 50}});
         ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
                                                             .reply = reply,
                                                             .returnType = "Main",
@@ -140,8 +142,8 @@ TEST_F(Replay, AnEncounterIsSettledOnceWhenTheLogAndTheTimeRunOutTogetherAndShow
     }
 }
 
-TEST_F(Replay, AWonEncounterBooksItsRewardsOnceSettledAndShowsTheLevelUp) {
-    // The practice server has no encounter yet: its settle is answered here.
+TEST_F(Replay, AWonEncounterShowsWhatItsHandlerBookedOnceSettledAndShowsTheLevelUp) {
+    // The settle is answered here.
     game->wiretap().reply = [heard = game->wiretap().reply](zq::WireMessage& message) {
         if (message.action == "shake.result_settle_back")
             message.data = "{}";
@@ -153,11 +155,14 @@ TEST_F(Replay, AWonEncounterBooksItsRewardsOnceSettledAndShowsTheLevelUp) {
                      {"rival", Value::row(Value::row(2, 10103, 900, 0, 18, 1))},
                      {"fight", Value::row(Value::row(0, Value::array()), Value::row(10, Value::array()))},
                      {"ret", 1}};
-    const PvpFightReply reply = PvpFightReply::read({{"fightResult", 1},
-                                                     {"data", data.dump()},
-                                                     {"exp", 2000},
-                                                     {"gold", 500},
-                                                     {"retFragments", Value::row(Value::row(901, 10003, 7))}});
+    PvpFightReply reply = PvpFightReply::read({{"fightResult", 1},
+                                               {"data", data.dump()},
+                                               {"exp", 2000},
+                                               {"gold", 500},
+                                               {"retFragments", Value::row(Value::row(901, 10003, 7))}});
+    // As the handler does when the push arrives.
+    bookPvpFight(PvpKind::Encounter, reply);
+    EXPECT_EQ(userInfo().gold, gold + 500);
     ASSERT_TRUE(logic<PVPCombatLogic>().fun_ShowReplay({.kind = PvpKind::Encounter,
                                                         .reply = reply,
                                                         .returnType = "Main",

@@ -46,14 +46,21 @@ Node& asSign(Node& node, double height) {
     return node;
 }
 
-void popIcon(Node& view, std::string_view picture) {
-    Node& icon = asSign(view.add<Sprite>(picture), 150);
+/// A sign in words. `mirrored` turns it back on a mirrored battlefield, so that it reads rightly.
+Sprite& addSignPicture(Node& view, std::string_view picture, bool mirrored) {
+    auto& sign = view.add<Sprite>(picture);
+    sign.setFlippedX(mirrored);
+    return sign;
+}
+
+void popIcon(Node& view, std::string_view picture, bool mirrored) {
+    Node& icon = asSign(addSignPicture(view, picture, mirrored), 150);
     icon.setScale(0.1);
     icon.run(act::sequence({act::scaleTo(0.2, 1.2), act::scaleTo(0.2, 1), act::delay(0.3), act::remove()}));
 }
 
-void raiseIcon(Node& view, std::string_view picture) {
-    Node& icon = asSign(view.add<Sprite>(picture), 180);
+void raiseIcon(Node& view, std::string_view picture, bool mirrored) {
+    Node& icon = asSign(addSignPicture(view, picture, mirrored), 180);
     icon.setOpacity(125);
     icon.run(act::sequence(
         {act::parallel({act::moveBy(0.3, {0, 30}), act::fadeTo(0.3, 255)}), act::delay(0.8), act::remove()}));
@@ -207,17 +214,17 @@ void CombatCardView::onNotification(const ActorNotification& told) {
     case ActorEvent::ENERGY_CHANGED_EVENT:
         return showEnergyChange(told);
     case ActorEvent::AD_DODGE_EVENT:
-        return popIcon(*this, "combat_ui/miss.png");
+        return popIcon(*this, "combat_ui/miss.png", role_.mirroredField);
     case ActorEvent::BUFF_DODGE_EVENT:
-        return popIcon(*this, "combat_ui/resist.png");
+        return popIcon(*this, "combat_ui/resist.png", role_.mirroredField);
     case ActorEvent::DISPLAY_BUFF_EFFECT_EVENT:
-        return raiseIcon(*this, guardIcon(told.action->tag()));
+        return raiseIcon(*this, guardIcon(told.action->tag()), role_.mirroredField);
     case ActorEvent::ADD_BUFF_EVENT:
         return initBuffEffect(told.action->as<CombatAddBuffAction>()->buffEffectData);
     case ActorEvent::REMOVE_BUFF_EVENT:
         return removeBuffEffect(told.action->as<CombatRemoveBuffAction>()->buffEffectData);
     case ActorEvent::KILL_REWARD_EVENT:
-        return raiseIcon(*this, "combat_ui/kill_reward.png");
+        return raiseIcon(*this, "combat_ui/kill_reward.png", role_.mirroredField);
     }
 }
 

@@ -83,20 +83,17 @@ void PVPCombatResultLayer::combatWin(PvpKind kind, const PvpFightReply& reply) {
         .folder = kOtherEffectFolder, .prefix = "combat_win", .count = 10, .shown = 1, .delay = 0.05, .pos = kWinPlace};
     if (Sprite* animation = display::startAnimationNoScale(*fightResultLayer_, victory))
         animation->setZOrder(1);
-    addCardRow(reply.combatCards);
+    addCardRow(reply.cardGains);
     if (kind != PvpKind::Encounter)
         return;
 
     addFragmentRow(reply.reward.fragments);
-    pvpCombatMainInfo().cacheOldUserInfo();
-    parseTaskResult(reply.reward);
     addRewardLine(reply.reward);
     if (userInfo().level > pvpCombatMainInfo().oldLevel)
         levelupTap_ = &filterLayer_->listenTouches({.ended = [this](const Touch&) { initLevelupLayer(); }});
 }
 
-void PVPCombatResultLayer::addCardRow(const std::vector<CardExpRow>& combatCards) {
-    const std::vector<CombatCardLevelupInfo> cardExps = applyCardExps(combatCards);
+void PVPCombatResultLayer::addCardRow(const std::vector<CombatCardLevelupInfo>& cardExps) {
     const bool anyLevelUp = std::ranges::any_of(cardExps, [](const auto& gain) { return gain.addLevel > 0; });
     if (anyLevelUp)
         SpriteFramesManager::fun_Instance().fun_AsyncParseSpriteFramesFile({"movie/common/", "levelup_ef"},

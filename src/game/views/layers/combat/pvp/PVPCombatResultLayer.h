@@ -16,14 +16,14 @@ class PVPCombatResultLayer : public Layer {
 public:
     explicit PVPCombatResultLayer(std::string returnType);
 
-    /// Books what the fight brought, once, and shows it. An outcome other than 0 and 1 shows nothing.
+    /// Shows, once, what the fight brought, which its handler booked. An outcome other than 0 and 1 shows nothing.
     void layerInit(PvpKind kind, const PvpFightReply& reply);
 
 private:
     void addWaysBack();
     void leave(const std::string& screen);
     void combatWin(PvpKind kind, const PvpFightReply& reply);
-    void addCardRow(const std::vector<CardExpRow>& combatCards);
+    void addCardRow(const std::vector<CombatCardLevelupInfo>& cardExps);
     void addFragmentRow(const std::vector<FragmentStack>& fragments);
     void addRewardLine(const Reward& reward);
     void initLevelupLayer();

@@ -1,0 +1,47 @@
+#include "game/views/layers/encounter/fragSelect/FragSelectLayer.h"
+
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/tables/CardRows.h"
+#include "managers/AudioManager.h"
+
+namespace qm {
+namespace {
+
+/// Every stack that holds fragments, in the bag's order.
+std::vector<CardBookEntry> fragmentEntries() {
+    std::vector<CardBookEntry> entries;
+    for (const auto& [id, stack] : bagMainInfo().FragmentInfos) {
+        if (stack.num <= 0 || !stack.row)
+            continue;
+        entries.push_back({.id = stack.cardId,
+                           .cardType = stack.row->type,
+                           .image = stack.row->image,
+                           .name = stack.row->name,
+                           .jobType = stack.row->basicAttr,
+                           .star = stack.row->star,
+                           .fragment = true});
+    }
+    return entries;
+}
+
+} // namespace
+
+FragSelectLayer::FragSelectLayer(std::function<void(int cardId)> chosen)
+    : CardBook({.onCardClick =
+                    [this](CardBookItem& cell) {
+                        playEffect(Effect::NormalCommit);
+                        const int cardId = cell.data.id;
+                        removeFromParent();
+                        chosen_(cardId);
+                        return false;
+                    }}),
+      chosen_(std::move(chosen)) {
+    updata_Content(fragmentEntries());
+}
+
+void FragSelectLayer::touchedOutside() {
+    playEffect(Effect::CloseButton);
+    removeFromParent();
+}
+
+} // namespace qm

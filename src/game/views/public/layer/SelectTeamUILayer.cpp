@@ -1,0 +1,94 @@
+#include "game/views/public/layer/SelectTeamUILayer.h"
+
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/card/LineupInfo.h"
+#include "game/data/rules/LineupRules.h"
+#include "game/views/layers/encounter/TeamLineup.h"
+#include "managers/AudioManager.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "util/Text.h"
+#include "util/ui/Factories.h"
+
+#include <fmt/format.h>
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kWindow{480, 320};
+constexpr Rect kWindowArea{160, 50, 640, 540};
+constexpr Vec2 kTitle{480, 548};
+constexpr double kRowGap = 15;
+constexpr double kFirstRowY = 440;
+constexpr double kBackdropWidth = 1440;
+
+/// The cards of a team that the player still owns, as a line-up's text.
+std::string ownedCardsOf(int team) {
+    std::vector<int> ids;
+    for (const LineupInfo::Entry& entry :
+         cardMainInfo().LineupInfo->getTeamCard(team).value_or(std::vector<LineupInfo::Entry>{})) {
+        if (entry.card)
+            ids.push_back(entry.id);
+    }
+    return join(ids);
+}
+
+} // namespace
+
+SelectTeamUILayer::SelectTeamUILayer() {
+    addAt<ColorLayer>({(kDesignSize.width - kBackdropWidth) / 2, 0}, Color::black().withAlpha(150),
+                      Size{kBackdropWidth, kDesignSize.height});
+    ui::createSprite({.pic = "common/window_bg2.png", .pos = kWindow, .parent = this});
+    ui::createLabel({.language = "lchar_xuan_ze_dui_wu", .color = COLOR::FONT4, .pos = kTitle, .parent = this});
+    double y = kFirstRowY;
+    for (int team = 1; team <= kTeams; ++team) {
+        if (!cardMainInfo().LineupInfo->getTeamCard(team))
+            continue;
+        addAt<SelectTeamItemNode>({kWindow.x, y}, team, [this](int chosen) { choose(chosen); });
+        y -= SelectTeamItemNode::kSize.height + kRowGap;
+    }
+    // It takes every touch, so that nothing beneath reacts; one that ends beside the window closes it.
+    listenTouches({.ended =
+                       [this](const Touch& touch) {
+                           if (!kWindowArea.contains(toLocal(touch.location))) {
+                               playEffect(Effect::CloseButton);
+                               removeFromParent();
+                           }
+                       },
+                   .swallow = true});
+}
+
+void SelectTeamUILayer::choose(int team) {
+    playEffect(Effect::NormalCommit);
+    cardMainInfo().LineupInfo->currentIndex = team;
+    removeFromParent();
+}
+
+SelectTeamItemNode::SelectTeamItemNode(int order, std::function<void(int team)> itemClickInvoke) : Node(kSize) {
+    setAnchor(Anchor::center);
+    ui::createButton({.norPic = "common/select_team/r_team_bg_n.png",
+                      .selPic = "common/select_team/r_team_bg_s.png",
+                      .disPic = "common/select_team/r_team_bg_s.png",
+                      .anchor = Anchor::bottomLeft,
+                      .parent = this},
+                     onRelease([order, itemClickInvoke = std::move(itemClickInvoke)] { itemClickInvoke(order); }));
+    ui::createSprite(
+        {.pic = fmt::format("team_ui/team{}_n.png", order), .pos = {56, 88}, .scale = 0.6, .parent = this});
+    ui::createLabel({.language = "lchar_zhan_li",
+                     .color = Color{220, 30, 30},
+                     .anchor = Anchor::right,
+                     .pos = {136, 88},
+                     .parent = this});
+    // The power is not the team's: a figure stands in its place.
+    ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                           .txt = "12345",
+                           .anchor = Anchor::left,
+                           .pos = {144, 88},
+                           .scale = 0.6,
+                           .parent = this});
+    ui::createSprite({.pic = "common/select_team/a_doing_02.png", .pos = {480, 88}, .parent = this});
+    auto& strip = addAt<TeamLineup>({100, 8});
+    strip.setItemSpacing(80);
+    strip.initItem(ownedCardsOf(order));
+}
+
+} // namespace qm

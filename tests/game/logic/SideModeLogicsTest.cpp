@@ -1,0 +1,81 @@
+#include "game/data/UserInfo.h"
+#include "game/data/card/CardMainInfo.h"
+#include "game/data/rules/BagRows.h"
+#include "game/logic/TeamFbLogic.h"
+#include "managers/LogicSystemManager.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+/// The encounter's and the team dungeons' logics against the practice server, counting the requests that leave.
+class SideModeLogicsTest : public GameTest {
+protected:
+    SideModeLogicsTest() {
+        enterAs("veteran");
+        game->wiretap().request = [this, heard = game->wiretap().request](zq::WireMessage& message) {
+            heard(message);
+            requests.push_back({message.action, Value::parse(message.data)});
+        };
+    }
+
+    std::vector<Value> sentAs(std::string_view action) const {
+        std::vector<Value> found;
+        for (const auto& [name, fields] : requests) {
+            if (name == action)
+                found.push_back(fields);
+        }
+        return found;
+    }
+
+    std::vector<std::pair<std::string, Value>> requests;
+};
+
+TEST_F(SideModeLogicsTest, BothFormsOfAFragmentFromTheBagOpenTheFragmentBattleForItsHero) {
+    for (const std::any& value : {std::any(FragmentStack{.id = 7, .cardId = 10001, .num = 3}), std::any(10001)}) {
+        fun_Notifier(LOGIC::ENCOUNTER, LOGIC_ACTION::Bag2Encounter, value);
+        play("expect screen Encounter");
+        play("expect text 碎片战");
+        play("expect no text 未选碎片");
+        play("tap picture top_ui/backtomain_n.png");
+        play("expect screen Main");
+    }
+}
+
+TEST_F(SideModeLogicsTest, AJoinNeedsFiftyInHandAndSendsTheTeamLastChosen) {
+    play("open TeamFb");
+    play("expect text 码头仓库");
+    auto& dungeons = logic<TeamFbLogic>();
+    ASSERT_TRUE(dungeons.selected()) << "the first dungeon is selected once its row is made";
+
+    userInfo().money = TeamFbLogic::kJoinMoney - 1;
+    dungeons.fun_Send_TeamFbAttend();
+    play("expect text 黄金不足");
+    EXPECT_TRUE(sentAs("teamfb.attend").empty());
+
+    userInfo().money = TeamFbLogic::kJoinMoney;
+    cardMainInfo().LineupInfo->currentIndex = 2;
+    dungeons.fun_Send_TeamFbAttend();
+    play("wait 1");
+    ASSERT_EQ(sentAs("teamfb.attend").size(), 1u);
+    EXPECT_EQ(sentAs("teamfb.attend")[0]["cardTeamIndex"], 2);
+}
+
+TEST_F(SideModeLogicsTest, WithNoDungeonSelectedOnlyTheRankingButtonAnswers) {
+    play("open TeamFb");
+    play("expect text 码头仓库");
+    auto& dungeons = logic<TeamFbLogic>();
+    dungeons.selectedTeamId.reset();
+    const std::size_t before = requests.size();
+    dungeons.fun_Send_TeamFbAttend();
+    dungeons.fun_Send_TeamFbInvite();
+    dungeons.fun_Send_TeamFbAward();
+    play("tap text 贡献榜");
+    play("expect text 队伍没有选中");
+    play("expect text 贡献排行");
+    play("wait 1");
+    EXPECT_EQ(requests.size(), before);
+}
+
+} // namespace
+} // namespace qm
