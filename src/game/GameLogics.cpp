@@ -3,6 +3,7 @@
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/CompanyLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
@@ -40,6 +41,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<CombatLogic>();
     logics.add<PVPCombatLogic>();
     logics.add<LadderLogic>();
+    logics.add<CompanyLogic>();
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();

@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/CompanyLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -15,6 +16,7 @@
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
+#include "game/views/layers/company/CompanyUILayer.h"
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
@@ -94,7 +96,7 @@ constexpr Route kRoutes[] = {
     route<TaskAchievementSectionUILayer, TaskLogic>(),
     route<TaskBreakUILayer, TaskLogic>(),
     route<SelectHelperUILayer, TaskLogic>(),
-    route("Company", LOGIC::COMPANY),
+    route<CompanyUILayer, CompanyLogic>(),
 
     route<CombatFightLayer, CombatLogic>(Container::FIGHT),
     route<TaskCombatResultLayer, TaskLogic>(Container::FIGHT),
