@@ -116,9 +116,13 @@ SentRequest CompanyLogic::request_addPlayerList() {
 }
 
 SentRequest CompanyLogic::request_addPlayer(const std::string& ids, int type, AddPlayerCallback callback) {
-    return fun_BlockRequest(
-        NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
-        {this, [callback = std::move(callback)](const CompanyAddPlayerReply& reply) { callback(reply); }});
+    return fun_BlockRequest(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
+                            {this, [this, callback = std::move(callback)](const CompanyAddPlayerReply& reply) {
+                                 callback(reply);
+                                 // The staff count and the badge of waiting applicants follow.
+                                 if (CompanyInfoLayer* info = infoPanel())
+                                     info->update_purview();
+                             }});
 }
 
 SentRequest CompanyLogic::reqeust_memberList() {

@@ -52,11 +52,11 @@ CompanyMemberInfoLayer::CompanyMemberInfoLayer(CompanyLogic& logic, std::functio
     name_ = ui::createLabel({.txt = "——",
                              .size = 26,
                              .color = COLOR::FONT1,
-                             .maxWidth = 200,
+                             .maxWidth = 150,
                              .anchor = Anchor::left,
                              .pos = {kFieldsX, 450},
                              .parent = this});
-    vip_ = ui::createSprite({.pic = "vip_ui/s_vip_0.png", .pos = {480, 450}, .scale = 0.7, .parent = this});
+    vip_ = ui::createSprite({.pic = "vip_ui/s_vip_0.png", .pos = {462, 450}, .scale = 0.6, .parent = this});
     field(ui::textOf("company.membaer.jop"), 400);
     rank_ = value(400, "——");
     field(ui::textOf("lchar_lei_ji_gong_xian") + "：", 360);
@@ -64,17 +64,17 @@ CompanyMemberInfoLayer::CompanyMemberInfoLayer(CompanyLogic& logic, std::functio
     field(ui::textOf("company.membaer.permission"), 320);
     rights_ = ui::createLabel({.size = 16,
                                .color = COLOR::FONT2,
-                               .dimensions = {kWrap, 60},
+                               .dimensions = {kWrap, 84},
                                .anchor = Anchor::topLeft,
-                               .pos = {kFieldsX, 300},
+                               .pos = {kFieldsX, 302},
                                .parent = this});
-    field(ui::textOf("company.membaer.sign"), 220);
+    field(ui::textOf("company.membaer.sign"), 196);
     sign_ = ui::createLabel({.txt = "——",
                              .size = 16,
                              .color = COLOR::FONT2,
                              .dimensions = {kWrap, 60},
                              .anchor = Anchor::topLeft,
-                             .pos = {kFieldsX, 200},
+                             .pos = {kFieldsX, 178},
                              .parent = this});
 
     const auto button = [this](std::string_view key, std::function<void()> onTap) -> Button& {

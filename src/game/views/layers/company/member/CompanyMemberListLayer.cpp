@@ -33,7 +33,7 @@ CompanyController::Member memberAt(const ui::ZoomItem& item) {
 
 CompanyMemberListScrollItem::CompanyMemberListScrollItem(const PlayerCompany& member) : Node(kRow) {
     setAnchor(Anchor::center);
-    ui::createSprite({.pic = "common/scroll/a_list_bg.png", .pos = size().center(), .parent = this});
+    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .pos = size().center(), .parent = this});
     auto& head = addAt<FriendsHeadSprite>({56, 50});
     head.initCard(member.cardType, member.pic);
     head.setScale(0.8);

@@ -38,6 +38,10 @@ CompanyMemberUILayer::CompanyMemberUILayer(CompanyLogic& logic) : logic_(logic) 
 
 void CompanyMemberUILayer::update_UI() {
     list_->update_UI();
+    // Until a row is chosen, the panel shows the first member.
+    const auto& members = companyInfo().PlayerCompanysIndex;
+    if (!info_->member() && !members.empty())
+        logic_.request_memberInfo(members.front()->id);
 }
 
 void CompanyMemberUILayer::update_infoUI(const CompanyController::Member& member) {
