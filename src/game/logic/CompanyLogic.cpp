@@ -31,9 +31,8 @@ CompanyLogic::CompanyLogic() {
     fun_RegNotifyCallback(company::member_info_back, {this, &CompanyLogic::response_memberInfoBack});
     fun_RegNotifyCallback(company::manager_back, {this, &CompanyLogic::response_managerBack});
     fun_RegNotifyCallback(company::get_donate_back, {this, &CompanyLogic::response_getDonateBack});
-    // add_player and out answer the callback of their request.
-    fun_RegNotifyCallback(company::add_player_back);
-    fun_RegNotifyCallback(company::out_back);
+    fun_RegNotifyCallback(company::add_player_back, {this, &CompanyLogic::response_addPlayerBack});
+    fun_RegNotifyCallback(company::out_back, {this, &CompanyLogic::response_outBack});
 }
 
 BaseLayer* CompanyLogic::fun_CreateView(const ViewRequest& view) {
@@ -64,7 +63,8 @@ void CompanyLogic::fun_Chat(int memberId, const std::string& name) {
 }
 
 void CompanyLogic::fun_AddFriend(int memberId) {
-    fun_BlockRequest(NetModule::friend_::add, {{"friendIds", std::to_string(memberId)}}, {this, [] {}});
+    fun_BlockRequest(NetModule::friend_::add, {{"friendIds", std::to_string(memberId)}},
+                     {this, &CompanyLogic::AddFriendResponse});
 }
 
 SentRequest CompanyLogic::request_sendCompany() {
@@ -116,13 +116,8 @@ SentRequest CompanyLogic::request_addPlayerList() {
 }
 
 SentRequest CompanyLogic::request_addPlayer(const std::string& ids, int type, AddPlayerCallback callback) {
-    return fun_BlockRequest(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
-                            {this, [this, callback = std::move(callback)](const CompanyAddPlayerReply& reply) {
-                                 callback(reply);
-                                 // The staff count and the badge of waiting applicants follow.
-                                 if (CompanyInfoLayer* info = infoPanel())
-                                     info->update_purview();
-                             }});
+    addPlayerCallback_ = std::move(callback);
+    return fun_Request(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}});
 }
 
 SentRequest CompanyLogic::reqeust_memberList() {
@@ -142,9 +137,8 @@ SentRequest CompanyLogic::request_getDonate(int giftId, int index) {
 }
 
 SentRequest CompanyLogic::request_out(OutCallback callback) {
-    return fun_BlockRequest(
-        NetModule::company::out, {},
-        {this, [callback = std::move(callback)](const CompanyOutReply& reply) { callback(reply); }});
+    outCallback_ = std::move(callback);
+    return fun_Request(NetModule::company::out);
 }
 
 CompanyInfoLayer* CompanyLogic::infoPanel() const {
@@ -252,6 +246,19 @@ void CompanyLogic::response_getDonateBack(const CompanyDonateReply&) {
     ui::pop::show("领取成功");
     if (CompanyInfoLayer* info = infoPanel())
         info->getDonateCallback();
+}
+
+void CompanyLogic::response_addPlayerBack(const CompanyAddPlayerReply& reply) {
+    if (addPlayerCallback_)
+        addPlayerCallback_(reply);
+    // The staff count and the badge of waiting applicants follow.
+    if (CompanyInfoLayer* info = infoPanel())
+        info->update_purview();
+}
+
+void CompanyLogic::response_outBack(const CompanyOutReply& reply) {
+    if (outCallback_)
+        outCallback_(reply);
 }
 
 } // namespace qm

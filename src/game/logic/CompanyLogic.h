@@ -79,12 +79,18 @@ private:
     void response_memberInfoBack(const CompanyMemberInfoReply& reply);
     void response_managerBack(const CompanyManagerReply& reply);
     void response_getDonateBack(const CompanyDonateReply& reply);
+    void response_addPlayerBack(const CompanyAddPlayerReply& reply);
+    void response_outBack(const CompanyOutReply& reply);
+    void AddFriendResponse() {}
 
     /// The main view's info panel, if the screen has one.
     class CompanyInfoLayer* infoPanel() const;
 
     /// Where the screens are built.
     Handle<Node> mParent;
+    /// Of the latest request of each: the reply goes to it.
+    AddPlayerCallback addPlayerCallback_;
+    OutCallback outCallback_;
 };
 
 } // namespace qm

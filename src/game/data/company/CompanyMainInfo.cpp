@@ -75,7 +75,7 @@ int CompanyInfo::memberLimit() const {
     return row ? row->memberLimit : 0;
 }
 
-PlayerCompany PlayerCompany::fromMemberRow(const Value& row) {
+PlayerCompany PlayerCompany::init(const Value& row) {
     PlayerCompany member;
     member.id = row.require<int>(1);
     member.name = row.require<std::string>(2);
@@ -93,7 +93,7 @@ PlayerCompany PlayerCompany::fromMemberRow(const Value& row) {
     return member;
 }
 
-PlayerCompany PlayerCompany::fromApplicantRow(const Value& row) {
+PlayerCompany PlayerCompany::initAddPlayer(const Value& row) {
     PlayerCompany applicant;
     applicant.memberId = row.require<int>(1);
     applicant.name = row.require<std::string>(2);
@@ -105,6 +105,13 @@ PlayerCompany PlayerCompany::fromApplicantRow(const Value& row) {
     applicant.vipLevel = row.require<int>(6);
     applicant.combat = row.require<int>(7);
     return applicant;
+}
+
+void PlayerCompany::initPlayer(const CompanyOwnRow& row) {
+    setRank(row.rank);
+    dayContribution = row.dayContribution;
+    isGetGift = row.isGetGift;
+    contributionIndex = row.contributionIndex;
 }
 
 void PlayerCompany::setRank(int rank) {
@@ -191,10 +198,10 @@ CompanyFill CompanyFill::read(const Value& reply) {
     if (reply.has("player"))
         fill.player = CompanyOwnRow::read(reply["player"]);
     fill.companys = listOf(reply, "companys", &CompanyInfo::read);
-    fill.playerCompanys = listOf(reply, "playerCompanys", &PlayerCompany::fromMemberRow);
+    fill.playerCompanys = listOf(reply, "playerCompanys", &PlayerCompany::init);
     if (reply.has("playerCompanyInfo"))
         fill.playerCompanyInfo = CompanyMemberDetail::read(reply["playerCompanyInfo"]);
-    fill.addPlayers = listOf(reply, "addPlayers", &PlayerCompany::fromApplicantRow);
+    fill.addPlayers = listOf(reply, "addPlayers", &PlayerCompany::initAddPlayer);
     return fill;
 }
 
@@ -207,12 +214,8 @@ void CompanyController::init(CompanyFill fill) {
         CompanyInfo.addPlayerCount = *fill.addPlayerCount;
     if (fill.memberAmount)
         CompanyInfo.memberAmount = *fill.memberAmount;
-    if (fill.player) {
-        PlayerCompany->setRank(fill.player->rank);
-        PlayerCompany->dayContribution = fill.player->dayContribution;
-        PlayerCompany->isGetGift = fill.player->isGetGift;
-        PlayerCompany->contributionIndex = fill.player->contributionIndex;
-    }
+    if (fill.player)
+        PlayerCompany->initPlayer(*fill.player);
     if (fill.companys)
         CompanyInfos = std::move(*fill.companys);
     if (fill.playerCompanys) {

@@ -97,10 +97,12 @@ struct PlayerCompany {
     std::string contributionIndex = "0,0,0,0";
 
     /// From a member row. Throws `ValueError` for a malformed one.
-    static PlayerCompany fromMemberRow(const Value& row);
+    static PlayerCompany init(const Value& row);
     /// From an applicant row.
-    static PlayerCompany fromApplicantRow(const Value& row);
+    static PlayerCompany initAddPlayer(const Value& row);
 
+    /// Takes the player's own standing.
+    void initPlayer(const struct CompanyOwnRow& row);
     /// Sets the rank and looks its row up.
     void setRank(int rank);
     void update_purviewInfo();
