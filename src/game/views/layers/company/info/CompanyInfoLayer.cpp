@@ -67,6 +67,7 @@ CompanyInfoLayer::CompanyInfoLayer(CompanyLogic& logic) : logic_(logic) {
     addFunds();
     addNotice();
     addWelfare();
+    update_announcement();
     update_levelup();
     update_purview();
 }
@@ -133,8 +134,7 @@ void CompanyInfoLayer::addFunds() {
 
 void CompanyInfoLayer::addNotice() {
     caption(*this, "company.summary.notice", {kLeft, kNoticeY + 20});
-    notice_ = ui::createLabel({.txt = company().announcement,
-                               .size = 16,
+    notice_ = ui::createLabel({.size = 16,
                                .color = COLOR::FONT2,
                                .dimensions = {kNoticeArea.width, kNoticeArea.height},
                                .anchor = Anchor::topLeft,
@@ -154,7 +154,7 @@ void CompanyInfoLayer::addNotice() {
         if (event == EditEvent::Began) {
             playEffect(Effect::NormalCommit);
             notice_->setVisible(false);
-            noticeBox_->setText(notice_->text());
+            noticeBox_->setText(company().announcement);
         } else if (event == EditEvent::Changed) {
             noticeEdited();
         } else if (event == EditEvent::Ended) {
@@ -192,7 +192,7 @@ void CompanyInfoLayer::showClaim() {
     claim_ = ui::createButton({.norPic = claimable ? "common/btn/a_normalbtn_n.png" : "common/btn/a_windowbtn_d.png",
                                .font = {{.txt = ui::textOf(claimable ? "lchar_ling_qu" : "lchar_yi_ling_qu"),
                                          .size = 22,
-                                         .color = claimable ? COLOR::FONT4 : COLOR::GRAY}},
+                                         .color = COLOR::FONT4}},
                                .size = Size{140, 54},
                                .tag = claimable ? 0 : 1,
                                .pos = {kButtonsX, kGiftY},
@@ -242,7 +242,9 @@ void CompanyInfoLayer::update_logo() {
 }
 
 void CompanyInfoLayer::update_announcement() {
-    notice_->setText(company().announcement);
+    const std::string& text = company().announcement;
+    notice_->setText(text.empty() ? "暂无公告" : text);
+    notice_->setColor(text.empty() ? COLOR::GRAY : COLOR::FONT2);
 }
 
 void CompanyInfoLayer::update_getGift() {
