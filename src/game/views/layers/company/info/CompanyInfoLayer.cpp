@@ -148,8 +148,8 @@ void CompanyInfoLayer::addNotice() {
                                     .content = {.fontsize = 16, .fontcolor = COLOR::FONT2},
                                     .parent = &edit});
     // What is typed shows where the announcement stands, which makes room for it meanwhile.
-    const Rect area{{kLeft - kButtonsX, kNoticeY - kNoticeArea.height - kNoticeY}, kNoticeArea};
-    noticeBox_->setTextArea(area);
+    const Vec2 boxCorner = Vec2{kButtonsX, kNoticeY} - noticeBox_->size().center();
+    noticeBox_->setTextArea({Vec2{kLeft, kNoticeY - kNoticeArea.height} - boxCorner, kNoticeArea});
     noticeBox_->onEvent = [this](EditEvent event) {
         if (event == EditEvent::Began) {
             playEffect(Effect::NormalCommit);
