@@ -52,7 +52,7 @@ private:
 
 CompanyUILayer::CompanyUILayer(CompanyLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
     returnTo("Main");
-    ui::addBackdrop(*this, "store_ui/set_bg.jpg").setZOrder(-1);
+    ui::addBackdrop(*this, "store_ui/set_bg.jpg");
 }
 
 void CompanyUILayer::fun_Inited() {
