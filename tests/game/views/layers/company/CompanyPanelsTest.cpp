@@ -1,4 +1,5 @@
 #include "base/BaseLayer.h"
+#include "base/BaseLogic.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/layers/company/info/CompanyAddPlayerLayer.h"
@@ -76,6 +77,20 @@ TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
         return 0.0;
     };
     EXPECT_DOUBLE_EQ(iconX(7) - iconX(12345), 40);
+}
+
+TEST_F(CompanyPanelsTest, BackFromAPrivateChatABuiltAnewScreenShowsTheStaffWithTheFirstMember) {
+    play("tap text 员工列表");
+    play("expect picture company_ui/director.png");
+    play("tap picture top_ui/backtomain_n.png");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen Main");
+    fun_Notifier(LOGIC::COMPANY, LOGIC_ACTION::CompanyMemberInfo);
+    play("expect screen Company");
+    play("expect picture company_ui/director.png");
+    play("expect text 可以更换徽标");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect text 公司概况");
 }
 
 } // namespace
