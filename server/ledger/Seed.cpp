@@ -20,6 +20,11 @@ void applySeed(Player player, const Value& seed) {
         rename(player, seed["nickname"].toString());
     if (!seed["company"].toString().empty())
         joinCompany(player, seed["company"].toString());
+    // The seed that founds a company gives it its logo and announcement.
+    if (Firm* firm = firmOf(player); firm && firm->members.size() == 1) {
+        firm->logo = seed["companyLogo"].toInt(firm->logo);
+        firm->announcement = seed["companyNotice"].toString(firm->announcement);
+    }
 }
 
 void seedHeroes(Player player, const Value& heroes) {

@@ -2,6 +2,7 @@
 #include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
+#include "game/nethandle/CompanyNetHandle.h"
 #include "game/nethandle/EncounterNetHandle.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/ExchangeNetHandle.h"
@@ -63,6 +64,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<FriendNetHandle>();
     handlers.add<PayNetHandle>();
     handlers.add<SeaNetHandle>();
+    handlers.add<CompanyNetHandle>();
 }
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/EncounterLogic.h"
+#include "game/logic/CompanyLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
@@ -45,6 +46,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<LadderLogic>();
     logics.add<EncounterLogic>();
     logics.add<TeamFbLogic>();
+    logics.add<CompanyLogic>();
     logics.add<RankingLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();

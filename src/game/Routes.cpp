@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
+#include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
@@ -19,6 +20,7 @@
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 #include "game/views/layers/combat/sea/SeaFightUILayer.h"
+#include "game/views/layers/company/CompanyUILayer.h"
 #include "game/views/layers/encounter/EncounterSelectUILayer.h"
 #include "game/views/layers/encounter/EncounterUILayer.h"
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
@@ -105,7 +107,7 @@ constexpr Route kRoutes[] = {
     route<TaskAchievementSectionUILayer, TaskLogic>(),
     route<TaskBreakUILayer, TaskLogic>(),
     route<SelectHelperUILayer, TaskLogic>(),
-    route("Company", LOGIC::COMPANY),
+    route<CompanyUILayer, CompanyLogic>(),
 
     route<CombatFightLayer, CombatLogic>(Container::FIGHT),
     route<TaskCombatResultLayer, TaskLogic>(Container::FIGHT),

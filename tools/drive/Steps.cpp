@@ -206,8 +206,15 @@ void Steps::as(Line& line) {
         other->second.logIn(other->first, game_.server().firstZone());
     if (line.atEnd())
         return;
-    const std::string action = line.word();
-    other->second.call(action, readFields(line));
+    std::string action = line.word();
+    // "refused ACTION" expects the server to refuse it.
+    if (action != "refused") {
+        other->second.call(action, readFields(line));
+    } else {
+        action = line.word();
+        if (!other->second.attempt(action, readFields(line)).has("description"))
+            throw Failure(fmt::format("the server took {} from {}", action, other->first));
+    }
     game_.step();
 }
 

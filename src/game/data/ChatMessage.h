@@ -21,4 +21,10 @@ struct ChatMessage {
     void fields(auto& field) { field("tag", tag)("name", name)("content", content); }
 };
 
+/// The player to open a private chat with, as a feature hands him to the chat room.
+struct ChatPartner {
+    int memberId = 0;
+    std::string name;
+};
+
 } // namespace qm

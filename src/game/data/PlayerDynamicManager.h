@@ -21,6 +21,7 @@ struct PlayerRecords {
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
+    Record<class CompanyController> CompanyMainInfo;
     Record<struct MidasMainInfo> MidasMainInfo;
     Record<struct FriendMainInfo> FriendMainInfo;
     Record<struct MessageMainInfo> MessageMainInfo;

@@ -28,7 +28,8 @@ RewardTuple heroReward(const CardRow& card, int count, bool isFragment) {
             .name = isFragment ? card.name + "碎片" : card.name,
             .focus = parsePoint(card.coordinate).value_or(kPortraitFocus),
             .isFragment = isFragment,
-            .cardId = isFragment ? 0 : card.sysId};
+            .cardId = isFragment ? 0 : card.sysId,
+            .remark = card.background};
 }
 
 } // namespace
@@ -37,18 +38,27 @@ std::vector<RewardTuple> getProps(const GiftBagRow& bag) {
     const StaticData& data = staticData();
     std::vector<RewardTuple> rewards;
     if (bag.gold != 0)
-        rewards.push_back({"landreward/1.png", bag.gold, 1.2, 5, "金币"});
+        rewards.push_back({"landreward/1.png", bag.gold, 1.2, 5, "金币", {}, false, 0, "金币是港城里最通用的货币。"});
     if (bag.money != 0)
-        rewards.push_back({"landreward/2.png", bag.money, 1.1, 5, "黄金"});
+        rewards.push_back({"landreward/2.png", bag.money, 1.1, 5, "黄金", {}, false, 0, "黄金是港城里的硬通货。"});
     if (bag.exp != 0)
-        rewards.push_back({"task_ui/res/exp.png", bag.exp, 0.7, 0, "战队经验"});
+        rewards.push_back({"task_ui/res/exp.png", bag.exp, 0.7, 0, "战队经验", {}, false, 0, "战队经验"});
     for (const auto [id, count] : itemsOf(bag.props)) {
         if (const PropsRow* prop = data.PropsData.find(id))
-            rewards.push_back({formatText("props/%s.png", prop->pic), count, 0.7, 0, prop->name});
+            rewards.push_back(
+                {formatText("props/%s.png", prop->pic), count, 0.7, 0, prop->name, {}, false, 0, prop->remark});
     }
     for (const auto [id, count] : itemsOf(bag.equipment)) {
         if (const EquipmentRow* piece = data.EquipmentData.find(id))
-            rewards.push_back({formatText("equip_icon/%s.png", piece->pic), count, 0.5, 10, piece->name});
+            rewards.push_back({formatText("equip_icon/%s.png", piece->pic),
+                               count,
+                               0.5,
+                               10,
+                               piece->name,
+                               {},
+                               false,
+                               0,
+                               piece->remark});
     }
     for (const bool isFragment : {false, true}) {
         for (const auto [id, count] : itemsOf(isFragment ? bag.fragment : bag.card)) {

@@ -27,6 +27,8 @@ struct RewardTuple {
     bool isFragment = false;
     /// Of a whole card; otherwise 0.
     int cardId = 0;
+    /// What its tooltip tells of it.
+    std::string remark{};
 };
 
 /// The rewards of a gift bag: coins, premium money, exp, props, equipment, cards, fragments. An item without a static

@@ -1,0 +1,67 @@
+#include "game/views/layers/company/info/CompanyEventLayer.h"
+
+#include "game/nethandle/CompanyNetHandle.h"
+#include "game/views/public/layer/DialogParts.h"
+#include "game/views/public/node/RichText.h"
+#include "platform/engine/widgets/ListView.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Size kWindow{640, 480};
+constexpr Size kList{580, 370};
+constexpr double kGroupTop = 60;
+constexpr double kLinePitch = 30;
+constexpr double kTimeWidth = 70;
+
+} // namespace
+
+CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
+    : Node({kList.width, kGroupTop + kLinePitch * static_cast<double>(group.size())}) {
+    const double top = size().height;
+    ui::createNineSlice({.pic = "company_ui/event_bg.png",
+                         .size = {kList.width, top - 6},
+                         .anchor = Anchor::bottomLeft,
+                         .pos = {0, 3},
+                         .parent = this});
+    ui::createLabel({.txt = group.front().heading,
+                     .size = 24,
+                     .color = COLOR::FONT1,
+                     .anchor = Anchor::left,
+                     .pos = {16, top - 26},
+                     .parent = this});
+    double y = top - kGroupTop + kLinePitch / 2;
+    for (const CompanyEventRow& row : group) {
+        y -= kLinePitch;
+        ui::createLabel({.txt = row.time,
+                         .size = 18,
+                         .color = COLOR::FONT2,
+                         .anchor = Anchor::left,
+                         .pos = {24, y + kLinePitch - 10},
+                         .parent = this});
+        addAt<RichText>(
+            {24 + kTimeWidth, y + kLinePitch},
+            RichText::Setup{
+                .txt = row.text, .size = 18, .color = COLOR::FONT1, .width = kList.width - 110, .rowInterval = 1});
+    }
+}
+
+CompanyEventLayer::CompanyEventLayer(const CompanyEventListReply& reply) {
+    ui::addMask(*this, [this] { removeFromParent(); });
+    ui::addWindow(*this, "common/window_bg2.png", kWindow);
+    ui::createLabel({.language = "company.dynamic.title", .color = COLOR::FONT1, .pos = {0, 208}, .parent = this});
+    auto& list = addAt<ListView>({-kList.width / 2, -kList.height / 2 - 24}, kList);
+    list.setBounce(true);
+    const auto& rows = reply.eventList;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].heading == rows[first].heading)
+            ++end;
+        list.pushItem<CompanyEventItem>(std::span(rows).subspan(first, end - first));
+        first = end;
+    }
+    list.refreshView();
+}
+
+} // namespace qm

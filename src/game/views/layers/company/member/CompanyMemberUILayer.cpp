@@ -1,0 +1,128 @@
+#include "game/views/layers/company/member/CompanyMemberUILayer.h"
+
+#include "game/logic/CompanyLogic.h"
+#include "game/nethandle/CompanyNetHandle.h"
+#include "game/views/layers/company/member/CompanyMemberInfoLayer.h"
+#include "game/views/layers/company/member/CompanyMemberListLayer.h"
+#include "game/views/layers/company/member/CompanyMemberSortLayer.h"
+#include "game/views/public/layer/DialogLayer.h"
+#include "managers/NativeDbManager.h"
+#include "platform/native/ui/Toast.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kInfoPanel{420, 66};
+
+enum SortOrder { ByTime = 1, ByContribution = 2, ByLevel = 3 };
+
+std::int64_t sortValue(const PlayerCompany& member, int order) {
+    return order == ByTime ? member.time : order == ByContribution ? member.contribution : member.level;
+}
+
+std::string rankName(int rank) {
+    const CompanyPurviewRow* row = staticData().CompanyPurviewData.find(rank);
+    return row ? row->name : "";
+}
+
+} // namespace
+
+CompanyMemberUILayer::CompanyMemberUILayer(CompanyLogic& logic) : logic_(logic) {
+    list_ = add<CompanyMemberListLayer>(logic_, [this] { show_sortUI(); });
+    info_ = addAt<CompanyMemberInfoLayer>(kInfoPanel, logic_, [this](int id) { show_managerUI(id); });
+}
+
+void CompanyMemberUILayer::update_UI() {
+    list_->update_UI();
+    // Until a row is chosen, the panel shows the first member.
+    const auto& members = companyInfo().PlayerCompanysIndex;
+    if (!info_->member() && !members.empty())
+        logic_.request_memberInfo(members.front()->id);
+}
+
+void CompanyMemberUILayer::update_infoUI(const CompanyController::Member& member) {
+    info_->update_UI(member);
+}
+
+void CompanyMemberUILayer::closePanel() {
+    if (panel_)
+        panel_->removeFromParent();
+}
+
+void CompanyMemberUILayer::show_sortUI() {
+    closePanel();
+    panel_ =
+        addAt<CompanyMemberSortLayer>({480, 320},
+                                      std::vector<CompanyMemberSortLayer::Entry>{
+                                          {"上线时间", ByTime}, {"捐献活跃", ByContribution}, {"员工等级", ByLevel}},
+                                      [this](int order) { sortBy(order); });
+    panel_->setZOrder(10);
+}
+
+void CompanyMemberUILayer::sortBy(int order) {
+    auto& members = companyInfo().PlayerCompanysIndex;
+    std::ranges::sort(members, [order](const CompanyController::Member& a, const CompanyController::Member& b) {
+        const auto va = sortValue(*a, order);
+        const auto vb = sortValue(*b, order);
+        return va != vb ? va > vb : a->id < b->id;
+    });
+    update_UI();
+    closePanel();
+}
+
+void CompanyMemberUILayer::show_managerUI(int id) {
+    closePanel();
+    const auto member = companyInfo().get_playerById(id);
+    if (!member)
+        return;
+    const std::string appointTo =
+        rankName(member->donationId == CompanyRank::Officer ? CompanyRank::Member : CompanyRank::Officer);
+    panel_ = addAt<CompanyMemberSortLayer>(
+        {480, 320},
+        std::vector<CompanyMemberSortLayer::Entry>{{"解雇", static_cast<int>(CompanyManageOrder::Dismiss)},
+                                                   {"委任" + appointTo, static_cast<int>(CompanyManageOrder::Appoint)},
+                                                   {"让位", static_cast<int>(CompanyManageOrder::HandOver)}},
+        [this, id, appointTo](int order) { confirmManage(id, order, appointTo); });
+    panel_->setZOrder(10);
+}
+
+void CompanyMemberUILayer::confirmManage(int id, int order, const std::string& appointTo) {
+    if (companyInfo().PlayerCompany->donationId != CompanyRank::President)
+        return ui::pop::show("权限不足");
+    const auto member = companyInfo().get_playerById(id);
+    if (!member)
+        return;
+    const std::string& name = member->name;
+    const std::string question = order == static_cast<int>(CompanyManageOrder::Dismiss)
+                                     ? fmt::format("老板，您确定要解雇{}么？", name)
+                                 : order == static_cast<int>(CompanyManageOrder::Appoint)
+                                     ? fmt::format("老板，您确定要将{}玩家委任为{}？", name, appointTo)
+                                     : fmt::format("老板，您确定要将总裁职位转让给{}么？", name);
+    DialogLayer::create().init(question, true, whileAlive([this, id, order](DialogLayer::Result result) {
+                                   if (result == DialogLayer::Result::Ok)
+                                       logic_.request_manager(id, order);
+                               }));
+}
+
+void CompanyMemberUILayer::update_managerUI(const CompanyManagerReply& reply) {
+    closePanel();
+    const CompanyController& companies = companyInfo();
+    if (reply.order == CompanyManageOrder::Appoint) {
+        list_->refreshRows();
+        info_->update_UI(companies.get_playerById(reply.playerCompanyId));
+        return;
+    }
+    update_UI();
+    // The member shown next may have come with the list alone: its detail is asked for, or answered from the records.
+    const auto shown = reply.order == CompanyManageOrder::Dismiss
+                           ? (companies.PlayerCompanysIndex.empty() ? nullptr : companies.PlayerCompanysIndex.front())
+                           : companies.get_playerById(reply.playerCompanyId);
+    if (shown)
+        logic_.request_memberInfo(shown->id);
+}
+
+} // namespace qm

@@ -1,0 +1,97 @@
+#include "base/BaseLayer.h"
+#include "base/BaseLogic.h"
+#include "game/data/company/CompanyMainInfo.h"
+#include "game/nethandle/CompanyNetHandle.h"
+#include "game/views/layers/company/info/CompanyAddPlayerLayer.h"
+#include "game/views/layers/company/info/CompanyDonateLayer.h"
+#include "game/views/layers/company/info/CompanyEventLayer.h"
+#include "managers/GameManager.h"
+#include "managers/NativeDbManager.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+template <class T>
+void collect(Node& node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(&node))
+        found.push_back(match);
+    for (Node* child : node.children())
+        collect(*child, found);
+}
+
+template <class T>
+std::vector<T*> all(Node& root) {
+    std::vector<T*> found;
+    collect(root, found);
+    return found;
+}
+
+/// The panels over the company's info panel, built on the screen of a company that the veteran founds.
+class CompanyPanelsTest : public GameTest {
+protected:
+    CompanyPanelsTest() {
+        enterAs("veteran");
+        game->waitForInput();
+        for (const std::string_view step : {"tap picture main_ui/company_n.png", "tap widget EditBox", "type 远洋商会",
+                                            "tap text 确定", "expect text 公司概况"})
+            play(step);
+    }
+
+    static Node& host() { return *gameManager().CurrentLayer; }
+};
+
+TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
+    const CompanyEventListReply reply{
+        {{"A", "10:00", "一"}, {"A", "10:05", "二"}, {"B", "11:00", "三"}, {"A", "12:00", "四"}}};
+    auto& panel = host().add<CompanyEventLayer>(reply);
+    std::vector<double> heights;
+    for (const CompanyEventItem* group : all<CompanyEventItem>(panel))
+        heights.push_back(group->size().height);
+    EXPECT_EQ(heights, (std::vector<double>{120, 90, 90}));
+}
+
+TEST_F(CompanyPanelsTest, ATierIsClaimableFromItsAmountUntilItsFlagIsSet) {
+    const auto& tiers = staticData().CompanyExchangeData;
+    const CompanyExchangeRow& second = *tiers.find(2);
+    auto& membership = *companyInfo().PlayerCompany;
+    auto& item = host().add<CompanyDonatePropItem>(second, [](CompanyDonatePropItem&) {});
+    membership.dayContribution = second.amount - 1;
+    EXPECT_EQ(item.state(), TierState::Pending);
+    membership.dayContribution = second.amount;
+    EXPECT_EQ(item.state(), TierState::Claimable);
+    membership.claimTier(2);
+    EXPECT_EQ(membership.contributionIndex, "0,1,0,0");
+    EXPECT_EQ(item.state(), TierState::Claimed);
+}
+
+TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
+    const auto iconX = [this](int combat) {
+        PlayerCompany applicant{.memberId = 9, .name = "甲", .combat = combat};
+        auto& card = host().add<CompanyAddPlayerItem>(applicant, [](CompanyAddPlayerItem&) {});
+        for (Sprite* sprite : all<Sprite>(card)) {
+            if (sprite->shownPicture().ends_with("common/a_power_icon.png"))
+                return sprite->position().x;
+        }
+        return 0.0;
+    };
+    EXPECT_DOUBLE_EQ(iconX(7) - iconX(12345), 40);
+}
+
+TEST_F(CompanyPanelsTest, BackFromAPrivateChatABuiltAnewScreenShowsTheStaffWithTheFirstMember) {
+    play("tap text 员工列表");
+    play("expect picture company_ui/director.png");
+    play("tap picture top_ui/backtomain_n.png");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen Main");
+    fun_Notifier(LOGIC::COMPANY, LOGIC_ACTION::CompanyMemberInfo);
+    play("expect screen Company");
+    play("expect picture company_ui/director.png");
+    play("expect text 可以更换徽标");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect text 公司概况");
+}
+
+} // namespace
+} // namespace qm
