@@ -158,7 +158,8 @@ TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut
         }
     }
     EXPECT_FALSE(buyGold(player).has("description"));
-    EXPECT_LT(server.peakMiB(), 400);
+    // All frames coming or going share 256 MiB; the server's own books come beside them.
+    EXPECT_LT(server.peakMiB(), settled + 320) << "the frames in flight outgrew their shared cap";
     EXPECT_TRUE(eventually([&] {
         return std::ranges::all_of(stallers, [](RawPlayer& one) { return one.socket.isClosed(); });
     })) << "a frame must come within seconds";
