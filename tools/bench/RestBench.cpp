@@ -26,7 +26,8 @@ void play(drive::Playthrough& game, std::initializer_list<const char*> script) {
     }
 }
 
-/// The pixels that a frame of the home screen writes, over those of the window: 1 would draw each pixel once.
+/// The pixels that a frame of the home screen at rest writes, over those of the window: 1 would draw each pixel once.
+/// Its ring turns, so each frame is drawn.
 void homeFill(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         drive::Playthrough game({.player = "veteran"});
@@ -34,6 +35,9 @@ void homeFill(benchmark::State& state) {
         play(game, {"expect screen Main", "wait 2"});
         Engine& engine = Engine::fun_Instance();
         engine.draw();
+        game.step(kFrame);
+        if (!engine.draw())
+            state.SkipWithError("the home screen was not drawn again");
         const Size window = engine.display().pixelSize();
         state.counters["home_fill_ratio"] = engine.canvas().pixelsWritten() / (window.width * window.height);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Mailbox.h"
 #include "platform/core/Timers.h"
+#include "platform/engine/Action.h"
 #include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Texture.h"
 #include "platform/engine/nodes/Shapes.h"
@@ -103,6 +104,37 @@ TEST_F(RedrawTest, AFrameLikeTheShownOneIsNotDrawnAndAnyChangeIsDrawn) {
         EXPECT_FALSE(engine.draw()) << each.name;
     }
     EXPECT_EQ(pixelAt({100, 100}), Color(200, 0, 0));
+}
+
+TEST_F(RedrawTest, ATurningRingRedrawsOnlyWhereItPassesAndLooksAsIfDrawnWhole) {
+    scene().add<Sprite>(SpriteFrame::of(plain(kBlue))).setAnchor(Anchor::bottomLeft);
+    // A ring whose middle and corners are clear, and a glass pane over it.
+    Image ring(300, 300);
+    for (int y = 0; y < ring.height; ++y) {
+        for (int x = 0; x < ring.width; ++x) {
+            const double distance = std::hypot(x - 149.5, y - 149.5);
+            if (distance > 120 && distance < 150)
+                ring.at(x, y) = Color(255, 200, x % 256, 160);
+        }
+    }
+    auto& wheel = scene().addAt<Sprite>({480, 320}, SpriteFrame::of(std::make_shared<Texture>(ring)));
+    wheel.run(act::forever(act::rotateBy(3, 360)));
+    scene().addAt<Sprite>({480, 320}, SpriteFrame::of(plain({0, 255, 0, 100}, 400, 40)));
+    engine.draw();
+    const double whole = engine.canvas().pixelsWritten();
+    // The clear cells of the ring are left out.
+    EXPECT_LT(whole, kWindowPixels + 0.7 * 300 * 300 + 400 * 40);
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        ASSERT_TRUE(engine.draw());
+        // The ring's band, not its square, and nothing far from it.
+        EXPECT_LT(engine.canvas().pixelsWritten(), 0.3 * whole) << "frame " << frame;
+    }
+    const Image drawnInParts = display.capture();
+    engine.canvas().forgetShown();
+    engine.draw();
+    EXPECT_EQ(display.capture().pixels, drawnInParts.pixels);
+    EXPECT_GT(engine.canvas().pixelsWritten(), kWindowPixels);
 }
 
 TEST_F(RedrawTest, AChangeAfterAStillStretchIsDrawnInTheFrameThatMakesIt) {

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace qm {
@@ -24,11 +28,28 @@ constexpr double kMostTilesASide = 16;
 // renderer, whose arithmetic overflows on a picture many times the size of the window.
 constexpr double kReachBeyondClip = 256;
 
+// The side of a tile of the window, in real pixels, that is drawn again when what reaches it changes.
+constexpr int kTile = 32;
+// Past so many rectangles, or so much of the window, the whole frame is drawn at once.
+constexpr std::size_t kMostRegions = 64;
+constexpr double kMostChangedShare = 0.7;
+
 /// A rectangle of the design and the part of a texture that it shows.
 struct Piece {
     Rect area;
     Rect source;
 };
+
+/// The part of `whole` between shares of its area's sides, from its left and its bottom.
+Piece pieceOf(const Piece& whole, double left, double right, double bottom, double top) {
+    const Rect& area = whole.area;
+    const Rect& source = whole.source;
+    // The rows of a texture count from its top.
+    return {{area.x + left * area.width, area.y + bottom * area.height, (right - left) * area.width,
+             (top - bottom) * area.height},
+            {source.x + left * source.width, source.y + (1 - top) * source.height, (right - left) * source.width,
+             (top - bottom) * source.height}};
+}
 
 /// The upright rectangle that an upright pen makes of `area`: two corners are enough.
 Rect uprightImage(const Transform& pen, const Rect& area) {
@@ -58,13 +79,7 @@ std::optional<Piece> nearPart(const Transform& pen, const Rect& pixelClip, const
     const auto [bottom, top] = shares(whole.area.y, whole.area.height, reach.y, reach.top());
     if (left >= right || bottom >= top)
         return std::nullopt;
-    const Rect& area = whole.area;
-    const Rect& source = whole.source;
-    // The rows of a texture count from its top.
-    return Piece{{area.x + left * area.width, area.y + bottom * area.height, (right - left) * area.width,
-                  (top - bottom) * area.height},
-                 {source.x + left * source.width, source.y + (1 - top) * source.height, (right - left) * source.width,
-                  (top - bottom) * source.height}};
+    return pieceOf(whole, left, right, bottom, top);
 }
 
 Rect tileOf(const Rect& whole, int column, int row, int tiles) {
@@ -88,6 +103,31 @@ float share(double texels, double texelSize) {
     return static_cast<float>(std::clamp((texels + kTexelNudge) * texelSize, 0.0, 1.0));
 }
 
+/// The whole pixels that a rectangle touches.
+Rect outward(const Rect& pixels) {
+    const double left = std::floor(pixels.x);
+    const double top = std::floor(pixels.y);
+    return {left, top, std::ceil(pixels.right()) - left, std::ceil(pixels.top()) - top};
+}
+
+void mixInto(std::uint64_t& digest, std::uint64_t value) {
+    digest = (digest ^ value) * 0x100000001b3ULL;
+    digest ^= digest >> 29;
+}
+
+template <class T>
+std::uint64_t digestOf(std::span<const T> items) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    const std::span<const std::byte> bytes = std::as_bytes(items);
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    for (std::size_t at = 0; at < bytes.size(); at += 2 * sizeof(std::uint32_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min(sizeof(word), bytes.size() - at));
+        mixInto(digest, word);
+    }
+    return digest;
+}
+
 /// The area of a polygon of pixels, whichever way round it goes.
 template <class Points>
 double areaOf(const Points& points) {
@@ -102,16 +142,47 @@ double areaOf(const Points& points) {
 
 } // namespace
 
-bool Canvas::Batch::operator==(const Batch& other) const {
-    // The texture may be gone since; its revision tells its pixels apart all the same.
-    return revision == other.revision && mix == other.mix && clip == other.clip && firstVertex == other.firstVertex &&
-           firstIndex == other.firstIndex && indexCount == other.indexCount;
+template <class Marked>
+const std::vector<Canvas::Block>& Canvas::blocksOf(const Block& range, int most, Marked marked) {
+    std::vector<Block>& blocks = blocks_;
+    std::vector<Block>& open = openBlocks_;
+    std::vector<Block>& row = rowBlocks_;
+    blocks.clear();
+    open.clear();
+    for (int line = range.firstRow; line <= range.lastRow + 1; ++line) {
+        row.clear();
+        for (int column = range.firstColumn; line <= range.lastRow && column <= range.lastColumn; ++column) {
+            if (!marked(column, line))
+                continue;
+            if (!row.empty() && row.back().lastColumn == column - 1 && column - row.back().firstColumn < most)
+                row.back().lastColumn = column;
+            else
+                row.push_back({column, column, line, line});
+        }
+        for (const Block& above : open) {
+            const auto below = std::ranges::find_if(row, [&](const Block& block) {
+                return block.firstColumn == above.firstColumn && block.lastColumn == above.lastColumn &&
+                       line - above.firstRow < most;
+            });
+            if (below != row.end())
+                below->firstRow = above.firstRow;
+            else
+                blocks.push_back(above);
+        }
+        open.swap(row);
+    }
+    return blocks;
 }
+
+Canvas::Canvas(Display& display) : display_(display), composition_(nullptr, SDL_DestroyTexture) {}
+
+Canvas::~Canvas() = default;
 
 void Canvas::Frame::clear() {
     clears = true;
     vertices.clear();
     indices.clear();
+    shapes.clear();
     batches.clear();
 }
 
@@ -121,19 +192,11 @@ void Canvas::begin() {
     const double scale = display_.pixelScale();
     toPixels_ = {{scale, 0}, {0, -scale}, {pictureArea_.x, pictureArea_.top()}};
     frame_.clear();
-    openVertex_ = openIndex_ = 0;
-    pending_ = 0;
+    openVertex_ = openIndex_ = openShape_ = 0;
     texture_ = nullptr;
     setClip({{}, display_.designSize()});
     // What covers the whole picture hides all that lies beneath: it is the picture on whole pixels.
     pictureArea_ = pixelClip_;
-}
-
-double Canvas::pixelsWritten() const {
-    double pixels = frame_.clears ? pixelSize_.width * pixelSize_.height : 0;
-    for (const Batch& batch : frame_.batches)
-        pixels += batch.pixels;
-    return pixels;
 }
 
 void Canvas::setPen(const Transform& world, Color tint) {
@@ -167,16 +230,53 @@ void Canvas::quad(const Texture& texture, const Rect& whole, const Rect& wholeSo
     if (!part)
         return;
     const Mix mix = mixOf(&texture, tinted, blend);
-    const auto& [area, source] = *part;
+    // An upright picture is cut only where a texel is a pixel, so that every pixel shows what it showed whole.
+    const auto unscaled = [&](const Rect& area, const Rect& source) {
+        return std::abs(pen_.xAxis.x * area.width) == std::abs(source.width) &&
+               std::abs(pen_.yAxis.y * area.height) == std::abs(source.height);
+    };
+    if (texture.hasClearCells() && (!pen_.isUpright() || unscaled(part->area, part->source)))
+        addUnclearCells(texture, part->area, part->source, tinted, mix);
+    else
+        addPicture(&texture, part->area, part->source, tinted, mix);
+}
+
+void Canvas::addUnclearCells(const Texture& texture, const Rect& area, const Rect& source, Color tinted, Mix mix) {
+    constexpr int kCell = Texture::kCell;
+    const double left = std::max(0.0, std::min(source.x, source.right()));
+    const double right = std::min(texture.size().width, std::max(source.x, source.right()));
+    const double top = std::max(0.0, std::min(source.y, source.top()));
+    const double bottom = std::min(texture.size().height, std::max(source.y, source.top()));
+    if (left >= right || top >= bottom)
+        return;
+    const Block cells{static_cast<int>(left) / kCell, (static_cast<int>(std::ceil(right)) - 1) / kCell,
+                      static_cast<int>(top) / kCell, (static_cast<int>(std::ceil(bottom)) - 1) / kCell};
+    const auto unclear = [&](int column, int row) { return !texture.isClearCell(column, row); };
+    const auto across = [](double texel, double start, double size) { return (texel - start) / size; };
+    // A turned block reaches as far as its diagonal: each cell is its own, so that its changes stay where it is.
+    const int most = pen_.isUpright() ? std::numeric_limits<int>::max() : 1;
+    for (const Block& block : blocksOf(cells, most, unclear)) {
+        const double x0 = across(std::max(left, 1.0 * block.firstColumn * kCell), source.x, source.width);
+        const double x1 = across(std::min(right, (block.lastColumn + 1.0) * kCell), source.x, source.width);
+        // The rows of a texture count from its top, and shares of the area from its bottom.
+        const double y0 = 1 - across(std::max(top, 1.0 * block.firstRow * kCell), source.y, source.height);
+        const double y1 = 1 - across(std::min(bottom, (block.lastRow + 1.0) * kCell), source.y, source.height);
+        const Piece piece =
+            pieceOf({area, source}, std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
+        addPicture(&texture, piece.area, piece.source, tinted, mix);
+    }
+}
+
+void Canvas::addPicture(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix) {
     if (pen_.isUpright())
-        return addUprightQuad(&texture, area, source, tinted, mix);
+        return addUprightQuad(texture, area, source, tinted, mix);
     const Rect pixels = pen_.apply(area);
     const double needed = std::ceil(std::max(pixels.width, pixels.height) / kLargestTurnedTile);
     const int tiles = needed > 1 ? static_cast<int>(std::min(needed, kMostTilesASide)) : 1;
     for (int row = 0; row < tiles; ++row) {
         // The rows of a texture count from its top.
         for (int column = 0; column < tiles; ++column)
-            addQuad(&texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), tinted,
+            addQuad(texture, tileOf(area, column, row, tiles), tileOf(source, column, tiles - 1 - row, tiles), tinted,
                     mix);
     }
 }
@@ -220,8 +320,7 @@ void Canvas::addPixelQuad(const Texture* texture, const Rect& pixels, const Rect
         startDrawingOver(painted);
 
     use(texture, mix);
-    pending_ += painted.width * painted.height;
-    addFanIndices(4);
+    addShape(painted, painted.width * painted.height, 4);
     const float u0 = share(source.x, texelSize_.x);
     const float u1 = share(source.right(), texelSize_.x);
     const float v0 = share(source.y, texelSize_.y);
@@ -249,8 +348,7 @@ void Canvas::addQuad(const Texture* texture, const Rect& area, const Rect& sourc
         return;
 
     use(texture, mix);
-    pending_ += std::min(areaOf(corners), painted.width * painted.height);
-    addFanIndices(4);
+    addShape(painted, areaOf(corners), 4);
     for (const Corner& corner : corners)
         addVertex(corner.point, corner.texel, tinted);
 }
@@ -271,8 +369,7 @@ void Canvas::fan(const Texture* texture, std::span<const Corner> corners, Color 
         return;
 
     use(texture, mixOf(texture, tinted, Blend::Normal));
-    pending_ += std::min(areaOf(pixels), painted.width * painted.height);
-    addFanIndices(static_cast<int>(pixels.size()));
+    addShape(painted, areaOf(pixels), static_cast<int>(pixels.size()));
     for (const Corner& corner : pixels)
         addVertex(corner.point, corner.texel, tinted);
 }
@@ -280,8 +377,7 @@ void Canvas::fan(const Texture* texture, std::span<const Corner> corners, Color 
 void Canvas::startDrawingOver(const Rect& painted) {
     frame_.clear();
     frame_.clears = !covers(painted, Rect({}, pixelSize_));
-    openVertex_ = openIndex_ = 0;
-    pending_ = 0;
+    openVertex_ = openIndex_ = openShape_ = 0;
 }
 
 void Canvas::use(const Texture* texture, Mix mix) {
@@ -304,8 +400,18 @@ void Canvas::addFanIndices(int corners) {
         frame_.indices.insert(frame_.indices.end(), {first, first + corner - 1, first + corner});
 }
 
+void Canvas::addShape(const Rect& painted, double pixels, int corners) {
+    const Rect bounds = outward(painted);
+    frame_.shapes.push_back(
+        {bounds, std::min(pixels, bounds.width * bounds.height), static_cast<int>(frame_.vertices.size()), corners});
+    addFanIndices(corners);
+}
+
 void Canvas::flush() {
     if (frame_.indices.size() > openIndex_ && !pixelClip_.empty()) {
+        Rect bounds = frame_.shapes[openShape_].bounds;
+        for (std::size_t shape = openShape_ + 1; shape < frame_.shapes.size(); ++shape)
+            bounds = bounds.united(frame_.shapes[shape].bounds);
         frame_.batches.push_back({.texture = texture_,
                                   .mix = mix_,
                                   .clip = pixelClip_,
@@ -313,14 +419,64 @@ void Canvas::flush() {
                                   .vertexCount = static_cast<int>(frame_.vertices.size() - openVertex_),
                                   .firstIndex = static_cast<int>(openIndex_),
                                   .indexCount = static_cast<int>(frame_.indices.size() - openIndex_),
-                                  .pixels = pending_});
+                                  .firstShape = static_cast<int>(openShape_),
+                                  .shapeCount = static_cast<int>(frame_.shapes.size() - openShape_),
+                                  .bounds = bounds});
     } else {
         frame_.vertices.resize(openVertex_);
         frame_.indices.resize(openIndex_);
+        frame_.shapes.resize(openShape_);
     }
     openVertex_ = frame_.vertices.size();
     openIndex_ = frame_.indices.size();
-    pending_ = 0;
+    openShape_ = frame_.shapes.size();
+}
+
+void Canvas::digest(Tiles& tiles) const {
+    tiles.columns = (static_cast<int>(pixelSize_.width) + kTile - 1) / kTile;
+    tiles.rows = (static_cast<int>(pixelSize_.height) + kTile - 1) / kTile;
+    tiles.digests.assign(static_cast<std::size_t>(tiles.columns) * tiles.rows, frame_.clears ? 1 : 2);
+    for (const Batch& batch : frame_.batches) {
+        // The texture may be gone by the next frame; its revision tells its pixels apart all the same.
+        std::uint64_t kind = batch.revision;
+        mixInto(kind, static_cast<std::uint64_t>(batch.mix));
+        mixInto(kind, digestOf(std::span(&batch.clip, 1)));
+        for (const Shape& shape : std::span(frame_.shapes).subspan(batch.firstShape, batch.shapeCount)) {
+            std::uint64_t digest = kind;
+            mixInto(digest, digestOf(std::span(frame_.vertices).subspan(shape.firstVertex, shape.vertexCount)));
+            const Rect& bounds = shape.bounds;
+            const int lastColumn = std::min(tiles.columns - 1, static_cast<int>(bounds.right() - 1) / kTile);
+            const int lastRow = std::min(tiles.rows - 1, static_cast<int>(bounds.top() - 1) / kTile);
+            for (int row = std::max(0, static_cast<int>(bounds.y) / kTile); row <= lastRow; ++row) {
+                for (int column = std::max(0, static_cast<int>(bounds.x) / kTile); column <= lastColumn; ++column)
+                    mixInto(tiles.digests[static_cast<std::size_t>(row) * tiles.columns + column], digest);
+            }
+        }
+    }
+}
+
+void Canvas::findChangedRegions(const Tiles& tiles) {
+    const Rect window({}, pixelSize_);
+    regions_.clear();
+    if (shownTiles_.columns != tiles.columns || shownTiles_.digests.size() != tiles.digests.size())
+        return regions_.push_back(window);
+    const auto changed = [&](int column, int row) {
+        const std::size_t at = static_cast<std::size_t>(row) * tiles.columns + column;
+        return tiles.digests[at] != shownTiles_.digests[at];
+    };
+    const std::vector<Block>& blocks =
+        blocksOf({0, tiles.columns - 1, 0, tiles.rows - 1}, std::numeric_limits<int>::max(), changed);
+    double changedTiles = 0;
+    for (const Block& block : blocks)
+        changedTiles += (block.lastColumn - block.firstColumn + 1) * (block.lastRow - block.firstRow + 1);
+    if (blocks.size() > kMostRegions || changedTiles > kMostChangedShare * static_cast<double>(tiles.digests.size()))
+        return regions_.push_back(window);
+    for (const Block& block : blocks) {
+        regions_.push_back(Rect(block.firstColumn * kTile, block.firstRow * kTile,
+                                (block.lastColumn - block.firstColumn + 1) * kTile,
+                                (block.lastRow - block.firstRow + 1) * kTile)
+                               .intersection(window));
+    }
 }
 
 bool Canvas::finish() {
@@ -328,25 +484,74 @@ bool Canvas::finish() {
     // A texture may have changed since a batch took it, as when text adds glyphs: what is drawn is what it holds now.
     for (Batch& batch : frame_.batches)
         batch.revision = batch.texture ? batch.texture->revision() : 0;
-    if (!rasterising_ || frame_ == shown_)
+    if (!rasterising_)
+        return false;
+    digest(tiles_);
+    // A new texture to keep the picture in forgets what was shown, so it comes first.
+    SDL_Texture* kept = display_.keepsPicture() ? nullptr : composition();
+    findChangedRegions(tiles_);
+    if (regions_.empty())
         return false;
     SDL_Renderer* renderer = display_.renderer();
-    if (frame_.clears) {
+    if (kept)
+        SDL_SetRenderTarget(renderer, kept);
+    double pixels = 0;
+    for (const Rect& region : regions_)
+        pixels += draw(region);
+    if (kept) {
+        SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        pixels += pixelSize_.width * pixelSize_.height;
     }
-    for (const Batch& batch : frame_.batches)
-        submit(batch);
-    shown_ = frame_;
+    std::swap(shownTiles_, tiles_);
+    pixelsWritten_ = pixels;
     return true;
 }
 
-void Canvas::submit(const Batch& batch) const {
+SDL_Texture* Canvas::composition() {
+    if (!composition_ || compositionSize_ != pixelSize_) {
+        composition_.reset(SDL_CreateTexture(display_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             static_cast<int>(pixelSize_.width), static_cast<int>(pixelSize_.height)));
+        if (!composition_)
+            throw std::runtime_error(std::string("cannot keep the picture: ") + SDL_GetError());
+        compositionSize_ = pixelSize_;
+        shownTiles_.clear();
+    }
+    return composition_.get();
+}
+
+double Canvas::draw(const Rect& region) const {
     SDL_Renderer* renderer = display_.renderer();
-    const SDL_Rect clip{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
-                        static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
-    SDL_RenderSetClipRect(renderer, &clip);
+    double pixels = 0;
+    if (frame_.clears) {
+        const SDL_Rect all{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                           static_cast<int>(region.height)};
+        SDL_RenderSetClipRect(renderer, &all);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &all);
+        pixels += region.width * region.height;
+    }
+    for (const Batch& batch : frame_.batches) {
+        const Rect clip = batch.clip.intersection(region);
+        if (!clip.intersects(batch.bounds))
+            continue;
+        submit(batch, clip);
+        for (const Shape& shape : std::span(frame_.shapes).subspan(batch.firstShape, batch.shapeCount)) {
+            const Rect reached = shape.bounds.intersection(clip);
+            pixels += std::min(shape.pixels, reached.width * reached.height);
+        }
+    }
+    return pixels;
+}
+
+void Canvas::submit(const Batch& batch, const Rect& clip) const {
+    SDL_Renderer* renderer = display_.renderer();
+    const SDL_Rect pixels{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
+                          static_cast<int>(clip.height)};
+    SDL_RenderSetClipRect(renderer, &pixels);
 
     const SDL_BlendMode mode = batch.mix == Mix::Add     ? SDL_BLENDMODE_ADD
                                : batch.mix == Mix::Blend ? SDL_BLENDMODE_BLEND

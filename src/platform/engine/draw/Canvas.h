@@ -4,9 +4,11 @@
 #include "platform/engine/Transform.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
+
+struct SDL_Texture;
 
 namespace qm {
 
@@ -19,8 +21,9 @@ enum class Blend { Normal, Add };
 /// Shapes that follow each other with the same texture go to the display as one call.
 ///
 /// A frame is gathered whole before it goes to the display, so that only what is seen is drawn: an opaque picture is
-/// copied without blending, and whatever it hides beneath it across the whole window is dropped. A frame that is the
-/// same as the one on display is not drawn at all.
+/// copied without blending, whatever it hides beneath it across the whole window is dropped, and the wholly clear cells
+/// of a picture are left out. The window is kept in tiles, and only the tiles whose shapes differ from those on display
+/// are drawn again; a frame that is the same as the one on display is not drawn at all.
 class Canvas {
 public:
     /// A corner of a shape; `texel` is in pixels from the texture's top left.
@@ -29,7 +32,8 @@ public:
         Vec2 texel;
     };
 
-    explicit Canvas(Display& display) : display_(display) {}
+    explicit Canvas(Display& display);
+    ~Canvas();
 
     /// Stretches the texture's `source` (in pixels from its top left) over `area`. A negative width or height mirrors.
     /// An upright quad is set on whole pixels, so that it is sharp and meets its neighbours without a seam.
@@ -53,15 +57,16 @@ public:
 
     /// Starts a frame, on black.
     void begin();
-    /// Ends the frame and draws it, unless it is the same as the one that the display shows. Returns whether it drew.
+    /// Ends the frame and draws the tiles in which it differs from the one that the display shows, if any. Returns
+    /// whether it drew.
     bool finish();
     /// The display no longer shows the last frame, as when the window was uncovered: the next one is drawn in full.
-    void forgetShown() { shown_.reset(); }
+    void forgetShown() { shownTiles_.clear(); }
 
-    /// The calls to the display that the last frame needs.
+    /// The calls to the display that the last frame needs, drawn whole.
     int drawCalls() const { return static_cast<int>(frame_.batches.size()); }
-    /// The pixels that the last frame writes, covered ones counted as often as they are written.
-    double pixelsWritten() const;
+    /// The pixels that the last frame drawn wrote, covered ones counted as often as they are written.
+    double pixelsWritten() const { return pixelsWritten_; }
     /// Without rasterising, a frame is prepared in full and then dropped: for measuring our own share of its cost.
     void setRasterising(bool rasterising) { rasterising_ = rasterising; }
 
@@ -73,8 +78,15 @@ private:
         float x, y;
         Color color;
         float u, v;
-
-        bool operator==(const Vertex&) const = default;
+    };
+    /// One quad or fan, in real pixels.
+    struct Shape {
+        /// On whole pixels, within the clip.
+        Rect bounds;
+        /// Those that it covers, no more than its bounds.
+        double pixels;
+        int firstVertex;
+        int vertexCount;
     };
     /// One call to the display: shapes that share a texture, a mix and a clip.
     struct Batch {
@@ -86,20 +98,37 @@ private:
         int vertexCount;
         int firstIndex;
         int indexCount;
-        double pixels;
-
-        bool operator==(const Batch& other) const;
+        int firstShape;
+        int shapeCount;
+        /// What its shapes reach.
+        Rect bounds;
     };
     struct Frame {
         bool clears = true;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Shape> shapes;
         std::vector<Batch> batches;
 
-        bool operator==(const Frame&) const = default;
         void clear();
     };
+    /// Cells of a grid, by column and row, inclusive.
+    struct Block {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+    /// The tiles of the window, by column and row: for each one a digest of the shapes that reach it, in their order.
+    struct Tiles {
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::uint64_t> digests;
 
+        void clear() { digests.clear(); }
+    };
+
+    /// `source` is shown on `area`, in the node's space.
+    void addPicture(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
+    /// The same, leaving out the texture's clear cells.
+    void addUnclearCells(const Texture& texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
     void addQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
     void addUprightQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
     /// `pixels` is on whole pixels, and runs from `source`'s top left to its bottom right, mirrored where it is turned.
@@ -108,8 +137,19 @@ private:
     void use(const Texture* texture, Mix mix);
     void addVertex(Vec2 pixel, Vec2 texel, Color color);
     void addFanIndices(int corners);
+    void addShape(const Rect& painted, double pixels, int corners);
     void flush();
-    void submit(const Batch& batch) const;
+    /// The cells within `range` for which `marked(column, row)` holds: runs in each row, each joined with the runs just
+    /// alike in the rows below it, and none longer or higher than `most` cells.
+    template <class Marked>
+    const std::vector<Block>& blocksOf(const Block& range, int most, Marked marked);
+    void digest(Tiles& tiles) const;
+    /// The rectangles, in real pixels, in which the frame differs from the one on display.
+    void findChangedRegions(const Tiles& tiles);
+    double draw(const Rect& region) const;
+    void submit(const Batch& batch, const Rect& clip) const;
+    /// What is drawn on, when the display forgets its picture once it is shown: this keeps it.
+    SDL_Texture* composition();
     Mix mixOf(const Texture* texture, Color tinted, Blend blend) const;
 
     Display& display_;
@@ -127,11 +167,19 @@ private:
     /// Where the batch being gathered begins, and the pixels that it writes so far.
     std::size_t openVertex_ = 0;
     std::size_t openIndex_ = 0;
-    double pending_ = 0;
+    std::size_t openShape_ = 0;
     std::vector<Corner> fanCorners_;
     Frame frame_;
+    Tiles tiles_;
+    std::vector<Block> blocks_;
+    std::vector<Block> openBlocks_;
+    std::vector<Block> rowBlocks_;
+    std::vector<Rect> regions_;
     /// What the display shows, when it is known.
-    std::optional<Frame> shown_;
+    Tiles shownTiles_;
+    double pixelsWritten_ = 0;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> composition_;
+    Size compositionSize_;
     bool rasterising_ = true;
 };
 

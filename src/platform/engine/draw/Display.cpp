@@ -110,6 +110,12 @@ Vec2 Display::toWindow(Vec2 worldPoint) const {
     return (fromTopLeft * pixelScale() + pictureArea().origin()) / pixelsPerWindowUnit();
 }
 
+bool Display::keepsPicture() const {
+    // Pixels in memory and the software renderer's window keep theirs; a graphics card's buffers are swapped.
+    SDL_RendererInfo info{};
+    return !window() || (SDL_GetRendererInfo(renderer(), &info) == 0 && std::string_view(info.name) == "software");
+}
+
 void Display::present() {
     SDL_RenderPresent(renderer());
 }

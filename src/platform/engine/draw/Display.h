@@ -40,6 +40,9 @@ public:
     Vec2 toWorld(Vec2 windowPoint) const;
     Vec2 toWindow(Vec2 worldPoint) const;
 
+    /// Whether what was drawn stays as it is once it is shown, so that a frame may draw only where it differs.
+    bool keepsPicture() const;
+
     void present();
     /// What was drawn last, before `present`.
     Image capture() const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -25,16 +26,28 @@ public:
     /// Changes with every change of the pixels, and no two textures share one: equal revisions show equal pixels.
     std::uint64_t revision() const { return revision_; }
 
+    /// The texture is cut into square cells of so many pixels, the last ones in a row or column cut short.
+    static constexpr int kCell = 32;
+    /// Whether any cell is wholly transparent: drawing may then leave such cells out.
+    bool hasClearCells() const { return clearCells_ > 0; }
+    /// Whether the cell at that column and row, counted from the top left, is wholly transparent.
+    bool isClearCell(int column, int row) const { return clear_[static_cast<std::size_t>(row) * columns_ + column]; }
+
     /// Replaces the pixels of a rectangle, whose top left is (x, y).
     void update(int x, int y, const Image& image);
 
     SDL_Texture* native() const { return native_.get(); }
 
 private:
+    void markClearCells(int x, int y, const Image& image);
+
     std::string name_;
     Size size_;
     bool opaque_ = true;
     std::uint64_t revision_ = 0;
+    int columns_;
+    std::vector<bool> clear_;
+    int clearCells_ = 0;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> native_;
 };
 
