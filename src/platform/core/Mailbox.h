@@ -33,6 +33,10 @@ public:
 
     /// Runs what was posted before this call.
     void deliver();
+    bool hasMail() const;
+    /// Called on the posting thread after each post, as by a host that sleeps until something happens. Set it before
+    /// any worker starts.
+    void setWaker(std::function<void()> waker);
 
 private:
     std::shared_ptr<Queue> queue_;

@@ -47,6 +47,18 @@ void Timers::setPaused(TimerId id, bool paused) {
         timer->paused = paused;
 }
 
+std::optional<double> Timers::untilNextDue(double gameScale) const {
+    std::optional<double> soonest;
+    for (const auto& timer : timers_) {
+        const double scale = timer->pace == Pace::Game ? gameScale : 1;
+        if (timer->ended() || timer->paused || timer->interval <= 0 || scale <= 0)
+            continue;
+        const double wait = std::max(0.0, timer->interval - timer->waited) / scale;
+        soonest = std::min(soonest.value_or(wait), wait);
+    }
+    return soonest;
+}
+
 void Timers::advance(double gameSeconds, double realSeconds) {
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         Timer& timer = *timers_[i];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -21,7 +22,8 @@ enum class Pace { Game, Real };
 class Timers : public Singleton<Timers> {
 public:
     TimerId after(const Owner& owner, double delay, std::function<void()> fn, Pace pace = Pace::Game);
-    /// `fn` gets the seconds since its last call. An interval of 0 means every frame.
+    /// `fn` gets the seconds since its last call. An interval of 0 means every frame that the host lets pass; such a
+    /// timer does not keep a window at rest awake.
     TimerId every(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace = Pace::Game);
 
     void cancel(TimerId id);
@@ -29,6 +31,10 @@ public:
     bool isRunning(TimerId id) const { return find(id) != nullptr; }
     /// How many have not ended.
     std::size_t count() const;
+
+    /// The real seconds until the next timer with an interval is due, game time passing `gameScale` times as fast; none
+    /// when no such timer runs.
+    std::optional<double> untilNextDue(double gameScale) const;
 
     /// The engine calls this once a frame. With no game time passed, game timers do not fire.
     void advance(double gameSeconds, double realSeconds);

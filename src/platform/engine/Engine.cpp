@@ -9,6 +9,8 @@
 #include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Display.h"
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace qm {
@@ -55,6 +57,21 @@ void Engine::step(double realSeconds) {
 void Engine::freeRemoved() {
     while (!removed_.empty())
         std::exchange(removed_, {}).clear();
+}
+
+double Engine::restFor() {
+    if (!removed_.empty() || Mailbox::fun_Instance().hasMail())
+        return 0;
+    const Clock& clock = Clock::fun_Instance();
+    const double gameScale = clock.isPaused() ? 0 : clock.timeScale();
+    active_.clear();
+    root_.collectActive(active_);
+    const auto moves = [](const Node* node) {
+        return node->inScene_ && (node->updating_ || (node->hasActions() && !node->actionsPaused_));
+    };
+    if (gameScale > 0 && std::ranges::any_of(active_, moves))
+        return 0;
+    return Timers::fun_Instance().untilNextDue(gameScale).value_or(std::numeric_limits<double>::infinity());
 }
 
 bool Engine::draw() {

@@ -41,6 +41,9 @@ public:
     /// Frees the nodes that input removed since the last frame, so that the mail finds them gone. Then lets time pass:
     /// mail, timers, actions and updates, in that order, and frees the nodes that those removed.
     void step(double realSeconds);
+    /// The real seconds that may pass before the next frame changes anything, unless input or mail comes first: 0 while
+    /// something moves, and infinite when nothing is due.
+    double restFor();
     /// Draws the tree, unless the display shows it as it is. Returns whether it drew; then `Display::present` shows it.
     bool draw();
 

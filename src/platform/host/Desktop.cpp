@@ -23,6 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
 /// After a stall, or the machine's sleep, the game goes on from where it was.
 constexpr double kLongestStep = 0.25;
+/// A window at rest still lets a frame pass so often, for what the network hears unasked and for its pings.
+constexpr double kLongestRest = 0.25;
 
 void setUpSdl() {
     // Fingers and the mouse each arrive once, and the click that focuses the window counts too.
@@ -33,23 +35,42 @@ void setUpSdl() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-Surroundings desktop() {
+Surroundings desktop(Uint32 wakeEvent) {
     return {.equip = [](Run& run) { run.emplace<zq::Network, zq::SystemNetwork>(); },
             .openUrl =
                 [](const std::string& url) {
                     if (SDL_OpenURL(url.c_str()) != 0)
                         logLine("cannot open " + url + ": " + SDL_GetError());
+                },
+            .wake =
+                [wakeEvent] {
+                    SDL_Event event{};
+                    event.type = wakeEvent;
+                    SDL_PushEvent(&event);
                 }};
 }
 
 /// Returns whether the game goes on. SDL turns SIGTERM and SIGINT into its quit event.
-bool pumpEvents() {
+bool pumpEvents(Uint32 wakeEvent) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
-        std::ignore = guarded([&] { feedInput(event); });
+        if (event.type != wakeEvent)
+            std::ignore = guarded([&] { feedInput(event); });
     }
     return true;
+}
+
+/// Until the next frame changes something, or an event comes: input, a window's change, or mail.
+void rest(const Host& host, SteadyClock::time_point stepped) {
+    const double seconds = host.restFor();
+    if (seconds <= 0)
+        return;
+    const auto until = stepped + std::chrono::duration_cast<SteadyClock::duration>(
+                                     std::chrono::duration<double>(std::min(seconds, kLongestRest)));
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now()).count();
+    if (left > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
 }
 
 void play(const HostSettings& settings, const EntryPoints& game) {
@@ -57,10 +78,11 @@ void play(const HostSettings& settings, const EntryPoints& game) {
     Display display(settings.window.width, settings.window.height, "Quelmarch");
     // The input method stays off until an edit box asks for it.
     SDL_StopTextInput();
-    Host host(settings, display, game, desktop());
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    Host host(settings, display, game, desktop(wakeEvent));
 
     auto last = SteadyClock::now();
-    for (auto due = last; pumpEvents(); std::this_thread::sleep_until(due)) {
+    for (auto due = last; pumpEvents(wakeEvent); rest(host, last)) {
         const auto now = SteadyClock::now();
         host.step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
         // A frame is drawn and shown only when it differs from the one on display, and never in a hidden window.
@@ -70,7 +92,9 @@ void play(const HostSettings& settings, const EntryPoints& game) {
             if (drew)
                 display.present();
         }
+        // No more than 60 frames a second, and none at all while nothing changes.
         due = std::max(due + kFrameTime, now);
+        std::this_thread::sleep_until(due);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
+#include "platform/core/Mailbox.h"
 #include "platform/engine/Engine.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/zq/InstructionControl.h"
@@ -51,9 +52,17 @@ void Host::step(double seconds) {
     Engine::fun_Instance().step(seconds);
 }
 
+double Host::restFor() const {
+    if (restartDue_ || zq::InstructionControl::fun_Instance().isAwaiting())
+        return 0;
+    return Engine::fun_Instance().restFor();
+}
+
 void Host::start() {
     Run& run = run_.emplace();
     run.emplace<Diagnostics>();
+    if (surroundings_.wake)
+        Mailbox::fun_Instance().setWaker(surroundings_.wake);
     run.emplace<Files>(settings_.assets, settings_.state);
     surroundings_.equip(run);
     run.emplace<Engine>(display_);

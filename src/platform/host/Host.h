@@ -29,6 +29,8 @@ struct Surroundings {
     std::function<void(const std::string&)> openUrl = [](const std::string&) {};
     /// The device's payment service, if it has one (see `gm::BridgeSetup::pay`).
     std::function<int(std::string_view order)> pay;
+    /// Wakes a host that sleeps until something happens; any thread may call it, when it posts mail.
+    std::function<void()> wake;
 };
 
 /// Runs the game on a display: it makes the run with its engine and native services, and makes it anew whenever the
@@ -40,6 +42,9 @@ public:
 
     /// Lets one frame pass, after a restart if one is due.
     void step(double seconds);
+    /// The real seconds that may pass before the next frame changes anything, unless input comes first: 0 while
+    /// something moves or the network awaits an answer.
+    double restFor() const;
     void requestRestart() { restartDue_ = true; }
 
 private:

@@ -3,12 +3,15 @@
 #include "platform/core/Mailbox.h"
 #include "platform/core/Timers.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/draw/Canvas.h"
 #include "platform/engine/draw/Texture.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/native/ui/Toast.h"
 #include "tests/support/EngineTest.h"
+
+#include <limits>
 
 namespace qm {
 namespace {
@@ -135,6 +138,57 @@ TEST_F(RedrawTest, ATurningRingRedrawsOnlyWhereItPassesAndLooksAsIfDrawnWhole) {
     engine.draw();
     EXPECT_EQ(display.capture().pixels, drawnInParts.pixels);
     EXPECT_GT(engine.canvas().pixelsWritten(), kWindowPixels);
+}
+
+TEST_F(RedrawTest, AScreenAtRestLetsTheHostSleepUntilSomethingIsDue) {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    Timers& timers = Timers::fun_Instance();
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> start;
+        double rest;
+    };
+    const std::vector<Case> cases{
+        {"nothing due", [](Sprite&) {}, kForever},
+        {"a timer", [&](Sprite& sign) { timers.after(sign, 2, [] {}); }, 2},
+        {"a timer of real time, the game slowed",
+         [&](Sprite& sign) {
+             clock.setTimeScale(0.5);
+             timers.after(
+                 sign, 3, [] {}, Pace::Real);
+             timers.after(sign, 1, [] {});
+         },
+         2},
+        {"a timer of game time, the game paused",
+         [&](Sprite& sign) {
+             clock.setPaused(true);
+             timers.after(sign, 1, [] {});
+         },
+         kForever},
+        {"a timer of every frame", [&](Sprite& sign) { timers.every(sign, 0, [](double) {}); }, kForever},
+        {"a move",
+         [](Sprite& sign) {
+             sign.run(act::moveBy(1, {10, 0}));
+         },
+         0},
+        {"a paused move",
+         [](Sprite& sign) {
+             sign.run(act::moveBy(1, {10, 0}));
+             sign.pauseActions();
+         },
+         kForever},
+        {"mail", [](Sprite& sign) { Mailbox::fun_Instance().post(sign, [] {}); }, 0},
+    };
+    for (const Case& each : cases) {
+        auto& sign = scene().addAt<Sprite>({100, 100}, SpriteFrame::of(plain(kBlue, 40, 40)));
+        step();
+        each.start(sign);
+        EXPECT_EQ(engine.restFor(), each.rest) << each.name;
+        sign.removeFromParent();
+        clock.setTimeScale(1);
+        clock.setPaused(false);
+        step();
+    }
 }
 
 TEST_F(RedrawTest, AChangeAfterAStillStretchIsDrawnInTheFrameThatMakesIt) {

@@ -73,6 +73,12 @@ void InstructionControl::sendHeart() {
         ping(line, kHeartSilence);
 }
 
+bool InstructionControl::isAwaiting() const {
+    return !unanswered_.empty() || !inbox_.empty() || std::ranges::any_of(connections_, [](const Connection& line) {
+        return line.state == State::Opening || line.pingedAt.has_value();
+    });
+}
+
 InstructionControl::Connection& InstructionControl::named(std::string_view name) {
     const auto found = std::ranges::find(connections_, name, &Connection::name);
     if (found == connections_.end())

@@ -45,6 +45,9 @@ public:
     void send(WireMessage message);
     /// Pings the connections that have been silent for a moment.
     void sendHeart();
+    /// Whether it waits for something that comes soon: a connection that opens, a ping's answer, the reply to a
+    /// request, or messages not yet received. Then it reads its sockets in every frame.
+    bool isAwaiting() const;
 
 private:
     enum class State { Closed, Opening, Open, Lost };
