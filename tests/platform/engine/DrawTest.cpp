@@ -1,3 +1,4 @@
+#include "platform/engine/draw/Texture.h"
 #include "platform/engine/draw/TextureCache.h"
 #include "platform/engine/nodes/NineSlice.h"
 #include "platform/engine/nodes/Progress.h"
@@ -152,6 +153,37 @@ TEST_F(TallWindowTest, AVeilCoversTheWindowButItsHole) {
     EXPECT_THAT(around(), ElementsAre(kBlack, kWhite, kRed, kBlack));
     EXPECT_EQ(pixelAt({1, 1}), kBlack);
     EXPECT_EQ(pixelAt({959, 719}), kBlack);
+}
+
+TEST_F(DrawTest, ATextureKnowsItsClearCellsAsItsPixelsChange) {
+    // Two cells by two, the last ones short, as a glyph atlas fills.
+    Texture texture(Image(40, 40));
+    const auto clearCells = [&] {
+        std::string cells;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column)
+                cells += texture.isClearCell(column, row) ? '.' : '#';
+        }
+        return cells;
+    };
+    EXPECT_EQ(clearCells(), "....");
+    struct Case {
+        const char* name;
+        int x, y;
+        Image pixels;
+        const char* cells;
+    };
+    const std::vector<Case> cases{
+        {"a dot", 35, 3, Image(2, 2, kRed), ".#.."},
+        {"clear pixels over part of it", 32, 0, Image(8, 8), ".#.."},
+        {"clear pixels over all of it", 32, 0, Image(8, 32), "...."},
+        {"across four cells", 30, 30, Image(4, 4, {0, 0, 0, 1}), "####"},
+    };
+    for (const Case& each : cases) {
+        texture.update(each.x, each.y, each.pixels);
+        EXPECT_EQ(clearCells(), each.cells) << each.name;
+    }
+    EXPECT_FALSE(Texture(Image(8, 8, {0, 0, 0, 1})).hasClearCells());
 }
 
 TEST_F(DrawTest, QuadsOfOneTextureAreOneCall) {

@@ -55,22 +55,21 @@ void Texture::update(int x, int y, const Image& image) {
 
 void Texture::markClearCells(int x, int y, const Image& image) {
     // A cell that the pixels cover only in part keeps whatever else it shows: it is clear only if it was and stays so.
-    const int size = kCell;
-    for (int row = y / size; row * size < y + image.height; ++row) {
-        for (int column = x / size; column * size < x + image.width; ++column) {
-            const int left = std::max(column * size, x);
-            const int right = std::min((column + 1) * size, x + image.width);
-            const int top = std::max(row * size, y);
-            const int bottom = std::min((row + 1) * size, y + image.height);
+    for (int row = y / kCell; row * kCell < y + image.height; ++row) {
+        for (int column = x / kCell; column * kCell < x + image.width; ++column) {
+            const int left = std::max(column * kCell, x);
+            const int right = std::min((column + 1) * kCell, x + image.width);
+            const int top = std::max(row * kCell, y);
+            const int bottom = std::min((row + 1) * kCell, y + image.height);
             bool clear = true;
             for (int line = top; clear && line < bottom; ++line) {
                 const Color* pixel =
                     image.pixels.data() + static_cast<std::size_t>(line - y) * image.width + (left - x);
                 clear = std::all_of(pixel, pixel + (right - left), [](Color each) { return each.a == 0; });
             }
-            const bool whole = left == column * size && top == row * size &&
-                               (right == (column + 1) * size || right == size_.width) &&
-                               (bottom == (row + 1) * size || bottom == size_.height);
+            const bool whole = left == column * kCell && top == row * kCell &&
+                               (right == (column + 1) * kCell || right == size_.width) &&
+                               (bottom == (row + 1) * kCell || bottom == size_.height);
             auto cell = clear_[static_cast<std::size_t>(row) * columns_ + column];
             const bool was = cell;
             cell = clear && (whole || was);
