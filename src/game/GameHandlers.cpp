@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/nethandle/AccountNetHandle.h"
+#include "game/nethandle/ActivityNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/CompanyNetHandle.h"
@@ -63,6 +64,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
     handlers.add<PayNetHandle>();
+    handlers.add<ActivityNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();
 }

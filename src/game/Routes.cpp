@@ -5,6 +5,7 @@
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/LadderLogic.h"
+#include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/PVPCombatLogic.h"
@@ -29,6 +30,8 @@
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
+#include "game/views/layers/landaward/AwardDetailLayer.h"
+#include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
@@ -87,8 +90,8 @@ constexpr Route kRoutes[] = {
     route<VipUILayer, ShopLogic>(Container::ROOT, Route::Hands::Nothing),
     route<LadderUILayer, LadderLogic>(),
     route<LadderSelectUILayer, LadderLogic>(),
-    route("LoginAward", LOGIC::LOGINAWARD),
-    route("AwardDetail", LOGIC::LOGINAWARD),
+    route<LandAwardUILayer, LoginAwardLogic>("LoginAward", Container::ROOT, Route::Hands::Nothing),
+    route<AwardDetailLayer, LoginAwardLogic>(Container::ROOT, Route::Hands::Nothing),
     route("GiftBox", LOGIC::GIFTBOX),
     route<BagUILayer, BagLogic>(),
     route<ExchangeUILayer, ExchangeLogic>("Exchange"),
