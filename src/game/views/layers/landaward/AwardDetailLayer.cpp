@@ -82,6 +82,7 @@ void AwardDetailLayer::addReward() {
     ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
                            .txt = itemAwardData.amountFor(userInfo().vipLevel),
                            .pos = kAmountOffset,
+                           .scale = 1.3,
                            .parent = reward.get()});
     reward->setScale(0.3);
     const Flight flight = flightOf(itemAwardData.type);

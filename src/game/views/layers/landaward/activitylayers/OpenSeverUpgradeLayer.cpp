@@ -24,6 +24,7 @@ constexpr Vec2 kGoal{-215, 40};
 constexpr Vec2 kFirstReward{-180, -20};
 constexpr double kRewardPitch = 75;
 constexpr Vec2 kButton{160, -10};
+constexpr Size kButtonSize{116, 56};
 
 } // namespace
 
@@ -81,6 +82,7 @@ void OpenSeverUpgradeLayer::create_Btn(int index) {
     const std::string_view caption = !reached ? "lchar_chong_ji" : "lchar_ling_qu";
     row.btn = &ui::createButton({.stem = "common/btn/battlebtn",
                                  .font = {{.txt = zq::text(caption), .size = 22, .color = COLOR::WHITE, .stroke = 2}},
+                                 .size = kButtonSize,
                                  .pos = kButton,
                                  .parent = &cell},
                                 onRelease([this, index, reached] { tap(items[index], reached); }));
