@@ -9,6 +9,7 @@
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/FriendNetHandle.h"
+#include "game/nethandle/GiftBoxNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LadderNetHandle.h"
@@ -65,6 +66,7 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<FriendNetHandle>();
     handlers.add<PayNetHandle>();
     handlers.add<ActivityNetHandle>();
+    handlers.add<GiftBoxNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();
 }

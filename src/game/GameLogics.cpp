@@ -7,6 +7,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/GiftBoxLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LoginAwardLogic.h"
@@ -55,6 +56,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<SeaLogic>();
     logics.add<ActivityLogic>();
     logics.add<LoginAwardLogic>();
+    logics.add<GiftBoxLogic>();
 }
 
 } // namespace qm

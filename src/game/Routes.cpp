@@ -4,6 +4,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/GiftBoxLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -28,6 +29,7 @@
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
+#include "game/views/layers/giftbox/GiftBoxUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/landaward/AwardDetailLayer.h"
@@ -92,7 +94,7 @@ constexpr Route kRoutes[] = {
     route<LadderSelectUILayer, LadderLogic>(),
     route<LandAwardUILayer, LoginAwardLogic>("LoginAward", Container::ROOT, Route::Hands::Nothing),
     route<AwardDetailLayer, LoginAwardLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("GiftBox", LOGIC::GIFTBOX),
+    route<GiftBoxUILayer, GiftBoxLogic>(Container::ROOT, Route::Hands::Nothing),
     route<BagUILayer, BagLogic>(),
     route<ExchangeUILayer, ExchangeLogic>("Exchange"),
     route<ExchangeShopLayer, ExchangeLogic>(),

@@ -19,6 +19,7 @@ class Value;
 struct PlayerRecords {
     Record<class UserInfo> UserInfo;
     Record<struct ActivityMainInfo> ActivityMainInfo;
+    Record<struct GiftBoxMainInfo> GiftBoxMainInfo;
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;
