@@ -106,7 +106,6 @@ void LandAwardUILayer::init() {
     const auto& record = player().loginRewardInfo;
     auto& grid = bgLayer->addAt<TableScrollLayer>(kGridCorner, kGridView);
     grid.setItemSize(kDayCell);
-    days_.clear();
     const int dayCount = record ? record->dayCount : 0;
     for (int day = 1; day <= dayCount; ++day)
         addDay(grid, day);
@@ -130,7 +129,6 @@ void LandAwardUILayer::addDay(TableScrollLayer& grid, int dayNumber) {
     auto& cell = grid.pushItem<LandAwardItem>(day, status);
     if (!day || !cell.btn)
         return;
-    days_.push_back(*day);
     if (status == DayStatus::Claimable) {
         cell.btn->setListener([this, claimed = *day] {
             signIn().claim(claimed);

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "base/BaseLayer.h"
-#include "game/data/activity/LandAwardDay.h"
 
 #include <map>
-#include <vector>
 
 namespace qm {
 
@@ -50,8 +48,6 @@ private:
     Handle<TableScrollLayer> leftList;
     Handle<Sprite> img_title;
     Handle<Button> selectedActBtn;
-    /// The days as this window showed them.
-    std::vector<LandAwardDay> days_;
     bool built_ = false;
 };
 
