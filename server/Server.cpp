@@ -81,6 +81,7 @@ Server::Server(Content content, ServerSetup setup)
         if (!modules_.townAct(name))
             throw std::runtime_error("the town's act " + name + " is done by no module");
     }
+    transact([this](World& world) { openActivities(content_, world); });
     transact(seedAccounts);
     tick();
 }

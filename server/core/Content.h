@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace qm::server {
 
@@ -22,6 +23,10 @@ struct Content {
 
     /// Reads "static.db", "server.json" and "http/". Throws, naming the file that is missing or damaged.
     static Content load(const std::filesystem::path& folder);
+
+    /// Writes texts into one column of the rows of a static table, by their ids, in the file that is served; the tables
+    /// in `data` are the caller's to change. The file gets a new name. Throws when the file can't be changed.
+    void setCells(std::string_view table, std::string_view column, const std::map<int, std::string>& cells);
 
     /// The name under which the static data file is served.
     std::string dataFileName() const { return std::to_string(dbVer) + ".mp3"; }

@@ -1,4 +1,5 @@
 #include "managers/constants/NetModule.h"
+#include "server/core/Content.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fmt/format.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -173,11 +176,46 @@ Value activationCodeGet(Request& request) {
     return Value(player.grant((*found)["reward"].as<Reward>()));
 }
 
+/// The day on which the server first ran, from which its activities run.
+struct Opening {
+    int firstDay = 0;
+
+    static constexpr auto kind = "opening";
+    void fields(auto& field) { field("firstDay", firstDay); }
+};
+
+/// "2026-07-01 00:00:00" for a day since 1970.
+std::string dateText(int day, std::string_view time) {
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
+    return fmt::format("{:04d}-{:02d}-{:02d} {}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time);
+}
+
 void seedRecharge(Player player, const Value& seed) {
     player.state<ActivityLedger>().rechargeTotal = seed["recharge"].toInt();
 }
 
 } // namespace
+
+void openActivities(Content& content, World& world) {
+    int& firstDay = world.books.open<Opening>("server").firstDay;
+    if (firstDay == 0)
+        firstDay = world.today;
+    const int days = content.settings["activities"]["runDays"].toInt();
+    std::map<int, std::string> opens;
+    std::map<int, std::string> closes;
+    for (int id = static_cast<int>(Activity::SevenDayGift); id <= static_cast<int>(Activity::SignIn); ++id) {
+        const ActivityRow* row = content.data.ActivityData.find(id);
+        if (!row)
+            continue;
+        ActivityRow dated = *row;
+        dated.openTime = opens[id] = dateText(firstDay, "00:00:00");
+        dated.closeTime = closes[id] = dateText(firstDay + days - 1, "23:59:59");
+        content.data.ActivityData.put(std::move(dated));
+    }
+    content.setCells(ActivityRow::table, "openTime", opens);
+    content.setCells(ActivityRow::table, "closeTime", closes);
+}
 
 void addActivityModule(Modules& modules) {
     namespace activity = NetModule::activity;

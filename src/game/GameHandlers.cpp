@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/nethandle/AccountNetHandle.h"
+#include "game/nethandle/ActivityNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/CompanyNetHandle.h"
@@ -8,6 +9,7 @@
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/nethandle/FragmentNetHandle.h"
 #include "game/nethandle/FriendNetHandle.h"
+#include "game/nethandle/GiftBoxNetHandle.h"
 #include "game/nethandle/GoldHandNetHandle.h"
 #include "game/nethandle/HomeNetHandle.h"
 #include "game/nethandle/LadderNetHandle.h"
@@ -63,6 +65,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
     handlers.add<PayNetHandle>();
+    handlers.add<ActivityNetHandle>();
+    handlers.add<GiftBoxNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();
 }

@@ -1,13 +1,16 @@
 #include "game/Features.h"
 #include "game/logic/AccountLoginLogic.h"
+#include "game/logic/ActivityLogic.h"
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/GiftBoxLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
+#include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
@@ -51,6 +54,9 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
     logics.add<SeaLogic>();
+    logics.add<ActivityLogic>();
+    logics.add<LoginAwardLogic>();
+    logics.add<GiftBoxLogic>();
 }
 
 } // namespace qm

@@ -4,7 +4,9 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/GiftBoxLogic.h"
 #include "game/logic/LadderLogic.h"
+#include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/PVPCombatLogic.h"
@@ -27,8 +29,11 @@
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
+#include "game/views/layers/giftbox/GiftBoxUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
+#include "game/views/layers/landaward/AwardDetailLayer.h"
+#include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
@@ -87,9 +92,9 @@ constexpr Route kRoutes[] = {
     route<VipUILayer, ShopLogic>(Container::ROOT, Route::Hands::Nothing),
     route<LadderUILayer, LadderLogic>(),
     route<LadderSelectUILayer, LadderLogic>(),
-    route("LoginAward", LOGIC::LOGINAWARD),
-    route("AwardDetail", LOGIC::LOGINAWARD),
-    route("GiftBox", LOGIC::GIFTBOX),
+    route<LandAwardUILayer, LoginAwardLogic>("LoginAward", Container::ROOT, Route::Hands::Nothing),
+    route<AwardDetailLayer, LoginAwardLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<GiftBoxUILayer, GiftBoxLogic>(Container::ROOT, Route::Hands::Nothing),
     route<BagUILayer, BagLogic>(),
     route<ExchangeUILayer, ExchangeLogic>("Exchange"),
     route<ExchangeShopLayer, ExchangeLogic>(),

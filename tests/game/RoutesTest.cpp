@@ -23,8 +23,10 @@ struct Way {
     std::vector<std::string> in;
     /// From the screen to another.
     std::vector<std::string> back{"tap picture top_ui/backtomain_n.png"};
-    /// The screen's id, where it is not the route's name.
+    /// The screen's id, where it is not the route's name; for an overlay, the screen beneath it.
     std::string screen;
+    /// It stands over `screen`, and its way back leaves `screen` current.
+    bool overlay = false;
 };
 
 const std::vector<std::string> kToSections{"tap picture main_ui/adventure_n.png", "tap picture click_n.png",
@@ -87,6 +89,22 @@ const std::map<std::string, Way> kWays{
     {"SEAFIGHT", {.in = kToSeaFight, .back = {"tap picture combat_ui/pause_n.png", "tap text 退出战斗"}}},
     {"SEARESULT", {.in = kToSeaResult}},
     {"ENCOUNTERTEAM", {.in = {"open Encounter", "tap widget TeamLineup"}, .screen = "LADDERSELECT"}},
+    {"LOGINAWARD",
+     {.in = {"tap picture main_ui/event_n.png", "expect picture landreward/loginaward_bg2.png"},
+      .back = {"tap 40 600", "expect no widget LandAwardUILayer"},
+      .screen = "MAIN",
+      .overlay = true}},
+    {"GIFTBOX",
+     {.in = {"open GiftBox", "expect picture giftbag/gift_bg1.png"},
+      .back = {"tap 40 600", "expect no widget GiftBoxUILayer"},
+      .screen = "MAIN",
+      .overlay = true}},
+    {"AWARDDETAIL",
+     {.in = {"tap picture main_ui/event_n.png", "tap picture movie/land_award/land_award.png",
+             "expect widget AwardDetailLayer"},
+      .back = {"within 5 expect no widget AwardDetailLayer"},
+      .screen = "MAIN",
+      .overlay = true}},
 };
 
 } // namespace
@@ -121,7 +139,7 @@ protected:
             faults.push_back(fmt::format("{}: {}", route.name, fault));
         for (const std::string& line : way.back)
             play(line);
-        if (!way.back.empty())
+        if (!way.back.empty() && !way.overlay)
             game->waitFor("a way back",
                           [&] { return !game->screen().empty() && !equalsIgnoringCase(game->screen(), screen); });
     }

@@ -18,6 +18,8 @@ class Value;
 /// Everything that is known of the player from one loading to the next. A feature adds its record with one line here.
 struct PlayerRecords {
     Record<class UserInfo> UserInfo;
+    Record<struct ActivityMainInfo> ActivityMainInfo;
+    Record<struct GiftBoxMainInfo> GiftBoxMainInfo;
     Record<class CardMainInfo> CardMainInfo;
     Record<class BagMainInfo> BagMainInfo;
     Record<struct HomeInfo> HomePlayer;

@@ -1,7 +1,9 @@
 #include "game/logic/MainLogic.h"
 
 #include "game/data/activity/LoginRewardInfo.h"
+#include "game/logic/ActivityLogic.h"
 #include "game/views/layers/main/MainUILayer.h"
+#include "managers/LogicSystemManager.h"
 #include "managers/NewerManager.h"
 #include "managers/UserConfigManager.h"
 
@@ -30,6 +32,10 @@ void MainLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
 
 void MainLogic::fun_LootGiftBox() const {
     fun_Notifier(LOGIC::GIFTBOX, LOGIC_ACTION::Main2GiftBox);
+}
+
+void MainLogic::fun_SendLoginaward() const {
+    logic<ActivityLogic>().send_Main();
 }
 
 void MainLogic::removeLoginAwardTag() {

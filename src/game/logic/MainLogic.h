@@ -20,6 +20,8 @@ public:
     void fun_Acceptor(LOGIC_ACTION action, const std::any& value) override;
 
     void fun_LootGiftBox() const;
+    /// Asks for the activities, whose list also brings the sign-in record.
+    void fun_SendLoginaward() const;
     /// Takes the mark off the sign-in button, and saves today as the day of the last sign-in.
     void removeLoginAwardTag();
 

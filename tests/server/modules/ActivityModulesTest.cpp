@@ -76,6 +76,27 @@ TEST_F(ActivityModule, ListsTheRunningActivitiesHighestFirstOnTheClient) {
         EXPECT_EQ(row.column(2), 1) << row;
 }
 
+TEST_F(ActivityModule, RunTheirDaysFromTheServersFirstDayAsTheFileForTheClientSays) {
+    start([](Content& content) { content.settings.edit("town").set("acts", Value::object()); });
+    logIn("rookie");
+    const Content& content = (*server)->content();
+    const ActivityRow& race = data().ActivityData.at(18);
+    const std::string* served = (*server)->file('/' + content.dataFileName());
+    ASSERT_TRUE(served);
+    EXPECT_THAT(*served, testing::HasSubstr(race.openTime));
+    EXPECT_THAT(*served, testing::HasSubstr(race.closeTime));
+    EXPECT_THAT(race.closeTime, testing::EndsWith(" 23:59:59"));
+
+    const int runDays = content.settings["activities"]["runDays"].toInt();
+    advance(kDay * (runDays - 1));
+    EXPECT_FALSE(call(activity::openServerUpgrade)["taskList"].empty());
+    advance(kDay);
+    EXPECT_TRUE(refuses(activity::openServerUpgrade, {}, "活动已经结束"));
+    const Value list = call(activity::main)["activityList"];
+    for (const Value& row : list.items())
+        EXPECT_EQ(row.column(2), 0) << row;
+}
+
 TEST_F(ActivityModule, TheSevenDayGiftOpensADayAtATimeAndPaysOnce) {
     logIn("rookie");
     EXPECT_EQ(statuses(call(activity::sevenDayGift)),

@@ -15,9 +15,10 @@ struct GiftBagItems {
     std::vector<IdCount> equipmentCalc;
     std::vector<IdCount> cardCalc;
     std::vector<IdCount> fragmentCalc;
+    std::vector<IdCount> piecesCalc; ///< Equipment fragments.
 };
 
-/// A bundle of rewards. The item columns list pairs of id and count.
+/// A bundle of rewards. The item columns list pairs of id and count, joined by ";"; a card without a count is one.
 struct GiftBagRow {
     int sysId = 0;
     std::string name;

@@ -131,7 +131,7 @@ void StaticData::loadTaskInfo(const TaskInfoRow& info) {
 const GiftBagItems& StaticData::loadGiftBag(const GiftBagRow& bag) {
     if (!bag.itemsCalc) {
         bag.itemsCalc = {parseIdCounts(bag.props), parseIdCounts(bag.equipment), parseIdCounts(bag.card),
-                         parseIdCounts(bag.fragment)};
+                         parseIdCounts(bag.fragment), parseIdCounts(bag.pieces)};
     }
     return *bag.itemsCalc;
 }

@@ -101,7 +101,10 @@ void MainUILayer::addSideButtons() {
     btnGifts->addAt<NewMark>(btnGifts->size().center(), kSideMarkScale);
     btnGifts->setVisible(false);
 
-    addSideButton(*this, "main_ui/event_n.png", kSignInPlace, [] { rootContainer().fun_Show("LoginAward"); });
+    addSideButton(*this, "main_ui/event_n.png", kSignInPlace, [] {
+        rootContainer().fun_Show("LoginAward");
+        logic<MainLogic>().fun_SendLoginaward();
+    });
     auto& options = UserConfigManager::fun_Instance();
     options.checkIsGotLoginAward();
     if (options.Data.isGotloginAward == 0)

@@ -1,0 +1,86 @@
+#include "game/views/layers/landaward/RewardIcon.h"
+
+#include "game/data/activity/ActivityMainInfo.h"
+#include "game/views/public/node/CardSprite.h"
+#include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/IconNode.h"
+#include "game/views/public/node/PropSprite.h"
+#include "managers/NativeDbManager.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr char kCountFont[] = "fonts/item_num_1.fnt";
+constexpr Vec2 kCountCorner{36, -34};
+
+void addCount(Node& icon, Amount value) {
+    ui::createLabelBMFont({.font = kCountFont,
+                           .txt = value,
+                           .anchor = Anchor::bottomRight,
+                           .pos = kCountCorner,
+                           .parent = &icon,
+                           .z = 2});
+}
+
+/// Coins, premium money and exp: their picture in the empty frame.
+ButtonLayer& addFramed(Node& parent, const RewardItem& item, Vec2 place) {
+    auto& icon = parent.addAt<ButtonLayer>(place, "common/equip/a_eqitem0_bg.png");
+    ui::createSprite({.pic = item.picture(), .scale = kItemIconScale, .parent = &icon});
+    addCount(icon, item.value);
+    return icon;
+}
+
+} // namespace
+
+Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host) {
+    ButtonLayer* button = nullptr;
+    switch (item.type) {
+    case RewardKind::exp:
+        // Exp has nothing to tell.
+        return addFramed(parent, item, place);
+    case RewardKind::gold:
+    case RewardKind::money:
+        button = &addFramed(parent, item, place);
+        break;
+    case RewardKind::prop: {
+        auto& prop = parent.addAt<PropSprite>(place);
+        prop.intCurNum_BMFont(kCountFont);
+        prop.initProp(item.id, std::stoi(item.pic));
+        prop.intCurNum(item.value);
+        button = &prop;
+        break;
+    }
+    case RewardKind::equipment:
+    case RewardKind::pieces: {
+        auto& equipment = parent.addAt<EquipSprite>(place);
+        equipment.intCurNum_BMFont(kCountFont);
+        equipment.init(item.id);
+        equipment.intCurNum(item.value);
+        if (item.type == RewardKind::pieces)
+            equipment.initFragment();
+        equipment.isEquip = item.type == RewardKind::equipment;
+        equipment.mId = item.id;
+        button = &equipment;
+        break;
+    }
+    case RewardKind::card:
+    case RewardKind::fragment: {
+        auto& card = parent.addAt<CardSprite>(place);
+        card.intCurNum_BMFont(kCountFont);
+        card.init(item.id, std::stoi(item.pic), staticData().CardData.orBlank(item.id).type);
+        card.intCurNum(item.value);
+        if (item.type == RewardKind::fragment)
+            card.initFragment();
+        button = &card;
+        break;
+    }
+    }
+    button->title = item.name;
+    button->intro = item.intro;
+    if (!item.intro.empty())
+        button->enabled_ShowIntro(host, kTooltipOffset, kTooltipZ, true);
+    return *button;
+}
+
+} // namespace qm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace qm {
+
+struct RewardItem;
+class ButtonLayer;
+
+/// Where the tooltip of a held reward shows, from the touch.
+inline constexpr Vec2 kTooltipOffset{-40, 20};
+inline constexpr int kTooltipZ = 20;
+
+/// Draws a reward of the activities at `place` of `parent`, 80 x 80, with its amount at its lower right. Held, it
+/// shows its name and description on `host`, unless it is exp, which has none. Gives the node.
+Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host);
+
+} // namespace qm
