@@ -6,6 +6,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/FriendLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LotteryLogic.h"
@@ -48,6 +49,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<TeamFbLogic>();
     logics.add<CompanyLogic>();
     logics.add<RankingLogic>();
+    logics.add<FriendLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
     logics.add<SeaLogic>();

@@ -4,6 +4,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/FriendLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
@@ -27,6 +28,7 @@
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
+#include "game/views/layers/friends/FriendUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
@@ -68,7 +70,7 @@ constexpr Route kRoutes[] = {
     route("ChatRoom", LOGIC::CHATROOM),
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
     route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
+    route<FriendUILayer, FriendLogic>(Container::ROOT, Route::Hands::Nothing),
     route<EncounterUILayer, EncounterLogic>(),
     route<EncounterSelectUILayer, EncounterLogic>("EncounterTeam"),
     route<SeaUILayer, SeaLogic>(),
