@@ -16,6 +16,7 @@
 #include "game/nethandle/LoginAwardNetHandle.h"
 #include "game/nethandle/LoginNetHandle.h"
 #include "game/nethandle/LotteryNetHandle.h"
+#include "game/nethandle/MessageNetHandle.h"
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PayNetHandle.h"
@@ -62,6 +63,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
+    handlers.add<MessageNetHandle>();
+    handlers.add<MsgPushNetHandle>();
     handlers.add<PayNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();

@@ -12,6 +12,7 @@
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
+#include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/PayLogic.h"
 #include "game/logic/RankingLogic.h"
@@ -50,6 +51,8 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<CompanyLogic>();
     logics.add<RankingLogic>();
     logics.add<FriendLogic>();
+    logics.add<MessageLogic>();
+    logics.add<MsgPushLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
     logics.add<SeaLogic>();

@@ -8,6 +8,7 @@
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
+#include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
@@ -33,6 +34,10 @@
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/messagesystem/FriendMsgUILayer.h"
+#include "game/views/layers/messagesystem/MessageMainUILayer.h"
+#include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
+#include "game/views/layers/messagesystem/SystemMsgUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
@@ -80,8 +85,10 @@ constexpr Route kRoutes[] = {
     route<TeamUILayer, TeamLogic>(Container::ROOT, Route::Hands::Nothing),
     route<RankingUILayer, RankingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("MessageMain", LOGIC::MESSAGE, Container::ROOT, Route::Hands::Nothing),
-    route("MsgRevenge", LOGIC::MESSAGE),
+    route<MessageMainUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<FriendMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<SystemMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<RevengeMsgUILayer, MessageLogic>(),
     route<LotteryMainUILayer, LotteryLogic>(),
     route<ShopUILayer, ShopLogic>(),
     route<StoreUILayer, ShopLogic>(),
