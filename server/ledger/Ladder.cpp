@@ -1,13 +1,20 @@
 #include "server/ledger/Ladder.h"
 
+#include "server/core/Refusal.h"
 #include "server/ledger/Stage.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qm::server {
 namespace {
 
 constexpr std::size_t kDefenders = 5;
+constexpr int kMostFighters = 5;
+
+const Value& rules(const World& world) {
+    return world.settings("ladder");
+}
 
 } // namespace
 
@@ -68,6 +75,46 @@ CombatLineup fightersOf(const StaticData& data, const std::vector<const OwnedCar
     for (const OwnedCard* card : cards)
         fighters.push_back(fighterOf(data, *card));
     return fighters;
+}
+
+std::vector<const OwnedCard*> ownCards(Player player, const std::vector<int>& ids) {
+    require(!ids.empty() && std::ssize(ids) <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
+            "请选择一到五位英雄上阵");
+    std::vector<const OwnedCard*> cards;
+    for (int id : ids)
+        cards.push_back(&player.cards().byId(id));
+    return cards;
+}
+
+int ladderTriesLeft(Player player) {
+    const LadderStanding& standing = player.state<LadderStanding>();
+    const int daily = player.levelRow().ap + player.vipRow().ap;
+    return daily + standing.bought * rules(player.world())["triesPerPurchase"].toInt() - standing.triesUsed;
+}
+
+int ladderPurchaseAllowance(Player player) {
+    return player.levelRow().ladderChallengeBuyNum + player.vipRow().ladderChallengeBuyNum;
+}
+
+std::int64_t ladderCoolingSeconds(Player player) {
+    return std::max<std::int64_t>(0, player.state<LadderStanding>().coolUntil - player.world().now);
+}
+
+void spendTry(Player player) {
+    require(ladderTriesLeft(player) > 0, "今天的挑战次数已经用完了");
+    require(ladderCoolingSeconds(player) == 0, "挑战冷却中，请稍后再来");
+    LadderStanding& standing = player.state<LadderStanding>();
+    ++standing.triesUsed;
+    standing.coolUntil = player.world().now + rules(player.world())["cooldownSeconds"].toInt();
+}
+
+std::vector<const Revenge*> revengesOf(Player player) {
+    std::vector<const Revenge*> lost;
+    for (const Revenge& revenge : player.state<LadderStanding>().revenges) {
+        if (revenge.challengerWon)
+            lost.push_back(&revenge);
+    }
+    return lost;
 }
 
 } // namespace qm::server

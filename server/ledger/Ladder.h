@@ -84,5 +84,17 @@ int combatOf(const StaticData& data, const std::vector<const OwnedCard*>& cards)
 Value lineupRows(const std::vector<const OwnedCard*>& cards);
 /// The fighters that the cards make.
 CombatLineup fightersOf(const StaticData& data, const std::vector<const OwnedCard*>& cards);
+/// One to five of the player's own cards, none twice. Refuses anything else.
+std::vector<const OwnedCard*> ownCards(Player player, const std::vector<int>& ids);
+
+/// The challenges left today, those bought included. A revenge spends one as a challenge does.
+int ladderTriesLeft(Player player);
+/// The purchases of challenges that today allows.
+int ladderPurchaseAllowance(Player player);
+std::int64_t ladderCoolingSeconds(Player player);
+/// Spends a challenge and starts the cooldown; refuses when none is left or the cooldown runs.
+void spendTry(Player player);
+/// The challenges that the player lost, which he may avenge; the oldest first.
+std::vector<const Revenge*> revengesOf(Player player);
 
 } // namespace qm::server

@@ -1,5 +1,6 @@
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
+#include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
 #include "server/ledger/Seed.h"
 #include "util/Text.h"
@@ -23,6 +24,7 @@ Value createRole(Request& request) {
     // The player's own hero comes first, and so gives the portrait.
     seedHeroes(player, Value::row(role["selves"].column(account.gender)));
     seedHeroes(player, role["heroes"]);
+    fileLetter(player, request.settings("mail")["welcome"], account.nickname);
     return {{"pic", account.picTag}, {"cards", player.cards().rows(request.data)}};
 }
 

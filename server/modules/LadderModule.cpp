@@ -17,31 +17,12 @@ namespace {
 
 constexpr int kLadderSystem = 2;
 constexpr int kRivals = 3;
-constexpr int kMostFighters = 5;
 constexpr int kSecondsPerHour = 3600;
 
 enum class FightResult { Lost = 0, Won = 1, RankMoved = 2 };
 
 const Value& rules(const World& world) {
     return world.settings("ladder");
-}
-
-int dailyTries(Player player) {
-    return player.levelRow().ap + player.vipRow().ap;
-}
-
-int purchaseAllowance(Player player) {
-    return player.levelRow().ladderChallengeBuyNum + player.vipRow().ladderChallengeBuyNum;
-}
-
-int triesLeft(Player player) {
-    const LadderStanding& standing = player.state<LadderStanding>();
-    return dailyTries(player) + standing.bought * rules(player.world())["triesPerPurchase"].toInt() -
-           standing.triesUsed;
-}
-
-std::int64_t coolingSeconds(Player player) {
-    return std::max<std::int64_t>(0, player.state<LadderStanding>().coolUntil - player.world().now);
 }
 
 /// The band of the rewards that a rank earns, or null.
@@ -104,14 +85,14 @@ Value mainReply(Player player) {
     const GiftBagRow* reward = band ? world.data.GiftBagData.find(band->reward) : nullptr;
     return {{"ladderGold", reward ? reward->gold : 0},
             {"ladderRank", rank},
-            {"ladderTimes", triesLeft(player)},
+            {"ladderTimes", ladderTriesLeft(player)},
             {"ladderResetTime", standing.offeredAt},
-            {"revengeNum", std::ssize(standing.revenges)},
-            {"perCoolingTime", coolingSeconds(player)},
+            {"revengeNum", std::ssize(revengesOf(player))},
+            {"perCoolingTime", ladderCoolingSeconds(player)},
             {"getReward", standing.rewardedOn == world.today ? 1 : 2},
             {"defenseLineup", join(defenceIds)},
             {"defenseCombat", combatOf(world.data, defence)},
-            {"ladderCanBuyTime", std::max(0, purchaseAllowance(player) - standing.bought)},
+            {"ladderCanBuyTime", std::max(0, ladderPurchaseAllowance(player) - standing.bought)},
             {"ladderBuyNum", standing.bought},
             {"historyRank", standing.historyRank},
             {"ladderList", rivalRows(player)}};
@@ -136,16 +117,6 @@ Value resetRival(Request& request) {
     return {{"ladderRank", enterLadder(player)}, {"ladderList", rivalRows(player)}};
 }
 
-/// One to five of the player's own cards, none twice.
-std::vector<const OwnedCard*> ownCards(Player player, const std::vector<int>& ids) {
-    require(!ids.empty() && std::ssize(ids) <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
-            "请选择一到五位英雄上阵");
-    std::vector<const OwnedCard*> cards;
-    for (int id : ids)
-        cards.push_back(&player.cards().byId(id));
-    return cards;
-}
-
 void recordChallenge(Player challenger, Player defender, bool won, int rankBefore, int rankAfter) {
     World& world = challenger.world();
     defender.state<LadderStanding>().revenges.push_back({.id = world.books.nextId("revenge"),
@@ -154,6 +125,15 @@ void recordChallenge(Player challenger, Player defender, bool won, int rankBefor
                                                          .challengerWon = won,
                                                          .rankBefore = rankBefore,
                                                          .rankAfter = rankAfter});
+    if (!won)
+        return;
+    // The beaten defender hears of it, and finds it among his system messages too.
+    const std::string& winner = challenger.account().nickname;
+    fileLetter(defender, rules(world)["loseLetter"], winner, rankAfter);
+    // Tag 3 with "0": a revenge waits, and a system message.
+    defender.push(NetModule::msgPush::to_client,
+                  {{"tag", 3}, {"val", "0"}, {"msg", "你在天梯中被" + winner + "击败了，快去复仇吧！"}},
+                  Service::Message);
 }
 
 Value fight(Request& request) {
@@ -172,10 +152,7 @@ Value fight(Request& request) {
         offerRivals(player);
         return {{"fightResult", FightResult::RankMoved}};
     }
-    require(triesLeft(player) > 0, "今天的挑战次数已经用完了");
-    require(coolingSeconds(player) == 0, "挑战冷却中，请稍后再来");
-    ++standing.triesUsed;
-    standing.coolUntil = request.now + rules(request)["cooldownSeconds"].toInt();
+    spendTry(player);
 
     const Player rival(request, rivalId);
     const Duel duel = fightDuel(request.data, fightersOf(request.data, team),
@@ -204,17 +181,17 @@ Value fight(Request& request) {
 Value recover(Request& request) {
     const Player player = ladderPlayer(request);
     LadderStanding& standing = player.state<LadderStanding>();
-    require(standing.bought < purchaseAllowance(player), "今天购买挑战的次数已经用完了");
+    require(standing.bought < ladderPurchaseAllowance(player), "今天购买挑战的次数已经用完了");
     player.payMoney(request.listedPrice("ladderBuy", standing.bought++));
     return {{"money", player.account().money},
-            {"ladderTimes", triesLeft(player)},
-            {"ladderCanBuyTime", purchaseAllowance(player) - standing.bought},
+            {"ladderTimes", ladderTriesLeft(player)},
+            {"ladderCanBuyTime", ladderPurchaseAllowance(player) - standing.bought},
             {"ladderBuyNum", standing.bought}};
 }
 
 Value reset(Request& request) {
     const Player player = ladderPlayer(request);
-    if (coolingSeconds(player) > 0) {
+    if (ladderCoolingSeconds(player) > 0) {
         player.payMoney(request.listedPrice("ladderReset", 0));
         player.state<LadderStanding>().coolUntil = 0;
     }
@@ -240,10 +217,16 @@ Value saveDefense(Request& request) {
     return {};
 }
 
-/// A new player whose seed says so enters the ladder at once, in the order of the seeds.
+/// A new player whose seed says so enters the ladder at once, in the order of the seeds. `lostTo` names players of
+/// earlier seeds who have beaten his defence, each a revenge that waits.
 void seedLadder(Player player, const Value& seed) {
-    if (seed["ladder"].toBool())
+    if (seed["ladder"].toBool() || seed.has("lostTo"))
         enterLadder(player);
+    const int rank = player.zoneState<LadderBoard>().rankOf(player.id());
+    for (const Value& name : seed["lostTo"].items()) {
+        if (const std::optional<Player> winner = findPlayer(player, name.toString()))
+            recordChallenge(*winner, player, true, rank, rank);
+    }
 }
 
 /// The rewards of the ranks held at the board's hour go to the gift box.
@@ -261,6 +244,7 @@ void payRanks(World& world, std::int64_t from, std::int64_t to) {
             if (!band || standing.rewardedOn == world.today)
                 continue;
             fileGift(player, band->reward);
+            fileLetter(player, rules(world)["rankLetter"], rank, band->depict);
             standing.rewardedOn = world.today;
         }
     }

@@ -1,4 +1,6 @@
 #include "server/core/Modules.h"
+#include "server/ledger/Company.h"
+#include "server/ledger/Duel.h"
 #include "server/ledger/Friends.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Post.h"
@@ -6,6 +8,7 @@
 #include "util/LocalTime.h"
 
 #include <algorithm>
+#include <climits>
 #include <ranges>
 
 namespace qm::server {
@@ -50,13 +53,13 @@ int newestOf(const std::vector<T>& items, auto id) {
 
 const auto giftId = [](const FriendGift& gift) { return gift.id; };
 const auto letterId = [](const Letter& letter) { return letter.id; };
-const auto revengeId = [](const Revenge& revenge) { return revenge.id; };
+const auto revengeId = [](const Revenge* revenge) { return revenge->id; };
 
 Value counts(Player player) {
     const MailSeen& seen = player.state<MailSeen>();
     const auto& gifts = player.state<FriendGifts>().gifts;
     const auto& letters = player.state<Mailbox>().letters;
-    const auto& revenges = player.state<LadderStanding>().revenges;
+    const std::vector<const Revenge*> revenges = revengesOf(player);
     return {{"friendMsgNew", newerThan(gifts, seen.friendGift, giftId)},
             {"revengeMsgNew", newerThan(revenges, seen.revenge, revengeId)},
             {"systemMsgNew", newerThan(letters, seen.letter, letterId)},
@@ -156,6 +159,76 @@ Value help(Request& request) {
     return Value{{"ret", given > 0 ? 1 : 0}}.merge(player.totals(receipt)).merge(player.energyFields());
 }
 
+const Revenge& ownRevenge(Player player, int id) {
+    const std::vector<const Revenge*> revenges = revengesOf(player);
+    const auto found = std::ranges::find(revenges, id, &Revenge::id);
+    require(found != revenges.end(), "这条消息已经不在了");
+    return **found;
+}
+
+/// The rival's detail: his power, company, signature and line-up, the line-up as JSON text.
+Value rivalOf(Player player, const Revenge& revenge) {
+    const Player rival(player.world(), revenge.memberId);
+    const std::vector<const OwnedCard*> defence = defenceOf(rival);
+    return {{"messageId", revenge.id},
+            {"lineupCombat", combatOf(player.world().data, defence)},
+            {"memberId", rival.id()},
+            {"signature", rival.account().sign},
+            {"lineup", lineupRows(defence).dump()},
+            {"companyName", companyNameOf(rival)}};
+}
+
+/// [message id, "cardType,pic", name, level, 1 for the ladder], the newest first, with the ladder's tries.
+Value combat(Request& request) {
+    const Player player = request.player();
+    const std::vector<const Revenge*> revenges = revengesOf(player);
+    Value rows = Value::array();
+    Value reply = Value::object();
+    for (const Revenge* revenge : revenges | std::views::reverse) {
+        const Account& rival = Player(request, revenge->memberId).account();
+        rows.push(Value::row(revenge->id, rival.picTag, rival.nickname, rival.level, 1));
+        if (!reply.has("ravlPlayer"))
+            reply.set("ravlPlayer", rivalOf(player, *revenge));
+    }
+    player.state<MailSeen>().revenge = newestOf(revenges, revengeId);
+    const LadderStanding& standing = player.state<LadderStanding>();
+    reply.set("messages", rows);
+    reply.set("ladderTimes", ladderTriesLeft(player));
+    reply.set("perCoolingTime", ladderCoolingSeconds(player));
+    reply.set("ladderCanBuyTime", ladderPurchaseAllowance(player) - standing.bought);
+    reply.set("ladderBuyNum", standing.bought);
+    return reply;
+}
+
+Value combatDetail(Request& request) {
+    const Player player = request.player();
+    return {{"ravlPlayer", rivalOf(player, ownRevenge(player, request.integer("messageId", 1)))}};
+}
+
+/// Fights the rival's defence as a ladder challenge, which spends a try and starts the cooldown but moves no rank. A
+/// win takes the message away.
+Value revenge(Request& request) {
+    const Player player = request.player();
+    const int id = request.integer("messageId", 1);
+    const Revenge& owed = ownRevenge(player, id);
+    const std::vector<const OwnedCard*> team = ownCards(player, request.integers("positions", 1));
+    spendTry(player);
+    const Player rival(request, owed.memberId);
+    const Duel duel = fightDuel(request.data, fightersOf(request.data, team),
+                                fightersOf(request.data, defenceOf(rival)), request.dice.between(0, INT_MAX));
+    const bool won = duel.ret == 1;
+    Value combatCards = Value::array();
+    for (const OwnedCard* fought : team) {
+        OwnedCard& card = player.cards().byId(fought->id);
+        if (won)
+            player.addCardExp(card, request.settings("ladder")["winCardExp"].toInt());
+        combatCards.push(card.expRow(request.data));
+    }
+    if (won)
+        std::erase_if(player.state<LadderStanding>().revenges, [&](const Revenge& held) { return held.id == id; });
+    return {{"messageId", id}, {"fightResult", won ? 1 : 0}, {"data", duel.data}, {"combatCards", combatCards}};
+}
+
 void addHasMsg(Request& request, Value& reply) {
     reply.set("hasMsg", hasNew(request.player()) ? 1 : 0);
 }
@@ -169,6 +242,9 @@ void addMessageModule(Modules& modules) {
     modules.on(message::friend_, friendGifts);
     modules.on(message::friend_detail, friendDetail);
     modules.on(message::help, help);
+    modules.on(message::combat, combat);
+    modules.on(message::combat_detail, combatDetail);
+    modules.on(message::revenge, revenge);
     modules.extend(NetModule::home::player, addHasMsg);
 }
 

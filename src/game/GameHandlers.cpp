@@ -18,6 +18,7 @@
 #include "game/nethandle/LoginAwardNetHandle.h"
 #include "game/nethandle/LoginNetHandle.h"
 #include "game/nethandle/LotteryNetHandle.h"
+#include "game/nethandle/MessageNetHandle.h"
 #include "game/nethandle/MsgHomeNetHandle.h"
 #include "game/nethandle/MsgLoginNetHandle.h"
 #include "game/nethandle/PayNetHandle.h"
@@ -64,6 +65,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<RankingNetHandle>();
     handlers.add<ExchangeNetHandle>();
     handlers.add<FriendNetHandle>();
+    handlers.add<MessageNetHandle>();
+    handlers.add<MsgPushNetHandle>();
     handlers.add<PayNetHandle>();
     handlers.add<ActivityNetHandle>();
     handlers.add<GiftBoxNetHandle>();

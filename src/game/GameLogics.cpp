@@ -8,12 +8,14 @@
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/logic/GiftBoxLogic.h"
+#include "game/logic/FriendLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LogLogic.h"
 #include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/MenuLogic.h"
+#include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/PayLogic.h"
 #include "game/logic/RankingLogic.h"
@@ -51,6 +53,9 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<TeamFbLogic>();
     logics.add<CompanyLogic>();
     logics.add<RankingLogic>();
+    logics.add<FriendLogic>();
+    logics.add<MessageLogic>();
+    logics.add<MsgPushLogic>();
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
     logics.add<SeaLogic>();

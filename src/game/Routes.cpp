@@ -4,11 +4,13 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/logic/FriendLogic.h"
 #include "game/logic/GiftBoxLogic.h"
 #include "game/logic/LadderLogic.h"
 #include "game/logic/LoginAwardLogic.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
+#include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
@@ -29,6 +31,7 @@
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
+#include "game/views/layers/friends/FriendUILayer.h"
 #include "game/views/layers/giftbox/GiftBoxUILayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
@@ -36,6 +39,10 @@
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/messagesystem/FriendMsgUILayer.h"
+#include "game/views/layers/messagesystem/MessageMainUILayer.h"
+#include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
+#include "game/views/layers/messagesystem/SystemMsgUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
@@ -73,7 +80,7 @@ constexpr Route kRoutes[] = {
     route("ChatRoom", LOGIC::CHATROOM),
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
     route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
+    route<FriendUILayer, FriendLogic>(Container::ROOT, Route::Hands::Nothing),
     route<EncounterUILayer, EncounterLogic>(),
     route<EncounterSelectUILayer, EncounterLogic>("EncounterTeam"),
     route<SeaUILayer, SeaLogic>(),
@@ -83,8 +90,10 @@ constexpr Route kRoutes[] = {
     route<TeamUILayer, TeamLogic>(Container::ROOT, Route::Hands::Nothing),
     route<RankingUILayer, RankingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("MessageMain", LOGIC::MESSAGE, Container::ROOT, Route::Hands::Nothing),
-    route("MsgRevenge", LOGIC::MESSAGE),
+    route<MessageMainUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<FriendMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<SystemMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
+    route<RevengeMsgUILayer, MessageLogic>(),
     route<LotteryMainUILayer, LotteryLogic>(),
     route<ShopUILayer, ShopLogic>(),
     route<StoreUILayer, ShopLogic>(),

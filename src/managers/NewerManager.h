@@ -56,6 +56,7 @@ enum class TutorialStep {
     HeroList = 303,
 
     MailButton = 406,
+    MailCategories = 407, ///< On the mailbox's main screen.
 
     ClaimTask = 501,
     TaskButton = 502,

@@ -208,13 +208,22 @@ void Steps::as(Line& line) {
         return;
     std::string action = line.word();
     // "refused ACTION" expects the server to refuse it.
-    if (action != "refused") {
-        other->second.call(action, readFields(line));
-    } else {
+    const bool refused = action == "refused";
+    if (refused)
         action = line.word();
-        if (!other->second.attempt(action, readFields(line)).has("description"))
-            throw Failure(fmt::format("the server took {} from {}", action, other->first));
+    Value fields = readFields(line);
+    // "@player" stands for the member id of the journey's own player, whom the other may want to name.
+    std::vector<std::string> naming;
+    for (const auto& [name, value] : fields.members()) {
+        if (value.toString() == "@player")
+            naming.push_back(name);
     }
+    for (const std::string& name : naming)
+        fields.edit(name) = userInfo().memberId;
+    if (!refused)
+        other->second.call(action, fields);
+    else if (!other->second.attempt(action, fields).has("description"))
+        throw Failure(fmt::format("the server took {} from {}", action, other->first));
     game_.step();
 }
 

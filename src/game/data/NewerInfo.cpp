@@ -66,6 +66,7 @@ bool NewerInfo::mayOpen(TutorialStep group) {
     case TutorialStep::WearEquipment:
     case TutorialStep::ChapterReward:
     case TutorialStep::Exchange:
+    case TutorialStep::MailCategories:
         return true;
     case TutorialStep::AdvanceHero:
         return card && card->wearsAll();

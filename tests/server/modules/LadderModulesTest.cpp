@@ -78,6 +78,9 @@ TEST_F(LadderModule, AWinOverTheRankAboveSwapsTheRanksFilesALetterAndLeavesAReve
         ASSERT_EQ(defender.state<LadderStanding>().revenges.size(), 1u);
         EXPECT_EQ(defender.state<LadderStanding>().revenges[0].memberId, player.id());
         EXPECT_TRUE(defender.state<LadderStanding>().revenges[0].challengerWon);
+        ASSERT_EQ(defender.state<Mailbox>().letters.size(), 1u) << "the beaten defender's notice";
+        EXPECT_NE(defender.state<Mailbox>().letters[0].body.find("海老板"), std::string::npos);
+        EXPECT_NE(defender.state<Mailbox>().letters[0].body.find("第321名"), std::string::npos);
     });
 }
 
@@ -180,6 +183,8 @@ TEST_F(LadderModule, TheRanksHeldAtTheBoardsHourGoToTheGiftBox) {
     withPlayer([](Player player) {
         ASSERT_EQ(player.state<GiftBox>().gifts.size(), 1u);
         EXPECT_EQ(player.state<GiftBox>().gifts[0].giftBagId, 6000 + 301);
+        ASSERT_EQ(player.state<Mailbox>().letters.size(), 1u) << "the results, beside the reward";
+        EXPECT_NE(player.state<Mailbox>().letters[0].body.find("第321名"), std::string::npos);
         const Player top(player.world(), player.zoneState<LadderBoard>().memberAt(1));
         EXPECT_EQ(top.state<GiftBox>().gifts.at(0).giftBagId, 6001);
     });
@@ -209,7 +214,10 @@ TEST_F(LadderModule, TheTownChallengesAPlayerWhoStandsAboveOneOfItsOwnNowAndThen
     EXPECT_GE(first.size(), 1);
     // Three a day on average: the dice may well give a few more.
     EXPECT_LE(first.size(), kDays * 3 * 2);
-    EXPECT_EQ(call(ladder::main)["revengeNum"], first.size());
+    // Only the challenges that the player lost wait to be avenged.
+    const auto lost =
+        std::ranges::count_if(first.items(), [](const Value& revenge) { return revenge["challengerWon"].toBool(); });
+    EXPECT_EQ(call(ladder::main)["revengeNum"], lost);
     start();
     EXPECT_EQ(sixDays(), first);
 }

@@ -93,5 +93,47 @@ TEST_F(MessageModule, SystemLettersAreListedNewestFirst) {
     EXPECT_EQ(call(message::main)["systemMsgNew"], 0);
 }
 
+TEST_F(MessageModule, ARevengeSpendsALadderTryMovesNoRankAndAWinTakesTheMessageAway) {
+    logIn("veteran", {{"lostTo", Value::row("小帆")}});
+    const Value before = call(NetModule::ladder::main);
+    EXPECT_EQ(call(message::main)["revengeMsgNew"], 1);
+    const Value list = call(message::combat);
+    ASSERT_EQ(list["messages"].size(), 1);
+    const int id = list["messages"].column(1).column(1).toInt();
+    EXPECT_EQ(list["messages"].column(1).column(3), "小帆");
+    EXPECT_EQ(list["ravlPlayer"]["messageId"], id);
+    EXPECT_EQ(Value::parse(list["ravlPlayer"]["lineup"].toString()).size(), 3) << "the rookie's three heroes";
+    EXPECT_EQ(list["ladderTimes"], before["ladderTimes"]);
+    EXPECT_EQ(call(message::main)["revengeMsgNew"], 0) << "seen once listed";
+    EXPECT_EQ(call(message::combat_detail, {{"messageId", id}})["ravlPlayer"]["memberId"],
+              list["ravlPlayer"]["memberId"]);
+
+    logIn("rookie");
+    EXPECT_TRUE(refuses(message::combat_detail, {{"messageId", id}}, "不在"));
+    EXPECT_TRUE(refuses(message::revenge, {{"messageId", id}, {"positions", "1"}}, "不在"));
+
+    logIn("veteran");
+    EXPECT_TRUE(refuses(message::revenge, {{"messageId", id}, {"positions", ""}}));
+    const Value fight = call(message::revenge, {{"messageId", id}, {"positions", before["defenseLineup"]}});
+    EXPECT_EQ(fight["messageId"], id);
+    ASSERT_EQ(fight["fightResult"], 1);
+    EXPECT_EQ(Value::parse(fight["data"].toString())["ret"], 1);
+    const Value after = call(NetModule::ladder::main);
+    EXPECT_EQ(after["ladderTimes"], before["ladderTimes"].toInt() - 1);
+    EXPECT_EQ(after["perCoolingTime"], 600);
+    EXPECT_EQ(after["ladderRank"], before["ladderRank"]);
+    EXPECT_EQ(after["revengeNum"], 0);
+    EXPECT_EQ(call(message::combat)["messages"].size(), 0);
+    EXPECT_TRUE(refuses(message::revenge, {{"messageId", id}, {"positions", before["defenseLineup"]}}, "不在"));
+}
+
+TEST_F(MessageModule, ANewRoleFindsAWelcomeThatNamesIt) {
+    const Value name = logIn("newcomer")["nicknames"].column(1);
+    call(NetModule::home::createrole, {{"nickname", name}, {"gender", 1}});
+    EXPECT_EQ(call(message::main)["systemMsgNew"], 1);
+    const std::string welcome = call(message::sys)["messages"].column(1).column(1).toString();
+    EXPECT_NE(welcome.find(name.toString()), std::string::npos) << welcome;
+}
+
 } // namespace
 } // namespace qm::server

@@ -307,7 +307,7 @@ void LadderUILayer::endCooldown() {
 void LadderUILayer::openRevenges() {
     if (ladderInfo().revengeNum == 0)
         return ui::pop::show(zq::text("revenge.empty"));
-    if (BaseLayer* revenges = rootContainer().fun_Show("MsgRevenge")) {
+    if (BaseLayer* revenges = rootContainer().fun_Show("msgRevenge")) {
         ladderInfo().FillMainData = true;
         revenges->setReturnType("Ladder");
     }

@@ -1,7 +1,10 @@
 #include "game/views/layers/rank/RankOperateLayer.h"
 
+#include "game/data/UserInfo.h"
+#include "game/logic/FriendLogic.h"
 #include "game/views/layers/rank/RankLineupLayer.h"
 #include "managers/AudioManager.h"
+#include "platform/native/ui/Toast.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -70,14 +73,20 @@ RankOperateLayer::RankOperateLayer() {
                                 .anchor = Anchor::left,
                                 .pos = {kValueX, kSignY},
                                 .parent = this});
-    // Friend requests and private chats belong to the social screens, which these buttons will lead to.
-    for (const auto& [key, x] : {std::pair{"ranking.haoyou", 130.0}, std::pair{"ranking.liaotian", 340.0}}) {
-        ui::createButton({.stem = "common/btn/a_windowbtn",
-                          .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
-                          .pos = {x, kButtonsY},
-                          .parent = this},
-                         onRelease([] { playEffect(Effect::NormalCommit); }));
-    }
+    ui::createButton({.stem = "common/btn/a_windowbtn",
+                      .font = {{.txt = zq::text("ranking.haoyou"), .size = 22, .color = COLOR::FONT4}},
+                      .pos = {130, kButtonsY},
+                      .parent = this},
+                     onRelease([this] {
+                         playEffect(Effect::NormalCommit);
+                         askToBeFriends();
+                     }));
+    // Private chats belong to the chat room, which this button will lead to.
+    ui::createButton({.stem = "common/btn/a_windowbtn",
+                      .font = {{.txt = zq::text("ranking.liaotian"), .size = 22, .color = COLOR::FONT4}},
+                      .pos = {340, kButtonsY},
+                      .parent = this},
+                     onRelease([] { playEffect(Effect::NormalCommit); }));
     lineupLayer_ = addAt<RankLineupLayer>(kStrip);
 }
 
@@ -92,6 +101,13 @@ void RankOperateLayer::fun_Refresh(RankType type, const RankingItemInfo& entry) 
     lblFight_->setText(ladder ? entry.combat : entry.shakeTime);
     lineupLayer_->refreshLineup(detail.lineupCard);
     rankLbl_->setText(entry.rank);
+    memberId_ = entry.memberId;
+}
+
+void RankOperateLayer::askToBeFriends() const {
+    if (memberId_ == userInfo().memberId)
+        return ui::pop::show(zq::text("friend_can_apply_self"));
+    FriendLogic::inviteFromElsewhere(memberId_);
 }
 
 } // namespace qm

@@ -18,6 +18,10 @@ public:
     void fun_Refresh(RankType type, const RankingItemInfo& entry);
 
 private:
+    /// A friend request to the player shown, who must be another.
+    void askToBeFriends() const;
+
+    int memberId_ = 0;
     Handle<Label> rankLbl_;
     Handle<Node> fighttag_;
     Handle<Node> wintag_;

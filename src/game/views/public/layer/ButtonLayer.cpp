@@ -57,8 +57,12 @@ void ButtonLayer::setBeginListener(Callback onHold, std::optional<double> delay)
     }
 }
 
-void ButtonLayer::enabled_ShowIntro(Node& host, Vec2 offset, int zOrder, bool atTouch) {
-    setListener([this] { removeNode(tooltip_); });
+void ButtonLayer::enabled_ShowIntro(Node& host, Vec2 offset, int zOrder, bool atTouch, Callback onLift) {
+    setListener([this, onLift = std::move(onLift)](ButtonLayer& button, const Touch& touch) {
+        removeNode(tooltip_);
+        if (onLift)
+            onLift(button, touch);
+    });
     setBeginListener([=, this, host = Handle(host)](ButtonLayer&, const Touch& touch) {
         const Vec2 point = host->toLocal(atTouch ? touch.location : parent()->toWorld(position()));
         auto& tooltip = host->addAt<ItemIntro>(point + offset, title, intro, isEquip ? mId : 0);

@@ -61,8 +61,9 @@ public:
     /// hold.
     void setBeginListener(Callback onHold, std::optional<double> delay = {});
     /// Makes the node show its tooltip on `host` while it is held, in place of its tap. The tooltip's top right lies at
-    /// `offset` from the node, or from the touch, as far as the window allows.
-    void enabled_ShowIntro(Node& host, Vec2 offset, int zOrder = 0, bool atTouch = false);
+    /// `offset` from the node, or from the touch, as far as the window allows. When the finger lifts, the tooltip goes
+    /// and `onLift` runs.
+    void enabled_ShowIntro(Node& host, Vec2 offset, int zOrder = 0, bool atTouch = false, Callback onLift = {});
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }

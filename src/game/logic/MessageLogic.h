@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/BaseLogic.h"
+
+namespace qm {
+
+class BaseLayer;
+class FriendMsgUILayer;
+class MessageMainUILayer;
+class RevengeMsgUILayer;
+class SystemMsgUILayer;
+struct FriendMsgDetailReply;
+struct MailPush;
+struct MessageHelpReply;
+struct RevengeDetailReply;
+struct RevengeReply;
+
+/// Makes the mailbox's screens, sends its requests, and tells the screen opened last what the replies brought.
+class MessageLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::MESSAGE;
+    Handle<MessageMainUILayer> mainLayer;
+    Handle<FriendMsgUILayer> friendLayer;
+    Handle<SystemMsgUILayer> systemLayer;
+    Handle<RevengeMsgUILayer> revengeLayer;
+
+    MessageLogic();
+
+    /// "messageMain", "msgFriend", "msgRevenge" and "msgSystem".
+    BaseLayer* fun_CreateView(const ViewRequest& view) override;
+
+    /// The main mailbox screen again.
+    void fun_ToMsgMainUiLayer();
+    /// A category's screen, by its name.
+    void fun_CreateUiLayer(std::string_view screen);
+
+    SentRequest fun_GetMsgCount();
+    SentRequest fun_GetSystemMsg();
+    SentRequest fun_GetFriendMsg();
+    SentRequest fun_GetFriendDetailMsg(int messageId);
+    /// Collects the gift of the message shown, and gives one back when `giveBack` is 1 and today allows it.
+    void fun_SendFriendmsg(int giveBack, int messageId);
+    SentRequest fun_GetRevengeMsg();
+    SentRequest fun_GetRevengeDetailMsg(int messageId);
+    /// Fights the rival of the message with the line-up, card ids joined by commas.
+    SentRequest fun_GetRevenge(int messageId, const std::string& lineup);
+    /// Buys challenges at the ladder's price; then the revenge goes on if the cooldown allows.
+    void fun_RevengeRecover();
+    /// Ends the cooldown at the ladder's price; then the revenge goes on if a challenge is left.
+    void fun_RevengeResetTime();
+
+private:
+    void MainResponse();
+    void SystemMsgResponse();
+    void FriendMsgResponse();
+    void FriendMsgDetialResponse(const FriendMsgDetailReply& detail);
+    void FriendGiftResponse();
+    void HelpResponse(const MessageHelpReply& help);
+    void RevengeMsgResponse();
+    void RevengeDetailMsgResponse(const RevengeDetailReply& detail);
+    void RevengeResponse(const RevengeReply& revenge);
+};
+
+/// Turns the server's mail pushes into a tip on the heads-up bar and higher counts.
+class MsgPushLogic : public BaseLogic {
+public:
+    static constexpr LOGIC kId = LOGIC::MSGPUSH;
+
+    MsgPushLogic();
+
+private:
+    void msgPushReceive(const MailPush& push);
+};
+
+} // namespace qm

@@ -1,0 +1,81 @@
+#include "game/nethandle/MessageNetHandle.h"
+
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "game/data/ladder/LadderMainInfo.h"
+#include "platform/native/ui/Toast.h"
+
+namespace qm {
+
+FriendMsgDetailReply FriendMsgDetailReply::read(const Value& reply) {
+    const Value& rows = reply.requireList("friendPlayer");
+    if (rows.empty())
+        throw ValueError("missing friendPlayer");
+    MessageFriendInfo sender;
+    sender.intFriendPlayer(rows.items().front());
+    return {sender.id, rows.items().front()};
+}
+
+RevengeMsgList RevengeMsgList::read(const Value& reply) {
+    RevengeMsgList list{.ladderTimes = reply.require<int>("ladderTimes"),
+                        .perCoolingTime = reply.require<int>("perCoolingTime"),
+                        .ladderCanBuyTime = reply.require<int>("ladderCanBuyTime"),
+                        .ladderBuyNum = reply.require<int>("ladderBuyNum")};
+    for (const Value& row : reply.requireList("messages").items())
+        list.messages.push_back(MessageRevengeInfo::init(row));
+    if (!list.messages.empty())
+        list.first = RevengeDetail::read(reply["ravlPlayer"]);
+    return list;
+}
+
+std::optional<Reply> MessageNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    const MessageMainInfo& mail = messageInfo();
+    if ((action == NetModule::message::sys && !mail.needRefreshSysmsg) ||
+        (action == NetModule::message::friend_ && !mail.needRefreshFriendmsg))
+        return Reply{};
+    if (action == NetModule::message::combat_detail) {
+        if (const MessageRevengeInfo* held = mail.getRevengeDetailMsg(fields.maybe<int>("messageId").value_or(0)))
+            return Reply::of(RevengeDetailReply{held->detail});
+    }
+    return std::nullopt;
+}
+
+void MessageNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    MessageMainInfo& mail = messageInfo();
+    namespace message = NetModule::message;
+    if (action == message::main_back) {
+        mail.init(reply.as<MessageCounts>());
+    } else if (action == message::sys_back) {
+        mail.initSystemMsg(reply.as<SystemMsgList>().messages);
+    } else if (action == message::friend_back) {
+        mail.initFriendMsg(reply.as<FriendMsgList>());
+    } else if (action == message::friend_detail_back) {
+        mail.initFriendMsgDetial(reply.as<FriendMsgDetailReply>().row);
+    } else if (action == message::combat_back) {
+        const RevengeMsgList& list = reply.as<RevengeMsgList>();
+        mail.initRevengeMsg(list.messages, list.first);
+        LadderMainInfo& ladder = ladderInfo();
+        ladder.ladderTimes = list.ladderTimes;
+        ladder.perCoolingTime = list.perCoolingTime;
+        ladder.ladderCanBuyTime = list.ladderCanBuyTime;
+        ladder.ladderBuyNum = list.ladderBuyNum;
+        ladder.revengeNum = static_cast<int>(list.messages.size());
+    } else if (action == message::combat_detail_back) {
+        // A rival of a message that is no longer held tells no screen anything.
+        if (!mail.initRevengeMsgDetail(reply.as<RevengeDetailReply>().detail))
+            reply.stop();
+    } else if (action == message::help_back) {
+        const MessageHelpReply& help = reply.as<MessageHelpReply>();
+        const bool gaveBack = reply.request().maybe<int>("helpeto").value_or(0) == 1;
+        ui::pop::show(help.ret == 1 ? "领取成功，并向好友回赠了礼物，获得1点体力。"
+                      : gaveBack    ? "成功领取了礼物，您今日无法再给好友赠礼了。"
+                                    : "成功领取了礼物。");
+        player().BagMainInfo->addBagInfo(help.totals);
+        userInfo().energy = help.energy;
+        userInfo().energyTime = help.energyTime;
+        mail.helpBack(reply.request().maybe<int>("messageIds").value_or(0));
+    }
+}
+
+} // namespace qm

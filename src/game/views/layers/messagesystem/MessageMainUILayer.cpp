@@ -1,0 +1,102 @@
+#include "game/views/layers/messagesystem/MessageMainUILayer.h"
+
+#include "game/data/message/MessageMainInfo.h"
+#include "game/logic/MessageLogic.h"
+#include "managers/AudioManager.h"
+#include "managers/NewerManager.h"
+#include "platform/engine/widgets/Button.h"
+#include "platform/native/ui/Toast.h"
+#include "util/ui/Backdrop.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+struct Category {
+    std::string_view screen;
+    std::string_view stem;
+    int MessageMainInfo::*total;
+    int MessageMainInfo::*fresh;
+    /// A text, or the key of one.
+    std::string_view empty;
+    bool emptyIsKey;
+};
+
+constexpr std::array<Category, 3> kCategories{{
+    {"msgFriend", "message_ui/friendcase", &MessageMainInfo::friendMsgNum, &MessageMainInfo::friendMsgNew,
+     "当前没有好友给你赠礼", false},
+    {"msgRevenge", "message_ui/revenge", &MessageMainInfo::revengeMsgNum, &MessageMainInfo::revengeMsgNew,
+     "revenge.empty", true},
+    {"msgSystem", "message_ui/message", &MessageMainInfo::systemMsgNum, &MessageMainInfo::systemMsgNew,
+     "暂时没有系统消息", false},
+}};
+
+constexpr double kFirstX = 210;
+constexpr double kPitch = 270;
+constexpr double kButtonsY = 300;
+/// From a button's middle.
+constexpr Vec2 kBadge{92, 128};
+
+Action hopsAndPulses() {
+    const auto hop = [](double seconds) { return act::jumpBy(seconds, {}, 10); };
+    const auto grow = [] { return act::scaleBy(0.5, 1.2); };
+    const auto shrink = [] { return act::scaleBy(0.5, 1 / 1.2); };
+    return act::parallel({act::forever(act::sequence({hop(0.5), hop(0.5), hop(0.5), hop(0.5), hop(1.5)})),
+                          act::forever(act::sequence({grow(), shrink(), grow(), shrink(), act::delay(1.5)}))});
+}
+
+} // namespace
+
+MessageMainUILayer::MessageMainUILayer(MessageLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
+    returnTo("Main");
+    ui::addBackdrop(*this, "message_ui/msg_bg1.jpg");
+    for (int place = 0; place < std::ssize(kCategories); ++place) {
+        const Category& category = kCategories[place];
+        const Vec2 middle{kFirstX + place * kPitch, kButtonsY};
+        buttons_[place] = ui::createButton({.stem = category.stem, .tag = place + 1, .pos = middle, .parent = this},
+                                           onRelease([this, place] { open(place); }));
+        badges_[place] =
+            ui::createSprite({.pic = "top_ui/msg1_new.png", .pos = middle + kBadge, .scale = 0.5, .parent = this});
+        badges_[place]->setVisible(false);
+    }
+}
+
+void MessageMainUILayer::fun_Inited() {
+    logic_.fun_GetMsgCount();
+}
+
+void MessageMainUILayer::fun_enter(int) {
+    fun_onEnterAction(0.2);
+    tutorial().show_newer({TutorialStep::MailCategories});
+}
+
+void MessageMainUILayer::fun_exit(int) {
+    fun_onExitActionWith();
+}
+
+void MessageMainUILayer::fun_RefreshMsgNum() {
+    const MessageMainInfo& mail = messageInfo();
+    for (int place = 0; place < std::ssize(kCategories); ++place) {
+        Sprite& badge = *badges_[place];
+        const bool fresh = mail.*kCategories[place].fresh != 0;
+        badge.stopAllActions();
+        badge.setScale(0.5);
+        badge.setPosition(buttons_[place]->position() + kBadge);
+        badge.setVisible(fresh);
+        if (!fresh)
+            continue;
+        buttons_[place]->setEnabled(true);
+        buttons_[place]->setBright(true);
+        badge.run(hopsAndPulses());
+    }
+}
+
+void MessageMainUILayer::open(int place) {
+    playEffect(Effect::NormalCommit);
+    const Category& category = kCategories[place];
+    if (messageInfo().*category.total == 0)
+        return ui::pop::show(category.emptyIsKey ? zq::text(category.empty) : std::string(category.empty));
+    logic_.fun_CreateUiLayer(category.screen);
+}
+
+} // namespace qm

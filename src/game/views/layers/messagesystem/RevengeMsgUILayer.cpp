@@ -1,0 +1,269 @@
+#include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/ladder/LadderMainInfo.h"
+#include "game/logic/MessageLogic.h"
+#include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/ladder/LadderSelectUILayer.h"
+#include "game/views/layers/rank/RankLineupLayer.h"
+#include "game/views/public/item/FriendListScrollItem.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/layer/ScrollListLayer.h"
+#include "game/views/public/layer/VipBuyConfirmLayer.h"
+#include "managers/AudioManager.h"
+#include "managers/GameManager.h"
+#include "managers/SchedulerManager.h"
+#include "managers/ZoomScrollListener.h"
+#include "platform/native/ui/Toast.h"
+#include "util/ui/Backdrop.h"
+#include "util/ui/Factories.h"
+
+#include <fmt/format.h>
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kList{8, 4};
+constexpr Vec2 kPanel{458, 52};
+constexpr Size kPanelSize{470, 500};
+constexpr Vec2 kPower{200, 452};
+constexpr Vec2 kStrip{235, 260};
+constexpr double kCaptionX = 40;
+constexpr double kValueX = 120;
+
+/// Minutes and seconds; whole hours are left out.
+std::string minutesAndSeconds(int seconds) {
+    const int inHour = seconds % 3600;
+    return fmt::format("{:02}:{:02}", inHour / 60, inHour % 60);
+}
+
+void toTopUp() {
+    rootContainer().fun_Show("Gold");
+}
+
+} // namespace
+
+MessageRevengeOperateLayer::MessageRevengeOperateLayer(MessageLogic& logic, Node& screen)
+    : logic_(logic), screen_(screen) {
+    setSize(kPanelSize);
+    ui::createSprite({.pic = "rank_ui/teamstats_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
+    ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 1.25, .parent = this});
+    power_ = ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                                    .txt = 0,
+                                    .anchor = Anchor::left,
+                                    .pos = kPower + Vec2{28, 0},
+                                    .scale = 0.8,
+                                    .parent = this});
+    ui::createLabel({.language = "ladder_company_name",
+                     .size = 20,
+                     .color = COLOR::FONT5,
+                     .anchor = Anchor::left,
+                     .pos = {kCaptionX, 120},
+                     .parent = this});
+    company_ = ui::createLabel({.size = 20,
+                                .color = COLOR::FONT1,
+                                .maxWidth = kPanelSize.width - kValueX - 24,
+                                .anchor = Anchor::left,
+                                .pos = {kValueX, 120},
+                                .parent = this});
+    ui::createLabel({.language = "ladder_membaer_sign",
+                     .size = 20,
+                     .color = COLOR::FONT5,
+                     .anchor = Anchor::left,
+                     .pos = {kCaptionX, 90},
+                     .parent = this});
+    signature_ = ui::createLabel({.size = 20,
+                                  .color = COLOR::FONT1,
+                                  .maxWidth = kPanelSize.width - kValueX - 24,
+                                  .anchor = Anchor::left,
+                                  .pos = {kValueX, 90},
+                                  .parent = this});
+    const auto addButton = [this](std::string_view key, double x, std::function<void()> onTap) {
+        ui::createButton({.stem = "common/btn/a_windowbtn",
+                          .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
+                          .pos = {x, 40},
+                          .parent = this},
+                         onRelease([onTap = std::move(onTap)] {
+                             playEffect(Effect::NormalCommit);
+                             onTap();
+                         }));
+    };
+    addButton("message.hui_fang", 130, [] { ui::pop::show("此功能暂未开放！"); });
+    addButton("message.fu_chou", 340, [this] { revengeTapped(); });
+    lineup_ = addAt<RankLineupLayer>(kStrip);
+}
+
+void MessageRevengeOperateLayer::fun_Refresh(const MessageRevengeInfo& message) {
+    company_->setText(message.detail.companyName.empty() ? zq::text("empty.comany") : message.detail.companyName);
+    signature_->setText(message.detail.signature.empty() ? zq::text("empty.sign") : message.detail.signature);
+    power_->setText(std::to_string(message.detail.lineupCombat));
+    messageId_ = message.messageId;
+    lineup_->refreshLineup(message.detail.lineupCard);
+}
+
+void MessageRevengeOperateLayer::revengeTapped() {
+    // Nothing chosen, nothing to avenge.
+    if (messageId_ == 0)
+        return;
+    if (revengeNumJudge() && revengeCDJudge())
+        revengeFight();
+}
+
+void MessageRevengeOperateLayer::offer(std::string text, int price, std::function<void()> buy) {
+    screen_.add<CommonConfirmLayer>().init(text,
+                                           [price, buy = std::move(buy), this] {
+                                               if (userInfo().money < price)
+                                                   screen_.add<CommonConfirmLayer>().init(
+                                                       zq::text("bug.energy.enough"), toTopUp,
+                                                       {.type = ConfirmType::OkCancel, .maskClose = false});
+                                               else
+                                                   buy();
+                                           },
+                                           {.type = ConfirmType::OkCancel, .maskClose = false, .msgMultiLine = true});
+}
+
+bool MessageRevengeOperateLayer::revengeNumJudge() {
+    const LadderMainInfo& ladder = ladderInfo();
+    if (ladder.ladderTimes > 0)
+        return true;
+    const int price = gameManager().CfgData.ladderBuy.after(ladder.ladderBuyNum);
+    const std::string text = zq::text("revenge_num_empty_1") + "\n" + ui::textOf("revenge_num_empty_2", price);
+    if (ladder.ladderCanBuyTime <= 0) {
+        screen_.add<VipBuyConfirmLayer>().initLayer(VipAllowance::LadderChallenges, toTopUp);
+        return false;
+    }
+    offer(text, price, [this] { logic_.fun_RevengeRecover(); });
+    return false;
+}
+
+bool MessageRevengeOperateLayer::revengeCDJudge() {
+    const LadderMainInfo& ladder = ladderInfo();
+    if (ladder.perCoolingTime <= 0)
+        return true;
+    const int price = gameManager().CfgData.ladderReset.after(0);
+    offer(ui::textOf("revenge_cd_msg_1", minutesAndSeconds(ladder.perCoolingTime)) + "\n" +
+              ui::textOf("revenge_cd_msg_2", price),
+          price, [this] { logic_.fun_RevengeResetTime(); });
+    return false;
+}
+
+void MessageRevengeOperateLayer::revengeFight() {
+    const int messageId = messageId_;
+    auto* picker = dynamic_cast<LadderSelectUILayer*>(rootContainer().fun_Show("LadderSelect"));
+    if (!picker)
+        return;
+    picker->setFightBtnCallback(
+        // The logic outlives this screen, which the picker replaces.
+        [&logic = logic_, messageId](const std::string& lineup) { logic.fun_GetRevenge(messageId, lineup); });
+    picker->setLineupType(LadderSelectUILayer::Type::Attack);
+    picker->initLayer();
+    picker->setReturnType("msgRevenge");
+}
+
+RevengeMsgUILayer::RevengeMsgUILayer(MessageLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
+    returnTo({}, [this] {
+        playEffect(Effect::CloseButton);
+        if (returnType.empty())
+            logic_.fun_ToMsgMainUiLayer();
+        else
+            rootContainer().fun_Show(returnType);
+    });
+    auto& events = ZoomScrollListener::fun_Instance();
+    events.fun_regListener("RevengeMsgUILayer.create", *this,
+                           [this](ui::ZoomItem& item) { fun_onScrollItemCreate(item); });
+    events.fun_regListener("RevengeMsgUILayer.select", *this,
+                           [this](ui::ZoomItem& item) { fun_onScrollItemSelect(item); });
+    ui::addBackdrop(*this, "team_ui/team_bg.jpg");
+    list_ = addAt<ScrollListLayer>(kList, "RevengeMsgUILayer", "common/scroll/a_list_bg.png", "");
+    mRankOperateLayer = addAt<MessageRevengeOperateLayer>(kPanel, logic_, *this);
+    mRankOperateLayer->setVisible(false);
+    empty_ = ui::createLabel({.language = "revenge.empty",
+                              .size = 26,
+                              .color = COLOR::WHITE,
+                              .stroke = 2,
+                              .pos = kPanel + kPanelSize.center(),
+                              .parent = this});
+    empty_->setVisible(false);
+}
+
+void RevengeMsgUILayer::fun_Inited() {
+    logic_.fun_GetRevengeMsg();
+}
+
+void RevengeMsgUILayer::fun_enter(int) {
+    fun_onEnterAction(0.2);
+    cooldown_ = scheduler::scheduleGlobal(
+        *this,
+        [](double) {
+            if (ladderInfo().perCoolingTime > 0)
+                --ladderInfo().perCoolingTime;
+        },
+        1);
+}
+
+void RevengeMsgUILayer::fun_exit(int) {
+    scheduler::unscheduleGlobal(std::exchange(cooldown_, TimerId::None));
+    fun_onExitActionWith();
+    ZoomScrollListener::fun_Instance().fun_removeListener("RevengeMsgUILayer");
+}
+
+void RevengeMsgUILayer::fun_RefreshItems() {
+    listed_ = true;
+    items_ = messageInfo().RevengeMsgs;
+    list_->fun_initialize(static_cast<int>(items_.size()));
+    mRankOperateLayer->setVisible(!items_.empty());
+    empty_->setVisible(items_.empty());
+    if (items_.empty())
+        return;
+    const auto withDetail = std::ranges::find_if(items_, &MessageRevengeInfo::hasDetail);
+    if (withDetail != items_.end())
+        selectedId = withDetail->messageId;
+    logic_.fun_GetRevengeDetailMsg(selectedId);
+}
+
+void RevengeMsgUILayer::fun_RefreshItemDetail(int messageId) {
+    if (messageId != selectedId)
+        return;
+    if (const MessageRevengeInfo* held = messageInfo().getRevengeDetailMsg(messageId))
+        mRankOperateLayer->fun_Refresh(*held);
+}
+
+void RevengeMsgUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
+    if (!listed_)
+        return;
+    const bool past = item.id() > std::ssize(items_);
+    item.isEmpty(past);
+    if (past)
+        return;
+    const MessageRevengeInfo& message = items_[item.id() - 1];
+    Node& row = item.addAt(item.size().center());
+    row.setTag(1);
+    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = &row});
+    addPlayerHead(row, {-132, 0}, message.type, message.pic, message.level);
+    ui::createLabel({.txt = message.nickName,
+                     .size = 24,
+                     .color = COLOR::FONT1,
+                     .maxWidth = 150,
+                     .anchor = Anchor::left,
+                     .pos = {-70, 24},
+                     .parent = &row});
+    const bool ladder = message.msgType == 1;
+    ui::createRichText({.txt = formatText("在{%s|%s}中{0,255,0|被击败了}", ladder ? "255,255,0" : "0,255,255",
+                                          zq::text(ladder ? "message.tian_ti_sai" : "message.yao_yao_sai")),
+                        .color = COLOR::FONT5,
+                        .size = 18,
+                        .anchor = Anchor::left,
+                        .pos = {-70, -22},
+                        .parent = &row});
+    if (item.index() == 4)
+        selectedId = message.messageId;
+}
+
+void RevengeMsgUILayer::fun_onScrollItemSelect(ui::ZoomItem& item) {
+    if (item.id() <= std::ssize(items_))
+        selectedId = items_[item.id() - 1].messageId;
+    if (!items_.empty())
+        logic_.fun_GetRevengeDetailMsg(selectedId);
+}
+
+} // namespace qm

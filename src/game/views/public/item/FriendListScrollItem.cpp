@@ -1,0 +1,53 @@
+#include "game/views/public/item/FriendListScrollItem.h"
+
+#include "game/data/friend/FriendMainInfo.h"
+#include "game/views/public/node/FriendsHeadSprite.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kHead{-132, 0};
+constexpr double kTextX = -70;
+constexpr Vec2 kPowerIcon{92, 24};
+
+} // namespace
+
+void addPlayerHead(Node& row, Vec2 place, int cardType, int pic, int level) {
+    auto& head = row.addAt<FriendsHeadSprite>(place);
+    head.initCardWithInfo({.jobInfoType = cardType, .image = pic}, 0.4);
+    head.setScale(1.1);
+    const Vec2 badge = place + Vec2{-34, 30};
+    ui::createSprite({.pic = "top_ui/level_bg.png", .pos = badge, .scale = 0.8, .parent = &row});
+    ui::createLabelBMFont({.font = "fonts/level_num.fnt", .txt = level, .pos = badge, .scale = 0.8, .parent = &row});
+}
+
+FriendListScrollItem::FriendListScrollItem(const FriendInfo& friendInfo) {
+    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = this});
+    addPlayerHead(*this, kHead, friendInfo.cardType, friendInfo.pic, friendInfo.level);
+    ui::createLabel({.txt = friendInfo.name,
+                     .size = 24,
+                     .color = COLOR::FONT1,
+                     .maxWidth = 150,
+                     .anchor = Anchor::left,
+                     .pos = {kTextX, 24},
+                     .parent = this});
+    const bool online = friendInfo.online != 0;
+    ui::createLabel(
+        {.txt = online ? zq::text("lchar_zai_xian") : zq::text("lchar_shang_ci_deng_lu") + friendInfo.lastTime,
+         .size = 18,
+         .color = online ? COLOR::GREEN2 : COLOR::FONT5,
+         .maxWidth = 240,
+         .anchor = Anchor::left,
+         .pos = {kTextX, -22},
+         .parent = this});
+    ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPowerIcon, .scale = 0.8, .parent = this});
+    ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                           .txt = friendInfo.teamCombat,
+                           .anchor = Anchor::left,
+                           .pos = kPowerIcon + Vec2{18, 0},
+                           .scale = 0.6,
+                           .parent = this});
+}
+
+} // namespace qm
