@@ -271,7 +271,7 @@ void Server::run(Peer& peer, const Modules::Route& route, Request& request, std:
 
     if (request.login())
         logIn(peer, *request.login());
-    send(peer, {route.action.module, route.action.back}, reply);
+    send(peer, request.answerAs.value_or(NetReply{route.action.module, route.action.back}), reply);
     sendPushes(request);
 }
 

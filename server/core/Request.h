@@ -30,6 +30,9 @@ public:
     const std::uint64_t connection;
     /// What the action's preparation worked out; see `Modules::Preparation`.
     Value prepared;
+    /// The name of the reply when it is another than the action's own "_back", as when the server answers with an
+    /// offer.
+    std::optional<NetReply> answerAs;
 
     /// Who sent it.
     Player player();

@@ -149,8 +149,9 @@ std::optional<Player> findPlayer(Player asker, std::string_view nickname) {
 
 void requireShowableName(std::string_view name) {
     const std::u32string characters = utf8::decode(name);
-    // Commas and semicolons part the wire's lists, and brackets mark up its rich texts.
-    require(!characters.empty() && name.find_first_of(",;<>[]{}|") == name.npos &&
+    // Commas and semicolons part the wire's lists, a colon ends the name before a private chat's text, and brackets
+    // mark up its rich texts.
+    require(!characters.empty() && name.find_first_of(",;:<>[]{}|") == name.npos &&
                 characters.find(utf8::kReplacement) == std::u32string::npos &&
                 std::ranges::none_of(characters, [](char32_t c) { return isHidden(static_cast<UChar32>(c)); }) &&
                 !isBlank(static_cast<UChar32>(characters.front())) && !isBlank(static_cast<UChar32>(characters.back())),

@@ -7,6 +7,7 @@ void addAccountModule(Modules& modules);
 void addActivityModule(Modules& modules);
 void addCampaignModule(Modules& modules);
 void addCardModule(Modules& modules);
+void addChatModule(Modules& modules);
 void addCompanyModule(Modules& modules);
 void addEquipmentModule(Modules& modules);
 void addExchangeModule(Modules& modules);
@@ -39,6 +40,7 @@ void addAllModules(Modules& modules) {
     addAccountModule(modules);
     addActivityModule(modules);
     addCardModule(modules);
+    addChatModule(modules);
     addCompanyModule(modules);
     addEquipmentModule(modules);
     addExchangeModule(modules);

@@ -18,7 +18,8 @@ TEST_F(HomeModulesTest, EnergyCostsMoreEachTimeUpToTheDaysLimit) {
 
 TEST_F(HomeModulesTest, TheProfileChangesAndARefusedNameCostsNothing) {
     const Value hero = logIn("veteran")["cards"].column(2);
-    EXPECT_TRUE(refuses(home::nickname, {{"nickname", "小帆"}}));
+    for (const char* refused : {"小帆", "海,老板", "海:老板"})
+        EXPECT_TRUE(refuses(home::nickname, {{"nickname", refused}}));
     const Value suggested = call(home::nicknameBegin)["nicknames"].column(1);
     EXPECT_EQ(call(home::nickname, {{"nickname", suggested}})["money"], 4800);
     call(home::sign, {{"sign", "和气生财"}});

@@ -142,7 +142,7 @@ TEST_F(LoginModulesTest, AMessageLoginIsOnlyForTheMemberOfTheGameSession) {
 TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
     const Value name = logIn("newcomer")["nicknames"].column(1);
     EXPECT_TRUE(refuses(home::player, {}, "请先创建角色"));
-    for (const char* bad : {"海老板", "林", "八个字的名字太长", "a,b,c", "a\nbc", " abc", "{1|abc}"})
+    for (const char* bad : {"海老板", "林", "八个字的名字太长", "a,b,c", "a:bc", "a\nbc", " abc", "{1|abc}"})
         EXPECT_TRUE(refuses(home::createrole, {{"nickname", bad}, {"gender", 1}}));
     EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 3}}));
 

@@ -1,0 +1,131 @@
+#include "platform/core/Utf8.h"
+#include "server/core/Modules.h"
+#include "server/core/Sessions.h"
+#include "server/ledger/Roster.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qm::server {
+namespace {
+
+enum Channel { Private = 1, Company = 3, World = 4, Loudspeaker = 6 };
+
+/// What a player said in the world channel today, and when last.
+struct ChatQuota {
+    int worldToday = 0;
+    std::int64_t lastWorldAt = 0;
+    /// The loudspeaker's text that was offered for money, until it is paid or another is asked for.
+    std::string offered;
+
+    static constexpr auto kind = "chatQuota";
+    void fields(auto& field) { field("worldToday", worldToday)("lastWorldAt", lastWorldAt)("offered", offered); }
+    void newDay() { worldToday = 0; }
+};
+
+bool listensToChat(Player player) {
+    return player.world().resources.sessions.peerOf(player.id(), Service::Message) != nullptr;
+}
+
+/// The message as every listener gets it; the sender's name with his member id.
+Value messageOf(Player sender, int tag, const std::string& content) {
+    return {
+        {"tag", tag}, {"name", sender.account().nickname + "," + std::to_string(sender.id())}, {"content", content}};
+}
+
+void tell(Player listener, const Value& message) {
+    listener.push(NetModule::chat::receive, message, Service::Message);
+}
+
+/// Everyone of the zone who listens, or the members of the company, the sender included.
+void broadcast(Player sender, const Value& message, int companyId = 0) {
+    for (const Player listener : playersOf(sender.world(), sender.account().zone)) {
+        if (listensToChat(listener) && (companyId == 0 || listener.account().companyId == companyId))
+            tell(listener, message);
+    }
+}
+
+/// The text, which may begin with "@name:" for a private one, and then has at most the content's `longestText`.
+std::string checkedText(Request& request) {
+    const int longest = request.settings("chat")["longestText"].toInt();
+    const std::string content = request.text("content", 4 * (longest + 16));
+    std::string_view text = content;
+    if (text.starts_with('@')) {
+        const auto colon = text.find(':');
+        if (colon != text.npos)
+            text.remove_prefix(colon + 1);
+    }
+    require(!content.empty() && utf8::decode(text).size() <= static_cast<std::size_t>(longest), "说的话太长了");
+    require(std::ranges::any_of(text, [](char c) { return c != ' '; }), "请输入聊天内容");
+    return content;
+}
+
+Value send(Request& request) {
+    const Player player = request.player();
+    const int tag = request.integer("tag", Private, World);
+    const std::string content = checkedText(request);
+    const Value message = messageOf(player, tag, content);
+    switch (tag) {
+    case Private: {
+        // The value comes as a number from some screens and as a text from others.
+        const std::optional<int> target = request.fields["value"].get<int>();
+        const std::optional<Player> other = target ? findPlayer(player, *target) : std::nullopt;
+        require(other && other->id() != player.id(), "找不到这位玩家");
+        require(listensToChat(*other), "对方不在线");
+        tell(*other, message);
+        tell(player, message);
+        break;
+    }
+    case Company:
+        require(player.account().companyId != 0, "你还没有加入公司");
+        broadcast(player, message, player.account().companyId);
+        break;
+    case World: {
+        const Value& rules = request.settings("chat");
+        ChatQuota& quota = player.state<ChatQuota>();
+        require(quota.worldToday < rules["worldPerDay"].toInt(), "今天在世界频道说的话已经够多了");
+        const std::int64_t wait = quota.lastWorldAt + rules["worldInterval"].toInt() - request.now;
+        require(wait <= 0, "说得太快了，请" + std::to_string(wait) + "秒后再说");
+        ++quota.worldToday;
+        quota.lastWorldAt = request.now;
+        broadcast(player, message);
+        break;
+    }
+    default:
+        refuse();
+    }
+    return {};
+}
+
+/// With a loudspeaker in the bag, one is used. Without, the price is offered, and the same text asked for again is
+/// charged it.
+Value typhon(Request& request) {
+    const Player player = request.player();
+    Peer* listening = request.resources.sessions.peerOf(player.id(), Service::Message);
+    require(listening && request.resources.sessions.of(*listening).id == request.text("messageSession", 64),
+            "聊天服务器的登录已失效");
+    const std::string content = checkedText(request);
+    ChatQuota& quota = player.state<ChatQuota>();
+    Stack& loudspeakers = player.bag().of(Bag::Shelf::Props, request.settings("chat")["loudspeaker"].toInt());
+    if (loudspeakers.num > 0) {
+        loudspeakers.take(1);
+    } else if (quota.offered == content) {
+        player.payMoney(request.listedPrice("typhonBuy", 0));
+    } else {
+        quota.offered = content;
+        request.answerAs = NetModule::typhon::money_back;
+        return {{"typhonMoney", request.listedPrice("typhonBuy", 0)}};
+    }
+    quota.offered.clear();
+    broadcast(player, messageOf(player, Loudspeaker, content));
+    return {{"money", player.account().money}};
+}
+
+} // namespace
+
+void addChatModule(Modules& modules) {
+    modules.on(NetModule::chat::send, send, Access::Message);
+    modules.on(NetModule::typhon::typhon, typhon);
+}
+
+} // namespace qm::server

@@ -1,0 +1,88 @@
+#include "tests/support/ServerTest.h"
+
+namespace qm::server {
+namespace {
+
+namespace chat = NetModule::chat;
+namespace typhon = NetModule::typhon;
+
+/// The rookie in the test's caller, the veteran and the newcomer beside him.
+class ChatModule : public ServerTest {
+protected:
+    void SetUp() override {
+        start();
+        veteranId = veteran.emplace(**server).logIn("veteran", "harbour")["account"]["memberId"].toInt();
+        const int newcomerId = newcomer.emplace(**server).logIn("newcomer", "harbour")["account"]["memberId"].toInt();
+        newcomer->call(NetModule::home::createrole.name, {{"nickname", "新来的"}, {"gender", 1}});
+        newcomer->call(NetModule::msglogin::relogin.name,
+                       {{"memberId", newcomerId}, {"gameZone", "harbour"}, {"playerName", "新来的"}, {"companyId", 0}});
+        logIn("rookie");
+    }
+
+    /// A new session with the message server, whose id the loudspeaker names.
+    std::string messageSession() {
+        return call(NetModule::msglogin::relogin, {{"memberId", caller->memberId()},
+                                                   {"gameZone", "harbour"},
+                                                   {"playerName", "小帆"},
+                                                   {"companyId", 0}})["sessionId"]
+            .toString();
+    }
+
+    Value world(std::string_view text) { return {{"tag", 4}, {"value", 0}, {"gameZone", "reef"}, {"content", text}}; }
+
+    std::optional<drive::Caller> veteran;
+    std::optional<drive::Caller> newcomer;
+    int veteranId = 0;
+};
+
+TEST_F(ChatModule, TheWorldHearsEveryoneOfTheZoneTheSenderIncludedWithinTheQuota) {
+    call(chat::send, world("大家好"));
+    const std::vector<Value> echoed = takePushes(chat::receive);
+    ASSERT_EQ(echoed.size(), 1u);
+    EXPECT_EQ(echoed[0],
+              (Value{{"tag", 4}, {"name", "小帆," + std::to_string(caller->memberId())}, {"content", "大家好"}}));
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 1u);
+    EXPECT_EQ(newcomer->takePushes(chat::receive.name).size(), 1u);
+
+    EXPECT_TRUE(refuses(chat::send, world("又是我"), "秒后再说"));
+    advance(20);
+    call(chat::send, world("又是我"));
+    EXPECT_TRUE(refuses(chat::send, world(std::string(51 * 3, 'a').substr(0, 51)), "太长"));
+    EXPECT_TRUE(refuses(chat::send, world("   "), "请输入"));
+    EXPECT_EQ(takePushes(chat::receive).size(), 1u) << "refused messages are not counted or sent";
+}
+
+TEST_F(ChatModule, APrivateMessageReachesTheTwoAloneAndItsPrefixIsNotCounted) {
+    const std::string text = "@海老板:" + std::string(50, 'x');
+    for (const Value& value : {Value(veteranId), Value(std::to_string(veteranId))})
+        call(chat::send, {{"tag", 1}, {"value", value}, {"gameZone", "harbour"}, {"content", text}});
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 2u);
+    EXPECT_EQ(takePushes(chat::receive).size(), 2u);
+    EXPECT_EQ(newcomer->takePushes(chat::receive.name).size(), 0u);
+    EXPECT_TRUE(refuses(chat::send, {{"tag", 1}, {"value", caller->memberId()}, {"content", "我自己"}}));
+    EXPECT_TRUE(refuses(chat::send, {{"tag", 3}, {"value", 0}, {"content", "公司的人呢"}}, "公司"));
+}
+
+TEST_F(ChatModule, TheLoudspeakerUsesAPropOrOffersItsPriceAndChargesTheSameTextAskedAgain) {
+    withPlayer([](Player player) {
+        player.account().money = 15;
+        player.bag().of(Bag::Shelf::Props, 1071).num = 1;
+    });
+    const std::string session = messageSession();
+    EXPECT_TRUE(refuses(typhon::typhon, {{"content", "开张大吉"}, {"messageSession", "not mine"}}, "失效"));
+    EXPECT_EQ(call(typhon::typhon, {{"content", "开张大吉"}, {"messageSession", session}})["money"], 15);
+    const std::vector<Value> heard = veteran->takePushes(chat::receive.name);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]["tag"], 6);
+
+    EXPECT_EQ(call(typhon::typhon, {{"content", "再喊一次"}, {"messageSession", session}}),
+              (Value{{"typhonMoney", 10}}));
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 0u);
+    EXPECT_EQ(call(typhon::typhon, {{"content", "再喊一次"}, {"messageSession", session}})["money"], 5);
+    EXPECT_EQ(call(typhon::typhon, {{"content", "还要喊"}, {"messageSession", session}})["typhonMoney"], 10);
+    EXPECT_TRUE(refuses(typhon::typhon, {{"content", "还要喊"}, {"messageSession", session}}, "不足"));
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 1u);
+}
+
+} // namespace
+} // namespace qm::server
