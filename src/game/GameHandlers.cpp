@@ -1,6 +1,7 @@
 #include "game/Features.h"
 #include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
+#include "game/nethandle/ChatNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/nethandle/EncounterNetHandle.h"
@@ -28,6 +29,7 @@
 #include "game/nethandle/SysNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/nethandle/TeamFbNetHandle.h"
+#include "game/nethandle/TyphonNetHandle.h"
 #include "managers/NetHandleManager.h"
 
 namespace qm {
@@ -65,6 +67,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<PayNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();
+    handlers.add<ChatNetHandle>();
+    handlers.add<TyphonNetHandle>();
 }
 
 } // namespace qm

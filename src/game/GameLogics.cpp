@@ -2,6 +2,7 @@
 #include "game/logic/AccountLoginLogic.h"
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
+#include "game/logic/ChatLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
@@ -51,6 +52,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<ExchangeLogic>();
     logics.add<PayLogic>();
     logics.add<SeaLogic>();
+    logics.add<ChatLogic>();
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
+#include "game/logic/ChatLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
@@ -17,6 +18,7 @@
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/layers/chatroom/ChatRoomUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 #include "game/views/layers/combat/sea/SeaFightUILayer.h"
@@ -65,7 +67,7 @@ constexpr Route kRoutes[] = {
     route<MainUILayer, MainLogic>(Container::ROOT, Route::Hands::Nothing),
     route<TrainSystemUILayer, TrainLogic>(),
     route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("ChatRoom", LOGIC::CHATROOM),
+    route<ChatRoomUILayer, ChatLogic>(),
     route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
     route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),

@@ -1,7 +1,9 @@
 #include "game/views/layers/rank/RankOperateLayer.h"
 
+#include "game/logic/RankingLogic.h"
 #include "game/views/layers/rank/RankLineupLayer.h"
 #include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -70,13 +72,22 @@ RankOperateLayer::RankOperateLayer() {
                                 .anchor = Anchor::left,
                                 .pos = {kValueX, kSignY},
                                 .parent = this});
-    // Friend requests and private chats belong to the social screens, which these buttons will lead to.
-    for (const auto& [key, x] : {std::pair{"ranking.haoyou", 130.0}, std::pair{"ranking.liaotian", 340.0}}) {
+    struct Choice {
+        std::string_view key;
+        double x;
+        std::function<void()> action;
+    };
+    // Friend requests belong to the friend screens, which the first button will lead to.
+    for (const auto& [key, x, action] : {Choice{"ranking.haoyou", 130, [] {}},
+                                         Choice{"ranking.liaotian", 340, [] { logic<RankingLogic>().fun_Chat(); }}}) {
         ui::createButton({.stem = "common/btn/a_windowbtn",
                           .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
                           .pos = {x, kButtonsY},
                           .parent = this},
-                         onRelease([] { playEffect(Effect::NormalCommit); }));
+                         onRelease([action] {
+                             playEffect(Effect::NormalCommit);
+                             action();
+                         }));
     }
     lineupLayer_ = addAt<RankLineupLayer>(kStrip);
 }
