@@ -14,6 +14,7 @@
 #include "game/logic/MenuLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/PayLogic.h"
+#include "game/logic/PlayerInfoLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
@@ -53,6 +54,7 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<PayLogic>();
     logics.add<SeaLogic>();
     logics.add<ChatLogic>();
+    logics.add<PlayerInfoLogic>();
 }
 
 } // namespace qm

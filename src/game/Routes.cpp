@@ -9,6 +9,7 @@
 #include "game/logic/LotteryLogic.h"
 #include "game/logic/MainLogic.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/logic/PlayerInfoLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
@@ -33,6 +34,7 @@
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
 #include "game/views/layers/main/MainUILayer.h"
+#include "game/views/layers/playerinfo/PlayerInfoUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
@@ -68,7 +70,7 @@ constexpr Route kRoutes[] = {
     route<TrainSystemUILayer, TrainLogic>(),
     route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
     route<ChatRoomUILayer, ChatLogic>(),
-    route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
+    route<PlayerInfoUILayer, PlayerInfoLogic>(Container::ROOT, Route::Hands::Nothing),
     route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
     route("Friend", LOGIC::FRIEND, Container::ROOT, Route::Hands::Nothing),
     route<EncounterUILayer, EncounterLogic>(),
