@@ -28,8 +28,8 @@ struct ChatMessage {
     }
 };
 
-/// The other of a private chat.
-struct ChatTarget {
+/// The player to open a private chat with, as a feature hands him to the chat room.
+struct ChatPartner {
     int memberId = 0;
     std::string name;
 };

@@ -45,13 +45,13 @@ BaseLayer* ChatLogic::fun_CreateView(const ViewRequest& view) {
 void ChatLogic::fun_Acceptor(LOGIC_ACTION action, const std::any& value) {
     switch (action) {
     case LOGIC_ACTION::Friend2Chat:
-        return openPrivate(std::any_cast<const ChatTarget&>(value), 0,
+        return openPrivate(std::any_cast<const ChatPartner&>(value), 0,
                            [] { rootContainer().fun_Show("Friend", true); });
     case LOGIC_ACTION::Rank2Chat:
-        return openPrivate(std::any_cast<const ChatTarget&>(value), kTagStay,
+        return openPrivate(std::any_cast<const ChatPartner&>(value), kTagStay,
                            [] { fun_Notifier(LOGIC::RANKING, LOGIC_ACTION::ChatBack2Rank); });
     case LOGIC_ACTION::Company:
-        return openPrivate(std::any_cast<const ChatTarget&>(value), kTagStay,
+        return openPrivate(std::any_cast<const ChatPartner&>(value), kTagStay,
                            [] { fun_Notifier(LOGIC::COMPANY, LOGIC_ACTION::CompanyMemberInfo); });
     case LOGIC_ACTION::Menu2Chat:
         open(std::any_cast<ChatChannel>(value), 0, goHome);
@@ -82,7 +82,7 @@ void ChatLogic::choose(ChatRoomUILayer& room, ChatChannel channel) {
         room.fun_RefreshScrollItems(channel);
 }
 
-void ChatLogic::openPrivate(const ChatTarget& target, int tag, std::function<void()> back) {
+void ChatLogic::openPrivate(const ChatPartner& target, int tag, std::function<void()> back) {
     if (ChatRoomUILayer* room = open(ChatChannel::Private, tag, std::move(back)))
         room->fun_SetInputMember(target);
 }
@@ -92,24 +92,24 @@ void ChatLogic::fun_ChannelChange(ChatChannel tag) {
         mChatLayer->fun_RefreshScrollItems(tag);
 }
 
-void ChatLogic::fun_PrivateChat(const ChatTarget& target) {
+void ChatLogic::fun_PrivateChat(const ChatPartner& target) {
     if (mChatLayer)
         mChatLayer->fun_SetInputMember(target);
 }
 
-void ChatLogic::fun_SendChat(ChatChannel tag, int value, const std::string& content) {
+std::optional<SentRequest> ChatLogic::fun_SendChat(ChatChannel tag, int value, const std::string& content) {
     if (tag != ChatChannel::Loudspeaker) {
         // The message is shown when the server sends it back, which also hides the busy indicator.
-        fun_Request(
+        return fun_Request(
             NetModule::chat::send,
             {{"tag", tag}, {"value", value}, {"gameZone", settings().CurrentServer.zoneTag}, {"content", content}});
-        return;
     }
     mTyphonContent = content;
     if (userInfo().money < gameManager().CfgData.typhonBuy.after(0))
-        return ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
-    if (mChatLayer)
+        ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
+    else if (mChatLayer)
         mChatLayer->add<CommonConfirmLayer>().init(zq::text("lchar_da_la_ba_fa_song"), [this] { sendTyphon(); });
+    return std::nullopt;
 }
 
 void ChatLogic::fun_SendTyphonWithMoney() {

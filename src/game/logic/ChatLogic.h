@@ -4,6 +4,7 @@
 #include "util/Numbers.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -11,13 +12,13 @@ namespace qm {
 class ChatRoomUILayer;
 enum class ChatChannel;
 struct ChatMessage;
-struct ChatTarget;
+struct ChatPartner;
 struct TyphonOffer;
 
 /// Makes the chat room, sends the chat to the message server and the loudspeaker to the game server, and hands what
 /// arrives to the room and the heads-up bar.
 ///
-/// The value of `Friend2Chat`, `Rank2Chat` and `Company` is a `ChatTarget`, that of `Menu2Chat` a `ChatChannel`. Each
+/// The value of `Friend2Chat`, `Rank2Chat` and `Company` is a `ChatPartner`, that of `Menu2Chat` a `ChatChannel`. Each
 /// opens the room, and sets its way back to where the player came from.
 class ChatLogic : public BaseLogic {
 public:
@@ -40,16 +41,17 @@ public:
 
     /// The channel was switched: the list shows it.
     void fun_ChannelChange(ChatChannel tag);
-    void fun_PrivateChat(const ChatTarget& target);
-    /// `value` is the member id of the private target, 0 before there is one. The loudspeaker asks first.
-    void fun_SendChat(ChatChannel tag, int value, const std::string& content);
+    void fun_PrivateChat(const ChatPartner& target);
+    /// `value` is the member id of the private target, 0 before there is one. The loudspeaker asks first, and so gives
+    /// nothing.
+    std::optional<SentRequest> fun_SendChat(ChatChannel tag, int value, const std::string& content);
     /// The loudspeaker's text again, to be paid for.
     void fun_SendTyphonWithMoney();
 
 private:
     /// Opens the room on a channel, with the switch's tag and a way back; null when it did not open.
     ChatRoomUILayer* open(ChatChannel channel, int tag, std::function<void()> back);
-    void openPrivate(const ChatTarget& target, int tag, std::function<void()> back);
+    void openPrivate(const ChatPartner& target, int tag, std::function<void()> back);
     void choose(ChatRoomUILayer& room, ChatChannel channel);
     void sendTyphon();
 

@@ -54,7 +54,7 @@ void RankingLogic::fun_Chat() {
     if (mSelectPlayer->memberId == userInfo().memberId)
         return ui::pop::show(zq::text("friend_can_siliao_self"));
     fun_Notifier(LOGIC::CHATROOM, LOGIC_ACTION::Rank2Chat,
-                 ChatTarget{mSelectPlayer->memberId, mSelectPlayer->nickName});
+                 ChatPartner{mSelectPlayer->memberId, mSelectPlayer->nickName});
 }
 
 void RankingLogic::BoardResponse(RankType type) {

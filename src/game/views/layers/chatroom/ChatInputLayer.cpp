@@ -47,7 +47,7 @@ ChatInputLayer::ChatInputLayer(std::function<void(ChatChannel)> onChannel) : onC
                      }));
 }
 
-void ChatInputLayer::update_ChatInputLayer(const ChatTarget& target) {
+void ChatInputLayer::update_ChatInputLayer(const ChatPartner& target) {
     target_ = target;
     showTarget();
     onChannel_(ChatChannel::Private);
@@ -104,7 +104,15 @@ void ChatInputLayer::send() {
         UserConfigManager::fun_Instance().updateWorldMessage(world_);
     }
     const bool isPrivate = channel == ChatChannel::Private;
-    chat.fun_SendChat(channel, target_.memberId, isPrivate ? privateContent(target_.name, typed) : typed);
+    const std::optional<SentRequest> sent =
+        chat.fun_SendChat(channel, target_.memberId, isPrivate ? privateContent(target_.name, typed) : typed);
+    // A text that the server refuses comes back, unless the player has begun another.
+    if (sent) {
+        sent->onRefused(*this, [this, typed] {
+            if (EditMessage->text().empty())
+                EditMessage->setText(typed);
+        });
+    }
     if (isPrivate)
         showTarget();
     EditMessage->setText("");

@@ -19,7 +19,7 @@ public:
     explicit ChatInputLayer(std::function<void(ChatChannel)> onChannel);
 
     /// Sets the private target and chooses the private channel.
-    void update_ChatInputLayer(const ChatTarget& target);
+    void update_ChatInputLayer(const ChatPartner& target);
     void hideTarget();
 
 private:
@@ -31,7 +31,7 @@ private:
 
     std::function<void(ChatChannel)> onChannel_;
     Handle<EditBox> EditMessage;
-    ChatTarget target_;
+    ChatPartner target_;
     Handle<Node> btn_PrivateChatName;
     Handle<Label> targetName_;
     WorldMessageAllowance world_;

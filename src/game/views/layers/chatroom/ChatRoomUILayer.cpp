@@ -64,7 +64,7 @@ void ChatRoomUILayer::fun_InitChannel(ChatChannel tag) {
     chatChannel->btn_Channel_Switch(tag);
 }
 
-void ChatRoomUILayer::fun_SetInputMember(const ChatTarget& target) {
+void ChatRoomUILayer::fun_SetInputMember(const ChatPartner& target) {
     chatInput->update_ChatInputLayer(target);
 }
 

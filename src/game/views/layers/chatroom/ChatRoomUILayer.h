@@ -32,7 +32,7 @@ public:
     /// Chooses a channel as a tap on its tab does.
     void fun_InitChannel(ChatChannel tag);
     /// Sets the private target, and chooses the private channel.
-    void fun_SetInputMember(const ChatTarget& target);
+    void fun_SetInputMember(const ChatPartner& target);
     /// Builds the list anew: the world channel shows every message, each other channel its own.
     void fun_RefreshScrollItems(ChatChannel tag);
     /// Appends a row, whatever the channel; the next rebuild sorts it out.

@@ -75,7 +75,7 @@ ChatScrollItemLayer::ChatScrollItemLayer(const ChatMessage& message) {
     content.setPosition({nameWidth + kGap, height});
     if (!mine && message.memberId) {
         name.setListener(
-            [target = ChatTarget{*message.memberId, message.name}] { logic<ChatLogic>().fun_PrivateChat(target); });
+            [target = ChatPartner{*message.memberId, message.name}] { logic<ChatLogic>().fun_PrivateChat(target); });
     }
 }
 
