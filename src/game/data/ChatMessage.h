@@ -34,10 +34,4 @@ struct ChatPartner {
     std::string name;
 };
 
-/// The player to open a private chat with, as a feature hands him to the chat room.
-struct ChatPartner {
-    int memberId = 0;
-    std::string name;
-};
-
 } // namespace qm

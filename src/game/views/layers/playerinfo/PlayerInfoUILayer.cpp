@@ -3,10 +3,13 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
+#include "game/logic/CompanyLogic.h"
 #include "game/logic/PlayerInfoLogic.h"
+#include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/playerinfo/ChangeNameLayer.h"
 #include "game/views/layers/playerinfo/HeadBookLayer.h"
+#include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/node/HeadSprite.h"
 #include "managers/AudioManager.h"
 #include "managers/LogicSystemManager.h"
@@ -122,7 +125,7 @@ void PlayerInfoUILayer::addLevel() {
 void PlayerInfoUILayer::addCompany() {
     company_ = addLine("lchar_gong_si", kCompanyY);
     const bool member = userInfo().companyId > 0;
-    ui::createButton(
+    companyButton_ = ui::createButton(
         {.stem = "common/btn/a_normalbtn",
          .font = {{.txt = zq::text(member ? "lchar_li_kai" : "lchar_jia_ru"), .size = 22, .color = COLOR::FONT4}},
          .pos = kCompanyButtonPlace,
@@ -222,7 +225,25 @@ void PlayerInfoUILayer::chooseCompany() {
         const int level = gate.row ? gate.row->level : kCompanyRow;
         return ui::pop::show(formatText("玩家等级达到%s级时开启%s", level, "公司"));
     }
-    rootContainer().fun_Show("Company");
+    if (userInfo().companyId <= 0) {
+        rootContainer().fun_Show("Company");
+        return;
+    }
+    DialogLayer::create().init("您确定要退出该公司么，一旦退出所有的贡献值将被清空!", true,
+                               whileAlive([this](DialogLayer::Result result) {
+                                   if (result == DialogLayer::Result::Ok)
+                                       logic<CompanyLogic>().request_out(
+                                           whileAlive([this](const CompanyOutReply& left) { companyLeft(left); }));
+                               }));
+}
+
+/// The company's handler has stored the leave.
+void PlayerInfoUILayer::companyLeft(const CompanyOutReply& left) {
+    if (left.type == CompanyOutReply::kPresident)
+        return DialogLayer::create().init("您需转让总裁职位给公司其它成员才可退出该公司。");
+    ui::pop::show("您已经退出了" + left.companyName + "公司");
+    company_->setText("还没有公司");
+    companyButton_->lbl->setText(zq::text("lchar_jia_ru"));
 }
 
 void PlayerInfoUILayer::fun_enter(int) {

@@ -11,6 +11,7 @@ class ChangeNameLayer;
 class HeadBookLayer;
 class HeadSprite;
 class Label;
+struct CompanyOutReply;
 struct HomeInfo;
 
 /// The player's own profile: the portrait, the nickname, the level and experience, the card level limit, the VIP level,
@@ -44,6 +45,7 @@ private:
     void openHeadBook();
     void openRename();
     void chooseCompany();
+    void companyLeft(const CompanyOutReply& left);
 
     /// The signature when the screen was built, and the one that waits to be sent.
     std::string oldSign;
@@ -51,6 +53,7 @@ private:
     Handle<HeadSprite> head_;
     Handle<Label> name_;
     Handle<Label> company_;
+    Handle<Button> companyButton_;
     Handle<Label> sign_;
     Handle<ChangeNameLayer> changeNameLayer;
     Handle<HeadBookLayer> headBookLayer;
