@@ -183,7 +183,7 @@ void Server::runStep(std::int64_t step, std::int64_t seconds) {
 
 std::optional<Value> Server::actAs(int memberId, NetAction action, const Value& fields) {
     const Modules::Route* route = modules_.find(action.name);
-    if (!route || route->access != Access::Game)
+    if (!route || (route->access != Access::Game && route->access != Access::Message))
         throw std::logic_error("the town cannot send " + std::string(action.name));
     Request request(resources_, clock_(), fields, memberId);
     try {

@@ -193,7 +193,8 @@ std::vector<std::string> suggestNicknames(Player player) {
     for (int attempt = 0; attempt < 4 * kSuggestions && std::ssize(names) < kSuggestions; ++attempt) {
         std::string name = world.dice.pick(parts["family"].items()).toString();
         name += world.dice.pick(parts["given"].items()).toString();
-        if (!findPlayer(player, name) && std::ranges::count(names, name) == 0)
+        // Only what the rename would take: free, and of a name's length.
+        if (!findPlayer(player, name) && hasNicknameLength(name) && std::ranges::count(names, name) == 0)
             names.push_back(std::move(name));
     }
     return names;

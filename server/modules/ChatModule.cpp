@@ -1,4 +1,6 @@
+#include "game/data/rules/ChatRules.h"
 #include "platform/core/Utf8.h"
+#include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/core/Sessions.h"
 #include "server/ledger/Roster.h"
@@ -45,17 +47,13 @@ void broadcast(Player sender, const Value& message, int companyId = 0) {
     }
 }
 
-/// The text, which may begin with "@name:" for a private one, and then has at most the content's `longestText`.
-std::string checkedText(Request& request) {
-    const int longest = request.settings("chat")["longestText"].toInt();
-    const std::string content = request.text("content", 4 * (longest + 16));
-    std::string_view text = content;
-    if (text.starts_with('@')) {
-        const auto colon = text.find(':');
-        if (colon != text.npos)
-            text.remove_prefix(colon + 1);
-    }
-    require(!content.empty() && utf8::decode(text).size() <= static_cast<std::size_t>(longest), "说的话太长了");
+/// The text, after the "@name:" that begins a private one, has at most `kLongestChatText` characters and is not blank.
+std::string checkedText(Request& request, bool isPrivate) {
+    const std::string content = request.text("content", 4 * (kLongestChatText + 16));
+    const std::optional<PrivateContent> addressed = isPrivate ? splitPrivateContent(content) : std::nullopt;
+    const std::string_view text = addressed ? std::string_view(addressed->text) : std::string_view(content);
+    require(!content.empty() && utf8::decode(text).size() <= static_cast<std::size_t>(kLongestChatText),
+            "说的话太长了");
     require(std::ranges::any_of(text, [](char c) { return c != ' '; }), "请输入聊天内容");
     return content;
 }
@@ -63,7 +61,7 @@ std::string checkedText(Request& request) {
 Value send(Request& request) {
     const Player player = request.player();
     const int tag = request.integer("tag", Private, World);
-    const std::string content = checkedText(request);
+    const std::string content = checkedText(request, tag == Private);
     const Value message = messageOf(player, tag, content);
     switch (tag) {
     case Private: {
@@ -81,10 +79,9 @@ Value send(Request& request) {
         broadcast(player, message, player.account().companyId);
         break;
     case World: {
-        const Value& rules = request.settings("chat");
         ChatQuota& quota = player.state<ChatQuota>();
-        require(quota.worldToday < rules["worldPerDay"].toInt(), "今天在世界频道说的话已经够多了");
-        const std::int64_t wait = quota.lastWorldAt + rules["worldInterval"].toInt() - request.now;
+        require(quota.worldToday < kWorldMessagesPerDay, "今天在世界频道说的话已经够多了");
+        const std::int64_t wait = quota.lastWorldAt + kWorldMessageInterval - request.now;
         require(wait <= 0, "说得太快了，请" + std::to_string(wait) + "秒后再说");
         ++quota.worldToday;
         quota.lastWorldAt = request.now;
@@ -97,18 +94,20 @@ Value send(Request& request) {
     return {};
 }
 
-/// With a loudspeaker in the bag, one is used. Without, the price is offered, and the same text asked for again is
-/// charged it.
+/// With a loudspeaker in the bag, one is used, and the reply's `props` has the stack's new total. Without, the price is
+/// offered, and the same text asked for again is charged it.
 Value typhon(Request& request) {
     const Player player = request.player();
     Peer* listening = request.resources.sessions.peerOf(player.id(), Service::Message);
     require(listening && request.resources.sessions.of(*listening).id == request.text("messageSession", 64),
             "聊天服务器的登录已失效");
-    const std::string content = checkedText(request);
+    const std::string content = checkedText(request, false);
     ChatQuota& quota = player.state<ChatQuota>();
     Stack& loudspeakers = player.bag().of(Bag::Shelf::Props, request.settings("chat")["loudspeaker"].toInt());
+    Value used = Value::array();
     if (loudspeakers.num > 0) {
         loudspeakers.take(1);
+        used.push(Bag::row(Bag::Shelf::Props, loudspeakers));
     } else if (quota.offered == content) {
         player.payMoney(request.listedPrice("typhonBuy", 0));
     } else {
@@ -118,7 +117,20 @@ Value typhon(Request& request) {
     }
     quota.offered.clear();
     broadcast(player, messageOf(player, Loudspeaker, content));
-    return {{"money", player.account().money}};
+    return {{"money", player.account().money}, {"props", used}};
+}
+
+/// One of the town says one of its lines in the world channel.
+void talk(Town& town) {
+    std::vector<int> residents;
+    std::string line;
+    town.look([&](server::World& world) {
+        residents = townsfolkOf(world, town.zone());
+        line = town.dice().pick(world.settings("chat")["townLines"].items()).toString();
+    });
+    if (!residents.empty())
+        town.send(town.dice().pick(residents), NetModule::chat::send,
+                  {{"tag", World}, {"value", 0}, {"gameZone", town.zone()}, {"content", line}});
 }
 
 } // namespace
@@ -126,6 +138,7 @@ Value typhon(Request& request) {
 void addChatModule(Modules& modules) {
     modules.on(NetModule::chat::send, send, Access::Message);
     modules.on(NetModule::typhon::typhon, typhon);
+    modules.onTownAct("worldTalk", talk);
 }
 
 } // namespace qm::server

@@ -11,7 +11,8 @@ namespace qm::server {
 namespace {
 
 constexpr int kLongestTypedName = 54;
-constexpr int kLongestSign = 60;
+/// As the profile's editor takes it.
+constexpr int kLongestSign = 20;
 
 Value createRole(Request& request) {
     const Player player = request.player();

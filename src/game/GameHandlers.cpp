@@ -2,6 +2,7 @@
 #include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/ActivityNetHandle.h"
 #include "game/nethandle/CardNetHandle.h"
+#include "game/nethandle/ChatNetHandle.h"
 #include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/nethandle/EncounterNetHandle.h"
@@ -31,6 +32,7 @@
 #include "game/nethandle/SysNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/nethandle/TeamFbNetHandle.h"
+#include "game/nethandle/TyphonNetHandle.h"
 #include "managers/NetHandleManager.h"
 
 namespace qm {
@@ -72,6 +74,8 @@ void addGameHandlers(NetHandleManager& handlers) {
     handlers.add<GiftBoxNetHandle>();
     handlers.add<SeaNetHandle>();
     handlers.add<CompanyNetHandle>();
+    handlers.add<ChatNetHandle>();
+    handlers.add<TyphonNetHandle>();
 }
 
 } // namespace qm

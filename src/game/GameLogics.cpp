@@ -3,6 +3,7 @@
 #include "game/logic/ActivityLogic.h"
 #include "game/logic/BackstageLogic.h"
 #include "game/logic/BagLogic.h"
+#include "game/logic/ChatLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
@@ -18,6 +19,7 @@
 #include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/logic/PayLogic.h"
+#include "game/logic/PlayerInfoLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
@@ -62,6 +64,8 @@ void addGameLogics(LogicSystemManager& logics) {
     logics.add<ActivityLogic>();
     logics.add<LoginAwardLogic>();
     logics.add<GiftBoxLogic>();
+    logics.add<ChatLogic>();
+    logics.add<PlayerInfoLogic>();
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "game/Features.h"
 #include "game/logic/BagLogic.h"
+#include "game/logic/ChatLogic.h"
 #include "game/logic/CombatLogic.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/EncounterLogic.h"
@@ -12,6 +13,7 @@
 #include "game/logic/MainLogic.h"
 #include "game/logic/MessageLogic.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/logic/PlayerInfoLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/SeaLogic.h"
 #include "game/logic/SettingLogic.h"
@@ -21,6 +23,7 @@
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/layers/chatroom/ChatRoomUILayer.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 #include "game/views/layers/combat/sea/SeaFightUILayer.h"
@@ -43,6 +46,7 @@
 #include "game/views/layers/messagesystem/MessageMainUILayer.h"
 #include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
 #include "game/views/layers/messagesystem/SystemMsgUILayer.h"
+#include "game/views/layers/playerinfo/PlayerInfoUILayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
@@ -77,8 +81,8 @@ constexpr Route kRoutes[] = {
     route<MainUILayer, MainLogic>(Container::ROOT, Route::Hands::Nothing),
     route<TrainSystemUILayer, TrainLogic>(),
     route<CardFragmentUILayer, TrainLogic>(Container::ROOT, Route::Hands::Nothing),
-    route("ChatRoom", LOGIC::CHATROOM),
-    route("PlayerInfo", LOGIC::PLAYERINFO, Container::ROOT, Route::Hands::Nothing),
+    route<ChatRoomUILayer, ChatLogic>(),
+    route<PlayerInfoUILayer, PlayerInfoLogic>(Container::ROOT, Route::Hands::Nothing),
     route<TeamFbUILayer, TeamFbLogic>(Container::ROOT, Route::Hands::Nothing),
     route<FriendUILayer, FriendLogic>(Container::ROOT, Route::Hands::Nothing),
     route<EncounterUILayer, EncounterLogic>(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/rules/ChatRules.h"
 #include "platform/core/Run.h"
 
 #include <cstdint>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace qm {
-
-/// How often the player may still speak in the world channel.
-struct WorldMessageAllowance {
-    int num = 0;
-    std::int64_t resetTime = 0;
-    std::int64_t sayTime = 0;
-
-    void fields(auto& field) { field("num", num)("resetTime", resetTime)("sayTime", sayTime); }
-};
 
 /// A player's local choices and day markers.
 struct UserOptions {

@@ -118,12 +118,12 @@ TEST_F(TutorialTest, AStepThatWaitsForTheServerMovesOnWithTheNextGoodReply) {
     addStep({.sysId = 105, .isOnly = 1});
     logIn("101");
     tutorial().show_newer(steps({101}));
-    receive(NetModule::home::sign_back);
+    receive(NetModule::msghome::nickname_back);
     tap(kOnHighlight);
-    refuse(NetModule::home::sign_back, 101);
+    refuse(NetModule::msghome::nickname_back, 101);
     EXPECT_TRUE(shows("101"));
 
-    receive(NetModule::home::sign_back);
+    receive(NetModule::msghome::nickname_back);
     EXPECT_TRUE(shows("105"));
     EXPECT_THAT(sentActions(), ElementsAre("home.newer"));
 }

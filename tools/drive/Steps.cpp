@@ -206,6 +206,15 @@ void Steps::as(Line& line) {
         other->second.logIn(other->first, game_.server().firstZone());
     if (line.atEnd())
         return;
+    if (line.take("hears")) {
+        // What the other player was sent since the last question.
+        const std::string action = line.word();
+        const auto expected = static_cast<std::size_t>(line.number());
+        const std::size_t heard = other->second.takePushes(action).size();
+        if (heard != expected)
+            throw Failure(fmt::format("{} heard {} {}, not {}", other->first, heard, action, expected));
+        return;
+    }
     std::string action = line.word();
     // "refused ACTION" expects the server to refuse it.
     const bool refused = action == "refused";

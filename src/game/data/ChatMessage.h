@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/Value.h"
+
 #include <optional>
 #include <string>
 
 namespace qm {
 
+/// The tags of the chat's messages and channels. No channel has the value 2.
 enum class ChatChannel { Private = 1, Company = 3, World = 4, System = 5, Loudspeaker = 6 };
 
 /// A chat message or a broadcast of the message server.
@@ -12,13 +15,17 @@ struct ChatMessage {
     ChatChannel tag{};
     /// On the wire, the sender's nickname and member id joined by a comma; once filed, the nickname alone.
     std::string name;
+    /// Empty for a message that came without one, which is dropped.
     std::string content;
 
     std::optional<int> memberId;
     /// Counts the chat messages of a login from 1; 0 for a broadcast.
     int id = 0;
 
-    void fields(auto& field) { field("tag", tag)("name", name)("content", content); }
+    static ChatMessage read(const Value& data) {
+        return {data.require<ChatChannel>("tag"), data.require<std::string>("name"),
+                data.maybe<std::string>("content").value_or("")};
+    }
 };
 
 /// The player to open a private chat with, as a feature hands him to the chat room.

@@ -56,19 +56,14 @@ void PlayerDynamicManager::fun_ParseLoginData(const Value& data) {
     MidasMainInfo->init(account["goldHandCanUseNum"].toInt());
 }
 
-std::optional<ChatMessage> PlayerDynamicManager::fun_ParseChatMessage(const Value& record) {
-    std::optional<ChatMessage> message = record.get<ChatMessage>();
-    if (!message) {
-        return std::nullopt;
+void PlayerDynamicManager::fun_ParseChatMessage(ChatMessage& message) {
+    splitSender(message);
+    if (message.tag == ChatChannel::System) {
+        append(SysMessageDatas, message, kBroadcastLimit);
+        return;
     }
-    splitSender(*message);
-    if (message->tag == ChatChannel::System) {
-        append(SysMessageDatas, *message, kBroadcastLimit);
-        return std::nullopt;
-    }
-    message->id = ++ChatMessageDatasIndex;
-    append(ChatMessageDatas, *message, kChatLimit);
-    return message;
+    message.id = ++ChatMessageDatasIndex;
+    append(ChatMessageDatas, message, kChatLimit);
 }
 
 bool PlayerDynamicManager::check_TransIcon(const std::vector<CardInfo*>& cards) {

@@ -69,8 +69,8 @@ public:
     /// Fills the account, the bag and the cards. Throws ValueError for malformed data, and then changes nothing.
     void fun_ParseLoginData(const Value& data);
 
-    /// Files a chat message and gives it back; files a broadcast and gives nothing.
-    std::optional<ChatMessage> fun_ParseChatMessage(const Value& message);
+    /// Files a chat message or a broadcast, its sender split into the nickname and the member id.
+    void fun_ParseChatMessage(ChatMessage& message);
 
     /// Whether the training badge shows: one of these cards can be improved, or a hero can be recruited.
     bool check_TransIcon(const std::vector<CardInfo*>& cards);

@@ -1,7 +1,11 @@
 #include "game/logic/RankingLogic.h"
 
+#include "game/data/ChatMessage.h"
+#include "game/data/UserInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
+#include "platform/native/ui/Toast.h"
+#include "platform/native/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -42,6 +46,15 @@ void RankingLogic::fun_GetDetail(const RankingItemInfo& entry) {
     detailId_ = entry.id;
     fun_Request(NetModule::ranking::detail,
                 {{"id", entry.id}, {"rank", entry.rank}, {"rankType", static_cast<int>(mRankType)}});
+}
+
+void RankingLogic::fun_Chat() {
+    if (!mSelectPlayer)
+        return;
+    if (mSelectPlayer->memberId == userInfo().memberId)
+        return ui::pop::show(zq::text("friend_can_siliao_self"));
+    fun_Notifier(LOGIC::CHATROOM, LOGIC_ACTION::Rank2Chat,
+                 ChatPartner{mSelectPlayer->memberId, mSelectPlayer->nickName});
 }
 
 void RankingLogic::BoardResponse(RankType type) {

@@ -30,6 +30,8 @@ public:
     void fun_GetRank(RankType type);
     /// Of the last request that was sent, only the detail is shown.
     void fun_GetDetail(const RankingItemInfo& entry);
+    /// A private chat with the player whose detail shows; not with oneself.
+    void fun_Chat();
 
 private:
     void open();

@@ -2,6 +2,7 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
+#include "game/data/card/CardInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/task/TaskMainInfo.h"
@@ -71,6 +72,22 @@ void store(const RoleReply& reply) {
     cardMainInfo().initCards(reply.cards);
 }
 
+/// The name of the latest request, whatever an earlier reply brought.
+void storeNickname(Reply& reply) {
+    const Amount money = reply.as<NicknameReply>().money;
+    settleMoney("home.nickname_back", money);
+    userInfo().nickname = reply.request().require<std::string>("nickname");
+    userInfo().isNew = false;
+}
+
+void storeHead(Reply& reply) {
+    const int cardId = reply.request().require<int>("cardId");
+    if (const CardInfo* card = cardMainInfo().getCardById(cardId)) {
+        userInfo().picTag = card->image;
+        userInfo().leaderCard = cardId;
+    }
+}
+
 void storeRole(Reply& reply) {
     auto& role = reply.as<RoleReply>();
     role.nickname = reply.request().require<std::string>("nickname");
@@ -88,6 +105,12 @@ void HomeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         storeRole(reply);
     else if (action == NetModule::home::nicknameBegin_back)
         player().randomNickname = reply.as<NicknamesReply>().nicknames;
+    else if (action == NetModule::home::nickname_back)
+        storeNickname(reply);
+    else if (action == NetModule::home::head_back)
+        storeHead(reply);
+    else if (action == NetModule::home::sign_back)
+        player().HomePlayer->sign = reply.request().require<std::string>("sign");
 }
 
 } // namespace qm

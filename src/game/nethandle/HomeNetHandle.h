@@ -7,14 +7,15 @@
 
 namespace qm {
 
+/// The new name was taken: the premium balance after paying for it.
 struct NicknameReply {
-    /// The premium balance after paying for the change.
-    std::optional<Amount> money;
+    Amount money = 0;
 
-    static NicknameReply read(const Value& data) { return {data["money"].get<Amount>()}; }
+    static NicknameReply read(const Value& data) { return {data.require<Amount>("money")}; }
 };
 
-/// Stores what the game server says of the player: the home card, energy, name suggestions and the new role.
+/// Stores what the game server says of the player: the home card, energy, name suggestions, the new role, and the
+/// profile's new name, signature and portrait, which it takes from the requests.
 class HomeNetHandle : public BaseNetHandle {
 public:
     HomeNetHandle() : BaseNetHandle(NetModule::home::name) {}

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -12,11 +13,15 @@ namespace {
 /// The session, and on a first login the chat that the player missed.
 struct MessageLoginReply {
     std::string sessionId;
-    std::optional<Value> unreadChat;
+    std::vector<ChatMessage> unreadChat;
 
     static MessageLoginReply read(const Value& data) {
-        return {data.require<std::string>("sessionId"),
-                data.has("unreadChat") ? std::optional(data.requireList("unreadChat")) : std::nullopt};
+        std::vector<ChatMessage> unread;
+        if (data.has("unreadChat")) {
+            for (const Value& message : data.requireList("unreadChat").items())
+                unread.push_back(ChatMessage::read(message));
+        }
+        return {data.require<std::string>("sessionId"), std::move(unread)};
     }
 };
 
@@ -25,11 +30,11 @@ struct MessageLoginReply {
 void MsgLoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     if (action != NetModule::msglogin::login_back && action != NetModule::msglogin::relogin_back)
         return;
-    const auto& [sessionId, unreadChat] = reply.as<MessageLoginReply>();
+    auto& [sessionId, unreadChat] = reply.as<MessageLoginReply>();
     zq::InstructionControl::fun_Instance().initSession(zq::connection::message, sessionId);
     player().messageSessionId = sessionId;
-    if (action == NetModule::msglogin::login_back && unreadChat) {
-        for (const Value& message : unreadChat->items())
+    if (action == NetModule::msglogin::login_back) {
+        for (ChatMessage& message : unreadChat)
             player().fun_ParseChatMessage(message);
     }
 }

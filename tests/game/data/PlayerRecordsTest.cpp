@@ -73,18 +73,24 @@ TEST_F(PlayerRecordsTest, LevelsOpenSystemsAtOnce) {
 }
 
 TEST_F(PlayerRecordsTest, ChatIsTrimmedAndANicknameCannotForgeItsSender) {
-    const auto forged = player().fun_ParseChatMessage({{"tag", 4}, {"name", "甲,1,77"}, {"content", "hi"}});
-    EXPECT_EQ(std::tie(forged->name, forged->memberId, forged->id), std::tuple("甲,1", 77, 1));
-    for (int count = 2; count <= 52; ++count) {
-        EXPECT_EQ(player().fun_ParseChatMessage({{"tag", 1}, {"name", "乙"}})->memberId, std::nullopt);
-    }
+    const auto file = [](ChatChannel tag, std::string name) {
+        ChatMessage message{.tag = tag, .name = std::move(name), .content = "hi"};
+        player().fun_ParseChatMessage(message);
+        return message;
+    };
+    const ChatMessage forged = file(ChatChannel::World, "甲,1,77");
+    EXPECT_EQ(std::tie(forged.name, forged.memberId, forged.id), std::tuple("甲,1", 77, 1));
+    for (int count = 2; count <= 51; ++count)
+        EXPECT_EQ(file(ChatChannel::Private, "乙").memberId, std::nullopt);
+    EXPECT_EQ(player().ChatMessageDatas.size(), 51u);
+    file(ChatChannel::Private, "乙");
     EXPECT_EQ(player().ChatMessageDatas.size(), 32u);
     EXPECT_EQ(player().ChatMessageDatas.front().id, 21);
 
-    for (int count = 1; count <= 12; ++count) {
-        EXPECT_FALSE(player().fun_ParseChatMessage({{"tag", 5}}));
-    }
-    EXPECT_FALSE(player().fun_ParseChatMessage({}));
+    for (int count = 1; count <= 11; ++count)
+        EXPECT_EQ(file(ChatChannel::System, "系统").id, 0);
+    EXPECT_EQ(player().SysMessageDatas.size(), 11u);
+    file(ChatChannel::System, "系统");
     EXPECT_EQ(player().SysMessageDatas.size(), 7u);
 }
 

@@ -70,7 +70,10 @@ TEST_F(ChatModule, TheLoudspeakerUsesAPropOrOffersItsPriceAndChargesTheSameTextA
     });
     const std::string session = messageSession();
     EXPECT_TRUE(refuses(typhon::typhon, {{"content", "开张大吉"}, {"messageSession", "not mine"}}, "失效"));
-    EXPECT_EQ(call(typhon::typhon, {{"content", "开张大吉"}, {"messageSession", session}})["money"], 15);
+    const Value used = call(typhon::typhon, {{"content", "开张大吉"}, {"messageSession", session}});
+    EXPECT_EQ(used["money"], 15);
+    EXPECT_EQ(used["props"].column(1).column(2), 1071);
+    EXPECT_EQ(used["props"].column(1).column(3), 0);
     const std::vector<Value> heard = veteran->takePushes(chat::receive.name);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0]["tag"], 6);
@@ -78,10 +81,25 @@ TEST_F(ChatModule, TheLoudspeakerUsesAPropOrOffersItsPriceAndChargesTheSameTextA
     EXPECT_EQ(call(typhon::typhon, {{"content", "再喊一次"}, {"messageSession", session}}),
               (Value{{"typhonMoney", 10}}));
     EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 0u);
-    EXPECT_EQ(call(typhon::typhon, {{"content", "再喊一次"}, {"messageSession", session}})["money"], 5);
+    EXPECT_EQ(call(typhon::typhon, {{"content", "再喊一次"}, {"messageSession", session}}),
+              (Value{{"money", 5}, {"props", Value::array()}}));
     EXPECT_EQ(call(typhon::typhon, {{"content", "还要喊"}, {"messageSession", session}})["typhonMoney"], 10);
     EXPECT_TRUE(refuses(typhon::typhon, {{"content", "还要喊"}, {"messageSession", session}}, "不足"));
     EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 1u);
+}
+
+class TownTalk : public ServerTest {};
+
+TEST_F(TownTalk, InTheWorldChannel) {
+    // Once at each step of the town's clock.
+    start([](Content& content) {
+        content.settings.edit("town").set("acts", Value{{"worldTalk", Value{{"perDay", 24 * 6}}}});
+    });
+    logIn("rookie");
+    advance(30 * 60);
+    const std::vector<Value> heard = takePushes(chat::receive);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0]["tag"], 4);
 }
 
 } // namespace

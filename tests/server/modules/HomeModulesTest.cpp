@@ -21,7 +21,8 @@ TEST_F(HomeModulesTest, TheProfileChangesAndARefusedNameCostsNothing) {
     for (const char* refused : {"小帆", "海,老板", "海:老板"})
         EXPECT_TRUE(refuses(home::nickname, {{"nickname", refused}}));
     const Value suggested = call(home::nicknameBegin)["nicknames"].column(1);
-    EXPECT_EQ(call(home::nickname, {{"nickname", suggested}})["money"], 4800);
+    EXPECT_EQ(call(home::nickname, {{"nickname", suggested}})["money"], 4750);
+    EXPECT_TRUE(refuses(home::sign, {{"sign", std::string(21 * 3, 'x').substr(0, 21)}}));
     call(home::sign, {{"sign", "和气生财"}});
     EXPECT_TRUE(refuses(home::head, {{"cardId", 99999}}));
     call(home::head, {{"cardId", hero.column(1)}, {"pic", "5,114"}});

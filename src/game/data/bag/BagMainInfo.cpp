@@ -29,9 +29,14 @@ void merge(std::map<int, Info>& stacks, const std::vector<Row>& rows, bool add) 
         Info& stack = entry->second;
         const bool adding = add && !isNew;
         stack.num = row.num + (adding ? stack.num : 0);
+        bool empty = stack.num <= 0;
         if constexpr (requires { row.fragNum; }) {
             stack.fragNum = row.fragNum + (adding ? stack.fragNum : 0);
+            empty = empty && stack.fragNum <= 0;
         }
+        // A total of none, as a reply gives for the last of a stack that was used, leaves no stack.
+        if (empty)
+            stacks.erase(entry);
     }
 }
 

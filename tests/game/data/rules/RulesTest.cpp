@@ -1,5 +1,6 @@
 #include "game/data/rules/CardRules.h"
 #include "game/data/rules/CardStats.h"
+#include "game/data/rules/ChatRules.h"
 #include "game/data/rules/EquipmentRules.h"
 #include "game/data/rules/PlayerRules.h"
 #include "platform/core/Value.h"
@@ -124,6 +125,36 @@ TEST_F(RulesTest, PlayerLevelsRefundEnergyAndTheTopKeepsNoExp) {
     EXPECT_EQ(climbPlayerLevels(data, 1, 250), (PlayerClimb{3, 30, 3}));
     EXPECT_EQ(climbPlayerLevels(data, 3, 900), (PlayerClimb{4, 760, 3}));
     EXPECT_EQ(climbPlayerLevels(data, 4, 760), (PlayerClimb{4, 0, 0}));
+}
+
+TEST(ChatRules, APrivateMessageIsCutAtTheFirstColon) {
+    struct Case {
+        std::string_view content;
+        std::optional<std::pair<std::string, std::string>> split;
+    };
+    for (const auto& [content, split] : std::initializer_list<Case>{
+             {"@abc:hello", std::pair{"abc", "hello"}},
+             {"@阿海:十点:码头见", std::pair{"阿海", "十点:码头见"}},
+             {"@:empty name", std::pair{"", "empty name"}},
+             {"no addressee:text", std::nullopt},
+             {"@a b:blank in the name", std::nullopt},
+             {"@no colon", std::nullopt},
+         }) {
+        const std::optional<PrivateContent> parts = splitPrivateContent(content);
+        EXPECT_EQ(parts ? std::optional(std::pair(parts->target, parts->text)) : std::nullopt, split) << content;
+    }
+    EXPECT_EQ(privateContent("abc", "hello"), "@abc:hello");
+}
+
+TEST(ChatRules, TheWorldAllowanceWaitsBetweenMessagesAndComesBackEachDay) {
+    WorldMessageAllowance world{.num = 1, .resetTime = "12/28/26", .sayTime = 0};
+    world.renew("12/28/26", 100);
+    world.spend(100);
+    EXPECT_EQ(std::tie(world.num, world.sayTime), std::tuple(0, 110));
+    EXPECT_EQ(world.wait(109), 1);
+    EXPECT_EQ(world.wait(110), 0);
+    world.renew("12/29/26", 200);
+    EXPECT_EQ(std::tie(world.num, world.resetTime, world.sayTime), std::tuple(kWorldMessagesPerDay, "12/29/26", 200));
 }
 
 TEST(SkillPoints, CatchUpWithTheClock) {

@@ -2,8 +2,10 @@
 
 #include "game/data/UserInfo.h"
 #include "game/logic/FriendLogic.h"
+#include "game/logic/RankingLogic.h"
 #include "game/views/layers/rank/RankLineupLayer.h"
 #include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/ui/Factories.h"
 
@@ -73,20 +75,22 @@ RankOperateLayer::RankOperateLayer() {
                                 .anchor = Anchor::left,
                                 .pos = {kValueX, kSignY},
                                 .parent = this});
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("ranking.haoyou"), .size = 22, .color = COLOR::FONT4}},
-                      .pos = {130, kButtonsY},
-                      .parent = this},
-                     onRelease([this] {
-                         playEffect(Effect::NormalCommit);
-                         askToBeFriends();
-                     }));
-    // Private chats belong to the chat room, which this button will lead to.
-    ui::createButton({.stem = "common/btn/a_windowbtn",
-                      .font = {{.txt = zq::text("ranking.liaotian"), .size = 22, .color = COLOR::FONT4}},
-                      .pos = {340, kButtonsY},
-                      .parent = this},
-                     onRelease([] { playEffect(Effect::NormalCommit); }));
+    struct Choice {
+        std::string_view key;
+        double x;
+        std::function<void()> action;
+    };
+    for (const auto& [key, x, action] : {Choice{"ranking.haoyou", 130, [this] { askToBeFriends(); }},
+                                         Choice{"ranking.liaotian", 340, [] { logic<RankingLogic>().fun_Chat(); }}}) {
+        ui::createButton({.stem = "common/btn/a_windowbtn",
+                          .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
+                          .pos = {x, kButtonsY},
+                          .parent = this},
+                         onRelease([action] {
+                             playEffect(Effect::NormalCommit);
+                             action();
+                         }));
+    }
     lineupLayer_ = addAt<RankLineupLayer>(kStrip);
 }
 

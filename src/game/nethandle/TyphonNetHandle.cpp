@@ -1,0 +1,19 @@
+#include "game/nethandle/TyphonNetHandle.h"
+
+#include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
+#include "managers/VemoraAnalyse.h"
+
+namespace qm {
+
+void TyphonNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action != NetModule::typhon::typhon_back)
+        return;
+    const auto& [money, props] = reply.as<TyphonReply>();
+    // Unlike every other purchase, the loudspeaker's is recorded as what was paid.
+    VemoraAnalyse::fun_Instance().purchase("typhon.typhon_back", userInfo().money - money);
+    userInfo().money = money;
+    bagMainInfo().cachePropos(props, false);
+}
+
+} // namespace qm

@@ -1,0 +1,121 @@
+#include "game/views/layers/chatroom/ChatInputLayer.h"
+
+#include "game/data/UserInfo.h"
+#include "game/logic/ChatLogic.h"
+#include "managers/AudioManager.h"
+#include "managers/LogicSystemManager.h"
+#include "managers/UserConfigManager.h"
+#include "platform/native/ui/Toast.h"
+#include "util/LocalTime.h"
+#include "util/Text.h"
+#include "util/ui/Factories.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec2 kEditPlace{398, 44};
+constexpr Size kEditSize{765, 44};
+constexpr Vec2 kSendPlace{866, 44};
+constexpr Vec2 kTargetPlace{82, 152};
+constexpr double kTargetWidth = 120;
+
+std::string today() {
+    return LocalTime().getDateStr();
+}
+
+} // namespace
+
+ChatInputLayer::ChatInputLayer(std::function<void(ChatChannel)> onChannel) : onChannel_(std::move(onChannel)) {
+    logic<ChatLogic>().mSendTag = ChatChannel::Company;
+    const std::optional<WorldMessageAllowance>& stored = UserConfigManager::fun_Instance().Data.worldMessage;
+    world_ = stored.value_or(WorldMessageAllowance{.resetTime = today(), .sayTime = nowSeconds()});
+
+    EditMessage = ui::createEditBox({.size = kEditSize,
+                                     .pic = "chatsystemui/input_bg.png",
+                                     .holder = {.txt = "最多输入50个字符"},
+                                     .length = kLongestChatText,
+                                     .content = {.fontcolor = COLOR::FONT1},
+                                     .pos = kEditPlace,
+                                     .parent = this});
+    ui::createButton({.stem = "common/btn/a_normalbtn",
+                      .font = {{.txt = zq::text("lchar_fa_song"), .size = 24, .color = COLOR::FONT4}},
+                      .pos = kSendPlace,
+                      .parent = this},
+                     onRelease([this] {
+                         playEffect(Effect::NormalCommit);
+                         send();
+                     }));
+}
+
+void ChatInputLayer::update_ChatInputLayer(const ChatPartner& target) {
+    target_ = target;
+    showTarget();
+    onChannel_(ChatChannel::Private);
+}
+
+void ChatInputLayer::addTargetLabel() {
+    btn_PrivateChatName = ui::createSprite({.pic = "chatsystemui/playername.png", .pos = kTargetPlace, .parent = this});
+    targetName_ = ui::createLabel({.size = 20,
+                                   .maxWidth = kTargetWidth,
+                                   .pos = btn_PrivateChatName->size().center(),
+                                   .parent = btn_PrivateChatName.get()});
+}
+
+void ChatInputLayer::showTarget() {
+    if (!btn_PrivateChatName)
+        addTargetLabel();
+    targetName_->setText(target_.name);
+    btn_PrivateChatName->setVisible(true);
+}
+
+void ChatInputLayer::hideTarget() {
+    if (btn_PrivateChatName)
+        btn_PrivateChatName->setVisible(false);
+}
+
+/// A world message is counted only once it goes: a refused one uses up nothing.
+std::optional<std::string> ChatInputLayer::refusal(ChatChannel channel, std::string_view text) {
+    if (channel == ChatChannel::Private && target_.name.empty())
+        return "需要先指定私聊对象后才可发起私聊";
+    if (channel == ChatChannel::World) {
+        world_.renew(today(), nowSeconds());
+        if (world_.num <= 0)
+            return "世界频道聊天次数不足";
+        if (const std::int64_t wait = world_.wait(nowSeconds()); wait > 0)
+            return formatText("发言间隔太快，请过%d秒在发言", wait);
+    }
+    if (channel == ChatChannel::Company && userInfo().companyId == 0)
+        return "您尚未加入公司";
+    if (text.empty())
+        return "请输入聊天内容";
+    if (const int length = utf8len(text); length > kLongestChatText)
+        return formatText("聊天内容不能大于50个字符,当前%d个字符", length);
+    return std::nullopt;
+}
+
+void ChatInputLayer::send() {
+    ChatLogic& chat = logic<ChatLogic>();
+    const ChatChannel channel = chat.mSendTag;
+    const std::string typed = EditMessage->text();
+    if (const std::optional<std::string> refused = refusal(channel, trimmed(typed)))
+        return ui::pop::show(*refused);
+    if (channel == ChatChannel::World) {
+        world_.spend(nowSeconds());
+        UserConfigManager::fun_Instance().updateWorldMessage(world_);
+    }
+    const bool isPrivate = channel == ChatChannel::Private;
+    const std::optional<SentRequest> sent =
+        chat.fun_SendChat(channel, target_.memberId, isPrivate ? privateContent(target_.name, typed) : typed);
+    // A text that the server refuses comes back, unless the player has begun another.
+    if (sent) {
+        sent->onRefused(*this, [this, typed] {
+            if (EditMessage->text().empty())
+                EditMessage->setText(typed);
+        });
+    }
+    if (isPrivate)
+        showTarget();
+    EditMessage->setText("");
+}
+
+} // namespace qm

@@ -1,0 +1,67 @@
+#include "game/data/PlayerDynamicManager.h"
+#include "game/data/UserInfo.h"
+#include "game/data/home/HomeInfo.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+// The rename popup's dice and checks, and the signature that waits. The journeys play the rest.
+class PlayerInfoTest : public GameTest {
+protected:
+    PlayerInfoTest() {
+        enterAs("veteran");
+        play("tap picture top_ui/userphoto_bg2.png");
+        play("expect screen PlayerInfo");
+        play("wait 1");
+    }
+
+    void sign(std::string_view text) {
+        play("tap widget EditBox near 编辑");
+        play("type " + std::string(text));
+        play("key enter");
+    }
+};
+
+TEST_F(PlayerInfoTest, TheDiceGoesRoundTheSuggestions) {
+    player().randomNickname = {"林远帆", "沈听潮", "叶千里"};
+    play("tap text 改名");
+    for (const char* shown : {"沈听潮", "叶千里", "林远帆"}) {
+        play("tap picture playerinfo_ui/dice_n.png");
+        play(std::string("expect text ") + shown);
+    }
+}
+
+TEST_F(PlayerInfoTest, ARenameNeedsMoreThanTwoHundred) {
+    userInfo().money = 200;
+    play("tap text 改名");
+    play("tap widget EditBox near 请签下你的大名");
+    play("type 海大老板");
+    play("tap text 确定");
+    play("expect text 金条数量不足");
+    EXPECT_EQ(userInfo().nickname, "海老板");
+}
+
+TEST_F(PlayerInfoTest, ARefusedSignatureKeepsTheOneThatWaits) {
+    sign("好好做生意");
+    sign("\"\"");
+    play("expect text 您输入的内容需在1-20字内");
+    play("expect text 好好做生意");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen MAIN");
+    play("wait 1");
+    EXPECT_EQ(player().HomePlayer->sign, "好好做生意");
+}
+
+TEST_F(PlayerInfoTest, AnUnchangedSignatureIsNotSent) {
+    const std::string before = player().HomePlayer->sign;
+    play("alter home.sign_back description=不应发送 code=101");
+    play("tap picture top_ui/backtomain_n.png");
+    play("expect screen MAIN");
+    play("wait 1");
+    play("expect no text 不应发送");
+    EXPECT_EQ(player().HomePlayer->sign, before);
+}
+
+} // namespace
+} // namespace qm
