@@ -40,6 +40,8 @@ public:
     /// The houses and boxes take no more taps.
     void removeBtnTouch();
     int postIndex() const { return postIndex_; }
+    /// The animation of the vehicle on the map.
+    const std::string& vehicle() const { return runToolName_; }
 
 private:
     void addPictures();

@@ -42,6 +42,8 @@ public:
     void openNextPost(int postId);
     /// The camera to the group of the post, at once.
     void moveMapLayer(int postId);
+    const SeaMapLayer& map() const { return *mapLayer; }
+    double mapOffset() const { return mapX; }
 
 private:
     void fun_enter(int tag) override;
