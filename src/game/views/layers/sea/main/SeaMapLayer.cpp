@@ -95,7 +95,23 @@ constexpr Numbered<Vec2, kPosts> HousePosData{{{{334, 451},
                                                 {2171, 201},
                                                 {2053, 419}}}};
 constexpr Vec2 kToArrow{0, 58};
+/// A box stands right of its house, or left where the cloud over the next posts would hide it.
 constexpr Vec2 kToBox{88, 24};
+constexpr Numbered<Vec2, kPosts> boxPos{{{kToBox,
+                                          {-kToBox.x, kToBox.y},
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          {-kToBox.x, kToBox.y},
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox,
+                                          kToBox}}};
 constexpr double kArrowDrop = 10;
 constexpr double kArrowRise = 0.5;
 /// The left edges of the clouds, and from which post on each is gone.
@@ -239,8 +255,10 @@ void SeaMapLayer::refreshBox(int postId) {
 Button& SeaMapLayer::makeBox(int postId) {
     removeNode(BoxImg[postId - 1]);
     const SeaBoxState state = boxOf(postId);
-    Button& box = ui::createButton(
-        {.norPic = boxPicture(postId, state), .pos = HousePosData[postId] + kToBox, .parent = this, .z = kBoxZ});
+    Button& box = ui::createButton({.norPic = boxPicture(postId, state),
+                                    .pos = HousePosData[postId] + boxPos[postId],
+                                    .parent = this,
+                                    .z = kBoxZ});
     box.setName(formatText("box%d", postId));
     addPostButton(box, postId, onBox_);
     box.setTouchEnabled(state == SeaBoxState::Openable);
