@@ -51,7 +51,7 @@ BaseLayer* SeaLogic::fun_CreateView(const ViewRequest& view) {
     if (view.is<SeaFightUILayer>())
         return keep(fightLayer, notifierCreate<SeaFightUILayer>(view.parent, *this));
     if (view.is<SeaResultUILayer>())
-        return keep(resultLayer, notifierCreate<SeaResultUILayer>(view.parent));
+        return notifierCreate<SeaResultUILayer>(view.parent);
     return nullptr;
 }
 

@@ -27,7 +27,6 @@ public:
     Handle<SeaReadyUILayer> readyLayer;
     Handle<SeaShopUILayer> shopLayer;
     Handle<SeaFightUILayer> fightLayer;
-    Handle<SeaResultUILayer> resultLayer;
 
     SeaLogic();
 

@@ -3,6 +3,11 @@
 #include "game/data/UserInfo.h"
 
 namespace qm {
+namespace {
+
+constexpr int kHoursPerDay = 24;
+
+} // namespace
 
 SeaMainReply SeaMainReply::read(const Value& reply) {
     SeaMainReply main{{}, reply.require<int>("num"), reply.require<Amount>("rareMetal")};
@@ -40,6 +45,9 @@ SeaMarketReply SeaMarketReply::read(const Value& reply) {
                           reply.require<int>("refreshTime"),
                           {},
                           reply.maybe<Amount>("money").value_or(0)};
+    // An hour of the day; the countdown is reckoned from it.
+    if (market.refreshTime < 0 || market.refreshTime >= kHoursPerDay)
+        throw ValueError("refreshTime is no hour of the day");
     for (const Value& row : reply.requireList("goods").items())
         market.goods.push_back(StoreGoodsInfo::initSeaGoods(row));
     return market;

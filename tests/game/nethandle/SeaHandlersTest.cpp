@@ -128,6 +128,12 @@ TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustA
     EXPECT_EQ(userInfo().money, 7);
     ASSERT_EQ(seaInfo().goodsInfos.size(), 1u);
     EXPECT_EQ(seaInfo().goodsInfos[0].rareMetal, 20);
+
+    // An hour that the day does not have is a reply that can't be read, and changes nothing.
+    const int before = seaInfo().refreshTime;
+    for (const int hour : {-1, 24, 2000000000})
+        EXPECT_EQ(market(1, hour).refreshTime, before) << hour;
+    EXPECT_FALSE(takeProblems().empty());
 }
 
 TEST_F(SeaHandlersTest, AFightWritesBackByOccurrenceAndDropsTheDeadFromTheLineup) {

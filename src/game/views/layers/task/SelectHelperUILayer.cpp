@@ -18,21 +18,13 @@
 #include "managers/UserConfigManager.h"
 #include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
 namespace {
 
-constexpr Vec2 kBook{480, 356};
-constexpr Vec2 kBar{480, 66};
-constexpr Vec2 kPowerTitle{88, 84};
-constexpr Vec2 kPowerIcon{40, 48};
-constexpr Vec2 kPower{60, 48};
-constexpr Vec2 kBattleButton{860, 66};
 constexpr int kFriendTab = SelectHelperBookLayer::kFirstTab;
 constexpr int kOwnTab = kFriendTab + 1;
-constexpr int kProgressWhileAsking = 11;
 
 } // namespace
 
@@ -43,13 +35,10 @@ void SelectHelperUILayer::open(SectionEntry section, std::string returnType) {
     }
 }
 
-SelectHelperUILayer::SelectHelperUILayer() : BaseLayer(kScreen) {
+SelectHelperUILayer::SelectHelperUILayer() : LineupScreen(kScreen) {
     returnTo("Main");
-    addBackground();
-    addBook();
-    const Lineup stored{UserConfigManager::fun_Instance().Data.taskLineup.value_or(std::vector<int>{})};
-    bar_ = addAt<SelectHelperLineupLayer>(
-        kBar, [this](const CardInfo& card) { cardReset(card); }, stored);
+    addBook([this](int tag) { bookButtonTapped(tag); });
+    addBar({UserConfigManager::fun_Instance().Data.taskLineup.value_or(std::vector<int>{})});
     showOwnCards();
     addPower();
     addBattleButton();
@@ -61,44 +50,18 @@ void SelectHelperUILayer::fun_enter(int) {
     fun_onEnterAction(0.2);
 }
 
-void SelectHelperUILayer::addBackground() {
-    ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
-    ui::createSprite({.pic = "task_ui/res/shadowupside_bg.png",
-                      .anchor = Anchor::topLeft,
-                      .pos = {0, kDesignSize.height},
-                      .parent = this});
-    ui::createSprite({.pic = "task_ui/res/shadowunder_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
-}
-
-void SelectHelperUILayer::addBook() {
-    book_ = addAt<SelectHelperBookLayer>(
-        kBook, [this](int tag) { bookButtonTapped(tag); },
-        [this](const CardInfo& card, Vec2 from) { return itemAdd(card, from); });
-}
-
-void SelectHelperUILayer::addPower() {
-    ui::createLabel({.language = "task.helper.power", .size = 22, .stroke = 2, .pos = kPowerTitle, .parent = this});
-    addAt<Sprite>(kPowerIcon, "common/a_power_icon.png");
-    power_ = ui::createLabelBMFont(
-        {.font = "fonts/power_num.fnt", .anchor = Anchor::left, .pos = kPower, .scale = 0.7, .parent = this});
-    showPower();
-}
-
 void SelectHelperUILayer::addBattleButton() {
-    Button& button = ui::createButton({.norPic = "task_ui/res/go_t.png", .pos = kBattleButton, .parent = this},
-                                      onRelease([this] { startBattle(); }));
-    button.run(act::forever(act::sequence({act::moveBy(1.5, {25, 0}), act::delay(0.4), act::place(kBattleButton)})));
+    Button& button = addGoButton([this] { startBattle(); });
     display::startAnimation(
         button,
         {.folder = "movie/task/", .prefix = "eff_newer_108", .count = 8, .loop = true, .pos = button.size().center()});
 }
 
 void SelectHelperUILayer::bookButtonTapped(int tag) {
-    using Book = SelectHelperBookLayer;
     playEffect(Effect::NormalCommit);
-    if (tag == Book::kNextArrow || tag == Book::kPreviousArrow)
-        book_->refreshData(tag == Book::kNextArrow ? Book::Turn::Forward : Book::Turn::Back, bar_->getLineup());
-    else if (tag == kFriendTab)
+    if (turnPages(tag))
+        return;
+    if (tag == kFriendTab)
         logic<TaskLogic>().fun_SelectHelperSend();
     else if (tag == kOwnTab)
         showOwnCards();
@@ -116,26 +79,6 @@ void SelectHelperUILayer::fun_selectHelperCallback() {
     book_->initialData(cloneCardSortByCombat(std::move(helpers)), bar_->getLineup(), true, BookMode::Friend);
 }
 
-bool SelectHelperUILayer::itemAdd(const CardInfo& card, Vec2 from) {
-    if (!bar_->canSelect() || (card.id == kHelperCardId && bar_->hasFriendCard())) {
-        ui::pop::show(zq::text(bar_->canSelect() ? "task.helper.friendcard" : "task.helper.full"));
-        return false;
-    }
-    bar_->flyIn(card, from);
-    showPower();
-    return true;
-}
-
-void SelectHelperUILayer::cardReset(const CardInfo& card) {
-    book_->resetItem(card);
-    bar_->removeCard(card);
-    showPower();
-}
-
-void SelectHelperUILayer::showPower() {
-    power_->setText(bar_->combat());
-}
-
 void SelectHelperUILayer::startBattle() {
     const Lineup lineup = bar_->getLineup();
     if (lineup.empty())
@@ -146,10 +89,7 @@ void SelectHelperUILayer::startBattle() {
         ui::pop::show(zq::text("task.select.energylack"));
         return fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyEnergy);
     }
-    loadingLayer_ = dialogContainer().fun_ShowLoading();
-    loadingLayer_->RefreshInfo(zq::text("loading.info.network"));
-    loadingLayer_->RefreshPro(kProgressWhileAsking);
-
+    showLoading();
     const CombatReadyRequest request{section_->mainId, lineup.helper ? lineup.helper->memberId : 0, lineup.text()};
     combatMainInfo().cacheCombatReadyData(request);
     logic<TaskLogic>().fun_CombatReadySend(request);

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "base/BaseLayer.h"
 #include "game/data/task/SectionInfo.h"
 #include "game/views/layers/lineup/Lineup.h"
+#include "game/views/layers/lineup/LineupScreen.h"
 
 #include <string>
 
 namespace qm {
 
-class BitmapLabel;
-class GameLoadingLayer;
-class SelectHelperBookLayer;
-class SelectHelperLineupLayer;
-
 /// The screen on which the player picks the line-up of a campaign battle, and starts it. It begins with the line-up of
 /// the last battle; one that is not fought with is forgotten. After a refused start it stays as it was.
-class SelectHelperUILayer : public BaseLayer {
+class SelectHelperUILayer : public LineupScreen {
 public:
     static constexpr ScreenTraits kScreen{.id = "SelectHelper", .tag = kTagStay};
 
@@ -30,23 +25,14 @@ public:
 private:
     void fun_enter(int tag) override;
 
-    void addBackground();
-    void addBook();
-    void addPower();
     void addBattleButton();
 
     void bookButtonTapped(int tag);
     void showOwnCards();
-    bool itemAdd(const CardInfo& card, Vec2 from);
-    void cardReset(const CardInfo& card);
-    void showPower();
+    bool tileTapped(const CardInfo& card, Vec2 from) override { return placeCard(card, from); }
     void startBattle();
 
     SectionEntry section_;
-    Handle<SelectHelperBookLayer> book_;
-    Handle<SelectHelperLineupLayer> bar_;
-    Handle<BitmapLabel> power_;
-    Handle<GameLoadingLayer> loadingLayer_;
 };
 
 } // namespace qm

@@ -75,7 +75,8 @@ void CardSprite::update_bg() {
 }
 
 void CardSprite::initStar(int count) {
-    addStars(*this, count, kFirstStar, kStarStep, 0.5, kAbovePictures);
+    // A count from elsewhere could ask for any number of sprites.
+    addStars(*this, std::clamp(count, 0, kTopStar), kFirstStar, kStarStep, 0.5, kAbovePictures);
 }
 
 void CardSprite::initHp(double hp, double max) {

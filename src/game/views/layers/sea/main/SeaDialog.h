@@ -13,10 +13,6 @@ class SeaDialog : public Node {
 protected:
     SeaDialog(std::string_view framePicture, std::function<void()> close);
 
-    /// What a touch outside the frame runs.
-    void closeBeside(std::function<void()> close) { close_ = std::move(close); }
-    const Rect& frame() const { return frame_; }
-
 private:
     Rect frame_;
     std::function<void()> close_;

@@ -14,7 +14,6 @@
 #include "managers/LogicSystemManager.h"
 #include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
 #include "util/ui/Factories.h"
 
 #include <algorithm>
@@ -22,16 +21,9 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kBook{480, 356};
-constexpr Vec2 kBar{480, 66};
-constexpr Vec2 kPowerTitle{88, 84};
-constexpr Vec2 kPowerIcon{40, 48};
-constexpr Vec2 kPower{60, 48};
-constexpr Vec2 kGoButton{860, 66};
 constexpr int kFriendTab = SelectHelperBookLayer::kFirstTab;
 constexpr int kOwnTab = kFriendTab + 1;
 constexpr int kLeastLevel = 20;
-constexpr int kProgressWhileAsking = 11;
 constexpr int kDialogZ = 20;
 
 /// Those that may go to sea, the strongest first.
@@ -40,10 +32,10 @@ CardList seaworthy(CardList cards) {
     return cloneCardSortByCombat(std::move(cards));
 }
 
-CardList seaworthy(const std::vector<CardInfo>& cards) {
+CardList seaworthy(const std::vector<CardInfo>& helpers) {
     CardList list;
-    for (const CardInfo& card : cards)
-        list.push_back(&card);
+    for (const CardInfo& helper : helpers)
+        list.push_back(&helper);
     return seaworthy(std::move(list));
 }
 
@@ -58,12 +50,9 @@ const CardInfo* rememberedHelper() {
 
 } // namespace
 
-SeaReadyUILayer::SeaReadyUILayer() : BaseLayer(kScreen) {
+SeaReadyUILayer::SeaReadyUILayer() : LineupScreen(kScreen) {
     returnTo("SeaMain");
-    addBackground();
-    book_ = addAt<SelectHelperBookLayer>(
-        kBook, [this](int tag) { bookButtonTapped(tag); },
-        [this](const CardInfo& card, Vec2 from) { return itemAdd(card, from); }, BookLook::Sea);
+    addBook([this](int tag) { bookButtonTapped(tag); }, BookLook::Sea);
     book_->initButton("", {"lchar_hao_you", "task.helper.all"}, "task.helper.all");
 }
 
@@ -71,48 +60,22 @@ void SeaReadyUILayer::fun_enter(int) {
     fun_onEnterAction(0.2);
 }
 
-void SeaReadyUILayer::addBackground() {
-    ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
-    ui::createSprite({.pic = "task_ui/res/shadowupside_bg.png",
-                      .anchor = Anchor::topLeft,
-                      .pos = {0, kDesignSize.height},
-                      .parent = this});
-    ui::createSprite({.pic = "task_ui/res/shadowunder_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
-}
-
 void SeaReadyUILayer::initLayer(int postId) {
     postId_ = postId;
     const std::vector<CardInfo*>& own = cardMainInfo().CardInfosIndex;
     newCards = seaworthy(CardList(own.begin(), own.end()));
     newFriendCards = seaworthy(seaInfo().seaHelperInfos);
-    const Lineup remembered{seaInfo().cacheLineup, rememberedHelper()};
-    bar_ = addAt<SelectHelperLineupLayer>(
-        kBar, [this](const CardInfo& card) { cardReset(card); }, remembered);
+    addBar({seaInfo().cacheLineup, rememberedHelper()});
     showOwnCards();
     addPower();
-    addGoButton();
-}
-
-void SeaReadyUILayer::addPower() {
-    ui::createLabel({.language = "task.helper.power", .size = 22, .stroke = 2, .pos = kPowerTitle, .parent = this});
-    addAt<Sprite>(kPowerIcon, "common/a_power_icon.png");
-    power_ = ui::createLabelBMFont(
-        {.font = "fonts/power_num.fnt", .anchor = Anchor::left, .pos = kPower, .scale = 0.7, .parent = this});
-    showPower();
-}
-
-void SeaReadyUILayer::addGoButton() {
-    Button& button = ui::createButton({.norPic = "task_ui/res/go_t.png", .pos = kGoButton, .parent = this},
-                                      onRelease([this] { startFight(); }));
-    button.run(act::forever(act::sequence({act::moveBy(1.5, {25, 0}), act::delay(0.4), act::place(kGoButton)})));
+    addGoButton([this] { startFight(); });
 }
 
 void SeaReadyUILayer::bookButtonTapped(int tag) {
-    using Book = SelectHelperBookLayer;
     playEffect(Effect::NormalCommit);
-    if (tag == Book::kNextArrow || tag == Book::kPreviousArrow)
-        book_->refreshData(tag == Book::kNextArrow ? Book::Turn::Forward : Book::Turn::Back, bar_->getLineup());
-    else if (tag == kFriendTab)
+    if (turnPages(tag))
+        return;
+    if (tag == kFriendTab)
         showHelpers();
     else if (tag == kOwnTab)
         showOwnCards();
@@ -126,17 +89,9 @@ void SeaReadyUILayer::showHelpers() {
     book_->initialData(newFriendCards, bar_->getLineup(), true, BookMode::Friend);
 }
 
-bool SeaReadyUILayer::itemAdd(const CardInfo& card, Vec2 from) {
-    const bool helper = card.id == kHelperCardId;
-    if (!bar_->canSelect()) {
-        ui::pop::show(zq::text("task.helper.full"));
-        return false;
-    }
-    if (helper && bar_->hasFriendCard()) {
-        ui::pop::show(zq::text("task.helper.friendcard"));
-        return false;
-    }
-    if (helper && !card.isHire) {
+bool SeaReadyUILayer::tileTapped(const CardInfo& card, Vec2 from) {
+    // A helper that has not been hired yet is hired first, if the bar has room for him.
+    if (card.id == kHelperCardId && !card.isHire && bar_->canSelect() && !bar_->hasFriendCard()) {
         hireCardInfo = &card;
         hireCardPosition = from;
         removeNode(hireLayer_);
@@ -146,9 +101,7 @@ bool SeaReadyUILayer::itemAdd(const CardInfo& card, Vec2 from) {
         hireLayer_ = addChild(std::move(dialog), kDialogZ);
         return false;
     }
-    bar_->flyIn(card, from);
-    showPower();
-    return true;
+    return placeCard(card, from);
 }
 
 void SeaReadyUILayer::startHire() {
@@ -167,23 +120,11 @@ void SeaReadyUILayer::HireCallback() {
     showHelpers();
 }
 
-void SeaReadyUILayer::cardReset(const CardInfo& card) {
-    book_->resetItem(card);
-    bar_->removeCard(card);
-    showPower();
-}
-
-void SeaReadyUILayer::showPower() {
-    power_->setText(bar_->combat());
-}
-
 void SeaReadyUILayer::startFight() {
     const Lineup lineup = bar_->getLineup();
     if (lineup.empty())
         return ui::pop::show(zq::text("task.helper.select"));
-    loadingLayer_ = dialogContainer().fun_ShowLoading();
-    loadingLayer_->RefreshInfo(zq::text("loading.info.network"));
-    loadingLayer_->RefreshPro(kProgressWhileAsking);
+    showLoading();
     logic<SeaLogic>()
         .fun_ReadySend(postId_, lineup.helper ? lineup.helper->memberId : 0, lineup.text())
         .onRefused(*this, [this] {
