@@ -9,7 +9,7 @@ namespace {
 
 constexpr Vec2 kTitle{0, 140};
 constexpr Vec2 kFirstRule{-212, 105};
-constexpr double kRuleWidth = 424;
+constexpr double kRuleWidth = 415;
 constexpr double kRuleGap = 4;
 constexpr int kRules = 7;
 constexpr Vec2 kOk{0, -166};
