@@ -273,6 +273,7 @@ Value contribution(Request& request) {
     membership.contribution += kind.contribution;
     firm.funds += kind.contribution;
     firm.exp += kind.exp;
+    player.did(Deed::Kind::Donate);
     logEvent(
         request, firm,
         fmt::format("{}捐献了{{txt={}|c=255,210,0}}贡献值", plainRun(player.account().nickname), kind.contribution));
