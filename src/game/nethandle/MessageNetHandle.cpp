@@ -65,6 +65,9 @@ void MessageNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         // A rival of a message that is no longer held tells no screen anything.
         if (!mail.initRevengeMsgDetail(reply.as<RevengeDetailReply>().detail))
             reply.stop();
+    } else if (action == message::revenge_back) {
+        // The cards that fought gain as in a ladder challenge.
+        bookPvpFight(PvpKind::Ladder, reply.as<RevengeReply>().fight);
     } else if (action == message::help_back) {
         const MessageHelpReply& help = reply.as<MessageHelpReply>();
         const bool gaveBack = reply.request().maybe<int>("helpeto").value_or(0) == 1;
