@@ -38,9 +38,10 @@ std::vector<RewardTuple> getProps(const GiftBagRow& bag) {
     const StaticData& data = staticData();
     std::vector<RewardTuple> rewards;
     if (bag.gold != 0)
-        rewards.push_back({"landreward/1.png", bag.gold, 1.2, 5, "金币", {}, false, 0, "金币是港城里最通用的货币。"});
+        rewards.push_back(
+            {"landreward/1.png", bag.gold, 1.2, 5, "金币", {}, false, 0, "金钱是Quelmarch世界最通用货币。"});
     if (bag.money != 0)
-        rewards.push_back({"landreward/2.png", bag.money, 1.1, 5, "黄金", {}, false, 0, "黄金是港城里的硬通货。"});
+        rewards.push_back({"landreward/2.png", bag.money, 1.1, 5, "黄金", {}, false, 0, "黄金是Quelmarch世界的硬通。"});
     if (bag.exp != 0)
         rewards.push_back({"task_ui/res/exp.png", bag.exp, 0.7, 0, "战队经验", {}, false, 0, "战队经验"});
     for (const auto [id, count] : itemsOf(bag.props)) {
