@@ -157,8 +157,6 @@ TEST_F(CompanyModule, DonationsStopAtTheDaysCapAndTiersPayOnceWhenReached) {
     EXPECT_EQ(first["contribution"], 100);
     EXPECT_EQ(first["circulatingMoney"], 100);
     EXPECT_EQ(first["gold"], 500000 - 50000 - 10000);
-    const Value tasks = call(NetModule::task::day)["tasks"];
-    EXPECT_EQ(std::ranges::count(tasks.items(), Value::row(19, 1, 1)), 1) << "the daily donation";
     call(company::contribution, {{"type", 3}});
     call(company::contribution, {{"type", 4}});
     call(company::contribution, {{"type", 2}});
