@@ -521,15 +521,14 @@ Value shop(Request& request) {
 Value shopBuy(Request& request) {
     Desk desk(request);
     std::vector<ExchangeSlot>& slots = desk.exchange.slots;
-    const auto slot = std::ranges::find(slots, request.integer("id"), &ExchangeSlot::id);
-    require(slot != slots.end(), "这件商品已经下架");
-    require(!slot->sold, "这件商品已经售罄");
-    require(slot->price <= desk.exchange.goldenTicket, "金票不足");
-    if (slot->type == ExchangeSlot::Type::Card)
-        require(!desk.player.cards().ofHero(request.data.CardData.at(slot->goodsId)), "你已经拥有这位英雄");
-    slot->sold = true;
-    desk.exchange.goldenTicket -= slot->price;
-    const Receipt receipt = desk.player.grant(slot->goods());
+    ExchangeSlot& slot = listed(slots, request.integer("id"), &ExchangeSlot::id, "这件商品已经下架");
+    require(!slot.sold, "这件商品已经售罄");
+    require(slot.price <= desk.exchange.goldenTicket, "金票不足");
+    if (slot.type == ExchangeSlot::Type::Card)
+        require(!desk.player.cards().ofHero(request.data.CardData.at(slot.goodsId)), "你已经拥有这位英雄");
+    slot.sold = true;
+    desk.exchange.goldenTicket -= slot.price;
+    const Receipt receipt = desk.player.grant(slot.goods());
     return desk.player.totals(receipt).set("cards", receipt.cards).set("goldenTicket", desk.exchange.goldenTicket);
 }
 
