@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,15 @@ inline void require(bool condition, const std::string& description = kBadRequest
 template <class T>
 T& existing(T* found, const std::string& description = kBadRequest) {
     require(found != nullptr, description);
+    return *found;
+}
+
+/// The entry of `list` whose `projection` is `value`, such as the player's own row that a request names by its id; a
+/// refusal when there is none.
+template <class List, class Key, class Projection>
+auto& listed(List& list, const Key& value, Projection projection, const std::string& description = kBadRequest) {
+    const auto found = std::ranges::find(list, value, projection);
+    require(found != std::ranges::end(list), description);
     return *found;
 }
 

@@ -144,6 +144,10 @@ void Player::grantHeroes(const Reward::Counts& heroes, Reward::Counts& fragments
     }
 }
 
+Receipt Player::grantGiftBag(int giftBagId) const {
+    return grant(Reward::of(world_->data.GiftBagData.orBlank(giftBagId)));
+}
+
 Value Player::totals(const Receipt& receipt) const {
     return {{"props", totalRows(bag(), Shelf::Props, receipt.props)},
             {"equips", totalRows(bag(), Shelf::Equips, receipt.equips)},

@@ -59,6 +59,8 @@ public:
     void addExp(Amount exp) const;
     /// Gives a reward. A hero who is already owned comes as fragments.
     Receipt grant(const Reward& reward) const;
+    /// Gives what a row of the gift-bag table holds; nothing for a bag that the table lacks.
+    Receipt grantGiftBag(int giftBagId) const;
     /// The receipt's `props`, `equips` and `fragments` with the totals of their stacks, for replies that carry those.
     Value totals(const Receipt& receipt) const;
     /// A new hero at level 1, with the stars and skills of its form.

@@ -120,7 +120,7 @@ Value claim(Request& request, Activity activity, int taskType) {
     require(status != kClaimed, "这份奖励已经领过了");
     require(status == kClaimable, "还没有达到领取条件");
     player.state<ActivityLedger>().claimed.insert(task->sysId);
-    return Value(player.grant(Reward::of(request.data.GiftBagData.orBlank(task->rewardId))));
+    return Value(player.grantGiftBag(task->rewardId));
 }
 
 /// The list also brings the sign-in record, which the sign-in page is built from.

@@ -242,7 +242,7 @@ Value getGift(Request& request) {
     Membership& membership = player.state<Membership>();
     require(!std::exchange(membership.welfareTaken, true), "请明日再来领取公司福利");
     const CompanyLevelRow& level = request.data.CompanyLevelData.at(firm.level);
-    return player.grant(Reward::of(request.data.GiftBagData.orBlank(level.welFare)));
+    return player.grantGiftBag(level.welFare);
 }
 
 /// The log, newest first, so that a day's lines stand together under its date.
@@ -401,7 +401,7 @@ Value getDonate(Request& request) {
     Membership& membership = player.state<Membership>();
     require(membership.dayContribution >= tier->amount, "今天的贡献还不够");
     require(!std::exchange(membership.tiersTaken.at(index - 1), true), "这份奖励今天已经领过了");
-    return player.grant(Reward::of(request.data.GiftBagData.orBlank(tier->type)));
+    return player.grantGiftBag(tier->type);
 }
 
 Value out(Request& request) {

@@ -26,6 +26,8 @@ namespace {
 constexpr int kExchangeSystem = 5;
 constexpr int kGoods = 4;
 constexpr int kMostUnits = 100000;
+/// The shop's screen shows two rows of four.
+constexpr int kMostShelves = 8;
 constexpr std::int64_t kMinute = 60;
 
 /// One good of the market, from the content.
@@ -406,7 +408,7 @@ Value invest(Request& request) {
     const Amount num = units(request);
     const Amount limit = request.settings("config")["tranInvestLimit"].toInt();
     if (const std::int64_t wait = desk.secondsToInvest(id); wait > 0)
-        refuse(fmt::format("这种货物{}后才能再投资", convertSecondToTime(static_cast<double>(wait), 3)));
+        refuse(fmt::format("这种货物要再过{}分钟才能投资", (wait + kMinute - 1) / kMinute));
     const Amount left = limit - desk.exchange.investedToday[id];
     require(num <= left, left > 0 ? fmt::format("这种货物今天最多还能投资{}个", left) : "这种货物今天的投资已满");
     desk.player.payMoney(num * request.settings("config")["tranInvestPreMoney"].toInt());
@@ -479,7 +481,7 @@ void restock(Desk& desk) {
     const int level = desk.player.account().level;
     Cards& cards = desk.player.cards();
     desk.exchange.slots.clear();
-    for (int shelf = 1; shelf <= desk.settings.shelves; ++shelf) {
+    for (int shelf = 1; shelf <= std::min(desk.settings.shelves, kMostShelves); ++shelf) {
         const auto weight = [&](const Value& row) {
             const auto type = row["type"].as<ExchangeSlot::Type>();
             const int goodsId = row["goodsId"].toInt();
@@ -519,15 +521,14 @@ Value shop(Request& request) {
 Value shopBuy(Request& request) {
     Desk desk(request);
     std::vector<ExchangeSlot>& slots = desk.exchange.slots;
-    const auto slot = std::ranges::find(slots, request.integer("id"), &ExchangeSlot::id);
-    require(slot != slots.end(), "这件商品已经下架");
-    require(!slot->sold, "这件商品已经售罄");
-    require(slot->price <= desk.exchange.goldenTicket, "金票不足");
-    if (slot->type == ExchangeSlot::Type::Card)
-        require(!desk.player.cards().ofHero(request.data.CardData.at(slot->goodsId)), "你已经拥有这位英雄");
-    slot->sold = true;
-    desk.exchange.goldenTicket -= slot->price;
-    const Receipt receipt = desk.player.grant(slot->goods());
+    ExchangeSlot& slot = listed(slots, request.integer("id"), &ExchangeSlot::id, "这件商品已经下架");
+    require(!slot.sold, "这件商品已经售罄");
+    require(slot.price <= desk.exchange.goldenTicket, "金票不足");
+    if (slot.type == ExchangeSlot::Type::Card)
+        require(!desk.player.cards().ofHero(request.data.CardData.at(slot.goodsId)), "你已经拥有这位英雄");
+    slot.sold = true;
+    desk.exchange.goldenTicket -= slot.price;
+    const Receipt receipt = desk.player.grant(slot.goods());
     return desk.player.totals(receipt).set("cards", receipt.cards).set("goldenTicket", desk.exchange.goldenTicket);
 }
 

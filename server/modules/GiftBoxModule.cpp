@@ -34,10 +34,9 @@ Value list(Request& request) {
 Value used(Request& request) {
     const Player player = request.player();
     std::vector<Gift>& gifts = player.state<GiftBox>().gifts;
-    const auto gift = std::ranges::find(gifts, request.integer("playerGiftBoxId"), &Gift::id);
-    require(gift != gifts.end(), "找不到这个礼盒");
-    require(!std::exchange(gift->opened, true), "这个礼盒已经打开过了");
-    return Value(player.grant(Reward::of(existing(request.data.GiftBagData.find(gift->giftBagId)))));
+    Gift& gift = listed(gifts, request.integer("playerGiftBoxId"), &Gift::id, "找不到这个礼盒");
+    require(!std::exchange(gift.opened, true), "这个礼盒已经打开过了");
+    return Value(player.grant(Reward::of(existing(request.data.GiftBagData.find(gift.giftBagId)))));
 }
 
 void markGifts(Request& request, Value& reply) {

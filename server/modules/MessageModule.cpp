@@ -122,10 +122,7 @@ Value friendGifts(Request& request) {
 }
 
 const FriendGift& ownGift(Player player, int id) {
-    const auto& gifts = player.state<FriendGifts>().gifts;
-    const auto found = std::ranges::find(gifts, id, &FriendGift::id);
-    require(found != gifts.end(), "这条消息已经不在了");
-    return *found;
+    return listed(player.state<FriendGifts>().gifts, id, &FriendGift::id, "这条消息已经不在了");
 }
 
 Value friendDetail(Request& request) {

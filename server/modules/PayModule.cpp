@@ -55,10 +55,9 @@ Value finish(Request& request) {
     const int result = request.integer("result", INT_MIN);
     const std::string orderNo = request.text("orderNo", kLongestOrderNo);
     std::vector<Order>& orders = request.player().state<Orders>().orders;
-    const auto order = std::ranges::find(orders, orderNo, &Order::orderNo);
-    require(order != orders.end(), "找不到这笔订单");
-    require(!order->result, "这笔订单已经完成了");
-    order->result = result;
+    Order& order = listed(orders, orderNo, &Order::orderNo, "找不到这笔订单");
+    require(!order.result, "这笔订单已经完成了");
+    order.result = result;
     return {};
 }
 

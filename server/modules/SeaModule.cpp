@@ -209,11 +209,11 @@ Value hire(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
     require(std::ranges::none_of(run.helpers, &SeaHelper::hired), "本轮已经雇佣过助战英雄");
-    const auto helper = std::ranges::find(run.helpers, request.integer("memberId", 1), &SeaHelper::memberId);
-    require(helper != run.helpers.end(), "这位助战英雄不在名单上");
-    const OwnedCard& card = Player(request, helper->memberId).cards().byId(helper->card);
+    SeaHelper& helper =
+        listed(run.helpers, request.integer("memberId", 1), &SeaHelper::memberId, "这位助战英雄不在名单上");
+    const OwnedCard& card = Player(request, helper.memberId).cards().byId(helper.card);
     player.payGold(request.data.CardLevelData.at(card.level).needGold);
-    helper->hired = true;
+    helper.hired = true;
     std::erase_if(run.helpers, [](const SeaHelper& other) { return !other.hired; });
     return {{"gold", player.account().gold}};
 }
@@ -401,12 +401,11 @@ Value marketList(Request& request) {
 Value buyCommodity(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
-    const auto slot = std::ranges::find(run.goods, request.integer("id"), &Slot::id);
-    require(slot != run.goods.end(), "这件商品已经下架");
-    require(!std::exchange(slot->sold, true), "这件商品已经售罄");
-    require(run.rareMetal >= slot->rareMetal, "稀有金属不足");
-    run.rareMetal -= slot->rareMetal;
-    const Receipt receipt = player.grant(slot->goods());
+    Slot& slot = listed(run.goods, request.integer("id"), &Slot::id, "这件商品已经下架");
+    require(!std::exchange(slot.sold, true), "这件商品已经售罄");
+    require(run.rareMetal >= slot.rareMetal, "稀有金属不足");
+    run.rareMetal -= slot.rareMetal;
+    const Receipt receipt = player.grant(slot.goods());
     return {{"rareMetal", run.rareMetal},
             {"fragments", receipt.fragments},
             {"equips", receipt.equips},

@@ -52,15 +52,14 @@ Value marketList(Request& request) {
 Value buyCommodity(Request& request) {
     const Player player = request.player();
     std::vector<Slot>& slots = player.state<Shop>().slots;
-    const auto slot = std::ranges::find(slots, request.integer("id"), &Slot::id);
-    require(slot != slots.end(), "这件商品已经下架");
-    require(!std::exchange(slot->sold, true), "这件商品已经售罄");
-    player.payGold(slot->gold);
-    player.payMoney(slot->money);
+    Slot& slot = listed(slots, request.integer("id"), &Slot::id, "这件商品已经下架");
+    require(!std::exchange(slot.sold, true), "这件商品已经售罄");
+    player.payGold(slot.gold);
+    player.payMoney(slot.money);
     player.did(Deed::Kind::BuyInShop);
 
-    Value reply = player.totals(player.grant(slot->goods()));
-    return slot->money > 0 ? reply.set("money", player.account().money) : reply.set("gold", player.account().gold);
+    Value reply = player.totals(player.grant(slot.goods()));
+    return slot.money > 0 ? reply.set("money", player.account().money) : reply.set("gold", player.account().gold);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ Value finish(Request& request) {
     auto& board = player.state<TaskBoard>();
     board.claimedOfType(*task).push_back(task->sysId);
     board.told.erase(task->sysId);
-    const Receipt receipt = player.grant(Reward::of(request.data.GiftBagData.orBlank(task->rewardId)));
+    const Receipt receipt = player.grantGiftBag(task->rewardId);
     pushProgress(player);
     return receipt;
 }

@@ -27,7 +27,7 @@ struct ServerConfig {
     PriceList shopRefresh;
     /// The coin price of one market intelligence.
     std::int64_t exchangeGetInformation = 0;
-    /// The most units that a player may invest in one good.
+    /// The most units that a player may invest in one good in a day.
     int tranInvestLimit = 0;
     /// The price of one unit of an investment.
     int tranInvestPreMoney = 0;

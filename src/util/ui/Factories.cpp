@@ -11,6 +11,7 @@ namespace {
 constexpr double kDefaultFontSize = 20;
 constexpr Vec2 kCaptionOffset{0, -2};
 constexpr double kCaptionMargin = 8;
+constexpr double kLightOutline = 1.5;
 
 template <class T, class Params, class... Args>
 T& make(const Params& params, Args&&... args) {
@@ -38,6 +39,10 @@ RichElement createRichTextItem(const MarkupRun& run, RichElement plain) {
     } else {
         plain.text = run.text.substr(bar + 1);
         plain.color = tocolor(key);
+        // Yellow and white are read on the light panels only with an outline.
+        constexpr int kLight = 200;
+        if (plain.outline == 0 && plain.color.r >= kLight && plain.color.g >= kLight)
+            plain.outline = kLightOutline;
     }
     return plain;
 }

@@ -120,7 +120,7 @@ TEST_F(ExchangeModule, InvestmentsChargeWithinTheLimitAndMatureOnce) {
     EXPECT_EQ(invested["investmentInfo"]["endTime"], 30 * kMinute);
     EXPECT_EQ(invested["investmentInfo"]["total"], 3);
     EXPECT_EQ(invested["investmentInfo"]["limitTime"], 10 * kMinute);
-    EXPECT_TRUE(refuses(tran::invest, {{"futureId", 2}, {"num", 1}}, "10:00后才能再投资"));
+    EXPECT_TRUE(refuses(tran::invest, {{"futureId", 2}, {"num", 1}}, "要再过10分钟才能投资"));
     EXPECT_TRUE(refuses(tran::invest, {{"futureId", 3}, {"num", 51}}, "最多还能投资50个"));
 
     Value main = call(tran::main);

@@ -30,6 +30,23 @@ const Value& field(const Value& row, int position, std::string_view key) {
     return row.isArray() ? row.column(position) : row[key];
 }
 
+/// A cell of a positional row or a member of a keyed record, which must be there.
+template <class T>
+T required(const Value& row, int position, std::string_view key) {
+    return row.isArray() ? row.require<T>(position) : row.require<T>(key);
+}
+
+/// A cell that a short row may lack, 0 when it does.
+Amount optionalCell(const Value& row, int position) {
+    return row.column(position).isNull() ? 0 : row.require<Amount>(position);
+}
+
+/// A cell that must hold a list.
+const Value& listCell(const Value& row, int position) {
+    const Value& cell = row.column(position);
+    return cell.isArray() ? cell : throw ValueError("missing or malformed list " + std::to_string(position));
+}
+
 template <class Row>
 void describe(ExchangeGoodsInfo& goods, const Table<Row>& table, int Row::*pic, int Row::*rank) {
     if (const Row* row = table.find(goods.goodsId)) {
@@ -54,11 +71,11 @@ bool ClockReading::update() {
 FuturesInfo FuturesInfo::init(const Value& row) {
     FuturesInfo good{.futureId = row.require<int>(1),
                      .dealPrice = row.require<Amount>(2),
-                     .stock = row.column(3).toInt64(),
-                     .mixed = row.column(4).toInt(),
-                     .id = row.column(5).toInt64(),
-                     .num = row.column(6).toInt64(),
-                     .avePrice = row.column(7).toDouble()};
+                     .stock = row.require<Amount>(3),
+                     .mixed = row.require<int>(4),
+                     .id = row.require<std::int64_t>(5),
+                     .num = row.require<Amount>(6),
+                     .avePrice = row.require<double>(7)};
     if (kGoods.has(good.futureId))
         good.name = zq::text(kGoods[good.futureId].nameKey);
     return good;
@@ -70,9 +87,9 @@ std::string FuturesInfo::icon() const {
 
 InvestmentInfo InvestmentInfo::init(const Value& row) {
     const std::int64_t now = nowSeconds();
-    return {.investmentId = field(row, 1, "investmentId").toInt64(),
-            .num = field(row, 2, "num").toInt64(),
-            .endTime = now + field(row, 3, "endTime").toInt() + kMaturingMargin,
+    return {.investmentId = required<std::int64_t>(row, 1, "investmentId"),
+            .num = required<Amount>(row, 2, "num"),
+            .endTime = now + required<std::int64_t>(row, 3, "endTime") + kMaturingMargin,
             .mLocalTime = {now}};
 }
 
@@ -86,29 +103,29 @@ TranMsgInfo TranMsgInfo::init(const Value& row) {
 }
 
 TransactionInfo TransactionInfo::init(const Value& row) {
-    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64()};
+    return {row.require<std::int64_t>(1), row.require<int>(2), row.require<Amount>(3), row.require<Amount>(4)};
 }
 
 TransactionInfo TransactionInfo::initUndo(const Value& row) {
     TransactionInfo order = init(row);
-    order.retPrice = row.column(5).toInt64();
+    order.retPrice = row.require<Amount>(5);
     return order;
 }
 
 InvestmentEntry InvestmentEntry::read(const Value& entry) {
-    InvestmentEntry read{.finishNum = entry.column(2).toInt64(),
-                         .inNum = entry.column(3).toInt64(),
-                         .totalNum = entry.column(4).toInt64(),
-                         .secondsToLimit = entry.column(5).toInt64()};
-    for (const Value& row : entry.column(1).items())
+    InvestmentEntry read{.finishNum = entry.require<Amount>(2),
+                         .inNum = entry.require<Amount>(3),
+                         .totalNum = optionalCell(entry, 4),
+                         .secondsToLimit = optionalCell(entry, 5)};
+    for (const Value& row : listCell(entry, 1).items())
         read.investments.push_back(InvestmentInfo::init(row));
     return read;
 }
 
 NewInvestment NewInvestment::read(const Value& reply) {
     const Value& info = reply["investmentInfo"];
-    return {reply["investmentId"].toInt64(), InvestmentInfo::init(info), info["total"].toInt64(),
-            info["limitTime"].toInt64()};
+    return {reply.require<std::int64_t>("investmentId"), InvestmentInfo::init(info),
+            info.maybe<Amount>("total").value_or(0), info.maybe<std::int64_t>("limitTime").value_or(0)};
 }
 
 TranMsgDay TranMsgDay::read(const Value& entry) {
@@ -119,8 +136,8 @@ TranMsgDay TranMsgDay::read(const Value& entry) {
 }
 
 MyFuturesInfo MyFuturesInfo::init(const Value& row) {
-    return {row.column(1).toInt64(), row.column(2).toInt(), row.column(3).toInt64(), row.column(4).toInt64(),
-            row.column(5).toInt64()};
+    return {row.require<std::int64_t>(1), row.require<int>(2), row.require<Amount>(3), row.require<Amount>(4),
+            row.require<Amount>(5)};
 }
 
 std::string MyFuturesInfo::avgPrice() const {
@@ -128,13 +145,14 @@ std::string MyFuturesInfo::avgPrice() const {
 }
 
 ExchangeGoodsInfo ExchangeGoodsInfo::init(const Value& row) {
-    ExchangeGoodsInfo goods{.id = row.column(1).toInt64(),
-                            .type = row.column(2).as<ExchangeGoodsType>(),
-                            .goodsId = row.column(3).toInt(),
-                            .num = row.column(4).toInt(),
-                            .price = row.column(5).toInt64(),
-                            .soldOut = row.column(6).toInt(1) == 1,
-                            .discount = row.column(7).toDouble()};
+    // A slot that does not say that it is on sale is sold out.
+    ExchangeGoodsInfo goods{.id = row.require<std::int64_t>(1),
+                            .type = row.require<ExchangeGoodsType>(2),
+                            .goodsId = row.require<int>(3),
+                            .num = row.require<int>(4),
+                            .price = row.require<Amount>(5),
+                            .soldOut = row.column(6).isNull() || row.require<int>(6) == 1,
+                            .discount = row.column(7).isNull() ? 0 : row.require<double>(7)};
     switch (goods.type) {
     case ExchangeGoodsType::Card:
     case ExchangeGoodsType::CardFragment:
@@ -156,7 +174,7 @@ ExchangeShopInfo ExchangeShopInfo::init(const Value& reply) {
     reply["currentCur"].readInto(shop.currentCur);
     if (const int hour = reply["refreshTime"].toInt(-1); hour >= 0 && hour <= 24)
         shop.refreshTime = hour;
-    for (const Value& row : reply["goods"].items())
+    for (const Value& row : reply.requireList("goods").items())
         shop.GoodsInfos.push_back(ExchangeGoodsInfo::init(row));
     const LocalTime now;
     if (shop.refreshTime <= now.hour)

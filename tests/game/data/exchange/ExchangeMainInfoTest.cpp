@@ -32,8 +32,8 @@ protected:
 TEST_F(ExchangeMainInfoTest, AnInvestmentIsHeldOnceUntilTheServerSettlesIt) {
     goTo(23, 30, 0);
     exchange.FuturesInfos = {{.futureId = 1}, {.futureId = 2, .num = 3}};
-    exchange.initInvestmentList(entries(R"([[[]], [[[7,20,3600]],1,20,40,60]])"));
-    exchange.initInvestmentList(entries(R"([[[]], [[[7,20,9], [8,5,9]],1,25]])"));
+    exchange.initInvestmentList(entries(R"([[[],0,0], [[[7,20,3600]],1,20,40,60]])"));
+    exchange.initInvestmentList(entries(R"([[[],0,0], [[[7,20,9], [8,5,9]],1,25]])"));
     exchange.initInvestmentList({});
     ASSERT_EQ(exchange.InvestmentList[2].size(), 2u);
     EXPECT_EQ(exchange.InvestmentList[2][1].investmentId, 7);
@@ -42,7 +42,7 @@ TEST_F(ExchangeMainInfoTest, AnInvestmentIsHeldOnceUntilTheServerSettlesIt) {
     EXPECT_EQ(exchange.InvestmentList[2][1].endTime, nowSeconds() + 3605);
 
     // Settled on the server, it is no longer listed, and must not mature here as well.
-    exchange.initInvestmentList(entries(R"([[[]], [[[8,5,9]],0,5]])"));
+    exchange.initInvestmentList(entries(R"([[[],0,0], [[[8,5,9]],0,5]])"));
     ASSERT_EQ(exchange.InvestmentList[2].size(), 1u);
     exchange.finish_Invest(2, 7);
     exchange.finish_Invest(2, 8);
@@ -63,7 +63,7 @@ TEST_F(ExchangeMainInfoTest, AGoodIsFoundOnlyAtAPositionThatTheMarketHas) {
 TEST_F(ExchangeMainInfoTest, TheShopCountsDownToItsNextRefreshHour) {
     const auto cooling = [&](int hour, int minute, int second) {
         goTo(hour, minute, second);
-        return ExchangeShopInfo::init({{"refreshTime", 12}}).perCoolingTime;
+        return ExchangeShopInfo::init({{"refreshTime", 12}, {"goods", Value::array()}}).perCoolingTime;
     };
     EXPECT_EQ(cooling(11, 30, 15), 29 * 60 + 45);
     EXPECT_EQ(cooling(12, 0, 0), 86400);

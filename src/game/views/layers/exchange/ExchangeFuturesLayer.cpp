@@ -5,6 +5,7 @@
 #include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
 #include "game/views/layers/exchange/dialog/TradeDialogLayer.h"
 #include "game/views/layers/exchange/item/FuturesBtn.h"
+#include "game/views/layers/exchange/item/TicketBalance.h"
 #include "managers/AudioManager.h"
 #include "managers/NewerManager.h"
 #include "managers/SchedulerManager.h"
@@ -21,7 +22,7 @@ constexpr double kFirstColumn = 150, kColumnStep = 220;
 constexpr double kButtonsY = 440, kFiguresY = 330;
 constexpr Vec2 kBalance{196, 540};
 constexpr Vec2 kIntelligence{840, 150};
-constexpr Vec2 kCountdown{840, 60};
+constexpr Vec2 kCountdown{836, 60};
 constexpr Vec2 kDialogPlace{200, 120};
 constexpr int kDialogZ = 200, kOfferZ = 50;
 constexpr double kTick = 0.5;
@@ -29,6 +30,13 @@ constexpr int kGreyed = 150;
 
 ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
+}
+
+/// Minutes and seconds, as the countdown shows them, with the hours before them while there are any: the wait lasts
+/// until midnight, and minutes within the hour alone would tell the player a wrong time.
+std::string waitText(std::int64_t seconds) {
+    constexpr std::int64_t kHour = 3600;
+    return LocalTime::parse_SecToTime(static_cast<double>(seconds), seconds >= kHour ? 3 : 1).value_or("");
 }
 
 double columnX(int futureId) {
@@ -49,7 +57,7 @@ ExchangeFuturesLayer::ExchangeFuturesLayer() : BaseLayer(kScreen) {
                          onRelease([this, buying] { openDialog(buying); }));
     }
     addColumns();
-    addBalance();
+    lbl_FuturesStock = addAt<TicketBalance>(kBalance, TicketBalance::Plate::Dark);
     addIntelligence();
     update_Layer();
 }
@@ -86,30 +94,15 @@ void ExchangeFuturesLayer::addColumns() {
     buttons_[0]->setSelected(true);
 }
 
-void ExchangeFuturesLayer::addBalance() {
-    addAt<Sprite>(kBalance, "bag_ui/selectmsg_bg.png");
-    ui::createLabel({.txt = "金票",
-                     .size = 22,
-                     .color = COLOR::FONT7,
-                     .stroke = 1.5,
-                     .pos = kBalance - Vec2(80, 0),
-                     .parent = this});
-    addAt<Sprite>(kBalance - Vec2(36, 0), "common/goldcertificates.png").setScale(0.7);
-    lbl_FuturesStock = ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
-                                              .txt = exchange().goldenTicket,
-                                              .anchor = Anchor::left,
-                                              .pos = kBalance - Vec2(12, 0),
-                                              .parent = this});
-}
-
 void ExchangeFuturesLayer::addIntelligence() {
     btn_Msg = ui::createButton({.norPic = "store_ui/sister.png", .pos = kIntelligence, .scale = 0.3, .parent = this},
                                onRelease([this] { show_TrendMsgLayer(); }));
     countdownBox_ = addAt<Node>(kCountdown);
-    countdownBox_->addAt<Sprite>(Vec2(), "combat_ui/timer_bg.png");
-    countdownBox_->addAt<Sprite>(Vec2(-40, 0), "combat_ui/timer_icon.png").setScale(0.7);
+    // Wide enough for the hours too.
+    ui::createNineSlice({.pic = "combat_ui/timer_bg.png", .size = {144, 38}, .parent = countdownBox_.get()});
+    countdownBox_->addAt<Sprite>(Vec2(-52, 0), "combat_ui/timer_icon.png").setScale(0.7);
     lbl_Countdown = ui::createLabel(
-        {.txt = "00:00", .size = 20, .color = COLOR::FONT7, .pos = {10, 0}, .parent = countdownBox_.get()});
+        {.txt = "00:00", .size = 20, .color = COLOR::FONT7, .pos = {12, 0}, .parent = countdownBox_.get()});
     counting_ = remaining() > 0;
 }
 
@@ -122,14 +115,14 @@ void ExchangeFuturesLayer::update_Layer(int futureId) {
     btn_Msg->setEnabled(!counting_);
     btn_Msg->setColor(counting_ ? Color{kGreyed, kGreyed, kGreyed} : Color::white());
     if (counting_) {
-        lbl_Countdown->setText(LocalTime::parse_SecToTime(static_cast<double>(remaining()), 1).value_or(""));
+        lbl_Countdown->setText(waitText(remaining()));
         if (countdown_ == TimerId::None) {
             tick();
             countdown_ = scheduler::scheduleGlobal(
                 *this, [this](double) { tick(); }, kTick);
         }
     }
-    lbl_FuturesStock->setText(std::to_string(exchange().goldenTicket));
+    lbl_FuturesStock->update();
     if (const FuturesInfo* good = exchange().good(futureId))
         lblHoldings[static_cast<std::size_t>(futureId - 1)]->setText(std::to_string(good->num));
 }
@@ -138,7 +131,7 @@ void ExchangeFuturesLayer::tick() {
     if (!exchange().mLocalTime.update())
         return;
     if (remaining() > 0) {
-        lbl_Countdown->setText(LocalTime::parse_SecToTime(static_cast<double>(remaining()), 1).value_or(""));
+        lbl_Countdown->setText(waitText(remaining()));
         return;
     }
     scheduler::unscheduleGlobal(countdown_);

@@ -7,11 +7,11 @@
 
 namespace qm {
 
-class BitmapLabel;
 class Button;
 class ExchangeTrendMsgLayer;
 class FuturesBtn;
 class Label;
+class TicketBalance;
 class TradeDialogLayer;
 
 /// The older futures screen: the four goods' prices, stock and holdings, the buy and sale dialogs, the balance, and the
@@ -32,7 +32,6 @@ private:
     void fun_exit(int tag) override;
 
     void addColumns();
-    void addBalance();
     void addIntelligence();
     void select(FuturesBtn& chosen);
     void openDialog(bool buying);
@@ -44,7 +43,7 @@ private:
     std::array<Handle<Label>, 4> lblStock{};
     std::array<Handle<Label>, 4> lblHoldings{};
     std::array<Handle<FuturesBtn>, 4> buttons_{};
-    Handle<BitmapLabel> lbl_FuturesStock;
+    Handle<TicketBalance> lbl_FuturesStock;
     Handle<Button> btn_Msg;
     Handle<Node> countdownBox_;
     Handle<Label> lbl_Countdown;

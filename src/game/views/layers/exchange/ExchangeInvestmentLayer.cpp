@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kFirstColumn = 150, kColumnStep = 200;
 constexpr double kButtonsY = 450;
+constexpr double kPriceY = 370, kIncomeY = 330, kSharesY = 290, kInvestY = 236;
 constexpr Vec2 kSister{90, 110};
 constexpr Vec2 kDetails{870, 200};
 constexpr Vec2 kList{280, 16};
@@ -84,24 +85,24 @@ void ExchangeInvestmentLayer::addColumn(int futureId) {
                          .parent = this});
     };
     Column& figures = column(futureId);
-    caption("lchar_jia_ge", 350);
+    caption("lchar_jia_ge", kPriceY);
     figures.price = ui::createLabel({.txt = priceOf(futureId),
                                      .size = 20,
                                      .stroke = 1.5,
                                      .anchor = Anchor::left,
-                                     .pos = {x + 4, 350},
+                                     .pos = {x + 4, kPriceY},
                                      .parent = this});
-    caption("lchar_shou_yi", 310);
+    caption("lchar_shou_yi", kIncomeY);
     figures.income = ui::createLabel(
-        {.txt = 0, .size = 20, .stroke = 1.5, .anchor = Anchor::left, .pos = {x + 4, 310}, .parent = this});
-    caption("lchar_fen_shu", 270);
+        {.txt = 0, .size = 20, .stroke = 1.5, .anchor = Anchor::left, .pos = {x + 4, kIncomeY}, .parent = this});
+    caption("lchar_fen_shu", kSharesY);
     figures.box = ui::createEditBox({.size = {80, 32},
                                      .pic = "combat_ui/timer_bg.png",
                                      .length = 54,
                                      .inputMode = InputMode::Numeric,
                                      .content = {.fontsize = 12, .fontcolor = COLOR::WHITE, .txt = "0"},
                                      .anchor = Anchor::left,
-                                     .pos = {x + 4, 270},
+                                     .pos = {x + 4, kSharesY},
                                      .parent = this});
     figures.box->setText("0");
     figures.box->onEvent = [this, futureId](EditEvent event) {
@@ -112,7 +113,7 @@ void ExchangeInvestmentLayer::addColumn(int futureId) {
     };
     ui::createButton({.stem = "exchange_ui/transaction",
                       .font = {{.txt = zq::text("lchar_tou_zi"), .size = 22, .color = COLOR::WHITE, .stroke = 2}},
-                      .pos = {x, 236},
+                      .pos = {x, kInvestY},
                       .parent = this},
                      onRelease([this, futureId] { invest(futureId); }));
 }

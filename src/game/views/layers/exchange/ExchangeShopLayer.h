@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/views/layers/store/StoreScreen.h"
-#include "platform/core/Timers.h"
+#include "game/views/layers/store/GoodsShopScreen.h"
 
 namespace qm {
 
-class BitmapLabel;
-class TableScrollLayer;
+class TicketBalance;
 
 /// The exchange's shop: eight goods for golden tickets, the countdown to their renewal and the button for a paid one.
 /// It is empty until the goods arrive; its one timer stops with the screen.
-class ExchangeShopLayer : public StoreScreen {
+class ExchangeShopLayer : public GoodsShopScreen {
 public:
     static constexpr ScreenTraits kScreen{.id = "ExchangeShop"};
 
@@ -18,22 +16,15 @@ public:
 
     void init_GoodsItem();
     void update_FuturesStock();
-    void start_TimeScheduler();
-    void stop_TimeScheduler();
 
 private:
     void fun_exit(int tag) override;
+    int& coolingTime() override;
+    int renewalCount() const override;
+    const PriceList& renewalPrices() const override;
+    void requestRenewal(bool paid) override;
 
-    void addCountdown();
-    void addGoodsGrid();
-    void refreshPerCoolingTime(int seconds);
-    void offerRenewal();
-
-    Handle<Label> lbl_Time;
-    Handle<BitmapLabel> lbl_FuturesStock;
-    Handle<TableScrollLayer> mGoodsTableScrollLayer;
-    TimerId refreshScheduler = TimerId::None;
-    bool refreshSchedulerFlag = false;
+    Handle<TicketBalance> lbl_FuturesStock;
 };
 
 } // namespace qm

@@ -9,6 +9,7 @@
 #include "game/views/layers/exchange/dialog/InvestFinishLayer.h"
 #include "game/views/layers/exchange/dialog/MsgListLayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
+#include "game/views/layers/exchange/item/TicketBalance.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/LandAwardIntro.h"
 #include "game/views/public/layer/ShortageDialogs.h"
@@ -113,23 +114,9 @@ void ExchangeUILayer::showRules() {
 }
 
 void ExchangeUILayer::update_FuturesStock() {
-    const Amount tickets = player().ExchangeMainInfo->goldenTicket;
-    if (lbl_FuturesStock)
-        return lbl_FuturesStock->setText(std::to_string(tickets));
-    Node& buttons = *BtnLayer;
-    buttons.addAt<Sprite>(kBalance, "bag_ui/selectmsg_bg.png");
-    ui::createLabel({.txt = "金票",
-                     .size = 22,
-                     .color = COLOR::FONT7,
-                     .stroke = 1.5,
-                     .pos = kBalance - Vec2(92, 0),
-                     .parent = &buttons});
-    buttons.addAt<Sprite>(kBalance - Vec2(44, 0), "common/goldcertificates.png").setScale(0.7);
-    lbl_FuturesStock = ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
-                                              .txt = tickets,
-                                              .anchor = Anchor::left,
-                                              .pos = kBalance - Vec2(20, 0),
-                                              .parent = &buttons});
+    if (!lbl_FuturesStock)
+        lbl_FuturesStock = BtnLayer->addAt<TicketBalance>(kBalance, TicketBalance::Plate::Dark);
+    lbl_FuturesStock->update();
 }
 
 void ExchangeUILayer::update_InfoLayer() {

@@ -7,11 +7,11 @@
 
 namespace qm {
 
-class BitmapLabel;
 class Button;
 class ExchangeDuelLayer;
 class ExchangeInfoLayer;
 class MsgListLayer;
+class TicketBalance;
 struct InvestmentsReply;
 
 /// The exchange's main screen: the ticket balance, the good tabs on the info panel, the trading panel in its place on
@@ -52,7 +52,7 @@ private:
     Handle<Button> btn_ToDuel;
     Handle<Button> btn_ToInfo;
     std::array<Handle<Button>, 4> tb_TrendBtn{};
-    Handle<BitmapLabel> lbl_FuturesStock;
+    Handle<TicketBalance> lbl_FuturesStock;
     Handle<MsgListLayer> mMsgListLayer;
 };
 

@@ -51,30 +51,23 @@ RankOperateLayer::RankOperateLayer() {
                                        .pos = kPower + Vec2{28, 0},
                                        .scale = 0.8,
                                        .parent = this});
-    ui::createLabel({.language = "ladder_company_name",
-                     .size = 20,
-                     .color = COLOR::FONT5,
-                     .anchor = Anchor::left,
-                     .pos = {kCaptionX, kCompanyY},
-                     .parent = this});
-    lblCompanyName_ = ui::createLabel({.size = 20,
-                                       .color = COLOR::FONT1,
-                                       .maxWidth = kPanel.width - kValueX - 24,
-                                       .anchor = Anchor::left,
-                                       .pos = {kValueX, kCompanyY},
-                                       .parent = this});
-    ui::createLabel({.language = "ladder_membaer_sign",
-                     .size = 20,
-                     .color = COLOR::FONT5,
-                     .anchor = Anchor::left,
-                     .pos = {kCaptionX, kSignY},
-                     .parent = this});
-    lblSign_ = ui::createLabel({.size = 20,
+    // A caption, and beside it the value that each refresh writes.
+    const auto detailRow = [this](std::string_view captionKey, double y) -> Label& {
+        ui::createLabel({.language = captionKey,
+                         .size = 20,
+                         .color = COLOR::FONT5,
+                         .anchor = Anchor::left,
+                         .pos = {kCaptionX, y},
+                         .parent = this});
+        return ui::createLabel({.size = 20,
                                 .color = COLOR::FONT1,
                                 .maxWidth = kPanel.width - kValueX - 24,
                                 .anchor = Anchor::left,
-                                .pos = {kValueX, kSignY},
+                                .pos = {kValueX, y},
                                 .parent = this});
+    };
+    lblCompanyName_ = detailRow("ladder_company_name", kCompanyY);
+    lblSign_ = detailRow("ladder_membaer_sign", kSignY);
     struct Choice {
         std::string_view key;
         double x;

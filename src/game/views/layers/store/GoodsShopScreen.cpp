@@ -3,11 +3,11 @@
 #include "game/data/UserInfo.h"
 #include "game/views/layers/store/StoreShopItem.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "game/views/public/layer/TableScrollLayer.h"
 #include "managers/GameManager.h"
 #include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/LocalTime.h"
+#include "util/Log.h"
 #include "util/ui/Factories.h"
 
 namespace qm {
@@ -47,16 +47,20 @@ void GoodsShopScreen::addGoodsGrid() {
 }
 
 void GoodsShopScreen::fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsSeller& seller) {
-    mGoodsTableScrollLayer->removeAllItem();
-    for (const StoreGoodsInfo& slot : goods)
-        mGoodsTableScrollLayer->pushItem<StoreShopItem>(slot, seller);
-    mGoodsTableScrollLayer->refreshPosition();
+    fillGoodsWith<StoreShopItem>(goods, seller);
 }
 
 void GoodsShopScreen::start_TimeScheduler() {
     stop_TimeScheduler();
     refreshScheduler = scheduler::scheduleGlobal(
-        *this, [this](double) { refreshPerCoolingTime(--coolingTime()); }, 1);
+        *this,
+        [this](double) {
+            int& seconds = coolingTime();
+            if (seconds > 0)
+                --seconds;
+            refreshPerCoolingTime(seconds);
+        },
+        1);
 }
 
 void GoodsShopScreen::stop_TimeScheduler() {
@@ -72,8 +76,13 @@ void GoodsShopScreen::refreshPerCoolingTime(int seconds) {
     requestRenewal(false);
 }
 
+const PriceList& GoodsShopScreen::renewalPrices() const {
+    return gameManager().CfgData.shopRefresh;
+}
+
 void GoodsShopScreen::offerRenewal() {
-    const int cost = gameManager().CfgData.shopRefresh.after(renewalCount());
+    const int cost = renewalPrices().after(renewalCount());
+    cclog(this, "已刷新次数%s,本次刷新费用%s", renewalCount(), cost);
     if (userInfo().money < cost)
         return ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
     add<CommonConfirmLayer>().init(ui::textOf("ladder_reset_buy_message", cost), [this] { requestRenewal(true); });

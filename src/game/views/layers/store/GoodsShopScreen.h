@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/cfg/ServerConfig.h"
 #include "game/data/store/ShopStoreMainInfo.h"
 #include "game/views/layers/store/StoreScreen.h"
+#include "game/views/public/layer/TableScrollLayer.h"
 #include "platform/core/Timers.h"
 
 #include <vector>
@@ -9,7 +11,6 @@
 namespace qm {
 
 class GoodsSeller;
-class TableScrollLayer;
 
 /// What the shops that renew their goods share: the grid of goods cells, the countdown to the next renewal and the
 /// button for a paid one. A subclass keeps the goods and the time in its records and asks for the list.
@@ -26,9 +27,19 @@ protected:
     virtual int& coolingTime() = 0;
     /// The paid renewals made so far.
     virtual int renewalCount() const = 0;
+    /// What the paid renewals cost, in the order of use.
+    virtual const PriceList& renewalPrices() const;
     virtual void requestRenewal(bool paid) = 0;
 
     void fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsSeller& seller);
+    /// One cell of `Slot` for each of the goods, made of it and `extra`.
+    template <class Slot, class Goods, class... Extra>
+    void fillGoodsWith(const std::vector<Goods>& goods, Extra&... extra) {
+        mGoodsTableScrollLayer->removeAllItem();
+        for (const Goods& slot : goods)
+            mGoodsTableScrollLayer->pushItem<Slot>(slot, extra...);
+        mGoodsTableScrollLayer->refreshPosition();
+    }
 
 private:
     void addCountdown();

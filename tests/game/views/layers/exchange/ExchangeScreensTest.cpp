@@ -9,6 +9,8 @@
 #include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
 #include "game/views/layers/exchange/dialog/TradeDialogLayer.h"
 #include "game/views/layers/exchange/dialog/TrendDialogLayer.h"
+#include "game/views/layers/exchange/item/FuturesBtn.h"
+#include "game/views/layers/exchange/item/OrderListItems.h"
 #include "game/views/layers/exchange/item/TrendLineLayer.h"
 #include "managers/GameManager.h"
 #include "managers/LogicSystemManager.h"
@@ -74,6 +76,7 @@ TEST_F(ExchangeScreens, TheChartDrawsAFlatRangeAndTellsTheTutorialWhenClosed) {
     play("expect text 谷物走势图");
     play("expect text 平均成本:");
     play("expect text --");
+    play("wait 1");
     play("shot exchange-chart-flat");
     play("tap 40 300");
     play("expect no text 谷物走势图");
@@ -103,6 +106,7 @@ TEST_F(ExchangeScreens, TheInvestDialogHoldsACountToWhatTheLimitLeaves) {
     play("type 9");
     play("key enter");
     play("expect text 5");
+    play("wait 1");
     play("shot exchange-older-invest-dialog");
     play("tap text 投资 near 取消");
     play("expect account money=4990");
@@ -125,6 +129,37 @@ TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheC
     // The practice server deals every order at once, so it has none to cancel.
     play("tap text 撤单");
     play("expect text 撤单失败！物品已经售出");
+}
+
+TEST_F(ExchangeScreens, TheOlderRowsShowTheirFiguresAndTrends) {
+    play("expect screen ExchangeUI");
+    ExchangeMainInfo& exchange = *player().ExchangeMainInfo;
+    exchange.investState[2].inNum = 17;
+    const FuturesInfo falling{
+        .futureId = 2, .dealPrice = 61, .stock = 1900, .mixed = -2, .num = 25, .avePrice = 62.5, .name = "铁矿"};
+    Node& rows = screen().addAt<Node>(Vec2(30, 120));
+    rows.setZOrder(40);
+    FuturesListItem& row = rows.add<FuturesListItem>(falling);
+    play("expect text 62.50");
+    play("expect text 持仓量");
+    play("expect picture exchange_ui/down.png #2");
+    row.init(falling, 1);
+    play("expect text 投资量");
+    play("expect text 17");
+
+    FuturesBtn& button = rows.addAt<FuturesBtn>(Vec2(0, 100), 2, [](FuturesBtn&) {});
+    button.initMixedInfo(-2);
+    play("expect text -2");
+    rows.addAt<BuyListItem>(Vec2(200, 100), TransactionInfo{.price = 30, .num = 4});
+    play("expect text 120");
+    play("wait 1");
+    play("shot exchange-older-rows");
+
+    auto& offer = screen().add<ExchangeTrendMsgLayer>();
+    offer.setZOrder(50);
+    offer.show_TrendMsgResult("铁矿过了这个钟头要涨。");
+    play("expect no text 可以获得一份情报哦");
+    play("expect text 铁矿过了这个钟头要涨。");
 }
 
 TEST_F(ExchangeScreens, TheEntryOverlayLeadsToTheOlderScreens) {

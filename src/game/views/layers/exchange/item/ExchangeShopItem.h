@@ -1,30 +1,20 @@
 #pragma once
 
 #include "game/data/exchange/ExchangeRecords.h"
-#include "platform/engine/Node.h"
+#include "game/views/layers/store/ShopSlot.h"
 
 namespace qm {
 
-class BuyItemDialogLayer;
-class IconNode;
-
-/// One slot of the exchange's shop, around its origin. A tap on its picture opens the purchase dialog, which closes
-/// when the slot is sold or the goods are renewed.
-class ExchangeShopItem : public Node {
+/// One slot of the exchange's shop, priced in golden tickets.
+class ExchangeShopItem : public ShopSlot {
 public:
     explicit ExchangeShopItem(ExchangeGoodsInfo goods);
 
-    /// Also closes the purchase dialog.
-    void update_item(bool soldOut);
-
 private:
-    void exiting() override;
-    void itemClicked();
+    Node* dialogHost() override;
+    void buy() override;
 
     ExchangeGoodsInfo mData;
-    Handle<IconNode> item;
-    Handle<Node> img_Sellout;
-    Handle<BuyItemDialogLayer> buyLayer;
 };
 
 } // namespace qm
