@@ -33,6 +33,7 @@ constexpr Vec2 kGridCorner{-285, -190};
 constexpr Size kGridView{570, 330};
 constexpr Size kRow{570, 110};
 constexpr int kOpeningZ = 20;
+constexpr Vec2 kEmptyNote{0, -20};
 
 } // namespace
 
@@ -63,6 +64,7 @@ void GiftBoxUILayer::fun_Inited() {
 void GiftBoxUILayer::init() {
     if (grid_)
         grid_->removeFromParent();
+    removeNode(emptyNote_);
     items.clear();
     DataInfo.clear();
     grid_ = &frame_->addAt<TableScrollLayer>(kGridCorner, kGridView);
@@ -72,6 +74,14 @@ void GiftBoxUILayer::init() {
         DataInfo[box.playerGiftBoxId] = false;
     }
     grid_->refreshPosition();
+    showWhenEmpty();
+}
+
+void GiftBoxUILayer::showWhenEmpty() {
+    if (!items.empty() || emptyNote_)
+        return;
+    emptyNote_ = &ui::createLabel(
+        {.txt = "礼盒里的礼物都领完了", .size = 22, .color = COLOR::FONT5, .pos = kEmptyNote, .parent = frame_.get()});
 }
 
 void GiftBoxUILayer::claim(int playerGiftBoxId) {
@@ -128,6 +138,7 @@ void GiftBoxUILayer::remove_item() {
     grid_->removeItem(*selectItem);
     grid_->refreshPosition();
     selectItem = nullptr;
+    showWhenEmpty();
 }
 
 void GiftBoxUILayer::fun_close() {

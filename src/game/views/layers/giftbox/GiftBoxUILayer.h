@@ -8,6 +8,7 @@
 namespace qm {
 
 class GiftBoxItem;
+class Label;
 class TableScrollLayer;
 struct Reward;
 
@@ -36,10 +37,13 @@ private:
     void opened(const Reward& reward);
     void landed(bool revealsHero, int heroId);
     void remove_item();
+    /// Says so when no box is left.
+    void showWhenEmpty();
     void initLevelupLayer();
 
     Handle<Node> frame_;
     Handle<TableScrollLayer> grid_;
+    Handle<Label> emptyNote_;
     std::map<int, Handle<GiftBoxItem>> items;
     /// Whether each listed box has been opened here.
     std::map<int, bool> DataInfo;
