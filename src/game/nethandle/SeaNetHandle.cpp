@@ -4,6 +4,10 @@
 
 namespace qm {
 
+namespace {
+constexpr int kHoursADay = 24;
+} // namespace
+
 SeaMainReply SeaMainReply::read(const Value& reply) {
     SeaMainReply main{{}, reply.require<int>("num"), reply.require<Amount>("rareMetal")};
     for (const Value& row : reply.requireList("main").items())
@@ -40,6 +44,8 @@ SeaMarketReply SeaMarketReply::read(const Value& reply) {
                           reply.require<int>("refreshTime"),
                           {},
                           reply.maybe<Amount>("money").value_or(0)};
+    if (market.refreshTime < 0 || market.refreshTime >= kHoursADay)
+        throw ValueError("a renewal at hour " + std::to_string(market.refreshTime));
     for (const Value& row : reply.requireList("goods").items())
         market.goods.push_back(StoreGoodsInfo::initSeaGoods(row));
     return market;

@@ -140,6 +140,12 @@ TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustA
     EXPECT_EQ(userInfo().money, 7);
     ASSERT_EQ(seaInfo().goodsInfos.size(), 1u);
     EXPECT_EQ(seaInfo().goodsInfos[0].rareMetal, 20);
+
+    for (const int hour : {-1, 24, 2'000'000'000}) {
+        market(std::nullopt, hour);
+        EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("hour"))) << hour;
+        EXPECT_EQ(userInfo().money, 7) << hour;
+    }
 }
 
 TEST_F(SeaHandlersTest, AFightWritesBackByOccurrenceAndDropsTheDeadFromTheLineup) {
