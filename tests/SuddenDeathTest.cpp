@@ -4,8 +4,13 @@
 #include "game/data/home/MidasMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "platform/core/Files.h"
+#include "server/ledger/Company.h"
+#include "server/ledger/Player.h"
+#include "server/ledger/Sea.h"
 #include "tests/support/TempDir.h"
+#include "tools/drive/Caller.h"
 #include "tools/drive/Playthrough.h"
+#include "tools/drive/PracticeServer.h"
 #include "util/Text.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +24,7 @@
 #include <random>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,6 +170,118 @@ TEST(SuddenDeath, LosesNoSettingsAndNoPurchaseOrRewardThatWasAcknowledged) {
         EXPECT_EQ(userInfo().money == money, unansweredPurchases == 0);
         const PropsInfo* bread = player().BagMainInfo->getSamePropById(kBread);
         EXPECT_EQ(bread ? bread->num : 0, breads);
+    }
+}
+
+// The purchases of the later features, made by a bare client, so that a kill can fall at any moment of many of them.
+// A server of fixed dice on a simulated clock plays them alike each time, so that the books after each reply can be
+// known beforehand.
+
+constexpr int kShoppingDeaths = 20;
+constexpr int kShoppingRounds = 3;
+
+/// Every page of the server's books, as a text to compare. Reading it rolls an interrupted write back first.
+std::string pagesOf(const std::filesystem::path& database) {
+    sqlite3* connection = nullptr;
+    std::string pages;
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT kind, key, day, body FROM pages ORDER BY kind, key", -1, &rows, nullptr);
+        while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+            for (int column = 0; column < 4; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+                pages += text ? text : "";
+                pages += column < 3 ? ' ' : '\n';
+            }
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(connection);
+    return pages;
+}
+
+/// Logs the veteran in, then buys ladder tries, donates to his company, buys in the sea market and trades on the
+/// exchange, round after round, until the day's allowances refuse. Calls `answered` with the number of each reply.
+void shop(const std::filesystem::path& database, const std::function<void(int)>& answered) {
+    drive::PracticeServer server(
+        [](server::Content& content) {
+            content.settings.edit("town").set("acts", Value::object());
+            drive::changeSeed(content, "veteran", {{"company", "远洋商会"}, {"goldenTicket", 1000}});
+        },
+        database);
+    drive::Caller veteran(*server);
+    veteran.logIn("veteran", server.firstZone());
+    server->transact([&](server::World& world) {
+        server::Player(world, veteran.memberId()).state<server::SeaRun>().rareMetal = 1000;
+    });
+    int replies = 0;
+    answered(replies);
+    const auto ask = [&](std::string_view action, const Value& fields = Value::object()) {
+        Value reply = veteran.attempt(action, fields);
+        answered(++replies);
+        return reply;
+    };
+    for (int round = 1; round <= kShoppingRounds; ++round) {
+        ask(NetModule::ladder::recover.name);
+        ask(NetModule::company::contribution.name, {{"type", 1}});
+        const Value goods = ask(NetModule::sea::marketlist.name)["goods"];
+        ask(NetModule::sea::buycommodity.name, {{"id", goods.column(round).column(1)}});
+        const Value wool = ask(NetModule::tran::main.name)["futures"].column(1);
+        ask(NetModule::tran::buy.name, {{"futureId", 1}, {"price", wool.column(2)}, {"num", 5}});
+        ask(NetModule::tran::sell.name, {{"id", 1}, {"price", wool.column(2)}, {"num", 2}});
+    }
+}
+
+TEST(SuddenDeath, LosesNoPurchaseOfTheLaterFeaturesThatWasAnsweredAndCountsNoneTwice) {
+    // The books after each reply, and when it came, counted from the login and without the time spent reading them.
+    std::vector<std::string> booksAfter;
+    std::vector<Seconds> answeredAt;
+    const TempDir reference;
+    std::chrono::steady_clock::time_point start;
+    Seconds reading{};
+    shop(reference / "server.db", [&](int reply) {
+        const auto now = std::chrono::steady_clock::now();
+        if (reply == 0)
+            start = now;
+        answeredAt.push_back(now - start - reading);
+        booksAfter.push_back(pagesOf(reference / "server.db"));
+        reading += std::chrono::steady_clock::now() - now;
+    });
+    ASSERT_GT(booksAfter.size(), 1U);
+    ASSERT_NE(booksAfter.front(), booksAfter.back()) << "the purchases changed nothing";
+
+    std::random_device dice;
+    for (int death = 0; death < kShoppingDeaths; ++death) {
+        const TempDir state;
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            shop(state / "server.db", [&](int reply) { (void)!write(pipeEnds[1], &reply, sizeof reply); });
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        int answered = -1;
+        ASSERT_EQ(read(pipeEnds[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered))
+            << "the veteran never got in";
+        // Some requests take far longer than others: the moment falls while a request picked at random is under way.
+        const auto during = std::uniform_int_distribution<std::size_t>(1, answeredAt.size() - 1)(dice);
+        std::this_thread::sleep_for(answeredAt[during - 1] + (answeredAt[during] - answeredAt[during - 1]) *
+                                                                 std::uniform_real_distribution()(dice));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int reply = 0; read(pipeEnds[0], &reply, sizeof reply) == static_cast<ssize_t>(sizeof reply);)
+            answered = reply;
+        close(pipeEnds[0]);
+
+        // The request after the last answered one may have been committed, its reply lost with the process.
+        const std::string books = pagesOf(state / "server.db");
+        const auto last = static_cast<std::size_t>(answered);
+        const bool asAnswered = books == booksAfter.at(last);
+        const bool oneMore = last + 1 < booksAfter.size() && books == booksAfter[last + 1];
+        EXPECT_TRUE(asAnswered || oneMore) << "killed after reply " << answered;
     }
 }
 

@@ -138,7 +138,9 @@ void recordChallenge(Player challenger, Player defender, bool won, int rankBefor
 
 Value fight(Request& request) {
     const Player player = ladderPlayer(request);
-    const int sentRank = request.integer("rank");
+    // The rank that the client last saw: one that somebody holds, or the bottom that a newcomer enters at.
+    const int sentRank =
+        request.integer("rank", 1, static_cast<int>(player.zoneState<LadderBoard>().members.size()) + 1);
     const int rivalId = request.integer("rivalMemberId", 1);
     const std::vector<const OwnedCard*> team = ownCards(player, request.integers("positions", 1));
     LadderStanding& standing = player.state<LadderStanding>();

@@ -19,9 +19,9 @@ constexpr int kMostListedNumbers = 3;
 
 /// What the fields of requests name, by their names.
 const std::map<std::string_view, std::string_view> kIdFields = {
-    {"memberId", "member"},    {"playerCardId", "card"},   {"cardId", "card"},
-    {"cardIds", "card"},       {"positions", "card"},      {"leader", "card"},
-    {"playerPropsId", "prop"}, {"playerPropsIds", "prop"}, {"playerEquipIds", "equip"},
+    {"memberId", "member"},      {"playerCardId", "card"},   {"cardId", "card"},        {"cardIds", "card"},
+    {"positions", "card"},       {"leader", "card"},         {"playerPropsId", "prop"}, {"playerPropsIds", "prop"},
+    {"playerEquipIds", "equip"}, {"rivalMemberId", "rival"},
 };
 
 /// The first number of a text like "3,5;7" that `replace` changes.

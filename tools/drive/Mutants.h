@@ -23,7 +23,8 @@ struct Mutant {
     std::string kind;
 };
 
-/// The ids of what a player holds, by the kind that a request names: "card", "prop", "equip" and "member".
+/// The ids of what a player holds, by the kind that a request names: "card", "prop", "equip", "member" and "rival" (the
+/// player himself and the rivals that the ladder offers him).
 using Holdings = std::map<std::string, std::set<std::int64_t>, std::less<>>;
 
 /// Each field missing, of the wrong type and out of range, and the text cut short. Of a list of rows, only the first

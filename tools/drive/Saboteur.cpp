@@ -4,6 +4,7 @@
 #include "game/data/rules/CardRules.h"
 #include "platform/core/Files.h"
 #include "server/core/Content.h"
+#include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
@@ -74,7 +75,9 @@ void peek(server::Server& server, const std::function<void(server::World&)>& rea
 }
 
 Holdings holdingsOf(server::Player player) {
-    Holdings held{{"member", {player.id()}}};
+    Holdings held{{"member", {player.id()}}, {"rival", {player.id()}}};
+    for (const server::Offer& offer : player.state<server::LadderStanding>().offered)
+        held["rival"].insert(offer.memberId);
     for (const auto& [id, card] : player.cards().owned)
         held["card"].insert(id);
     for (const auto& [shelf, kind] :
@@ -136,7 +139,11 @@ Value booksOf(server::Server& server, int memberId) {
         Value account(player.account());
         for (const char* clock : {"energy", "energyDue", "skillNum", "skillTime", "lastLogin"})
             account.erase(clock);
-        books = {{"account", account}, {"bag", Value(player.bag())}, {"cards", Value(player.cards())}};
+        books = {{"account", account},
+                 {"bag", Value(player.bag())},
+                 {"cards", Value(player.cards())},
+                 {"rank", player.zoneState<server::LadderBoard>().rankOf(player.id())},
+                 {"ladder", Value(player.state<server::LadderStanding>())}};
     });
     return books;
 }

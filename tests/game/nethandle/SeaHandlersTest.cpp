@@ -87,6 +87,18 @@ TEST_F(SeaHandlersTest, PostsHoldersAndHelpersAreFetchedOnceAndThenAnsweredFromT
     EXPECT_EQ(sent.size(), sentBefore + 4);
 }
 
+TEST_F(SeaHandlersTest, AHolderWithAHeroOfMoreStarsThanAnyIsReportedAndNotStored) {
+    receive(sea::main_back, posts());
+    for (const int star : {kTopStar + 1, -1, 2'000'000'000}) {
+        Value holder = SeaHandlersTest::holder();
+        holder.set("cards", Value::row(Value::row(211, star, 800, 800)));
+        ask(sea::adventure, {{"id", 1}});
+        receive(sea::adventure_back, holder);
+        EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("stars"))) << star;
+        EXPECT_EQ(seaInfo().getAdventureInfoById(1), nullptr) << star;
+    }
+}
+
 TEST_F(SeaHandlersTest, ABoxIsStoredOnThePostThatWasAskedAndPaysAmounts) {
     receive(sea::main_back, posts());
     seaInfo().updatePost(1, 2);

@@ -150,10 +150,14 @@ TEST_F(LadderModule, RefusesWhatNoHonestClientSends) {
         {"a card of another", challenge(main, 1, "1,99")},
         {"six cards", challenge(main, 1, "1,2,3,4,5,6")},
         {"no card", challenge(main, 1, "")},
+        {"no rank", Value(challengeAbove(main)).set("rank", 0)},
+        {"a rank below the bottom", Value(challengeAbove(main)).set("rank", 2'000'000'000)},
     };
     for (const auto& [why, fields] : cases)
         EXPECT_TRUE(refuses(ladder::fight, fields)) << why;
-    EXPECT_EQ(call(ladder::main)["ladderTimes"], main["ladderTimes"]);
+    const Value after = call(ladder::main);
+    EXPECT_EQ(after["ladderTimes"], main["ladderTimes"]);
+    EXPECT_EQ(after["ladderList"], main["ladderList"]) << "the rivals on offer";
     EXPECT_TRUE(refuses(ladder::save_defense, {{"lineup", "1,2,2"}}));
     EXPECT_TRUE(refuses(ladder::detail, {{"memberId", 1}}, "没有这位玩家"));
 }

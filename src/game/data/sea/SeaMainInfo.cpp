@@ -3,6 +3,7 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/tables/CardRows.h"
 #include "platform/core/Value.h"
 #include "util/LocalTime.h"
 
@@ -44,8 +45,12 @@ void storeCardRows(const std::vector<SeaCardRow>& rows) {
 
 std::vector<SeaOpponentCard> SeaOpponentCard::fromRows(const Value& rows) {
     std::vector<SeaOpponentCard> cards;
-    for (const Value& row : rows.items())
-        cards.push_back({row.require<int>(1), row.require<int>(2), row.require<int>(3), row.require<int>(4)});
+    for (const Value& row : rows.items()) {
+        const int star = row.require<int>(2);
+        if (star < 0 || star > kTopStar)
+            throw ValueError("a holder's hero of " + std::to_string(star) + " stars");
+        cards.push_back({row.require<int>(1), star, row.require<int>(3), row.require<int>(4)});
+    }
     return cards;
 }
 
