@@ -46,6 +46,14 @@ SelectTeamUILayer::SelectTeamUILayer() {
         addAt<SelectTeamItemNode>({kWindow.x, y}, team, [this](int chosen) { choose(chosen); });
         y -= SelectTeamItemNode::kSize.height + kRowGap;
     }
+    if (y == kFirstRowY) {
+        ui::createLabel({.language = "select_team.none",
+                         .size = 24,
+                         .color = COLOR::FONT1,
+                         .maxWidth = kWindowArea.width - 80,
+                         .pos = kWindow,
+                         .parent = this});
+    }
     // It takes every touch, so that nothing beneath reacts; one that ends beside the window closes it.
     listenTouches({.ended =
                        [this](const Touch& touch) {
