@@ -9,6 +9,7 @@
 #include "game/views/public/item/FriendListScrollItem.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"
+#include "game/views/public/layer/ShortageDialogs.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 #include "managers/AudioManager.h"
 #include "managers/GameManager.h"
@@ -40,6 +41,11 @@ std::string minutesAndSeconds(int seconds) {
 void toTopUp() {
     rootContainer().fun_Show("Gold");
 }
+
+/// The two lines of an offer, from the middle of the window, and their size.
+constexpr Vec2 kOfferReason{0, 64};
+constexpr Vec2 kOfferPrice{0, 16};
+constexpr double kOfferFontSize = 25;
 
 } // namespace
 
@@ -109,17 +115,23 @@ void MessageRevengeOperateLayer::revengeTapped() {
         revengeFight();
 }
 
-void MessageRevengeOperateLayer::offer(std::string text, int price, std::function<void()> buy) {
-    screen_.add<CommonConfirmLayer>().init(text,
-                                           [price, buy = std::move(buy), this] {
-                                               if (userInfo().money < price)
-                                                   screen_.add<CommonConfirmLayer>().init(
-                                                       zq::text("bug.energy.enough"), toTopUp,
-                                                       {.type = ConfirmType::OkCancel, .maskClose = false});
-                                               else
-                                                   buy();
-                                           },
-                                           {.type = ConfirmType::OkCancel, .maskClose = false, .msgMultiLine = true});
+void MessageRevengeOperateLayer::offer(std::string_view text, std::string_view priceLine, int price,
+                                       std::function<void()> buy) {
+    auto& dialog = screen_.add<CommonConfirmLayer>().init(text,
+                                                          [price, buy = std::move(buy), this] {
+                                                              if (userInfo().money < price)
+                                                                  ui::offerTopUp(screen_);
+                                                              else
+                                                                  buy();
+                                                          },
+                                                          {.type = ConfirmType::OkCancel, .maskClose = false});
+    // The price stands out in its own line, under the reason.
+    dialog.message->setPosition(kDesignSize.center() + kOfferReason);
+    ui::createRichText({.txt = priceLine,
+                        .color = COLOR::FONT4,
+                        .size = kOfferFontSize,
+                        .pos = kDesignSize.center() + kOfferPrice,
+                        .parent = &dialog});
 }
 
 bool MessageRevengeOperateLayer::revengeNumJudge() {
@@ -127,12 +139,13 @@ bool MessageRevengeOperateLayer::revengeNumJudge() {
     if (ladder.ladderTimes > 0)
         return true;
     const int price = gameManager().CfgData.ladderBuy.after(ladder.ladderBuyNum);
-    const std::string text = zq::text("revenge_num_empty_1") + "\n" + ui::textOf("revenge_num_empty_2", price);
-    if (ladder.ladderCanBuyTime <= 0) {
-        screen_.add<VipBuyConfirmLayer>().initLayer(VipAllowance::LadderChallenges, toTopUp);
-        return false;
-    }
-    offer(text, price, [this] { logic_.fun_RevengeRecover(); });
+    offer(zq::text("revenge_num_empty_1"), ui::textOf("revenge_num_empty_2", price), price, [this] {
+        // The day's purchases used up, a higher VIP level allows more.
+        if (ladderInfo().ladderCanBuyTime <= 0)
+            screen_.add<VipBuyConfirmLayer>().initLayer(VipAllowance::LadderChallenges, toTopUp);
+        else
+            logic_.fun_RevengeRecover();
+    });
     return false;
 }
 
@@ -141,9 +154,8 @@ bool MessageRevengeOperateLayer::revengeCDJudge() {
     if (ladder.perCoolingTime <= 0)
         return true;
     const int price = gameManager().CfgData.ladderReset.after(0);
-    offer(ui::textOf("revenge_cd_msg_1", minutesAndSeconds(ladder.perCoolingTime)) + "\n" +
-              ui::textOf("revenge_cd_msg_2", price),
-          price, [this] { logic_.fun_RevengeResetTime(); });
+    offer(ui::textOf("revenge_cd_msg_1", minutesAndSeconds(ladder.perCoolingTime)),
+          ui::textOf("revenge_cd_msg_2", price), price, [this] { logic_.fun_RevengeResetTime(); });
     return false;
 }
 

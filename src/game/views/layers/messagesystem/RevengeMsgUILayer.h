@@ -32,8 +32,9 @@ public:
 
 private:
     void revengeTapped();
-    /// Asks to pay `price`, and calls `buy` with enough money; else offers a top-up.
-    void offer(std::string text, int price, std::function<void()> buy);
+    /// Says why, asks to pay `price` (its line in the rich-text markup), and calls `buy` with enough money; else
+    /// offers a top-up.
+    void offer(std::string_view text, std::string_view priceLine, int price, std::function<void()> buy);
 
     MessageLogic& logic_;
     Node& screen_;
