@@ -24,7 +24,11 @@ BaseLayer* RankingLogic::fun_CreateView(const ViewRequest& view) {
 
 void RankingLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
     if (action == LOGIC_ACTION::ChatBack2Rank) {
-        open();
+        // The boards that the chat left hidden come back as they were, their way back included; only when they are
+        // gone are they built anew.
+        constexpr ScreenTraits kAgain{.id = RankingUILayer::kScreen.id, .cached = true, .initsOnce = true};
+        if (RankingUILayer* opened = keep(layer, notifierCreate<RankingUILayer>(kAgain, rootContainer(), *this)))
+            opened->fun_execInited();
     } else if (action == LOGIC_ACTION::Ladder2Rank) {
         open();
         if (layer)

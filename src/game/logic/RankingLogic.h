@@ -24,7 +24,8 @@ public:
 
     /// Opens the screen on the ladder's board.
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
-    /// `Ladder2Rank` opens the screen, whose way back then leads to the ladder; `ChatBack2Rank` opens it anew.
+    /// `Ladder2Rank` opens the screen, whose way back then leads to the ladder; `ChatBack2Rank` shows again the one
+    /// that the chat left hidden.
     void fun_Acceptor(LOGIC_ACTION action, const std::any& value) override;
 
     void fun_GetRank(RankType type);

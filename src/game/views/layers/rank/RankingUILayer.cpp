@@ -68,8 +68,12 @@ void RankingUILayer::fun_enter(int) {
     mRankSortLayer_->run(act::moveTo(0.5, kTabs));
 }
 
-void RankingUILayer::fun_exit(int) {
+void RankingUILayer::fun_exit(int tag) {
+    // Left for a private chat, the boards wait hidden, as they are, for the way back.
+    stayIfAsked(tag);
     fun_onExitActionWith();
+    if (!mIsRemove)
+        return;
     ZoomScrollListener::fun_Instance().fun_removeListener("ranking");
     ZoomScrollListener::fun_Instance().fun_removeListener("rankSort");
     ArmatureManager::fun_Instance().fun_RemoveTempArmatureFiles();

@@ -18,7 +18,7 @@ class ZoomItem;
 /// way back leads home, unless its logic says otherwise.
 class RankingUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "Ranking"};
+    static constexpr ScreenTraits kScreen{.id = "Ranking", .cached = true};
 
     explicit RankingUILayer(RankingLogic& logic);
 
