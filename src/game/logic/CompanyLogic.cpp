@@ -62,11 +62,6 @@ void CompanyLogic::fun_Chat(int memberId, const std::string& name) {
     fun_Notifier(LOGIC::CHATROOM, LOGIC_ACTION::Company, ChatPartner{memberId, name});
 }
 
-void CompanyLogic::fun_AddFriend(int memberId) {
-    fun_BlockRequest(NetModule::friend_::add, {{"friendIds", std::to_string(memberId)}},
-                     {this, &CompanyLogic::AddFriendResponse});
-}
-
 SentRequest CompanyLogic::request_sendCompany() {
     return fun_Request(NetModule::company::send_companyId);
 }

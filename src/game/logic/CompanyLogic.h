@@ -39,8 +39,6 @@ public:
 
     /// Opens a private chat with a member; its end comes back as `CompanyMemberInfo`.
     void fun_Chat(int memberId, const std::string& name);
-    /// Invites a member to be a friend; the friend handler tells how it went.
-    void fun_AddFriend(int memberId);
 
     SentRequest request_sendCompany();
     SentRequest request_create(const std::string& name);
@@ -81,7 +79,6 @@ private:
     void response_getDonateBack(const CompanyDonateReply& reply);
     void response_addPlayerBack(const CompanyAddPlayerReply& reply);
     void response_outBack(const CompanyOutReply& reply);
-    void AddFriendResponse() {}
 
     /// The main view's info panel, if the screen has one.
     class CompanyInfoLayer* infoPanel() const;

@@ -3,6 +3,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/logic/CompanyLogic.h"
+#include "game/logic/FriendLogic.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
@@ -86,7 +87,7 @@ CompanyMemberInfoLayer::CompanyMemberInfoLayer(CompanyLogic& logic, std::functio
     friend_ = button("company.membaer.friend", [this] {
         playEffect(Effect::NormalCommit);
         if (member_)
-            logic_.fun_AddFriend(member_->memberId);
+            FriendLogic::inviteFromElsewhere(member_->memberId);
     });
     chat_ = button("lchar_si_liao", [this] {
         playEffect(Effect::NormalCommit);
