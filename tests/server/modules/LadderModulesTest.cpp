@@ -234,7 +234,7 @@ TEST_F(RankingModule, TheLadderBoardListsTheTopWithTheFirstPlayersDetail) {
     EXPECT_GT(board["playerCombat"].toInt(), 0);
     const Value rows = Value::parse(board["rankList"].toString());
     ASSERT_EQ(rows.size(), 50);
-    EXPECT_EQ(rows.column(1), Value::row(1, 1, "林远帆", rows.column(1).column(4), rows.column(1).column(5)));
+    EXPECT_EQ(rows.column(1), Value::row(1, 1, "浪里白条", rows.column(1).column(4), rows.column(1).column(5)));
     EXPECT_GT(rows.column(1).column(5).toInt(), rows.column(50).column(5).toInt());
     EXPECT_EQ(board["friendPlayer"].column(1), 1);
     EXPECT_EQ(board["friendPlayer"].column(2), rows.column(1).column(4));

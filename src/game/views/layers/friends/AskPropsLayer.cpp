@@ -81,8 +81,14 @@ AskPropsItem::AskPropsItem(const AskGiftInfo& choice, Node& picker, std::functio
     });
     frame_ = ui::createSprite({.pic = "bag_ui/selected_s.png", .pos = {0, 12}, .scale = 0.8, .parent = this});
     frame_->setVisible(false);
-    ui::createLabel(
-        {.txt = props.name, .size = 20, .color = COLOR::YELLOW, .maxWidth = 108, .pos = {0, -40}, .parent = this});
+    // Outlined: the picker's window is light.
+    ui::createLabel({.txt = props.name,
+                     .size = 20,
+                     .color = COLOR::YELLOW,
+                     .stroke = 1,
+                     .maxWidth = 108,
+                     .pos = {0, -40},
+                     .parent = this});
 }
 
 void AskPropsItem::setMarked(bool marked) {

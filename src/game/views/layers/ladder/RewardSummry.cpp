@@ -52,6 +52,7 @@ void RewardSummry::addOwnRank(Node& window) {
             own = &band;
     }
     ui::createRichText({.txt = ui::textOf("ladder.reward.self.rank", rank),
+                        .color = COLOR::FONT1,
                         .size = 20,
                         .anchor = Anchor::left,
                         .pos = {40, 360},

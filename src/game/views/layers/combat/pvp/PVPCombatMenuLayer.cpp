@@ -10,11 +10,13 @@ namespace {
 constexpr double kMiddle = 480;
 constexpr double kPortraitX = 56;
 constexpr double kNameGap = 112;
+/// How far the bar's middle stands above the names' line: it reaches the top of the window.
+constexpr double kBarRise = 20;
 
 } // namespace
 
 PVPCombatMenuLayer::PVPCombatMenuLayer() {
-    ui::createSprite({.pic = "combat_ui/battlehead_bg.png", .pos = {kMiddle, 0}, .parent = this});
+    ui::createSprite({.pic = "combat_ui/battlehead_bg.png", .pos = {kMiddle, kBarRise}, .parent = this});
     clock_ = add<CombatClockNode>(kFightSeconds);
     clock_->setPosition(kMiddle, 0);
 }
