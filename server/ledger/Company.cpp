@@ -2,6 +2,7 @@
 
 #include "managers/constants/NetModule.h"
 #include "server/core/Refusal.h"
+#include "server/ledger/Kept.h"
 #include "server/ledger/Roster.h"
 
 #include <algorithm>
@@ -94,8 +95,7 @@ std::string plainRun(std::string_view text) {
 
 void logEvent(World& world, Firm& firm, std::string markup) {
     firm.events.push_back({world.now, std::move(markup)});
-    if (firm.events.size() > Firm::kKeptEvents)
-        firm.events.erase(firm.events.begin());
+    keepNewest(firm.events, Firm::kKeptEvents);
 }
 
 } // namespace qm::server

@@ -2,6 +2,7 @@
 
 #include "managers/constants/NetModule.h"
 #include "server/ledger/Company.h"
+#include "server/ledger/Kept.h"
 #include "util/Text.h"
 
 #include <algorithm>
@@ -63,7 +64,9 @@ Value friendDetailOf(Player other) {
 
 void fileFriendGift(Player from, Player to, int propsId) {
     FriendGift gift{from.world().books.nextId("friendGift"), from.id(), propsId, from.world().now};
-    to.state<FriendGifts>().gifts.push_back(gift);
+    std::vector<FriendGift>& gifts = to.state<FriendGifts>().gifts;
+    gifts.push_back(gift);
+    keepDays(gifts, &FriendGift::sentAt, from.world().now, FriendGifts::kKeptDays);
     // Tag 2: a friend's gift.
     const PropsRow* props = from.world().data.PropsData.find(propsId);
     to.push(NetModule::msgPush::to_client,

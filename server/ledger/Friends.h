@@ -3,6 +3,7 @@
 #include "server/ledger/Player.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@ inline bool isListed(const std::vector<int>& ids, int memberId) {
 struct Friends {
     /// In the order in which they became friends.
     std::vector<int> friends;
-    /// Who asked to become his friend, oldest first.
+    /// Who asked to become his friend, oldest first, the last `kKeptRequests`.
     std::vector<int> requests;
     /// The friends who had today's gift from him.
     std::vector<int> giftedToday;
     /// The prop that he wishes to receive; 0 for the content's default wish.
     int wish = 0;
+
+    static constexpr std::size_t kKeptRequests = 50;
 
     static constexpr auto kind = "friends";
     void fields(auto& field) {
@@ -45,9 +48,11 @@ struct FriendGift {
     void fields(auto& field) { field("id", id)("from", from)("propsId", propsId)("sentAt", sentAt); }
 };
 
-/// The gifts that wait for a player, oldest first.
+/// The gifts that wait for a player, oldest first, for `kKeptDays`.
 struct FriendGifts {
     std::vector<FriendGift> gifts;
+
+    static constexpr int kKeptDays = 7;
 
     static constexpr auto kind = "friendGifts";
     void fields(auto& field) { field("gifts", gifts); }

@@ -60,9 +60,12 @@ struct LadderStanding {
     std::int64_t offeredAt = 0;
     /// The best rank held; 0 before the first.
     int historyRank = 0;
+    /// The challenges met in the last `kKeptDays`, oldest first.
     std::vector<Revenge> revenges;
     /// The day of the last rank reward.
     int rewardedOn = 0;
+
+    static constexpr int kKeptDays = 7;
 
     static constexpr auto kind = "ladder";
     void fields(auto& field) {

@@ -20,9 +20,11 @@ struct Letter {
     void fields(auto& field) { field("id", id)("sentAt", sentAt)("title", title)("body", body)("read", read); }
 };
 
-/// A player's system messages, oldest first.
+/// A player's system messages of the last `kKeptDays`, oldest first.
 struct Mailbox {
     std::vector<Letter> letters;
+
+    static constexpr int kKeptDays = 7;
 
     static constexpr auto kind = "mailbox";
     void fields(auto& field) { field("letters", letters); }
@@ -39,9 +41,12 @@ struct Gift {
     void fields(auto& field) { field("id", id)("giftBagId", giftBagId)("sentAt", sentAt)("opened", opened); }
 };
 
-/// A player's gift box, oldest first.
+/// A player's gift box, oldest first. A box that was opened is dropped when the next one comes, and one that waits is
+/// kept for `kKeptDays`.
 struct GiftBox {
     std::vector<Gift> gifts;
+
+    static constexpr int kKeptDays = 14;
 
     static constexpr auto kind = "giftBox";
     void fields(auto& field) { field("gifts", gifts); }

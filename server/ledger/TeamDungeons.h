@@ -35,9 +35,12 @@ struct TeamDungeon {
     }
 };
 
-/// The team dungeons of a zone.
+/// The team dungeons of a zone. One is kept `kKeptDays` past the end of its life, for its members to claim their
+/// rewards, and then forgotten.
 struct TeamDungeons {
     std::vector<TeamDungeon> dungeons;
+
+    static constexpr int kKeptDays = 7;
 
     static constexpr auto kind = "teamDungeons";
     void fields(auto& field) { field("dungeons", dungeons); }

@@ -1,6 +1,7 @@
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Friends.h"
+#include "server/ledger/Kept.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"
 
@@ -135,8 +136,10 @@ Value add(Request& request) {
                 continue;
             }
             Friends& theirs = other->state<Friends>();
-            if (!theirs.hasAsked(player.id()))
+            if (!theirs.hasAsked(player.id())) {
                 theirs.requests.push_back(player.id());
+                keepNewest(theirs.requests, Friends::kKeptRequests);
+            }
         }
     }
     Value reply{{"status", status}};

@@ -2,6 +2,7 @@
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Duel.h"
+#include "server/ledger/Kept.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
@@ -119,12 +120,14 @@ Value resetRival(Request& request) {
 
 void recordChallenge(Player challenger, Player defender, bool won, int rankBefore, int rankAfter) {
     World& world = challenger.world();
-    defender.state<LadderStanding>().revenges.push_back({.id = world.books.nextId("revenge"),
-                                                         .memberId = challenger.id(),
-                                                         .foughtAt = world.now,
-                                                         .challengerWon = won,
-                                                         .rankBefore = rankBefore,
-                                                         .rankAfter = rankAfter});
+    std::vector<Revenge>& revenges = defender.state<LadderStanding>().revenges;
+    revenges.push_back({.id = world.books.nextId("revenge"),
+                        .memberId = challenger.id(),
+                        .foughtAt = world.now,
+                        .challengerWon = won,
+                        .rankBefore = rankBefore,
+                        .rankAfter = rankAfter});
+    keepDays(revenges, &Revenge::foughtAt, world.now, LadderStanding::kKeptDays);
     if (!won)
         return;
     // The beaten defender hears of it, and finds it among his system messages too.

@@ -2,6 +2,7 @@
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"
+#include "server/ledger/Kept.h"
 #include "server/ledger/Player.h"
 #include "util/Format.h"
 
@@ -28,8 +29,11 @@ struct Order {
     }
 };
 
+/// The newest `kKeptOrders`, oldest first: a payment is finished within minutes of its order, or never.
 struct Orders {
     std::vector<Order> orders;
+
+    static constexpr std::size_t kKeptOrders = 20;
 
     static constexpr auto kind = "payOrders";
     void fields(auto& field) { field("orders", orders); }
@@ -45,8 +49,9 @@ Value ready(Request& request) {
     const int serial = request.books.nextId("payOrder");
     const std::string orderNo = formatText("QM%d%08d%04d", request.today, serial, request.dice.between(0, 9999));
     const int rmb = kind->column(2).toInt();
-    request.player().state<Orders>().orders.push_back(
-        {.orderNo = orderNo, .type = type, .rmb = rmb, .readyAt = request.now});
+    std::vector<Order>& orders = request.player().state<Orders>().orders;
+    orders.push_back({.orderNo = orderNo, .type = type, .rmb = rmb, .readyAt = request.now});
+    keepNewest(orders, Orders::kKeptOrders);
     return {{"type", type}, {"rmb", rmb}, {"orderNo", orderNo}};
 }
 

@@ -120,6 +120,10 @@ void join(Player player, TeamDungeon& dungeon, const std::vector<const OwnedCard
 void openDungeons(Player player) {
     World& world = player.world();
     TeamDungeons& zone = player.zoneState<TeamDungeons>();
+    std::erase_if(zone.dungeons, [&](const TeamDungeon& dungeon) {
+        const std::int64_t hours = rules(world)["lifeHours"].toInt64() + TeamDungeons::kKeptDays * 24;
+        return world.now >= dungeon.openedAt + hours * 3600;
+    });
     const std::vector<int> town = townsfolkOf(world, player.account().zone);
     int next = 0;
     for (const TeamFbRow& row : world.data.TeamFbData) {

@@ -1,3 +1,4 @@
+#include "server/ledger/Post.h"
 #include "tests/support/ServerTest.h"
 
 #include <algorithm>
@@ -174,6 +175,34 @@ TEST_F(GiftBoxModule, OpensOnlyThePlayersOwnBoxesOnceAndTheHomeCardFollows) {
     EXPECT_EQ(goldOf(books()), before + 3000);
     EXPECT_EQ(call(giftbox::list)["giftBoxs"].size(), 0);
     EXPECT_EQ(call(NetModule::home::player)["hasGift"], 0);
+}
+
+TEST_F(GiftBoxModule, AnOpenedBoxGoesWhenTheNextComesAndOneThatWaitsIsKeptTwoWeeks) {
+    start([](Content& content) { content.settings.edit("town").set("acts", Value::object()); });
+    logIn("rookie");
+    const auto boxIds = [&] {
+        std::vector<int> ids;
+        const Value list = call(giftbox::list);
+        for (const Value& box : list["giftBoxs"].items())
+            ids.push_back(box.column(1).toInt());
+        return ids;
+    };
+    const auto file = [&] {
+        withPlayer([](Player player) { fileGift(player, 7300); });
+        return boxIds().back();
+    };
+    const int opened = file();
+    call(giftbox::used, {{"playerGiftBoxId", opened}});
+    const int waiting = file();
+    EXPECT_TRUE(refuses(giftbox::used, {{"playerGiftBoxId", opened}}, "找不到"));
+
+    advance(GiftBox::kKeptDays * kDay);
+    const int fortnightLater = file();
+    EXPECT_THAT(boxIds(), testing::IsSupersetOf({waiting, fortnightLater}));
+    advance(1);
+    const int last = file();
+    EXPECT_THAT(boxIds(), testing::Not(testing::Contains(waiting)));
+    EXPECT_THAT(boxIds(), testing::IsSupersetOf({fortnightLater, last}));
 }
 
 TEST_F(GiftBoxModule, AnotherPlayersBoxIsRefused) {
