@@ -4,18 +4,24 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/ShakeInfo.h"
 #include "game/data/UserInfo.h"
+#include "game/data/activity/ActivityMainInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/LineupInfo.h"
 #include "game/data/card/SkillMainInfo.h"
+#include "game/data/company/CompanyMainInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
+#include "game/data/friend/FriendMainInfo.h"
+#include "game/data/giftbox/GiftBoxMainInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/home/MidasMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "game/data/lottery/TigerMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
+#include "game/data/sea/SeaMainInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/data/teamfb/TeamFbInfo.h"
 #include "util/Text.h"
 
 #include <fmt/format.h>
@@ -144,12 +150,27 @@ std::vector<std::string> audit(const Value& login, Caller& server) {
 
 Value clientBooks() {
     PlayerDynamicManager& root = player();
-    return {{"account", *root.UserInfo},        {"tutorial", *root.UserInfo->NewerInfo},
-            {"cards", *root.CardMainInfo},      {"bag", *root.BagMainInfo},
-            {"home", *root.HomePlayer},         {"goldHand", *root.MidasMainInfo},
-            {"mail", *root.MessageMainInfo},    {"skills", *root.SkillMainInfo},
-            {"store", *root.ShopStoreMainInfo}, {"lottery", *root.TigerMainInfo},
-            {"shake", *root.ShakeInfo},         {"tasks", *root.taskMainInfo}};
+    return {{"account", *root.UserInfo},
+            {"tutorial", *root.UserInfo->NewerInfo},
+            {"cards", *root.CardMainInfo},
+            {"bag", *root.BagMainInfo},
+            {"home", *root.HomePlayer},
+            {"goldHand", *root.MidasMainInfo},
+            {"mail", *root.MessageMainInfo},
+            {"skills", *root.SkillMainInfo},
+            {"store", *root.ShopStoreMainInfo},
+            {"lottery", *root.TigerMainInfo},
+            {"shake", *root.ShakeInfo},
+            {"tasks", *root.taskMainInfo},
+            {"ladder", *root.LadderMainInfo},
+            {"company", *root.CompanyMainInfo},
+            {"friends", *root.FriendMainInfo},
+            {"sea", *root.SeaMainInfo},
+            {"exchange", *root.ExchangeMainInfo},
+            {"teamfb", *root.TeamFbInfo},
+            {"activities", *root.ActivityMainInfo},
+            {"giftBox", *root.GiftBoxMainInfo},
+            {"signIn", root.loginRewardInfo}};
 }
 
 } // namespace qm::drive

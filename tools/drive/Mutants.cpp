@@ -17,11 +17,45 @@ constexpr const char* kOutOfRange = "out of range";
 constexpr std::size_t kMostCells = 24;
 constexpr int kMostListedNumbers = 3;
 
-/// What the fields of requests name, by their names.
-const std::map<std::string_view, std::string_view> kIdFields = {
-    {"memberId", "member"},      {"playerCardId", "card"},   {"cardId", "card"},        {"cardIds", "card"},
-    {"positions", "card"},       {"leader", "card"},         {"playerPropsId", "prop"}, {"playerPropsIds", "prop"},
-    {"playerEquipIds", "equip"}, {"rivalMemberId", "rival"},
+/// A field of requests that names something of the sender's, in every action whose name begins with `actions`.
+struct IdField {
+    std::string_view field;
+    std::string_view kind;
+    std::string_view actions = "";
+    bool mustBeRefused = true;
+};
+
+constexpr IdField kIdFields[] = {
+    {"memberId", "member"},
+    {"playerCardId", "card"},
+    {"cardId", "card"},
+    {"cardIds", "card"},
+    {"positions", "card"},
+    {"leader", "card"},
+    {"lineup", "card", "shake.save_team"},
+    {"ids", "card", "sea.calccard"},
+    {"playerPropsId", "prop"},
+    {"playerPropsIds", "prop"},
+    {"playerEquipIds", "equip"},
+    {"rivalMemberId", "rival"},
+    {"friendIds", "friend", "friend.delete"},
+    {"friendIds", "friend", "friend.sendgifts"},
+    {"friendIds", "asker", "friend.operate", false},
+    {"messageId", "mail"},
+    {"messageIds", "mail"},
+    {"playerGiftBoxId", "gift box"},
+    {"companyId", "company", "msglogin."},
+    {"playerCompanyId", "colleague"},
+    // A pending list: what is no longer pending there is passed over.
+    {"memberIds", "applicant", "company.add_player", false},
+};
+
+/// Fields in which no number is absurd: the server reads them not at all, or passes over an id that is no longer
+/// pending, as an application or a friend's request may lapse while the list is shown.
+constexpr std::pair<std::string_view, std::string_view> kAnyNumber[] = {
+    {"friend.add", "type"},          {"friend.sendgifts", "giftId"}, // the friend gets his own wish
+    {"friend.operate", "friendIds"}, {"company.add_player", "memberIds"},
+    {"ranking.detail", "rank"}, // an entry's id is its place
 };
 
 /// The first number of a text like "3,5;7" that `replace` changes.
@@ -99,24 +133,28 @@ private:
 
 } // namespace
 
-std::vector<Mutant> mutantsOf(const Value& data) {
+std::vector<Mutant> mutantsOf(std::string_view action, const Value& data) {
     Mutator mutator;
     mutator.visit(data, "data", [](const Value& whole) { return whole; });
+    for (const auto& [anyIn, field] : kAnyNumber) {
+        for (Mutant& mutant : mutator.mutants) {
+            if (action == anyIn && mutant.change.starts_with(fmt::format("data/{} = ", field)))
+                mutant.absurd = false;
+        }
+    }
     const std::string text = data.dump();
     mutator.mutants.push_back({"cut short", text.substr(0, text.size() / 2), false, {}, "cut short"});
     return mutator.mutants;
 }
 
-std::vector<Mutant> othersIdsIn(const Value& data, const Holdings& sender, const std::string& owner,
-                                const Holdings& owners) {
+std::vector<Mutant> othersIdsIn(std::string_view action, const Value& data, const Holdings& sender,
+                                const std::string& owner, const Holdings& owners) {
     std::vector<Mutant> mutants;
-    for (const auto& [key, field] : data.members()) {
-        const auto kind = kIdFields.find(key);
-        if (kind == kIdFields.end())
-            continue;
-        const auto own = sender.find(kind->second);
-        const auto others = owners.find(kind->second);
-        if (own == sender.end() || others == owners.end())
+    for (const IdField& named : kIdFields) {
+        const Value& field = data[named.field];
+        const auto own = sender.find(named.kind);
+        const auto others = owners.find(named.kind);
+        if (!action.starts_with(named.actions) || field.isNull() || own == sender.end() || others == owners.end())
             continue;
         const auto theirs = std::ranges::find_if(others->second, [&](auto id) { return !own->second.contains(id); });
         if (theirs == others->second.end())
@@ -127,13 +165,14 @@ std::vector<Mutant> othersIdsIn(const Value& data, const Holdings& sender, const
             return std::nullopt;
         };
         std::optional<Value> changed;
-        if (const auto id = field.isInteger() ? replace(field.toInt64()) : std::nullopt)
-            changed = *id;
+        if (const auto number = field.isInteger() ? replace(field.toInt64()) : std::nullopt)
+            changed = *number;
         else if (const auto text = field.isString() ? replaceListed(field.toString(), replace) : std::nullopt)
             changed = *text;
         if (changed) {
-            mutants.push_back({fmt::format("data/{} = {} of {}", key, changed->dump(), owner),
-                               Value(data).set(key, *changed).dump(), false, owner, "another player's"});
+            mutants.push_back({fmt::format("data/{} = {} of {}", named.field, changed->dump(), owner),
+                               Value(data).set(named.field, *changed).dump(), false, owner, "another player's",
+                               named.mustBeRefused});
         }
     }
     return mutants;

@@ -4,7 +4,10 @@
 #include "game/data/rules/CardRules.h"
 #include "platform/core/Files.h"
 #include "server/core/Content.h"
+#include "server/ledger/Company.h"
+#include "server/ledger/Friends.h"
 #include "server/ledger/Ladder.h"
+#include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
@@ -30,6 +33,9 @@ constexpr int kFailedStatus = 3;
 constexpr double kAftermath = 2;
 constexpr double kLongestLock = 40;
 constexpr auto kHoarder = "hoarder";
+constexpr auto kHoardersCompany = "百宝行";
+/// What the pushes to another player carry, which no message of the game does.
+constexpr auto kOthersPush = "meant for another";
 
 /// The files of a folder, which a child shares with its parent and may change.
 class FolderSnapshot {
@@ -85,6 +91,21 @@ Holdings holdingsOf(server::Player player) {
         for (const auto& [sysId, stack] : player.bag().*shelf)
             held[kind].insert(stack.id);
     }
+    const server::Friends& friends = player.state<server::Friends>();
+    held["friend"].insert(friends.friends.begin(), friends.friends.end());
+    held["asker"].insert(friends.requests.begin(), friends.requests.end());
+    for (const server::FriendGift& gift : player.state<server::FriendGifts>().gifts)
+        held["mail"].insert(gift.id);
+    for (const server::Revenge& revenge : player.state<server::LadderStanding>().revenges)
+        held["mail"].insert(revenge.id);
+    for (const server::Gift& gift : player.state<server::GiftBox>().gifts)
+        held["gift box"].insert(gift.id);
+    held["company"].insert(player.account().companyId);
+    if (const server::Firm* firm = server::firmOf(player)) {
+        held["colleague"].insert(firm->members.begin(), firm->members.end());
+        for (const server::Application& application : firm->applicants)
+            held["applicant"].insert(application.memberId);
+    }
     return held;
 }
 
@@ -103,9 +124,47 @@ Value hoardersSeed(const StaticData& data) {
     return {{"nickname", "百宝客"}, {"level", 30}, {"heroes", heroes}, {"props", props}, {"equips", equips}};
 }
 
-/// A seeded player of the sender's zone, the one with the most heroes besides the sender, and what both hold.
+/// The hoarder of the sender's zone, given what no seed holds and the journey's own world need not see: a company, a
+/// gift bag in his box, and, with the help of other seeded players who have a role and are neither the sender nor in
+/// touch with him, a friend, a friend's gift, a revenge, a friend's request and an application to his company. Changes
+/// the same books in the same way whenever it is given the same ones, so that a child can keep what its parent only
+/// looked at.
+server::Player furnishedHoarder(server::World& world, const Value& seeds, server::Player sender) {
+    const std::string& zone = sender.account().zone;
+    const server::Player hoarder = server::enterZone(world, zone, server::identityOf("", kHoarder));
+    const server::Friends& sendersFriends = sender.state<server::Friends>();
+    std::vector<server::Player> helpers;
+    for (const auto& [name, seed] : seeds.members()) {
+        if (name == kHoarder)
+            continue;
+        const server::Player other = server::enterZone(world, zone, server::identityOf("", name));
+        if (other.id() != sender.id() && other.hasRole() && !sendersFriends.isFriend(other.id()) &&
+            !sendersFriends.hasAsked(other.id()) && !other.state<server::Friends>().hasAsked(sender.id()))
+            helpers.push_back(other);
+    }
+    if (!server::firmOf(hoarder))
+        server::joinCompany(hoarder, kHoardersCompany);
+    if (!world.data.GiftBagData.empty())
+        server::fileGift(hoarder, world.data.GiftBagData.begin()->sysId);
+    if (!helpers.empty()) {
+        const server::Player friendly = helpers.front();
+        server::befriend(hoarder, friendly);
+        server::fileFriendGift(friendly, hoarder, server::wishOf(hoarder));
+        hoarder.state<server::LadderStanding>().revenges.push_back(
+            {.id = world.books.nextId("revenge"), .memberId = friendly.id(), .foughtAt = world.now});
+    }
+    if (helpers.size() > 1) {
+        const server::Player asker = helpers[1];
+        hoarder.state<server::Friends>().requests.push_back(asker.id());
+        server::Firm& firm = *server::firmOf(hoarder);
+        firm.applicants.insert(firm.applicants.begin(), {asker.id(), world.now});
+        asker.state<server::Membership>().applications.push_back(firm.id);
+    }
+    return hoarder;
+}
+
+/// What the sender and the hoarder of his zone hold.
 struct Neighbour {
-    std::string name;
     std::string zone;
     Holdings holdings;
     Holdings sendersHoldings;
@@ -114,19 +173,11 @@ struct Neighbour {
 std::optional<Neighbour> neighbourOf(server::Server& server, int sender) {
     std::optional<Neighbour> found;
     peek(server, [&](server::World& world) {
-        const server::Account* account = world.books.find<server::Account>(sender);
-        if (!account)
+        if (!world.books.find<server::Account>(sender))
             return;
-        std::size_t most = 0;
-        for (const auto& [name, seed] : server.content().settings["players"].members()) {
-            const server::Player player = server::enterZone(world, account->zone, server::identityOf("", name));
-            if (player.id() != sender && player.hasRole() && player.cards().owned.size() >= most) {
-                most = player.cards().owned.size();
-                found = {name, account->zone, holdingsOf(player), {}};
-            }
-        }
-        if (found)
-            found->sendersHoldings = holdingsOf(server::Player(world, sender));
+        const server::Player player(world, sender);
+        const server::Player hoarder = furnishedHoarder(world, server.content().settings["players"], player);
+        found = {player.account().zone, holdingsOf(hoarder), holdingsOf(player)};
     });
     return found;
 }
@@ -143,7 +194,13 @@ Value booksOf(server::Server& server, int memberId) {
                  {"bag", Value(player.bag())},
                  {"cards", Value(player.cards())},
                  {"rank", player.zoneState<server::LadderBoard>().rankOf(player.id())},
-                 {"ladder", Value(player.state<server::LadderStanding>())}};
+                 {"ladder", Value(player.state<server::LadderStanding>())},
+                 {"friends", Value(player.state<server::Friends>())},
+                 {"friend gifts", Value(player.state<server::FriendGifts>())},
+                 {"gift box", Value(player.state<server::GiftBox>())},
+                 {"membership", Value(player.state<server::Membership>())}};
+        if (const server::Firm* firm = server::firmOf(player))
+            books.set("company", Value(*firm));
     });
     return books;
 }
@@ -179,6 +236,8 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
     }
     if (trial_) {
         trial_->refused = trial_->refused || (message.action == trial_->action + "_back" && data.has("description"));
+        if (message.data.find(kOthersPush) != std::string::npos)
+            trial_->strayPush = message.action;
         return;
     }
     const auto takes = [&](const std::string& prefix) { return message.action.starts_with(prefix); };
@@ -187,12 +246,16 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
         return;
 
     const FolderSnapshot state(Files::fun_Instance().writableRoot());
-    for (const Mutant& mutant : mutantsFor(game, data, isRequest)) {
+    for (const Mutant& mutant : mutantsFor(game, message.action, data, isRequest)) {
         const pid_t child = fork();
         if (child == 0) {
             alarm(kChildTimeLimit);
             trial_ = {message.action, mutant, isRequest, game.isInGame(), clientBooks()};
             if (!mutant.owner.empty()) {
+                const Value& seeds = game.server()->content().settings["players"];
+                game.server()->transact([&](server::World& world) {
+                    furnishedHoarder(world, seeds, server::Player(world, userInfo().memberId));
+                });
                 trial_->owner = std::make_shared<Caller>(*game.server());
                 trial_->owner->logIn(mutant.owner, ownersZone_);
                 trial_->ownersBooksBefore = booksOf(*game.server(), trial_->owner->memberId());
@@ -216,13 +279,14 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
     }
 }
 
-std::vector<Mutant> Saboteur::mutantsFor(Playthrough& game, const Value& data, bool isRequest) {
-    std::vector<Mutant> mutants = mutantsOf(data);
+std::vector<Mutant> Saboteur::mutantsFor(Playthrough& game, std::string_view action, const Value& data,
+                                         bool isRequest) {
+    std::vector<Mutant> mutants = mutantsOf(action, data);
     if (!isRequest)
         return mutants;
     if (const auto neighbour = neighbourOf(*game.server(), userInfo().memberId)) {
         ownersZone_ = neighbour->zone;
-        std::ranges::move(othersIdsIn(data, neighbour->sendersHoldings, neighbour->name, neighbour->holdings),
+        std::ranges::move(othersIdsIn(action, data, neighbour->sendersHoldings, kHoarder, neighbour->holdings),
                           std::back_inserter(mutants));
     }
     return mutants;
@@ -255,16 +319,37 @@ void Saboteur::judgeReply(Playthrough& game) const {
     game.checkDrawing();
 }
 
+void Saboteur::checkOwnersPushes(Playthrough& game) const {
+    Caller& owner = *trial_->owner;
+    game.server()->transact([&](server::World& world) {
+        world.push(owner.memberId(), NetModule::msgPush::to_client, {{"tag", 2}, {"val", "0"}, {"msg", kOthersPush}},
+                   server::Service::Message);
+        world.push(owner.memberId(), NetModule::shake::result_to_client,
+                   {{"fightResult", 2}, {"rivalNickname", kOthersPush}});
+    });
+    owner.call(NetModule::chat::send.name,
+               {{"tag", 3}, {"value", 0}, {"gameZone", ownersZone_}, {"content", kOthersPush}});
+    game.wait(kAftermath);
+    if (trial_->strayPush)
+        throw Failure(fmt::format("{} for {} came to the player", *trial_->strayPush, trial_->mutant.owner));
+    for (const NetReply push :
+         {NetModule::msgPush::to_client, NetModule::shake::result_to_client, NetModule::chat::receive}) {
+        if (owner.takePushes(push.name).empty())
+            throw Failure(fmt::format("{} never reached {}", push.name, trial_->mutant.owner));
+    }
+}
+
 void Saboteur::judgeRequest(Playthrough& game) const {
     game.wait(kAftermath);
     game.waitForInput(kLongestLock);
     if (const auto error = findProblem(game, "error: the server failed"))
         throw Failure(*error);
     if (trial_->owner) {
-        if (!trial_->refused)
+        if (!trial_->refused && trial_->mutant.mustBeRefused)
             throw Failure("the server took it");
         if (booksOf(*game.server(), trial_->owner->memberId()) != trial_->ownersBooksBefore)
             throw Failure(fmt::format("it changed the books of {}", trial_->mutant.owner));
+        checkOwnersPushes(game);
     }
     // Versions and accounts (all that is sent before the game) and channel codes may be any number.
     if (!trial_->inGame || trial_->mutant.change.starts_with("data/platform"))

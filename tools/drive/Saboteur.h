@@ -24,7 +24,7 @@ struct PlaythroughSetup;
 /// `clientBooks` (which can be judged only when it was the one reply of its frame). A request must not be the server's
 /// own error; with an absurd number it must be refused; and after a refusal the books of the two sides must agree. A
 /// request that names something of another seeded player's, who is online, must be refused and change nothing of that
-/// player's.
+/// player's; and afterwards, what is pushed to that player must reach him and not the player.
 class Saboteur {
 public:
     /// It takes the messages whose names begin with one of these; with none, all.
@@ -54,13 +54,18 @@ private:
         /// Of the other player whose id the mutant names, with that player online.
         std::shared_ptr<Caller> owner;
         Value ownersBooksBefore;
+        /// A push to the owner that came to the player.
+        std::optional<std::string> strayPush;
     };
 
     void tamper(Playthrough& game, zq::WireMessage& message, bool isRequest);
-    std::vector<Mutant> mutantsFor(Playthrough& game, const Value& data, bool isRequest);
+    std::vector<Mutant> mutantsFor(Playthrough& game, std::string_view action, const Value& data, bool isRequest);
     [[noreturn]] void conclude(Playthrough& game);
     void judgeReply(Playthrough& game) const;
     void judgeRequest(Playthrough& game) const;
+    /// Pushes to the owner of the ids, after the trial: on both of his connections, and to his company's channel. None
+    /// may come to the player, and each must reach the owner.
+    void checkOwnersPushes(Playthrough& game) const;
 
     std::vector<std::string> prefixes_;
     std::set<std::string> tried_;

@@ -47,9 +47,14 @@ TEST_F(LoginAwardHandlerTest, ASignInCountsInTheRecordOnceItIsPaid) {
 
 TEST_F(LoginAwardHandlerTest, AMalformedRecordReplacesNothing) {
     receive(loginaward::loginawarditem_back, {{"isAttend", 1}, {"attendCount", 2}, {"dayCount", 7}});
-    receive(loginaward::loginawarditem_back, {{"isAttend", 0}, {"attendCount", "many"}, {"dayCount", 7}});
-    EXPECT_EQ(player().loginRewardInfo->attendCount, 2);
-    EXPECT_FALSE(takeProblems().empty());
+    // Each day of the cycle is a cell of the window: a cycle is a month at most.
+    for (const Value& malformed : {Value{{"isAttend", 0}, {"attendCount", "many"}, {"dayCount", 7}},
+                                   Value{{"isAttend", 0}, {"attendCount", 3}, {"dayCount", 32}},
+                                   Value{{"isAttend", 0}, {"attendCount", 3}, {"dayCount", -1}}}) {
+        receive(loginaward::loginawarditem_back, malformed);
+        EXPECT_EQ(player().loginRewardInfo->attendCount, 2) << malformed.dump();
+        EXPECT_FALSE(takeProblems().empty()) << malformed.dump();
+    }
 }
 
 } // namespace

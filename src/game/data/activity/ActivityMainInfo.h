@@ -62,6 +62,8 @@ struct ActivityTaskInfo {
 
     /// A row given by name, or else by position (id, task row, status). Throws ValueError for neither.
     static ActivityTaskInfo read(const Value& row);
+
+    void fields(auto& field) { field("taskId", taskId)("status", status); }
 };
 
 /// A reply that lists the tasks of an activity.
@@ -101,6 +103,8 @@ struct ActivityEntry {
     int activityId = 0;
     /// 0 once it has ended.
     int status = 0;
+
+    void fields(auto& field) { field("activityId", activityId)("status", status); }
 };
 
 /// The activities and the tasks of the four that have them. The records stay for the whole loading, so that a panel
@@ -113,6 +117,13 @@ struct ActivityMainInfo {
     qm::PayFeedbackInfo PayFeedbackInfo;
 
     /// Orders the reply's pairs (activity, status) by the priority of their rows, highest first.
+    /// The tasks' states, which claims change.
+    void fields(auto& field) {
+        field("activityList", activityList)("sevenDayGift", SevenDayGiftInfo.taskList);
+        field("activationCode", ActivationCodeInfo.taskList)("openServerUpgrade", OpenSeverUpgradeInfo.taskList);
+        field("payFeedback", PayFeedbackInfo.taskList);
+    }
+
     void initActivityList(const std::vector<ActivityEntry>& entries);
     void initOpenServerUpgrade(std::vector<ActivityTaskInfo> tasks, const LocalTime& today);
     void initPayFeedback(std::vector<ActivityTaskInfo> tasks);

@@ -18,12 +18,10 @@ struct LoginRewardInfo {
     /// Not in the reply: the claimed day's amount.
     Amount num = 0;
 
-    static LoginRewardInfo read(const Value& data) {
-        return {.isAttend = data.require<int>("isAttend") == 1,
-                .attendCount = data.require<int>("attendCount"),
-                .dayCount = data.require<int>("dayCount"),
-                .type = data.maybe<int>("type").value_or(0)};
-    }
+    void fields(auto& field) { field("isAttend", isAttend)("attendCount", attendCount)("dayCount", dayCount); }
+
+    /// Throws `ValueError` for a malformed record, and for a cycle longer than a month.
+    static LoginRewardInfo read(const Value& data);
 };
 
 } // namespace qm

@@ -48,6 +48,12 @@ struct CompanyInfo {
     /// Applicants waiting; absent until the first fill.
     std::optional<int> addPlayerCount;
 
+    void fields(auto& field) {
+        field("id", id)("name", name)("companyLevel", companyLevel)("companyEXP", companyEXP);
+        field("memberAmount", memberAmount)("circulatingMoney", circulatingMoney)("announcement", announcement);
+        field("image", image);
+    }
+
     /// From a company record. Throws `ValueError` for a malformed one.
     static CompanyInfo read(const Value& record);
     /// Takes a company record in place, and counts no applicants.
@@ -95,6 +101,12 @@ struct PlayerCompany {
     int isGetGift = 0;
     /// One flag for each of the day's four tiers, "1" for a reward claimed.
     std::string contributionIndex = "0,0,0,0";
+
+    /// What a membership holds.
+    void fields(auto& field) {
+        field("id", id)("memberId", memberId)("donationId", donationId)("contribution", contribution);
+        field("dayContribution", dayContribution)("isGetGift", isGetGift)("contributionIndex", contributionIndex);
+    }
 
     /// From a member row. Throws `ValueError` for a malformed one.
     static PlayerCompany init(const Value& row);
@@ -171,6 +183,11 @@ public:
     /// The members in the order of the list, which the member view may sort.
     std::vector<Member> PlayerCompanysIndex;
     std::vector<qm::PlayerCompany> AddPlayers;
+
+    /// What the server also keeps: the company, the membership and the members'.
+    void fields(auto& field) {
+        field("CompanyInfo", CompanyInfo)("PlayerCompany", PlayerCompany)("PlayerCompanys", PlayerCompanys);
+    }
 
     /// Applies each part that the reply carries.
     void init(CompanyFill fill);

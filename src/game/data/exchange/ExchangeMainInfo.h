@@ -41,6 +41,9 @@ public:
     std::vector<TransactionInfo> UndoListInfos;
 
     /// The good at a position of the market, from 1, or null before the market has come or past its end.
+    /// What the server also keeps: the tickets and the holdings.
+    void fields(auto& field) { field("goldenTicket", goldenTicket)("FuturesInfos", FuturesInfos); }
+
     FuturesInfo* good(int position);
     const FuturesInfo* good(int position) const;
 

@@ -36,6 +36,9 @@ struct FuturesInfo {
     double avePrice = 0;
     std::string name{};
 
+    /// The holding; the market's side moves on its own.
+    void fields(auto& field) { field("futureId", futureId)("num", num); }
+
     static FuturesInfo init(const Value& row);
     /// Empty for an id that is no good's.
     std::string icon() const;

@@ -109,6 +109,9 @@ struct FriendMainInfo {
     int helpNum = 0;
     int helpSumNum = 0;
 
+    /// What the server also keeps of the player's own.
+    void fields(auto& field) { field("needGiftId", needGiftId)("helpNum", helpNum)("helpSumNum", helpSumNum); }
+
     /// Applies a list reply by its `listType`, with the request flag and the wish.
     void init(const FriendListReply& reply);
     /// Replaces the list of that type with the rows, and nothing else.

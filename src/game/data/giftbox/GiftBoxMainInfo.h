@@ -15,6 +15,8 @@ struct GiftBoxRow {
     /// The server's words for it, shown as they come.
     std::string text;
 
+    void fields(auto& field) { field("playerGiftBoxId", playerGiftBoxId)("giftBagId", giftBagId)("text", text); }
+
     static GiftBoxRow read(const Value& row) {
         return {row.require<int>(1), row.require<int>(2), row.require<std::string>(3)};
     }
@@ -23,6 +25,8 @@ struct GiftBoxRow {
 /// The unopened boxes as the gift box listed them last, less those opened since.
 struct GiftBoxMainInfo {
     std::vector<GiftBoxRow> giftBoxs;
+
+    void fields(auto& field) { field("giftBoxs", giftBoxs); }
 };
 
 GiftBoxMainInfo& giftBoxMainInfo();

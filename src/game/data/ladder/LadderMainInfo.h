@@ -71,6 +71,13 @@ struct LadderMainInfo {
 
     /// The rival of that member, if the list has one.
     LadderEnemyInfo* findEnemy(int memberId);
+
+    /// What the server also keeps; the cooldown runs on both sides, and is left out.
+    void fields(auto& field) {
+        field("ladderRank", ladderRank)("ladderTimes", ladderTimes)("ladderCanBuyTime", ladderCanBuyTime);
+        field("ladderBuyNum", ladderBuyNum)("revengeNum", revengeNum)("historyRank", historyRank);
+        field("getReward", getReward)("defenseLineup", defenseLineup);
+    }
 };
 
 /// The power of the player's cards among those ids, joined by commas; ids of no owned card count 0.

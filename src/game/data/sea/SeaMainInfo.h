@@ -54,6 +54,8 @@ struct SeaStatusEntity {
     static SeaStatusEntity init(const Value& row);
     /// Locked, boxless and unknown; `isToolRun` stays.
     void reset();
+
+    void fields(auto& field) { field("id", id)("status", status)("box", box); }
 };
 
 /// An own card's sea state: the row [card id, HP left, full HP, energy].
@@ -108,6 +110,12 @@ struct SeaMainInfo {
     std::vector<StoreGoodsInfo> goodsInfos;
     /// Seconds to the market's renewal; the market counts it down.
     int perCoolingTime = 0;
+
+    /// What the server also keeps: the posts, the resets, the rare metal and the market.
+    void fields(auto& field) {
+        field("seaStatusInfos", seaStatusInfos)("resetNum", resetNum)("rareMetal", rareMetal);
+        field("refreshCount", refreshCount)("goodsInfos", goodsInfos);
+    }
 
     /// The open post, post 15 once all are passed, post 1 before the first `main`.
     SeaStatusEntity& getCurPost();

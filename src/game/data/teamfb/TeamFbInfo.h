@@ -39,6 +39,11 @@ struct TeamFbListItemInfo {
     std::vector<TeamFbAward> rankingAward;
 
     /// Throws `ValueError` for a row that is short or holds no numbers where they belong.
+    void fields(auto& field) {
+        field("teamId", teamId)("teamStatus", teamStatus)("schedule", schedule)("contribution", contribution);
+        field("rank", rank);
+    }
+
     static TeamFbListItemInfo read(const Value& row);
     /// Takes each of `rank`, `contribution`, `schedule` and `teamStatus` that the fields hold.
     void refresh_Info(const Value& fields);
@@ -61,6 +66,8 @@ struct TeamFbMainInfo {
     /// In reply order. A dungeon is named by its position, from 1.
     std::vector<TeamFbListItemInfo> teams;
 
+    void fields(auto& field) { field("freeAttendNum", freeAttendNum)("teams", teams); }
+
     static TeamFbMainInfo read(const Value& reply);
     /// The row of a team id, or null.
     TeamFbListItemInfo* find_Info(int teamId);
@@ -73,6 +80,8 @@ struct TeamFbInfo {
     TeamFbMainInfo teamFbMainInfo;
     /// By a dungeon's position: its members in ranking order.
     std::map<int, std::vector<TeamFbContribution>> contributeRank;
+
+    void fields(auto& field) { field("teamFbMainInfo", teamFbMainInfo); }
 
     void insert_ContributeRank(int position, std::vector<TeamFbContribution> rows) {
         contributeRank[position] = std::move(rows);
