@@ -1,5 +1,7 @@
 #include "tools/drive/Monkey.h"
 
+#include "base/BaseLayer.h"
+#include "game/Features.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tools/drive/Steps.h"
 #include "util/Text.h"
@@ -20,6 +22,8 @@ constexpr int kStepsToGetHome = 3000;
 /// A request on a dead connection holds the input until the busy indicator gives up.
 constexpr int kLongestLock = 40;
 constexpr char kBackButton[] = "top_ui/backtomain_n.png";
+/// What listens to touches over at least so much of the design area is a surface rather than a button.
+constexpr Size kSurface{300, 200};
 constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "combat_ui/go_n.png"};
 
 constexpr char kPlainText[] = "Sailor";
@@ -69,8 +73,15 @@ private:
         script_ << line.text() << std::endl;
         steps_.play(line);
         game_.checkDrawing();
-        if (const std::string screen = game_.screen(); !screen.empty())
-            report_.screens.insert(screen);
+        noteScreensInSight();
+    }
+
+    /// Overlays and the pages within a screen count as well as the current screen.
+    void noteScreensInSight() {
+        forEachShown([&](const Node& node, const Rect&) {
+            if (const auto* screen = dynamic_cast<const BaseLayer*>(&node))
+                report_.screens.insert(screen->fun_GetId());
+        });
     }
 
     void move() {
@@ -83,7 +94,8 @@ private:
             say("fault drop message");
         else if (chance(0.001))
             loseTheGameServer();
-        else if (chance(0.001))
+        // Often enough for the town to answer, befriend and challenge the player within an outing.
+        else if (chance(0.004))
             say("skip {}", between(60, 100'000));
         else
             act();
@@ -111,9 +123,17 @@ private:
                 return;
         }
 
-        const Vec2 at = pickPlace();
-        if (chance(0.1))
-            say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, between(-300, 300), between(-200, 200));
+        // A player who has looked at a screen for a while leaves it, and the longer, the likelier.
+        const std::string screen = game_.screen();
+        movesHere_ = screen == here_ ? movesHere_ + 1 : 0;
+        here_ = screen;
+        if (chance(std::min(0.5, movesHere_ / 1000.0)) && tapIfInSight(kBackButton))
+            return;
+
+        // A wide surface that listens, such as a list, a map or the home wheel, is dragged as often as tapped.
+        const auto [at, surface] = pickPlace();
+        if (chance(surface ? 0.5 : 0.1))
+            swipe(at);
         else if (chance(0.03))
             say("within {} hold 1 {} {}", kLongestLock, at.x, at.y);
         else
@@ -122,22 +142,37 @@ private:
             say("wait 0.3");
     }
 
+    /// A wheel turns a sector, and a list a page, for each stroke: the same way again as often as not, as a player
+    /// swipes on to what lies further.
+    void swipe(Vec2 at) {
+        const Vec2 way(between(-300, 300), between(-200, 200));
+        do
+            say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, way.x, way.y);
+        while (chance(0.5));
+    }
+
+    struct Place {
+        Vec2 at;
+        bool surface = false;
+    };
+
     /// Prefers what has just appeared, and what it has seldom touched: that leads into dialogs instead of out of them.
-    Vec2 pickPlace() {
-        std::vector<Vec2> places;
+    Place pickPlace() {
+        std::vector<Place> places;
         std::vector<double> weights;
         std::set<std::string> inSight;
         std::vector<std::string> keys;
         for (const Spot& spot : spotsInSight()) {
             const Vec2 at(std::round(spot.place.x), std::round(spot.place.y));
             const std::string key = fmt::format("{} {} {}", spot.name, std::round(at.x / 40), std::round(at.y / 40));
-            places.push_back(at);
+            places.push_back(
+                {at, spot.listens && spot.size.width >= kSurface.width && spot.size.height >= kSurface.height});
             weights.push_back((spot.listens ? 6.0 : 1.0) * (lastSight_.contains(key) ? 1 : 10) / (1 + touches_[key]));
             inSight.insert(keys.emplace_back(key));
         }
         lastSight_ = std::move(inSight);
         if (places.empty() || chance(0.03))
-            return Vec2(between(0, 960), between(0, 640));
+            return {Vec2(between(0, 960), between(0, 640))};
         const std::size_t choice = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
         ++touches_[keys[choice]];
         return places[choice];
@@ -187,11 +222,23 @@ private:
     Playthrough game_;
     Steps steps_;
     std::string typed_;
+    /// The screen of the last move, and the moves made on it since it came.
+    std::string here_;
+    int movesHere_ = 0;
     std::set<std::string> lastSight_;
     std::map<std::string, int> touches_;
 };
 
 } // namespace
+
+std::set<std::string> MonkeyReport::missed() const {
+    std::set<std::string> missed;
+    for (const Route& route : gameRoutes()) {
+        if (route.screen && !screens.contains(std::string(route.screen->id)))
+            missed.emplace(route.screen->id);
+    }
+    return missed;
+}
 
 MonkeyReport playAtRandom(const MonkeyOptions& monkey, const JourneyOptions& options) {
     MonkeyReport report;

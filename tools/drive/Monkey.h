@@ -17,6 +17,8 @@ struct MonkeyOptions {
 
 struct MonkeyReport {
     std::set<std::string> screens;
+    /// The screens of the game's routes that it never saw.
+    std::set<std::string> missed() const;
     /// What went wrong, and the journey that leads there.
     std::optional<std::string> failure;
 };

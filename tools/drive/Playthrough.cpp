@@ -10,6 +10,7 @@
 #include "platform/engine/draw/Canvas.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Wait.h"
+#include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Caller.h"
 
@@ -153,9 +154,20 @@ bool Playthrough::isInGame() const {
 void Playthrough::compareBooks() {
     Caller auditor(*server_);
     const std::string channel = gm::GameDynamic::getInstance().platform();
-    const Value login = auditor.enter(settings().Token, settings().GameZoneTag, channel);
+    const Value login = auditor.enter(auditorsToken(channel), settings().GameZoneTag, channel);
     if (const auto differences = audit(login, auditor); !differences.empty())
         throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
+}
+
+std::string Playthrough::auditorsToken(const std::string& channel) {
+    if (!server::isOwnChannel(channel))
+        return settings().Token;
+    // The client's pass opens the game login for a day only, and a client that has logged in plays on past that.
+    std::string pass;
+    server_->transact([&](server::World& world) {
+        pass = world.resources.sessions.issuePass(server::identityOf(channel, settings().Account), world.now);
+    });
+    return pass;
 }
 
 void Playthrough::checkDrawing() {

@@ -96,6 +96,8 @@ public:
 
 private:
     void equip(Run& run);
+    /// What lets the books' auditor in as the client's account.
+    std::string auditorsToken(const std::string& channel);
     void checkProblems();
 
     std::vector<std::string> log_;

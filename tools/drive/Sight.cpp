@@ -19,6 +19,8 @@ constexpr double kRowTolerance = 12;
 struct Seen {
     const Node* node;
     Vec2 middle;
+    /// Of its visible part.
+    Size size;
 };
 
 void walk(const Node& node, Rect clip, const ShownVisitor& visit) {
@@ -41,9 +43,9 @@ std::vector<Seen> everything() {
         const Rect bounds = node.worldBounds();
         const bool drawsNothing = node.shownText().empty() && node.shownPicture().empty();
         if (const Rect part = bounds.intersection(clip); !part.empty() && node.opacity() > 0)
-            seen.push_back({&node, part.center()});
+            seen.push_back({&node, part.center(), part.size()});
         else if (drawsNothing && bounds.empty() && !clip.empty() && clip.contains(bounds.origin()))
-            seen.push_back({&node, bounds.origin()});
+            seen.push_back({&node, bounds.origin(), {}});
     });
     return seen;
 }
@@ -69,7 +71,7 @@ std::vector<Vec2> placesOf(const Target& target) {
     const std::vector<Seen> seen = everything();
     std::vector<Vec2> places;
     for (const bool exactly : {true, false}) {
-        for (const auto& [node, middle] : seen) {
+        for (const auto& [node, middle, size] : seen) {
             // A text's shadow, or a button's second picture, is no further thing.
             if (matches(*node, target, exactly)) {
                 std::erase_if(places, [middle](Vec2 place) { return (place - middle).length() < 4; });
@@ -118,7 +120,7 @@ std::optional<Vec2> locate(const Target& target) {
 
 std::vector<std::string> describeSight() {
     std::vector<std::string> lines;
-    for (const auto& [node, middle] : everything()) {
+    for (const auto& [node, middle, size] : everything()) {
         const Vec2 place = middle - designToWorld({});
         const auto add = [&](std::string_view kind, std::string_view name) {
             lines.push_back(fmt::format("{:4.0f} {:4.0f}  {} {}", place.x, place.y, kind, name));
@@ -135,10 +137,10 @@ std::vector<std::string> describeSight() {
 
 std::vector<Spot> spotsInSight() {
     std::vector<Spot> spots;
-    for (const auto& [node, middle] : everything()) {
+    for (const auto& [node, middle, size] : everything()) {
         const std::string_view picture = node->shownPicture();
         if (node->listensToTouches() || !picture.empty() || !node->shownText().empty())
-            spots.push_back({picture.empty() ? classOf(*node) : std::string(picture), middle - designToWorld({}),
+            spots.push_back({picture.empty() ? classOf(*node) : std::string(picture), middle - designToWorld({}), size,
                              node->listensToTouches()});
     }
     return spots;

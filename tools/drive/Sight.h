@@ -55,6 +55,8 @@ struct Spot {
     std::string name;
     /// On the design area.
     Vec2 place;
+    /// Of its visible part.
+    Size size;
     bool listens = false;
 };
 
