@@ -116,7 +116,6 @@ struct ActivityMainInfo {
     qm::OpenSeverUpgradeInfo OpenSeverUpgradeInfo;
     qm::PayFeedbackInfo PayFeedbackInfo;
 
-    /// Orders the reply's pairs (activity, status) by the priority of their rows, highest first.
     /// The tasks' states, which claims change.
     void fields(auto& field) {
         field("activityList", activityList)("sevenDayGift", SevenDayGiftInfo.taskList);
@@ -124,6 +123,7 @@ struct ActivityMainInfo {
         field("payFeedback", PayFeedbackInfo.taskList);
     }
 
+    /// Orders the reply's pairs (activity, status) by the priority of their rows, highest first.
     void initActivityList(const std::vector<ActivityEntry>& entries);
     void initOpenServerUpgrade(std::vector<ActivityTaskInfo> tasks, const LocalTime& today);
     void initPayFeedback(std::vector<ActivityTaskInfo> tasks);

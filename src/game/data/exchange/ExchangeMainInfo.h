@@ -40,10 +40,10 @@ public:
     /// The open orders to sell, which may be cancelled.
     std::vector<TransactionInfo> UndoListInfos;
 
-    /// The good at a position of the market, from 1, or null before the market has come or past its end.
     /// What the server also keeps: the tickets and the holdings.
     void fields(auto& field) { field("goldenTicket", goldenTicket)("FuturesInfos", FuturesInfos); }
 
+    /// The good at a position of the market, from 1, or null before the market has come or past its end.
     FuturesInfo* good(int position);
     const FuturesInfo* good(int position) const;
 

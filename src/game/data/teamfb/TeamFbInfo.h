@@ -38,12 +38,12 @@ struct TeamFbListItemInfo {
     std::vector<TeamFbAward> commonAward;
     std::vector<TeamFbAward> rankingAward;
 
-    /// Throws `ValueError` for a row that is short or holds no numbers where they belong.
     void fields(auto& field) {
         field("teamId", teamId)("teamStatus", teamStatus)("schedule", schedule)("contribution", contribution);
         field("rank", rank);
     }
 
+    /// Throws `ValueError` for a row that is short or holds no numbers where they belong.
     static TeamFbListItemInfo read(const Value& row);
     /// Takes each of `rank`, `contribution`, `schedule` and `teamStatus` that the fields hold.
     void refresh_Info(const Value& fields);
