@@ -101,15 +101,18 @@ void addSections(Sheet& sheet, const Value& tasks) {
     sheet.addRows("section", held, kept);
 }
 
-/// The ladder, once the client has been shown it. The cooldown runs on both sides, and is left out.
-void addLadder(Sheet& sheet, Caller& server) {
+/// The ladder, once the client has been shown it. The cooldown runs on both sides, and is left out. The day's tries and
+/// purchases are compared while the day in which the client heard them lasts: only the server sees a new day begin.
+void addLadder(Sheet& sheet, Caller& server, const DayBegunSince& dayBegunSince) {
     const LadderMainInfo& held = ladderInfo();
     if (held.ladderRank == 0)
         return;
     const Value kept = server.call("ladder.main");
     sheet.add("ladder rank", held.ladderRank, kept["ladderRank"]);
-    sheet.add("ladder tries", held.ladderTimes, kept["ladderTimes"]);
-    sheet.add("ladder purchases", held.ladderBuyNum, kept["ladderBuyNum"]);
+    if (!dayBegunSince(NetModule::ladder::main_back.name)) {
+        sheet.add("ladder tries", held.ladderTimes, kept["ladderTimes"]);
+        sheet.add("ladder purchases", held.ladderBuyNum, kept["ladderBuyNum"]);
+    }
     sheet.add("ladder defence", held.defenseLineup, kept["defenseLineup"]);
 }
 
@@ -125,14 +128,14 @@ void addExchange(Sheet& sheet, const Value& market) {
 
 } // namespace
 
-std::vector<std::string> audit(const Value& login, Caller& server) {
+std::vector<std::string> audit(const Value& login, Caller& server, const DayBegunSince& dayBegunSince) {
     Sheet sheet;
     addAccount(sheet, login["account"]);
     addBelongings(sheet, login);
     // Empty until the heads-up bar has asked for them.
     if (!taskMainInfo().TaskMainInfos.empty())
         addSections(sheet, server.call("home.player")["tasks"]);
-    addLadder(sheet, server);
+    addLadder(sheet, server, dayBegunSince);
     // Empty until the exchange has been opened.
     if (!player().ExchangeMainInfo->FuturesInfos.empty())
         addExchange(sheet, server.call("tran.main"));

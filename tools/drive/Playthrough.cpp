@@ -13,6 +13,7 @@
 #include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Caller.h"
+#include "util/LocalTime.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -29,6 +30,12 @@ constexpr int kFramesAtRest = 4;
 constexpr int kFramesInMotion = 120;
 /// The heads-up bar sends its first requests a moment after the home screen appears.
 constexpr double kSettlingTime = 0.3;
+/// How the log begins the line of a reply or a push that came.
+constexpr std::string_view kHeard = "<- ";
+
+bool sameDay(const LocalTime& one, const LocalTime& other) {
+    return one.year == other.year && one.month == other.month && one.day == other.day;
+}
 
 HostSettings settingsFor(const PlaythroughSetup& setup, const std::filesystem::path& state,
                          const std::string& channelKey) {
@@ -63,7 +70,12 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
              .pay = setup.pay}) {}
 
 void Playthrough::equip(Run& run) {
-    const auto log = [this](std::string_view line) { log_.emplace_back(line); };
+    const auto log = [this](std::string_view line) {
+        log_.emplace_back(line);
+        if (line.starts_with(kHeard))
+            heardAt_[std::string(line.substr(kHeard.size(), line.find(' ', kHeard.size()) - kHeard.size()))] =
+                server_.now();
+    };
     problemsSeen_ = 0;
     run.get<Diagnostics>().setLogSink(log);
     run.emplace<Clock>(server_.now());
@@ -155,7 +167,12 @@ void Playthrough::compareBooks() {
     Caller auditor(*server_);
     const std::string channel = gm::GameDynamic::getInstance().platform();
     const Value login = auditor.enter(auditorsToken(channel), settings().GameZoneTag, channel);
-    if (const auto differences = audit(login, auditor); !differences.empty())
+    const auto dayBegunSince = [this](std::string_view reply) {
+        const auto heard = heardAt_.find(reply);
+        return heard != heardAt_.end() && !sameDay(LocalTime(static_cast<std::int64_t>(heard->second)),
+                                                   LocalTime(static_cast<std::int64_t>(server_.now())));
+    };
+    if (const auto differences = audit(login, auditor, dayBegunSince); !differences.empty())
         throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
 }
 

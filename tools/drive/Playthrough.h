@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -101,6 +102,8 @@ private:
     void checkProblems();
 
     std::vector<std::string> log_;
+    /// When each reply and push was last heard, by the server's clock.
+    std::map<std::string, double, std::less<>> heardAt_;
     std::vector<std::string> openedUrls_;
     std::size_t problemsSeen_ = 0;
     bool tolerant_ = false;
