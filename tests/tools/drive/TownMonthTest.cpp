@@ -10,13 +10,24 @@ namespace {
 
 using testing::IsEmpty;
 
-/// A week and a day: long enough for the lists that are kept a week to be trimmed. docs/town.md gives the figures of a
+/// Nine days: long enough for the lists that are kept a week to have been trimmed. docs/town.md gives the figures of a
 /// whole month, which `quelmarch-drive --town-days 30` repeats.
-constexpr int kDays = 8;
+constexpr int kDays = 9;
+/// Every fifth of the town lives here, from the top of the ladder to its bottom: each act comes as often, and costs a
+/// fraction under the sanitizers.
+constexpr int kEveryResident = 5;
+
+void thinTown(server::Content& content) {
+    Value residents = Value::array();
+    const Value& all = content.settings["townsfolk"];
+    for (int row = kEveryResident; row <= all.size(); row += kEveryResident)
+        residents.push(all.column(row));
+    content.settings.set("townsfolk", residents);
+}
 
 TEST(TownMonth, OverAWeekTheBooksBalanceNoListOutgrowsItsKeepingAndALateComerFindsEveryListFull) {
     qm::Run run;
-    TownMonth month;
+    TownMonth month({}, thinTown);
     int refusals = 0;
     for (int day = 1; day <= kDays; ++day) {
         const TownDay figures = month.playDay();
