@@ -71,6 +71,11 @@ std::vector<Value> Caller::takePushes(std::string_view action) {
     return pushes;
 }
 
+void Caller::dropPushes() {
+    for (Line& line : lines_)
+        line.inbox.clear();
+}
+
 Caller::Line& Caller::lineFor(std::string_view module) {
     Service service = module == NetModule::account::name ? Service::Account : Service::Game;
     if (module == NetModule::msglogin::name || module == NetModule::msghome::name || module == NetModule::chat::name)

@@ -34,6 +34,8 @@ public:
 
     /// The fields of the pushes of that name that have come since the last such question.
     std::vector<Value> takePushes(std::string_view action);
+    /// Forgets the pushes that nobody took.
+    void dropPushes();
 
 private:
     struct Line : server::Peer {

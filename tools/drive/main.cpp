@@ -2,11 +2,14 @@
 #include "tools/drive/Journey.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Saboteur.h"
+#include "tools/drive/TownMonth.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include <chrono>
 #include <iostream>
+#include <map>
 
 int main(int argc, char** argv) try {
     using namespace qm;
@@ -18,6 +21,8 @@ int main(int argc, char** argv) try {
     std::string size = "960x640";
     std::filesystem::path shots;
     std::vector<std::filesystem::path> files;
+    int townDays = 0;
+    std::filesystem::path townState;
     CLI::App app("Plays journeys: scripts of taps on the real client, against the real server code.",
                  "quelmarch-drive");
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
@@ -36,7 +41,40 @@ int main(int argc, char** argv) try {
         ->delimiter(',')
         ->allow_extra_args(false)
         ->needs(damaging);
+    auto* town = app.add_option("--town-days", townDays,
+                                "Run the practice server's town for so many days, with a few "
+                                "players who play every day, and print the books' figures")
+                     ->type_name("DAYS");
+    app.add_option("--town-state", townState, "Where the town keeps its state; in memory without it")
+        ->type_name("FILE")
+        ->needs(town);
     CLI11_PARSE(app, argc, argv);
+
+    if (townDays > 0) {
+        drive::TownMonth month(townState);
+        std::cout << "day memory_mb database_mb entries requests refusals seconds" << std::endl;
+        const auto start = std::chrono::steady_clock::now();
+        std::map<std::string, std::pair<int, std::string>> refused;
+        for (int day = 1; day <= townDays; ++day) {
+            const drive::TownDay figures = month.playDay();
+            for (const auto& [action, count] : figures.refused) {
+                refused[action].first += count.first;
+                refused[action].second = count.second;
+            }
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            std::cout << fmt::format("{} {:.1f} {:.2f} {} {} {} {:.0f}", figures.day, figures.memoryMb,
+                                     figures.databaseMb, figures.entries, figures.requests, figures.refusals,
+                                     spent.count())
+                      << std::endl;
+        }
+        for (const auto& [action, count] : refused)
+            std::cout << fmt::format("refused {} {} times: {}", action, count.first, count.second) << std::endl;
+        for (const auto& [list, rows] : month.newcomerLists())
+            std::cout << fmt::format("{}: {} rows", list, rows) << std::endl;
+        for (const std::string& finding : month.findings())
+            std::cerr << finding << '\n';
+        return month.findings().empty() ? 0 : 1;
+    }
 
     options.window = WindowSize::parse(size);
     options.failures = shots.empty() ? locations::programs().parent_path() / "failures" : shots;
