@@ -264,6 +264,8 @@ void RevengeMsgUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
                                           zq::text(ladder ? "message.tian_ti_sai" : "message.yao_yao_sai")),
                         .color = COLOR::FONT5,
                         .size = 18,
+                        // Outlined: the mode's yellow or cyan and the green stand on a light row.
+                        .stroke = 1,
                         .anchor = Anchor::left,
                         .pos = {-70, -22},
                         .parent = &row});
