@@ -33,7 +33,8 @@ void Accelerometer::setEnabled(bool enabled) {
     if (!sensor)
         return;
     // The timer holds the sensor, which so closes with it.
-    poll_ = Timers::fun_Instance().every(*this, 0, [this, sensor](double) {
+    // The sensor's news comes as an event, which wakes a host at rest.
+    poll_ = Timers::fun_Instance().poll(*this, [this, sensor](double) {
         std::array<float, 3> axes{};
         if (SDL_SensorGetData(sensor.get(), axes.data(), axes.size()) == 0)
             report({axes[0] / SDL_STANDARD_GRAVITY, axes[1] / SDL_STANDARD_GRAVITY, axes[2] / SDL_STANDARD_GRAVITY});
