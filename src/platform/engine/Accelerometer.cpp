@@ -32,9 +32,9 @@ void Accelerometer::setEnabled(bool enabled) {
     const auto sensor = enabled ? openSensor() : nullptr;
     if (!sensor)
         return;
-    // The timer holds the sensor, which so closes with it.
-    // The sensor's news comes as an event, which wakes a host at rest.
-    poll_ = Timers::fun_Instance().poll(*this, [this, sensor](double) {
+    // The timer holds the sensor, which so closes with it. It keeps the loop awake: not every system wakes it when the
+    // sensor has news.
+    poll_ = Timers::fun_Instance().every(*this, 0, [this, sensor](double) {
         std::array<float, 3> axes{};
         if (SDL_SensorGetData(sensor.get(), axes.data(), axes.size()) == 0)
             report({axes[0] / SDL_STANDARD_GRAVITY, axes[1] / SDL_STANDARD_GRAVITY, axes[2] / SDL_STANDARD_GRAVITY});
