@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace qm::bench {
@@ -28,21 +30,37 @@ void play(drive::Playthrough& game, std::initializer_list<const char*> script) {
 
 /// The pixels that a frame of the home screen at rest writes, over those of the window: 1 would draw each pixel once.
 /// Its ring turns, so each frame is drawn.
-void homeFill(benchmark::State& state) {
+void measureHomeFill(benchmark::State& state, bool onScreen, const char* counter) {
     for ([[maybe_unused]] auto iteration : state) {
-        drive::Playthrough game({.player = "veteran"});
-        game.enter();
-        play(game, {"expect screen Main", "wait 2"});
+        std::optional<drive::Playthrough> game;
+        try {
+            game.emplace(drive::PlaythroughSetup{.player = "veteran", .onScreen = onScreen});
+        } catch (const std::runtime_error& error) {
+            return state.SkipWithError(error.what());
+        }
+        game->enter();
+        play(*game, {"expect screen Main", "wait 2"});
         Engine& engine = Engine::fun_Instance();
         engine.draw();
-        game.step(kFrame);
+        game->step(kFrame);
         if (!engine.draw())
-            state.SkipWithError("the home screen was not drawn again");
+            return state.SkipWithError("the home screen was not drawn again");
         const Size window = engine.display().pixelSize();
-        state.counters["home_fill_ratio"] = engine.canvas().pixelsWritten() / (window.width * window.height);
+        state.counters[counter] = engine.canvas().pixelsWritten() / (window.width * window.height);
     }
 }
+
+void homeFill(benchmark::State& state) {
+    measureHomeFill(state, false, "home_fill_ratio");
+}
 BENCHMARK(homeFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same in a window, where the graphics driver may swap its buffers and so forget the picture: then the whole
+/// window is copied from a picture that the engine keeps. Skipped where there is no screen.
+void homeFillOnScreen(benchmark::State& state) {
+    measureHomeFill(state, true, "home_fill_ratio_on_screen");
+}
+BENCHMARK(homeFillOnScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The frames drawn in ten seconds of a dialog at rest over a paused battle, the first one included.
 void stillFrames(benchmark::State& state) {

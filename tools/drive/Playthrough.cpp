@@ -6,6 +6,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Locations.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Canvas.h"
 #include "platform/native/gm/GameDynamic.h"
@@ -62,7 +64,8 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
                   setup.changeContent(content);
           },
           setup.state ? *setup.state / "server.db" : ""),
-      display_(setup.window.width, setup.window.height),
+      display_(setup.onScreen ? Display(setup.window.width, setup.window.height, "Quelmarch")
+                              : Display(setup.window.width, setup.window.height)),
       host_(settingsFor(setup, setup.state.value_or(state_.path()), (*server_).channelKey()), display_,
             {appRun, netReceiveHandle, c2Script},
             {.equip = [this](Run& run) { equip(run); },
@@ -79,6 +82,9 @@ void Playthrough::equip(Run& run) {
     problemsSeen_ = 0;
     run.get<Diagnostics>().setLogSink(log);
     run.emplace<Clock>(server_.now());
+    // Silent and in step with its clock, on a window too.
+    run.emplace<Audio>(Audio::Output::Silent);
+    run.emplace<Background>(Background::Mode::Inline);
     run.emplace<zq::Network, LocalNetwork>(*server_, faults_, wiretap_, log);
 }
 

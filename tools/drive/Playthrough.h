@@ -38,11 +38,14 @@ struct PlaythroughSetup {
     std::function<int(std::string_view order)> pay;
     /// Where the client's state and "server.db" are kept, when they are to outlive the playthrough.
     std::optional<std::filesystem::path> state;
+    /// Drawn in a window of the screen's, as for a player, though silent and loading in its frames as off screen: for
+    /// measuring what a window costs. Throws when there is no screen.
+    bool onScreen = false;
 };
 
-/// The real client and the real server code in one process, from an empty state folder, off screen and on a simulated
-/// clock. While it lives, the game's managers can be reached as from the game itself. Whatever lets time pass throws
-/// `Failure` on an error or a missing asset.
+/// The real client and the real server code in one process, from an empty state folder, off screen (unless asked) and
+/// on a simulated clock. While it lives, the game's managers can be reached as from the game itself. Whatever lets time
+/// pass throws `Failure` on an error or a missing asset.
 class Playthrough {
 public:
     /// Simulated seconds that a wait may take.

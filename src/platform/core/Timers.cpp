@@ -22,9 +22,15 @@ TimerId Timers::every(const Owner& owner, double interval, std::function<void(do
     return add(owner, interval, std::move(fn), pace, true);
 }
 
-TimerId Timers::add(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace, bool repeats) {
+TimerId Timers::poll(const Owner& owner, std::function<void(double)> fn) {
+    return add(owner, 0, std::move(fn), Pace::Real, true, false);
+}
+
+TimerId Timers::add(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace, bool repeats,
+                    bool wakes) {
     const TimerId id{++lastId_};
-    timers_.push_back(std::make_unique<Timer>(Timer{id, owner.lifetime(), std::move(fn), interval, pace, repeats}));
+    timers_.push_back(
+        std::make_unique<Timer>(Timer{id, owner.lifetime(), std::move(fn), interval, pace, repeats, wakes}));
     return id;
 }
 
@@ -51,7 +57,7 @@ std::optional<double> Timers::untilNextDue(double gameScale) const {
     std::optional<double> soonest;
     for (const auto& timer : timers_) {
         const double scale = timer->pace == Pace::Game ? gameScale : 1;
-        if (timer->ended() || timer->paused || timer->interval <= 0 || scale <= 0)
+        if (timer->ended() || timer->paused || !timer->wakes || scale <= 0)
             continue;
         const double wait = std::max(0.0, timer->interval - timer->waited) / scale;
         soonest = std::min(soonest.value_or(wait), wait);

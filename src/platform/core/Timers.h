@@ -22,9 +22,11 @@ enum class Pace { Game, Real };
 class Timers : public Singleton<Timers> {
 public:
     TimerId after(const Owner& owner, double delay, std::function<void()> fn, Pace pace = Pace::Game);
-    /// `fn` gets the seconds since its last call. An interval of 0 means every frame that the host lets pass; such a
-    /// timer does not keep a window at rest awake.
+    /// `fn` gets the seconds since its last call. An interval of 0 means every frame, and keeps a host at rest awake.
     TimerId every(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace = Pace::Game);
+    /// Every frame that the host lets pass, in real time, keeping none awake: for reading what wakes the host by itself
+    /// when it has news, as a socket or a sensor does.
+    TimerId poll(const Owner& owner, std::function<void(double)> fn);
 
     void cancel(TimerId id);
     void setPaused(TimerId id, bool paused);
@@ -32,8 +34,8 @@ public:
     /// How many have not ended.
     std::size_t count() const;
 
-    /// The real seconds until the next timer with an interval is due, game time passing `gameScale` times as fast; none
-    /// when no such timer runs.
+    /// The real seconds until the next timer is due, game time passing `gameScale` times as fast: 0 while one runs in
+    /// every frame. None when no timer waits, polls aside.
     std::optional<double> untilNextDue(double gameScale) const;
 
     /// The engine calls this once a frame. With no game time passed, game timers do not fire.
@@ -47,6 +49,8 @@ private:
         double interval;
         Pace pace;
         bool repeats;
+        /// Whether a host at rest is woken for it.
+        bool wakes = true;
         bool paused = false;
         bool cancelled = false;
         double waited = 0;
@@ -55,7 +59,8 @@ private:
         bool ended() const { return cancelled || !owner.alive(); }
     };
 
-    TimerId add(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace, bool repeats);
+    TimerId add(const Owner& owner, double interval, std::function<void(double)> fn, Pace pace, bool repeats,
+                bool wakes = true);
     Timer* find(TimerId id) const;
 
     std::vector<std::unique_ptr<Timer>> timers_; // by id

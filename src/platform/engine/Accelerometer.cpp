@@ -32,7 +32,8 @@ void Accelerometer::setEnabled(bool enabled) {
     const auto sensor = enabled ? openSensor() : nullptr;
     if (!sensor)
         return;
-    // The timer holds the sensor, which so closes with it.
+    // The timer holds the sensor, which so closes with it. It keeps the loop awake: not every system wakes it when the
+    // sensor has news.
     poll_ = Timers::fun_Instance().every(*this, 0, [this, sensor](double) {
         std::array<float, 3> axes{};
         if (SDL_SensorGetData(sensor.get(), axes.data(), axes.size()) == 0)

@@ -19,10 +19,12 @@ Engine::Engine(Display& display)
     : display_(display), canvas_(std::make_unique<Canvas>(display)), root_(display.designSize()) {
     overlay_ = root_.addChild(std::make_unique<Node>(display.designSize()), 1);
     root_.enterScene();
-    if (display.window()) {
-        Run::current().emplace<Audio>(Audio::Output::Device);
-        Run::current().emplace<Background>(Background::Mode::Thread);
-    }
+    // Unless the host chose otherwise, as a simulation on a window does.
+    Run& run = Run::current();
+    if (display.window() && !run.find<Audio>())
+        run.emplace<Audio>(Audio::Output::Device);
+    if (display.window() && !run.find<Background>())
+        run.emplace<Background>(Background::Mode::Thread);
 }
 
 Engine::~Engine() {

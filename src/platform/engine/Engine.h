@@ -13,7 +13,8 @@ class Display;
 
 /// Runs the scene tree on a display, which outlives it. The host emplaces it in the run right after `Files` (and a
 /// simulated `Clock`, if any), and then calls `step` and `draw` once a frame. On a window it plays sound and loads on a
-/// thread; off screen it is silent, and the same calls always give the same run.
+/// thread, unless the host has made the run's `Audio` and `Background` already; off screen it is silent, and the same
+/// calls always give the same run.
 ///
 /// It is among the last things of a run to go, so a node's destructor must not reach for a manager.
 class Engine : public Singleton<Engine> {

@@ -1,6 +1,7 @@
 #include "platform/host/Desktop.h"
 
 #include "platform/core/Diagnostics.h"
+#include "platform/core/Mailbox.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Display.h"
 #include "platform/host/Input.h"
@@ -21,10 +22,11 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
-/// After a stall, or the machine's sleep, the game goes on from where it was.
+/// After a stall, or the machine's sleep, the game goes on from where it was: a step takes no more than the rest that
+/// the loop meant to take before it, and so much.
 constexpr double kLongestStep = 0.25;
-/// A window at rest still lets a frame pass so often, for what the network hears unasked and for its pings.
-constexpr double kLongestRest = 0.25;
+/// A wait of SDL's that is longer than this is one without end.
+constexpr double kLongestTimedWait = 24 * 3600;
 
 void setUpSdl() {
     // Fingers and the mouse each arrive once, and the click that focuses the window counts too.
@@ -36,7 +38,9 @@ void setUpSdl() {
 }
 
 Surroundings desktop(Uint32 wakeEvent) {
-    return {.equip = [](Run& run) { run.emplace<zq::Network, zq::SystemNetwork>(); },
+    // A socket's news is mail, which wakes the loop, and lets the next frame pass, where the socket is read.
+    const auto wakeByMail = [] { return [sender = Mailbox::fun_Instance().sender()] { sender.post([] {}); }; };
+    return {.equip = [wakeByMail](Run& run) { run.emplace<zq::Network, zq::SystemNetwork>("", wakeByMail()); },
             .openUrl =
                 [](const std::string& url) {
                     if (SDL_OpenURL(url.c_str()) != 0)
@@ -61,16 +65,22 @@ bool pumpEvents(Uint32 wakeEvent) {
     return true;
 }
 
-/// Until the next frame changes something, or an event comes: input, a window's change, or mail.
-void rest(const Host& host, SteadyClock::time_point stepped) {
+/// Until the next frame changes something, or an event comes: input, a window's change, or mail, which is also how the
+/// network's sockets say that they have news. Returns the seconds from `stepped` that it meant to rest.
+double rest(const Host& host, SteadyClock::time_point stepped) {
     const double seconds = host.restFor();
     if (seconds <= 0)
-        return;
-    const auto until = stepped + std::chrono::duration_cast<SteadyClock::duration>(
-                                     std::chrono::duration<double>(std::min(seconds, kLongestRest)));
+        return 0;
+    if (seconds > kLongestTimedWait) {
+        SDL_WaitEvent(nullptr);
+        return seconds;
+    }
+    const auto until =
+        stepped + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now()).count();
     if (left > 0)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+    return seconds;
 }
 
 void play(const HostSettings& settings, const EntryPoints& game) {
@@ -82,9 +92,11 @@ void play(const HostSettings& settings, const EntryPoints& game) {
     Host host(settings, display, game, desktop(wakeEvent));
 
     auto last = SteadyClock::now();
-    for (auto due = last; pumpEvents(wakeEvent); rest(host, last)) {
+    double rested = 0;
+    for (auto due = last; pumpEvents(wakeEvent); rested = rest(host, last)) {
         const auto now = SteadyClock::now();
-        host.step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
+        const double elapsed = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        host.step(std::min(elapsed, rested + kLongestStep));
         // A frame is drawn and shown only when it differs from the one on display, and never in a hidden window.
         if (!(SDL_GetWindowFlags(display.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             bool drew = false;

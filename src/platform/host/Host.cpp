@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include <malloc.h>
@@ -53,9 +54,9 @@ void Host::step(double seconds) {
 }
 
 double Host::restFor() const {
-    if (restartDue_ || zq::InstructionControl::fun_Instance().isAwaiting())
+    if (restartDue_)
         return 0;
-    return Engine::fun_Instance().restFor();
+    return std::min(zq::InstructionControl::fun_Instance().restFor(), Engine::fun_Instance().restFor());
 }
 
 void Host::start() {

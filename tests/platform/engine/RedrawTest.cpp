@@ -165,7 +165,14 @@ TEST_F(RedrawTest, AScreenAtRestLetsTheHostSleepUntilSomethingIsDue) {
              timers.after(sign, 1, [] {});
          },
          kForever},
-        {"a timer of every frame", [&](Sprite& sign) { timers.every(sign, 0, [](double) {}); }, kForever},
+        {"a timer of every frame", [&](Sprite& sign) { timers.every(sign, 0, [](double) {}); }, 0},
+        {"a timer of every frame, the game paused",
+         [&](Sprite& sign) {
+             clock.setPaused(true);
+             timers.every(sign, 0, [](double) {});
+         },
+         kForever},
+        {"a poll of every frame", [&](Sprite& sign) { timers.poll(sign, [](double) {}); }, kForever},
         {"a move",
          [](Sprite& sign) {
              sign.run(act::moveBy(1, {10, 0}));

@@ -189,6 +189,8 @@ void Canvas::Frame::clear() {
 void Canvas::begin() {
     pictureArea_ = display_.pictureArea();
     pixelSize_ = display_.pixelSize();
+    if (pixelSize_ != reservedSize_)
+        reserveFor(pixelSize_);
     const double scale = display_.pixelScale();
     toPixels_ = {{scale, 0}, {0, -scale}, {pictureArea_.x, pictureArea_.top()}};
     frame_.clear();
@@ -197,6 +199,17 @@ void Canvas::begin() {
     setClip({{}, display_.designSize()});
     // What covers the whole picture hides all that lies beneath: it is the picture on whole pixels.
     pictureArea_ = pixelClip_;
+}
+
+void Canvas::reserveFor(Size pixels) {
+    // The tiles of the shown frame and of the new one swap places, and a frame may change in every other tile.
+    const auto tiles = static_cast<std::size_t>(std::ceil(pixels.width / kTile) * std::ceil(pixels.height / kTile));
+    for (Tiles* kept : {&tiles_, &shownTiles_})
+        kept->digests.reserve(tiles);
+    for (std::vector<Block>* blocks : {&blocks_, &openBlocks_, &rowBlocks_})
+        blocks->reserve(tiles);
+    regions_.reserve(kMostRegions + 1);
+    reservedSize_ = pixels;
 }
 
 void Canvas::setPen(const Transform& world, Color tint) {

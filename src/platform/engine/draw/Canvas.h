@@ -148,6 +148,8 @@ private:
     void findChangedRegions(const Tiles& tiles);
     double draw(const Rect& region) const;
     void submit(const Batch& batch, const Rect& clip) const;
+    /// Makes room for what a frame of that size needs, so that a steady frame allocates nothing.
+    void reserveFor(Size pixels);
     /// What is drawn on, when the display forgets its picture once it is shown: this keeps it.
     SDL_Texture* composition();
     Mix mixOf(const Texture* texture, Color tinted, Blend blend) const;
@@ -180,6 +182,7 @@ private:
     double pixelsWritten_ = 0;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> composition_;
     Size compositionSize_;
+    Size reservedSize_;
     bool rasterising_ = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,6 +25,24 @@ bool showsNothing(const char* current) {
     return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
 }
 
+/// Whether the window's back buffer still holds what was drawn once it is shown, as where the driver copies it to the
+/// screen rather than swapping buffers: a few frames of different shades of black, each read back once it is shown,
+/// tell. Any other buffer than the last one shown holds another shade, or nothing.
+bool keepsBackBuffer(SDL_Renderer* renderer) {
+    constexpr Uint8 kShades = 3;
+    for (Uint8 shade = 1; shade <= kShades; ++shade) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::array<Uint8, 4> pixel{};
+        if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), 4) != 0 ||
+            pixel != std::array<Uint8, 4>{0, 0, shade, 255})
+            return false;
+    }
+    return true;
+}
+
 Size designSizeOf(double width, double height) {
     if (width * kDesignSize.height >= height * kDesignSize.width)
         return {width * kDesignSize.height / height, kDesignSize.height};
@@ -37,6 +56,7 @@ struct Display::Backend {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool keepsPicture = true;
 
     ~Backend() {
         if (renderer)
@@ -67,6 +87,11 @@ Display::Display(int width, int height, const std::string& title)
                                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                                 "a window");
     backend_->renderer = required(SDL_CreateRenderer(backend_->window, -1, SDL_RENDERER_PRESENTVSYNC), "a renderer");
+    // The software renderer's window keeps its picture; a graphics card's may, or its buffers are swapped.
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
+    backend_->keepsPicture = software || keepsBackBuffer(backend_->renderer);
 }
 
 Display::~Display() = default;
@@ -111,9 +136,7 @@ Vec2 Display::toWindow(Vec2 worldPoint) const {
 }
 
 bool Display::keepsPicture() const {
-    // Pixels in memory and the software renderer's window keep theirs; a graphics card's buffers are swapped.
-    SDL_RendererInfo info{};
-    return !window() || (SDL_GetRendererInfo(renderer(), &info) == 0 && std::string_view(info.name) == "software");
+    return backend_->keepsPicture;
 }
 
 void Display::present() {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -32,7 +33,7 @@ InstructionControl::InstructionControl(Endpoint accountServer, Receiver receiver
         now_ += seconds;
         update();
     };
-    Timers::fun_Instance().every(*this, 0, step, Pace::Real);
+    Timers::fun_Instance().poll(*this, step);
 }
 
 void InstructionControl::initCommunication(std::string_view connection, std::string host, int port,
@@ -73,10 +74,19 @@ void InstructionControl::sendHeart() {
         ping(line, kHeartSilence);
 }
 
-bool InstructionControl::isAwaiting() const {
-    return !unanswered_.empty() || !inbox_.empty() || std::ranges::any_of(connections_, [](const Connection& line) {
-        return line.state == State::Opening || line.pingedAt.has_value();
-    });
+double InstructionControl::restFor() const {
+    const bool awaiting =
+        behind_ || !unanswered_.empty() || !inbox_.empty() || std::ranges::any_of(connections_, [](const auto& line) {
+            return line.state == State::Opening || line.pingedAt.has_value();
+        });
+    if (awaiting)
+        return 0;
+    double rest = std::numeric_limits<double>::infinity();
+    for (const Connection& line : connections_) {
+        if (line.state == State::Open || line.state == State::Lost)
+            rest = std::min(rest, std::max(0.0, line.heardAt + kPingInterval - now_));
+    }
+    return rest;
 }
 
 InstructionControl::Connection& InstructionControl::named(std::string_view name) {
@@ -92,13 +102,16 @@ void InstructionControl::open(Connection& line, const Endpoint& endpoint) {
 }
 
 void InstructionControl::update() {
+    behind_ = false;
     for (Connection& line : connections_) {
-        for (int count = 0; line.socket && count < kEventsPerFrame; ++count) {
+        int count = 0;
+        for (; line.socket && count < kEventsPerFrame; ++count) {
             auto event = line.socket->poll();
             if (!event)
                 break;
             take(line, *event);
         }
+        behind_ = behind_ || count == kEventsPerFrame;
         watch(line);
     }
     // What a receiver's own calls put into the inbox waits for the next frame.

@@ -45,9 +45,10 @@ public:
     void send(WireMessage message);
     /// Pings the connections that have been silent for a moment.
     void sendHeart();
-    /// Whether it waits for something that comes soon: a connection that opens, a ping's answer, the reply to a
-    /// request, or messages not yet received. Then it reads its sockets in every frame.
-    bool isAwaiting() const;
+    /// The real seconds until it must read its sockets although they are quiet: 0 while it waits for something that
+    /// comes soon (a connection that opens, a ping's answer, the reply to a request, messages not yet received), else
+    /// until a ping is due. What arrives unasked in between wakes the host by way of the network.
+    double restFor() const;
 
 private:
     enum class State { Closed, Opening, Open, Lost };
@@ -77,6 +78,8 @@ private:
     /// The account server's requests that wait for their replies.
     std::vector<WireMessage> unanswered_;
     std::deque<WireMessage> inbox_;
+    /// A socket had more to say than a frame takes.
+    bool behind_ = false;
     double now_ = 0;
 };
 

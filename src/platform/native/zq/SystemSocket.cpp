@@ -1,3 +1,4 @@
+#include "platform/native/zq/SocketWatcher.h"
 #include "platform/native/zq/SystemNetwork.h"
 #include "platform/native/zq/WireMessage.h"
 
@@ -11,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace qm::zq {
 namespace {
@@ -24,12 +27,42 @@ using Kind = Socket::Event::Kind;
 using PlainStream = tcp::socket;
 using TlsStream = beast::ssl_stream<tcp::socket>;
 
-/// A WebSocket with an event loop of its own, which runs only inside `poll`.
+/// The places that a name stands for, found on a thread of their own, since the system's resolver blocks. What the
+/// thread finds waits here for the socket, which may be gone by then.
+struct Resolution {
+    std::mutex mutex;
+    bool done = false;
+    beast::error_code error;
+    tcp::resolver::results_type places;
+
+    static std::shared_ptr<Resolution> start(const Endpoint& endpoint, std::function<void()> wake) {
+        auto resolution = std::make_shared<Resolution>();
+        std::thread([resolution, host = endpoint.host, port = std::to_string(endpoint.port), wake = std::move(wake)] {
+            asio::io_context loop;
+            tcp::resolver resolver(loop);
+            beast::error_code error;
+            auto places = resolver.resolve(host, port, error);
+            {
+                const std::lock_guard lock(resolution->mutex);
+                resolution->error = error;
+                resolution->places = std::move(places);
+                resolution->done = true;
+            }
+            if (wake)
+                wake();
+        }).detach();
+        return resolution;
+    }
+};
+
+/// A WebSocket with an event loop of its own, which runs only inside `poll`. With a watcher, a socket that has news
+/// once `poll` has nothing more to give wakes the game thread.
 template <class Stream>
 class SystemSocket : public Socket {
 public:
-    SystemSocket(Endpoint endpoint, const std::filesystem::path& trusted)
-        : endpoint_(std::move(endpoint)), socket_(makeSocket()) {
+    SystemSocket(Endpoint endpoint, const std::filesystem::path& trusted, std::shared_ptr<SocketWatcher> watcher,
+                 const std::function<void()>& wake)
+        : endpoint_(std::move(endpoint)), socket_(makeSocket()), watcher_(std::move(watcher)) {
         if constexpr (kTls)
             demandProof(trusted);
         socket_.read_message_max(kMaxFrameSize);
@@ -37,8 +70,14 @@ public:
             if (type == websocket::frame_type::pong)
                 events_.push_back({Kind::Pong});
         });
-        resolver_.async_resolve(endpoint_.host, std::to_string(endpoint_.port),
-                                then([this](const tcp::resolver::results_type& places) { connect(places); }));
+        if (watcher_)
+            key_ = watcher_->join();
+        resolution_ = Resolution::start(endpoint_, wake);
+    }
+
+    ~SystemSocket() override {
+        if (watcher_)
+            watcher_->leave(key_);
     }
 
     void send(std::string frame) override {
@@ -52,10 +91,13 @@ public:
     }
 
     std::optional<Event> poll() override {
+        takeResolution();
         for (loop_.restart(); events_.empty() && !closed_ && loop_.poll_one() > 0;) {
         }
-        if (events_.empty())
+        if (events_.empty()) {
+            watch();
             return std::nullopt;
+        }
         Event event = std::move(events_.front());
         events_.pop_front();
         return event;
@@ -85,13 +127,44 @@ private:
     /// A completion that goes on with `next`, or closes the socket on an error.
     auto then(auto next) {
         return [this, next](beast::error_code error, auto&&... results) {
-            if (!error) {
+            if (!error)
                 next(results...);
-            } else if (!std::exchange(closed_, true)) {
-                open_ = false;
-                events_.push_back({Kind::Closed, error.message()});
-            }
+            else
+                close(error);
         };
+    }
+
+    void close(const beast::error_code& error) {
+        if (!std::exchange(closed_, true)) {
+            open_ = false;
+            events_.push_back({Kind::Closed, error.message()});
+        }
+    }
+
+    void takeResolution() {
+        if (!resolution_)
+            return;
+        const std::shared_ptr<Resolution> found = resolution_;
+        {
+            const std::lock_guard lock(found->mutex);
+            if (!found->done)
+                return;
+        }
+        // Its thread touches it no more.
+        resolution_.reset();
+        found->error ? close(found->error) : connect(found->places);
+    }
+
+    /// What the loop waits for, once nothing is ready: to read whenever the socket is open, and to write while it
+    /// connects, shakes hands or has something to send.
+    void watch() {
+        if (!watcher_)
+            return;
+        auto& lowest = beast::get_lowest_layer(socket_);
+        SocketWatcher::Interest interest;
+        if (!closed_ && lowest.is_open())
+            interest = {lowest.native_handle(), true, !open_ || writing_ || pinging_};
+        watcher_->arm(key_, interest);
     }
 
     void connect(const tcp::resolver::results_type& places) {
@@ -149,16 +222,20 @@ private:
     bool pinging_ = false;
     asio::ssl::context tls_{asio::ssl::context::tls_client};
     asio::io_context loop_;
-    tcp::resolver resolver_{loop_};
     websocket::stream<Stream> socket_;
+    std::shared_ptr<Resolution> resolution_;
+    std::shared_ptr<SocketWatcher> watcher_;
+    SocketWatcher::Key key_ = 0;
 };
 
 } // namespace
 
 std::unique_ptr<Socket> SystemNetwork::connect(const Endpoint& endpoint) {
+    if (!watcher_ && wake_)
+        watcher_ = std::make_shared<SocketWatcher>(wake_);
     if (endpoint.tls)
-        return std::make_unique<SystemSocket<TlsStream>>(endpoint, trusted_);
-    return std::make_unique<SystemSocket<PlainStream>>(endpoint, trusted_);
+        return std::make_unique<SystemSocket<TlsStream>>(endpoint, trusted_, watcher_, wake_);
+    return std::make_unique<SystemSocket<PlainStream>>(endpoint, trusted_, watcher_, wake_);
 }
 
 } // namespace qm::zq

@@ -4,6 +4,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedNetwork.h"
 
+#include <limits>
+
 namespace qm::zq {
 namespace {
 
@@ -127,6 +129,29 @@ TEST_F(InstructionControlTest, AnIdlePlayerStaysConnectedUntilAPingGoesUnanswere
     wait(120);
     EXPECT_EQ(Value::parse(received.at(0).data)["description"], "late");
     EXPECT_THAT(takeReceived(), ElementsAre("time_out logic"));
+}
+
+TEST_F(InstructionControlTest, AtRestItWaitsForThePingUnlessItIsBehindOrAwaitsAnAnswer) {
+    EXPECT_EQ(client.restFor(), std::numeric_limits<double>::infinity());
+    auto& logic = open("logic");
+    takeReceived();
+    EXPECT_NEAR(client.restFor(), InstructionControl::kPingInterval, 1e-9);
+    client.initCommunication("message", "game.test", 9001, "messageServer/interface", 2);
+    EXPECT_EQ(client.restFor(), 0) << "opening";
+    client.closeCommunication("message");
+
+    for (int message = 0; message < 100; ++message)
+        logic.toSay.push_back(reply("flood"));
+    step();
+    EXPECT_EQ(client.restFor(), 0) << "more to read";
+    step();
+    EXPECT_EQ(takeReceived().size(), 100u);
+    EXPECT_NEAR(client.restFor(), InstructionControl::kPingInterval, 1e-9);
+
+    logic.answersPings = false;
+    wait(InstructionControl::kPingInterval);
+    EXPECT_EQ(logic.pings, 1);
+    EXPECT_EQ(client.restFor(), 0) << "awaiting the answer to the ping";
 }
 
 TEST_F(InstructionControlTest, ALostGameConnectionEndsInATimeOut) {
