@@ -179,6 +179,8 @@ TEST(SuddenDeath, LosesNoSettingsAndNoPurchaseOrRewardThatWasAcknowledged) {
 
 constexpr int kShoppingDeaths = 20;
 constexpr int kShoppingRounds = 3;
+/// A gift bag of coins, money and props.
+constexpr int kWelcomeBag = 7300;
 
 /// Every page of the server's books, as a text to compare. Reading it rolls an interrupted write back first.
 std::string pagesOf(const std::filesystem::path& database) {
@@ -200,13 +202,17 @@ std::string pagesOf(const std::filesystem::path& database) {
     return pages;
 }
 
-/// Logs the veteran in, then buys ladder tries, donates to his company, buys in the sea market and trades on the
-/// exchange, round after round, until the day's allowances refuse. Calls `answered` with the number of each reply.
+/// Logs the veteran in, claims the day's sign-in, then buys ladder tries, donates to his company, buys in the sea
+/// market, trades on the exchange and opens a gift box, round after round, until the day's allowances refuse. Calls
+/// `answered` with the number of each reply.
 void shop(const std::filesystem::path& database, const std::function<void(int)>& answered) {
     drive::PracticeServer server(
         [](server::Content& content) {
             content.settings.edit("town").set("acts", Value::object());
-            drive::changeSeed(content, "veteran", {{"company", "远洋商会"}, {"goldenTicket", 1000}});
+            drive::changeSeed(content, "veteran",
+                              {{"company", "远洋商会"},
+                               {"goldenTicket", 1000},
+                               {"giftBox", Value::row(kWelcomeBag, kWelcomeBag, kWelcomeBag)}});
         },
         database);
     drive::Caller veteran(*server);
@@ -221,6 +227,7 @@ void shop(const std::filesystem::path& database, const std::function<void(int)>&
         answered(++replies);
         return reply;
     };
+    ask(NetModule::loginaward::attendance.name);
     for (int round = 1; round <= kShoppingRounds; ++round) {
         ask(NetModule::ladder::recover.name);
         ask(NetModule::company::contribution.name, {{"type", 1}});
@@ -229,6 +236,8 @@ void shop(const std::filesystem::path& database, const std::function<void(int)>&
         const Value wool = ask(NetModule::tran::main.name)["futures"].column(1);
         ask(NetModule::tran::buy.name, {{"futureId", 1}, {"price", wool.column(2)}, {"num", 5}});
         ask(NetModule::tran::sell.name, {{"id", 1}, {"price", wool.column(2)}, {"num", 2}});
+        const Value boxes = ask(NetModule::giftbox::list.name)["giftBoxs"];
+        ask(NetModule::giftbox::used.name, {{"playerGiftBoxId", boxes.column(1).column(1)}});
     }
 }
 

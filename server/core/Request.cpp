@@ -38,6 +38,10 @@ int Request::integer(std::string_view key, int least, int most) const {
     return within(fields[key], least, most);
 }
 
+bool Request::flag(std::string_view key) const {
+    return fields.has(key) && integer(key, 0, 1) == 1;
+}
+
 std::string Request::text(std::string_view key, int longest) const {
     const auto value = fields[key].get<std::string>();
     require(value && std::ranges::none_of(*value, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; }));

@@ -508,7 +508,7 @@ Value shop(Request& request) {
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(desk.exchange.stockedOn, dueOn) != dueOn) {
         restock(desk);
-    } else if (request.fields["isRefresh"].toInt() == 1) {
+    } else if (request.flag("isRefresh")) {
         desk.player.payMoney(request.listedPrice("exchangeRefresh", desk.exchange.renewalsToday++));
         reply.set("money", desk.player.account().money);
         restock(desk);

@@ -385,7 +385,7 @@ Value marketList(Request& request) {
     const std::int64_t due = lastRenewal(request);
     if (std::exchange(run.stockedAt, due) != due) {
         run.goods = stockShelves(request, "seaGoods", kShelves, run.lastSlotId);
-    } else if (request.fields["isRefresh"].toInt() == 1) {
+    } else if (request.flag("isRefresh")) {
         player.payMoney(request.listedPrice("shopRefresh", run.renewals++));
         run.goods = stockShelves(request, "seaGoods", kShelves, run.lastSlotId);
     }

@@ -39,7 +39,7 @@ Value marketList(Request& request) {
     if (std::exchange(shop.stockedOn, dueOn) != dueOn) {
         shop.renewals = 0;
         shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);
-    } else if (request.fields["isRefresh"].toInt() == 1) {
+    } else if (request.flag("isRefresh")) {
         player.payMoney(request.listedPrice("shopRefresh", shop.renewals++));
         reply.set("money", player.account().money);
         shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);

@@ -53,9 +53,15 @@ constexpr IdField kIdFields[] = {
 /// Fields in which no number is absurd: the server reads them not at all, or passes over an id that is no longer
 /// pending, as an application or a friend's request may lapse while the list is shown.
 constexpr std::pair<std::string_view, std::string_view> kAnyNumber[] = {
-    {"friend.add", "type"},          {"friend.sendgifts", "giftId"}, // the friend gets his own wish
-    {"friend.operate", "friendIds"}, {"company.add_player", "memberIds"},
+    {"friend.add", "type"},
+    {"friend.sendgifts", "giftId"}, // the friend gets his own wish
+    {"friend.operate", "friendIds"},
+    {"company.add_player", "memberIds"},
     {"ranking.detail", "rank"}, // an entry's id is its place
+    {"home.head", "pic"},       // the picture is the chosen card's
+    {"chat.send", "value"},     // read on the private channel alone, which refuses a member who is none
+    {"tran.buy", "price"},      // any price but the deal price is answered with the market's move
+    {"tran.sell", "price"},
 };
 
 /// The first number of a text like "3,5;7" that `replace` changes.

@@ -205,6 +205,9 @@ TEST_F(ExchangeModule, TheShopSellsEachSlotOnceForTicketsAndNoHeroTwice) {
     EXPECT_TRUE(refuses(tran::shop_buy, {{"id", hero.column(1)}}, "你已经拥有这位英雄"));
     EXPECT_EQ(call(tran::main)["goldenTicket"], bought["goldenTicket"]);
 
+    // A renewal is asked for with 1, and with nothing else.
+    for (const Value& flag : {Value(2), Value("yes"), Value(-7)})
+        EXPECT_TRUE(refuses(tran::shop, {{"isRefresh", flag}})) << flag.dump();
     const Value renewed = call(tran::shop, {{"isRefresh", 1}});
     EXPECT_EQ(renewed["money"], 40);
     EXPECT_EQ(renewed["shopRefreshCount"], 1);
