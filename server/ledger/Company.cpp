@@ -15,8 +15,12 @@ std::string companyNameOf(Player player) {
 }
 
 Firm* firmOf(Player player) {
+    // Company ids count from 1. Without one, the zone's companies, a page of every firm with its log, stay unread.
+    const int companyId = player.account().companyId;
+    if (companyId == 0)
+        return nullptr;
     auto& firms = player.zoneState<Companies>().firms;
-    const auto firm = firms.find(player.account().companyId);
+    const auto firm = firms.find(companyId);
     return firm == firms.end() ? nullptr : &firm->second;
 }
 
