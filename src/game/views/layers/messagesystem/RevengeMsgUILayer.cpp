@@ -60,30 +60,23 @@ MessageRevengeOperateLayer::MessageRevengeOperateLayer(MessageLogic& logic, Node
                                     .pos = kPower + Vec2{28, 0},
                                     .scale = 0.8,
                                     .parent = this});
-    ui::createLabel({.language = "ladder_company_name",
-                     .size = 20,
-                     .color = COLOR::FONT5,
-                     .anchor = Anchor::left,
-                     .pos = {kCaptionX, 120},
-                     .parent = this});
-    company_ = ui::createLabel({.size = 20,
+    // A caption and, beside it, the value that the detail fills in.
+    const auto addField = [this](std::string_view caption, double y) -> Label& {
+        ui::createLabel({.language = caption,
+                         .size = 20,
+                         .color = COLOR::FONT5,
+                         .anchor = Anchor::left,
+                         .pos = {kCaptionX, y},
+                         .parent = this});
+        return ui::createLabel({.size = 20,
                                 .color = COLOR::FONT1,
                                 .maxWidth = kPanelSize.width - kValueX - 24,
                                 .anchor = Anchor::left,
-                                .pos = {kValueX, 120},
+                                .pos = {kValueX, y},
                                 .parent = this});
-    ui::createLabel({.language = "ladder_membaer_sign",
-                     .size = 20,
-                     .color = COLOR::FONT5,
-                     .anchor = Anchor::left,
-                     .pos = {kCaptionX, 90},
-                     .parent = this});
-    signature_ = ui::createLabel({.size = 20,
-                                  .color = COLOR::FONT1,
-                                  .maxWidth = kPanelSize.width - kValueX - 24,
-                                  .anchor = Anchor::left,
-                                  .pos = {kValueX, 90},
-                                  .parent = this});
+    };
+    company_ = addField("ladder_company_name", 120);
+    signature_ = addField("ladder_membaer_sign", 90);
     const auto addButton = [this](std::string_view key, double x, std::function<void()> onTap) {
         ui::createButton({.stem = "common/btn/a_windowbtn",
                           .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
