@@ -20,6 +20,9 @@ constexpr Vec2 kDetail{418, 122};
 constexpr Size kDetailSize{534, 450};
 constexpr Vec2 kBar{685, 58};
 constexpr Vec2 kCard{140, 250};
+/// On the bar, from its middle: the two buttons share what the count leaves of it.
+constexpr Vec2 kCollect{-12, 0};
+constexpr Vec2 kCollectAndGive{158, 0};
 constexpr double kColumn = 276;
 /// The messages that the bar counts against.
 constexpr int kShownLimit = 100;
@@ -37,7 +40,7 @@ FriendMsgButtonUILayer::FriendMsgButtonUILayer(std::function<void(int)> onCollec
     get_ = ui::createButton({.norPic = "common/btn/a_windowbtn_n.png",
                              .selPic = "common/btn/a_windowbtn_s.png",
                              .font = {{.txt = zq::text("lchar_shou_qu"), .size = 30, .color = COLOR::FONT4}},
-                             .pos = {40, 0},
+                             .pos = kCollect,
                              .scale = 0.7,
                              .parent = this},
                             onRelease([onCollect] {
@@ -49,7 +52,7 @@ FriendMsgButtonUILayer::FriendMsgButtonUILayer(std::function<void(int)> onCollec
                           .selPic = "friendsui/rc_btn_s.png",
                           .disPic = "friendsui/rc_btn_d.png",
                           .font = {{.txt = zq::text("lchar_shou_qu_bing_hui_zeng"), .size = 22, .color = COLOR::FONT4}},
-                          .pos = {180, 0},
+                          .pos = kCollectAndGive,
                           .parent = this},
                          onRelease([onCollect] {
                              playEffect(Effect::NormalCommit);
