@@ -49,7 +49,7 @@ void RankSortLayer::choose(RankType type) {
 
 void RankSortLayer::fun_Refresh(int ownRank, RankType type, int ownWins) {
     if (type == RankType::Ladder) {
-        lblNumIndex_->setString(std::to_string(ownRank));
+        lblNumIndex_->setString(ownRank == 0 ? zq::text("ranking.unranked") : std::to_string(ownRank));
         lblWinNum_->setVisible(false);
         return;
     }

@@ -55,6 +55,13 @@ RankingUILayer::RankingUILayer(RankingLogic& logic) : BaseTitleBodyLayer(kScreen
     mRankSortLayer_ = addAt<RankSortLayer>(kTabs - Vec2{0, kTabsRise}, [this](RankType type) { tabTapped(type); });
     mRankOperateLayer_ = addAt<RankOperateLayer>(kDetail);
     mRankOperateLayer_->setVisible(false);
+    empty_ = ui::createLabel({.language = "ranking.empty",
+                              .size = 26,
+                              .color = COLOR::WHITE,
+                              .stroke = 2,
+                              .pos = kDetail + mRankOperateLayer_->size().center(),
+                              .parent = this});
+    empty_->setVisible(false);
     ui::createSprite({.pic = "task_ui/res/teamlevelup_list.png", .pos = kNote, .scale = 0.7, .parent = this});
     ui::createLabel({.txt = "每日22点更新排名", .size = 17, .color = COLOR::WHITE, .pos = kNote, .parent = this});
 }
@@ -82,12 +89,10 @@ void RankingUILayer::fun_exit(int tag) {
 void RankingUILayer::fun_RefreshItems(const RankingBoard& board) {
     mInfo_ = board.Items;
     mRankScrollList_->fun_initialize(static_cast<int>(mInfo_.size()));
-    if (mInfo_.empty()) {
-        mRankOperateLayer_->setVisible(false);
-    } else {
-        mRankOperateLayer_->setVisible(true);
+    mRankOperateLayer_->setVisible(!mInfo_.empty());
+    empty_->setVisible(mInfo_.empty());
+    if (!mInfo_.empty())
         logic_.fun_GetDetail(mInfo_.front());
-    }
     mRankSortLayer_->fun_Refresh(board.playerRank, board.type, board.shakeWinTime);
 }
 

@@ -5,6 +5,7 @@
 
 namespace qm {
 
+class Label;
 class RankOperateLayer;
 class RankScrollList;
 class RankSortLayer;
@@ -24,7 +25,7 @@ public:
 
     /// Asks for the ladder's board.
     void fun_Inited() override;
-    /// Shows a board, and asks for the detail of its first entry.
+    /// Shows a board, and asks for the detail of its first entry; an empty board says that nobody is on it.
     void fun_RefreshItems(const RankingBoard& board);
     /// A detail that shows the board out of date drops both boards.
     void fun_RefreshDetail(const RankingItemInfo& entry);
@@ -44,6 +45,7 @@ private:
     Handle<RankScrollList> mRankScrollList_;
     Handle<RankSortLayer> mRankSortLayer_;
     Handle<RankOperateLayer> mRankOperateLayer_;
+    Handle<Label> empty_;
 };
 
 } // namespace qm
