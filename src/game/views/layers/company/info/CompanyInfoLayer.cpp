@@ -26,14 +26,14 @@ namespace {
 
 constexpr Vec2 kPanels{180, -30};
 constexpr double kLeft = -250;
-constexpr double kButtonsX = 210;
+constexpr double kButtonsX = 190;
 constexpr double kHeaderY = 214;
 constexpr double kNameY = 140;
 constexpr double kLevelY = 62;
 constexpr double kFundsY = 6;
 constexpr double kNoticeY = -50;
 constexpr double kGiftY = -142;
-constexpr Vec2 kLeave{226, -218};
+constexpr Vec2 kLeave{190, -205};
 constexpr double kGiftPitch = 90;
 constexpr std::size_t kGiftsShown = 3;
 constexpr double kMostNoticeWeight = 30;
@@ -177,7 +177,7 @@ void CompanyInfoLayer::noticeEdited() {
 
 void CompanyInfoLayer::addWelfare() {
     caption(*this, "company.summary.gift", {kLeft, kGiftY});
-    giftItems = addAt({-100, kGiftY});
+    giftItems = addAt({-110, kGiftY});
     showClaim();
     ui::createButton({.norPic = "company_ui/quit.png", .pos = kLeave, .parent = this}, onRelease([this] {
                          playEffect(Effect::NormalCommit);
