@@ -86,9 +86,7 @@ int main(int argc, char** argv) try {
 
     if (monkey.steps > 0) {
         const drive::MonkeyReport report = drive::playAtRandom(monkey, options);
-        std::cout << fmt::format("missed: {}\nreached: {}", fmt::join(report.missed(), " "),
-                                 fmt::join(report.screens, " "))
-                  << std::endl;
+        std::cout << report.summary() << std::endl;
         if (report.failure) {
             std::cerr << *report.failure << '\n';
             return 1;
