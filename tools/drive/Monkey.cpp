@@ -30,6 +30,8 @@ constexpr double kBoredom = 20;
 /// What listens to touches over at least so much of the design area is a surface rather than a button.
 constexpr Size kSurface{300, 200};
 constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "combat_ui/go_n.png"};
+/// The battles that a player fights, and can leave half-way.
+constexpr std::array<std::string_view, 2> kBattles{"CombatFight", "SeaFight"};
 
 constexpr char kPlainText[] = "Sailor";
 constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
@@ -125,7 +127,7 @@ private:
             return say("wait {}", between(1, 20) / 10.0);
 
         // Left to chance, it would seldom start a battle and hardly ever see one to its end.
-        if (game_.screen() == "CombatFight" && chance(0.5))
+        if (std::ranges::find(kBattles, screen) != kBattles.end() && chance(0.5))
             return say("wait 4");
         for (const char* picture : kWaysIntoBattle) {
             if (chance(0.15) && tapIfInSight(picture))
@@ -138,11 +140,11 @@ private:
             return;
 
         // A wide surface that listens, such as a list, a map or the home wheel, is dragged as often as tapped.
-        const auto [at, surface, key] = pickPlace();
+        const auto [at, surface, key] = pickPlace(screen);
         if (!key.empty())
             touched_ = {key, screen};
         if (chance(surface ? 0.5 : 0.1))
-            swipe(at);
+            swipe(at, key);
         else if (chance(0.03))
             say("within {} hold 1 {} {}", kLongestLock, at.x, at.y);
         else
@@ -151,10 +153,13 @@ private:
             say("wait 0.3");
     }
 
-    /// A wheel turns a sector, and a list a page, for each stroke: the same way again as often as not, as a player
-    /// swipes on to what lies further.
-    void swipe(Vec2 at) {
-        const Vec2 way(between(-300, 300), between(-200, 200));
+    /// A wheel turns a sector, and a list a page, for each stroke: the same way again as often as not, and on a
+    /// surface stroked before mostly the way of the last time, as a player swipes on to what lies further.
+    void swipe(Vec2 at, const std::string& key) {
+        const auto [last, first] = strokes_.try_emplace(key);
+        if (first || chance(0.3))
+            last->second = Vec2(between(-300, 300), between(-200, 200));
+        const Vec2 way = last->second;
         do
             say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, way.x, way.y);
         while (chance(0.5));
@@ -167,9 +172,10 @@ private:
     };
 
     /// Prefers what has just appeared, and what it has seldom touched: that leads into dialogs instead of out of them.
+    /// Of a new dialog it prefers the buttons, and not the many pictures that a tap passes through to its cover.
     /// What once led to another screen it prefers the less, the more moves it has spent on that screen, so that a
     /// button in sight everywhere (the heads-up bar's) does not draw it to the same screens again and again.
-    Place pickPlace() {
+    Place pickPlace(const std::string& here) {
         std::vector<Place> places;
         std::vector<double> weights;
         std::set<std::string> inSight;
@@ -179,10 +185,10 @@ private:
             const std::string key = fmt::format("{} {} {}", spot.name, std::round(at.x / 40), std::round(at.y / 40));
             places.push_back(
                 {at, spot.listens && spot.size.width >= kSurface.width && spot.size.height >= kSurface.height, key});
-            const auto led = leadsTo_.find(key);
+            const auto led = leadsTo_.find({here, key});
             const double boredom = led == leadsTo_.end() ? 1 : 1 + spent_[led->second] / kBoredom;
-            weights.push_back((spot.listens ? 6.0 : 1.0) * (lastSight_.contains(key) ? 1 : 10) / (1 + touches_[key]) /
-                              boredom);
+            const double fresh = lastSight_.contains(key) ? 1 : spot.listens ? 10 : 3;
+            weights.push_back((spot.listens ? 6.0 : 1.0) * fresh / (1 + touches_[key]) / boredom);
             inSight.insert(keys.emplace_back(key));
         }
         lastSight_ = std::move(inSight);
@@ -195,8 +201,10 @@ private:
 
     /// A switch of screens after a touch, and before the next, is that touch's doing.
     void noteWhereTouchLed(const std::string& screen) {
-        if (touched_ && !screen.empty() && screen != touched_->from)
-            leadsTo_[std::exchange(touched_, std::nullopt)->key] = screen;
+        if (touched_ && !screen.empty() && screen != touched_->from) {
+            leadsTo_[{touched_->from, touched_->key}] = screen;
+            touched_.reset();
+        }
     }
 
     void loseTheGameServer() {
@@ -251,7 +259,10 @@ private:
         std::string from;
     };
     std::optional<Touched> touched_;
-    std::map<std::string, std::string> leadsTo_;
+    /// By the screen on which it was touched, as the heads-up bar's way back leads to one screen from each.
+    std::map<std::pair<std::string, std::string>, std::string> leadsTo_;
+    /// The way that each surface was last stroked.
+    std::map<std::string, Vec2> strokes_;
     std::set<std::string> lastSight_;
     std::map<std::string, int> touches_;
 };
