@@ -38,16 +38,28 @@ constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
                                  "-1",       "99999999999", "%s%n{img|x}",
                                  "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
 
+/// The player is given as in a journey's `player` line: a name, and what is laid over the seed.
+PlaythroughSetup setupOf(const MonkeyOptions& monkey, const JourneyOptions& options) {
+    Line line("--player", monkey.player);
+    PlaythroughSetup setup{.window = options.window, .player = line.word()};
+    setup.changes = readFields(line);
+    return setup;
+}
+
+std::string nameOf(const MonkeyOptions& monkey) {
+    const std::string name = Line("--player", monkey.player).word();
+    return name.empty() ? "login" : name;
+}
+
 /// One account's random play, and the journey that records it.
 class Outing {
 public:
     Outing(const MonkeyOptions& monkey, std::uint64_t seed, const JourneyOptions& options, MonkeyReport& report)
-        : file_(options.failures /
-                fmt::format("monkey-{}-{}.journey", monkey.player.empty() ? "login" : monkey.player, seed)),
+        : file_(options.failures / fmt::format("monkey-{}-{}.journey", nameOf(monkey), seed)),
           dice_(seed),
           report_(report),
           entersAtOnce_(!monkey.player.empty()),
-          game_({.window = options.window, .player = monkey.player}),
+          game_(setupOf(monkey, options)),
           steps_(game_, std::nullopt) {
         std::filesystem::create_directories(options.failures);
         script_.open(file_);

@@ -13,6 +13,7 @@ namespace qm::drive {
 struct MonkeyOptions {
     int steps = 0;
     std::uint64_t seed = 1;
+    /// As in a journey's `player` line: a name, and what is laid over its seed. Empty for the login form.
     std::string player = "veteran";
 };
 
