@@ -139,7 +139,7 @@ private:
             return say("wait {}", between(1, 20) / 10.0);
 
         // Left to chance, it would seldom start a battle and hardly ever see one to its end.
-        if (std::ranges::find(kBattles, screen) != kBattles.end() && chance(0.5))
+        if (std::ranges::find(kBattles, screen) != kBattles.end() && chance(0.7))
             return say("wait 4");
         for (const char* picture : kWaysIntoBattle) {
             if (chance(0.15) && tapIfInSight(picture))
