@@ -38,29 +38,29 @@ constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
                                  "-1",       "99999999999", "%s%n{img|x}",
                                  "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
 
-/// The player is given as in a journey's `player` line: a name, and what is laid over the seed.
+/// The player is given as in a journey's `player` line: a name, and what is laid over the seed. None plays from the
+/// login form.
 PlaythroughSetup setupOf(const MonkeyOptions& monkey, const JourneyOptions& options) {
-    Line line("--player", monkey.player);
-    PlaythroughSetup setup{.window = options.window, .player = line.word()};
-    setup.changes = readFields(line);
+    PlaythroughSetup setup{.window = options.window};
+    if (Line line("--player", monkey.player); !line.atEnd()) {
+        setup.player = line.word();
+        setup.changes = readFields(line);
+    }
     return setup;
-}
-
-std::string nameOf(const MonkeyOptions& monkey) {
-    const std::string name = Line("--player", monkey.player).word();
-    return name.empty() ? "login" : name;
 }
 
 /// One account's random play, and the journey that records it.
 class Outing {
 public:
     Outing(const MonkeyOptions& monkey, std::uint64_t seed, const JourneyOptions& options, MonkeyReport& report)
-        : file_(options.failures / fmt::format("monkey-{}-{}.journey", nameOf(monkey), seed)),
-          dice_(seed),
+        : dice_(seed),
           report_(report),
-          entersAtOnce_(!monkey.player.empty()),
-          game_(setupOf(monkey, options)),
+          setup_(setupOf(monkey, options)),
+          entersAtOnce_(!setup_.player.empty()),
+          game_(setup_),
           steps_(game_, std::nullopt) {
+        file_ = options.failures /
+                fmt::format("monkey-{}-{}.journey", entersAtOnce_ ? setup_.player : std::string("login"), seed);
         std::filesystem::create_directories(options.failures);
         script_.open(file_);
         if (entersAtOnce_)
@@ -259,6 +259,7 @@ private:
     std::ofstream script_;
     std::mt19937_64 dice_;
     MonkeyReport& report_;
+    PlaythroughSetup setup_;
     bool entersAtOnce_;
     Playthrough game_;
     Steps steps_;
