@@ -102,14 +102,17 @@ void addSections(Sheet& sheet, const Value& tasks) {
 }
 
 /// The ladder, once the client has been shown it. The cooldown runs on both sides, and is left out. The day's tries and
-/// purchases are compared while the day in which the client heard them lasts: only the server sees a new day begin.
-void addLadder(Sheet& sheet, Caller& server, const DayBegunSince& dayBegunSince) {
+/// purchases are compared while the day in which the client heard them lasts: only the server sees a new day begin. The
+/// rank is compared unless a rival has beaten the player's defence since the client heard it.
+void addLadder(Sheet& sheet, Caller& server, const SinceHeard& since) {
     const LadderMainInfo& held = ladderInfo();
     if (held.ladderRank == 0)
         return;
     const Value kept = server.call("ladder.main");
-    sheet.add("ladder rank", held.ladderRank, kept["ladderRank"]);
-    if (!dayBegunSince(NetModule::ladder::main_back.name)) {
+    if (!since.defenceBeaten(NetModule::ladder::main_back.name) ||
+        !since.defenceBeaten(NetModule::ladder::reset_rival_back.name))
+        sheet.add("ladder rank", held.ladderRank, kept["ladderRank"]);
+    if (!since.dayBegun(NetModule::ladder::main_back.name)) {
         sheet.add("ladder tries", held.ladderTimes, kept["ladderTimes"]);
         sheet.add("ladder purchases", held.ladderBuyNum, kept["ladderBuyNum"]);
     }
@@ -128,14 +131,14 @@ void addExchange(Sheet& sheet, const Value& market) {
 
 } // namespace
 
-std::vector<std::string> audit(const Value& login, Caller& server, const DayBegunSince& dayBegunSince) {
+std::vector<std::string> audit(const Value& login, Caller& server, const SinceHeard& since) {
     Sheet sheet;
     addAccount(sheet, login["account"]);
     addBelongings(sheet, login);
     // Empty until the heads-up bar has asked for them.
     if (!taskMainInfo().TaskMainInfos.empty())
         addSections(sheet, server.call("home.player")["tasks"]);
-    addLadder(sheet, server, dayBegunSince);
+    addLadder(sheet, server, since);
     // Empty until the exchange has been opened.
     if (!player().ExchangeMainInfo->FuturesInfos.empty())
         addExchange(sheet, server.call("tran.main"));

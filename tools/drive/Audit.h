@@ -10,12 +10,18 @@
 
 namespace qm::drive {
 
-/// Tells whether a day has begun on the server since the client last heard that reply.
-using DayBegunSince = std::function<bool(std::string_view reply)>;
+/// What the server saw, and the client could not have heard of, since the client last heard a reply.
+struct SinceHeard {
+    /// A day has begun.
+    std::function<bool(std::string_view reply)> dayBegun;
+    /// Another player has beaten the player's ladder defence and taken his rank: he is told that he was beaten, and not
+    /// where he stands now. Also where the reply never came, and he has been beaten.
+    std::function<bool(std::string_view reply)> defenceBeaten;
+};
 
 /// Compares the client's records with the reply of a fresh game login, and with what else that caller can ask for.
 /// Returns one line for each difference.
-std::vector<std::string> audit(const Value& login, Caller& server, const DayBegunSince& dayBegunSince);
+std::vector<std::string> audit(const Value& login, Caller& server, const SinceHeard& since);
 
 /// All that the player-data root holds of what the server keeps: the account, the tutorial's progress, the cards and
 /// teams, the bag, the tasks and sections, the store, the lottery, the gold hand and the rest, each record whole.

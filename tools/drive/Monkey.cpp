@@ -6,8 +6,9 @@
 #include "tools/drive/Steps.h"
 #include "util/Text.h"
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -22,26 +23,44 @@ constexpr int kStepsToGetHome = 3000;
 /// A request on a dead connection holds the input until the busy indicator gives up.
 constexpr int kLongestLock = 40;
 constexpr char kBackButton[] = "top_ui/backtomain_n.png";
+/// The moves on one screen over an outing after which it takes the way back, where it sees one, as often as not.
+constexpr double kPatience = 100;
+/// The moves spent on a screen that halve the wish to go there again.
+constexpr double kBoredom = 20;
 /// What listens to touches over at least so much of the design area is a surface rather than a button.
 constexpr Size kSurface{300, 200};
 constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "combat_ui/go_n.png"};
+/// The battles that a player fights, and can leave half-way.
+constexpr std::array<std::string_view, 2> kBattles{"CombatFight", "SeaFight"};
 
 constexpr char kPlainText[] = "Sailor";
 constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
                                  "-1",       "99999999999", "%s%n{img|x}",
                                  "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
 
+/// The player is given as in a journey's `player` line: a name, and what is laid over the seed. None plays from the
+/// login form.
+PlaythroughSetup setupOf(const MonkeyOptions& monkey, const JourneyOptions& options) {
+    PlaythroughSetup setup{.window = options.window};
+    if (Line line("--player", monkey.player); !line.atEnd()) {
+        setup.player = line.word();
+        setup.changes = readFields(line);
+    }
+    return setup;
+}
+
 /// One account's random play, and the journey that records it.
 class Outing {
 public:
     Outing(const MonkeyOptions& monkey, std::uint64_t seed, const JourneyOptions& options, MonkeyReport& report)
-        : file_(options.failures /
-                fmt::format("monkey-{}-{}.journey", monkey.player.empty() ? "login" : monkey.player, seed)),
-          dice_(seed),
+        : dice_(seed),
           report_(report),
-          entersAtOnce_(!monkey.player.empty()),
-          game_({.window = options.window, .player = monkey.player}),
+          setup_(setupOf(monkey, options)),
+          entersAtOnce_(!setup_.player.empty()),
+          game_(setup_),
           steps_(game_, std::nullopt) {
+        file_ = options.failures /
+                fmt::format("monkey-{}-{}.journey", entersAtOnce_ ? setup_.player : std::string("login"), seed);
         std::filesystem::create_directories(options.failures);
         script_.open(file_);
         if (entersAtOnce_)
@@ -105,6 +124,10 @@ private:
     void act() {
         if (!game_.isInGame() && entersAtOnce_)
             return startAnew();
+        const std::string screen = game_.screen();
+        noteWhereTouchLed(screen);
+        ++spent_[screen];
+        ++report_.moves[screen];
         if (Keyboard::fun_Instance().focus() && chance(0.7)) {
             // As often as not the same again, and often a plain name that every field takes: a password has to be
             // typed twice, and an account registered before it logs in.
@@ -116,24 +139,24 @@ private:
             return say("wait {}", between(1, 20) / 10.0);
 
         // Left to chance, it would seldom start a battle and hardly ever see one to its end.
-        if (game_.screen() == "CombatFight" && chance(0.5))
+        if (std::ranges::find(kBattles, screen) != kBattles.end() && chance(0.7))
             return say("wait 4");
         for (const char* picture : kWaysIntoBattle) {
             if (chance(0.15) && tapIfInSight(picture))
                 return;
         }
 
-        // A player who has looked at a screen for a while leaves it, and the longer, the likelier.
-        const std::string screen = game_.screen();
-        movesHere_ = screen == here_ ? movesHere_ + 1 : 0;
-        here_ = screen;
-        if (chance(std::min(0.5, movesHere_ / 1000.0)) && tapIfInSight(kBackButton))
+        // A player who has spent a while on a screen leaves it, and the longer, the likelier: counted over the whole
+        // outing, as screens that lead to each other (top-up and VIP) would otherwise hold it between them.
+        if (chance(std::min(1.0, spent_[screen] / kPatience) / 2) && tapIfInSight(kBackButton))
             return;
 
         // A wide surface that listens, such as a list, a map or the home wheel, is dragged as often as tapped.
-        const auto [at, surface] = pickPlace();
+        const auto [at, surface, key] = pickPlace(screen);
+        if (!key.empty())
+            touched_ = {key, screen};
         if (chance(surface ? 0.5 : 0.1))
-            swipe(at);
+            swipe(at, key);
         else if (chance(0.03))
             say("within {} hold 1 {} {}", kLongestLock, at.x, at.y);
         else
@@ -142,10 +165,13 @@ private:
             say("wait 0.3");
     }
 
-    /// A wheel turns a sector, and a list a page, for each stroke: the same way again as often as not, as a player
-    /// swipes on to what lies further.
-    void swipe(Vec2 at) {
-        const Vec2 way(between(-300, 300), between(-200, 200));
+    /// A wheel turns a sector, and a list a page, for each stroke: the same way again as often as not, and on a
+    /// surface stroked before mostly the way of the last time, as a player swipes on to what lies further.
+    void swipe(Vec2 at, const std::string& key) {
+        const auto [last, first] = strokes_.try_emplace(key);
+        if (first || chance(0.3))
+            last->second = Vec2(between(-300, 300), between(-200, 200));
+        const Vec2 way = last->second;
         do
             say("within {} drag {} {} by {} {}", kLongestLock, at.x, at.y, way.x, way.y);
         while (chance(0.5));
@@ -154,10 +180,14 @@ private:
     struct Place {
         Vec2 at;
         bool surface = false;
+        std::string key;
     };
 
     /// Prefers what has just appeared, and what it has seldom touched: that leads into dialogs instead of out of them.
-    Place pickPlace() {
+    /// Of a new dialog it prefers the buttons, and not the many pictures that a tap passes through to its cover.
+    /// What once led to another screen it prefers the less, the more moves it has spent on that screen, so that a
+    /// button in sight everywhere (the heads-up bar's) does not draw it to the same screens again and again.
+    Place pickPlace(const std::string& here) {
         std::vector<Place> places;
         std::vector<double> weights;
         std::set<std::string> inSight;
@@ -166,8 +196,11 @@ private:
             const Vec2 at(std::round(spot.place.x), std::round(spot.place.y));
             const std::string key = fmt::format("{} {} {}", spot.name, std::round(at.x / 40), std::round(at.y / 40));
             places.push_back(
-                {at, spot.listens && spot.size.width >= kSurface.width && spot.size.height >= kSurface.height});
-            weights.push_back((spot.listens ? 6.0 : 1.0) * (lastSight_.contains(key) ? 1 : 10) / (1 + touches_[key]));
+                {at, spot.listens && spot.size.width >= kSurface.width && spot.size.height >= kSurface.height, key});
+            const auto led = leadsTo_.find({here, key});
+            const double boredom = led == leadsTo_.end() ? 1 : 1 + spent_[led->second] / kBoredom;
+            const double fresh = lastSight_.contains(key) ? 1 : spot.listens ? 10 : 3;
+            weights.push_back((spot.listens ? 6.0 : 1.0) * fresh / (1 + touches_[key]) / boredom);
             inSight.insert(keys.emplace_back(key));
         }
         lastSight_ = std::move(inSight);
@@ -176,6 +209,14 @@ private:
         const std::size_t choice = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(dice_);
         ++touches_[keys[choice]];
         return places[choice];
+    }
+
+    /// A switch of screens after a touch, and before the next, is that touch's doing.
+    void noteWhereTouchLed(const std::string& screen) {
+        if (touched_ && !screen.empty() && screen != touched_->from) {
+            leadsTo_[{touched_->from, touched_->key}] = screen;
+            touched_.reset();
+        }
     }
 
     void loseTheGameServer() {
@@ -218,13 +259,23 @@ private:
     std::ofstream script_;
     std::mt19937_64 dice_;
     MonkeyReport& report_;
+    PlaythroughSetup setup_;
     bool entersAtOnce_;
     Playthrough game_;
     Steps steps_;
     std::string typed_;
-    /// The screen of the last move, and the moves made on it since it came.
-    std::string here_;
-    int movesHere_ = 0;
+    /// The moves of this outing made on each screen.
+    std::map<std::string, int> spent_;
+    /// The last touch of a spot, and the screen on which it was made; the screen to which each spot last led.
+    struct Touched {
+        std::string key;
+        std::string from;
+    };
+    std::optional<Touched> touched_;
+    /// By the screen on which it was touched, as the heads-up bar's way back leads to one screen from each.
+    std::map<std::pair<std::string, std::string>, std::string> leadsTo_;
+    /// The way that each surface was last stroked.
+    std::map<std::string, Vec2> strokes_;
     std::set<std::string> lastSight_;
     std::map<std::string, int> touches_;
 };
@@ -238,6 +289,20 @@ std::set<std::string> MonkeyReport::missed() const {
             missed.emplace(route.screen->id);
     }
     return missed;
+}
+
+std::string MonkeyReport::summary() const {
+    long all = 0;
+    std::vector<std::pair<std::string, long>> most;
+    for (const auto& [screen, count] : moves) {
+        all += count;
+        most.emplace_back(screen.empty() ? "-" : screen, count);
+    }
+    std::ranges::stable_sort(most, std::greater{}, &std::pair<std::string, long>::second);
+    std::string shares;
+    for (const auto& [screen, count] : most)
+        shares += fmt::format(" {} {:.1f}%", screen, 100.0 * count / all);
+    return fmt::format("missed: {}\nreached: {}\nmoves:{}", fmt::join(missed(), " "), fmt::join(screens, " "), shares);
 }
 
 MonkeyReport playAtRandom(const MonkeyOptions& monkey, const JourneyOptions& options) {

@@ -3,6 +3,7 @@
 #include "tools/drive/Journey.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,13 +13,18 @@ namespace qm::drive {
 struct MonkeyOptions {
     int steps = 0;
     std::uint64_t seed = 1;
+    /// As in a journey's `player` line: a name, and what is laid over its seed. Empty for the login form.
     std::string player = "veteran";
 };
 
 struct MonkeyReport {
     std::set<std::string> screens;
+    /// The player's moves made on each screen, "" while one screen gives way to another.
+    std::map<std::string, long> moves;
     /// The screens of the game's routes that it never saw.
     std::set<std::string> missed() const;
+    /// "missed:" and "reached:" with the screens, then "moves:" with each screen's share of them, the most first.
+    std::string summary() const;
     /// What went wrong, and the journey that leads there.
     std::optional<std::string> failure;
 };

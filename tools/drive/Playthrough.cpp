@@ -12,6 +12,8 @@
 #include "platform/engine/draw/Canvas.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Wait.h"
+#include "server/ledger/Ladder.h"
+#include "server/ledger/Player.h"
 #include "server/ledger/Roster.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Caller.h"
@@ -173,12 +175,23 @@ void Playthrough::compareBooks() {
     Caller auditor(*server_);
     const std::string channel = gm::GameDynamic::getInstance().platform();
     const Value login = auditor.enter(auditorsToken(channel), settings().GameZoneTag, channel);
-    const auto dayBegunSince = [this](std::string_view reply) {
+    const auto dayBegun = [this](std::string_view reply) {
         const auto heard = heardAt_.find(reply);
         return heard != heardAt_.end() && !sameDay(LocalTime(static_cast<std::int64_t>(heard->second)),
                                                    LocalTime(static_cast<std::int64_t>(server_.now())));
     };
-    if (const auto differences = audit(login, auditor, dayBegunSince); !differences.empty())
+    const auto defenceBeaten = [this, memberId = auditor.memberId()](std::string_view reply) {
+        const auto heard = heardAt_.find(reply);
+        bool beaten = false;
+        server_->transact([&](server::World& world) {
+            for (const server::Revenge& fight :
+                 server::Player(world, memberId).state<server::LadderStanding>().revenges)
+                beaten =
+                    beaten || (fight.challengerWon && (heard == heardAt_.end() || fight.foughtAt >= heard->second));
+        });
+        return beaten;
+    };
+    if (const auto differences = audit(login, auditor, {dayBegun, defenceBeaten}); !differences.empty())
         throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
 }
 

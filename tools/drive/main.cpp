@@ -31,7 +31,8 @@ int main(int argc, char** argv) try {
     app.add_option("journeys", files, "The scripts")->type_name("FILE");
     auto* atRandom = app.add_option("--monkey", monkey.steps, "Play so many steps at random")->type_name("STEPS");
     app.add_option("--seed", monkey.seed, "The monkey's first seed")->needs(atRandom)->capture_default_str();
-    app.add_option("--player", monkey.player, "The monkey's account; an empty one plays from the login form")
+    app.add_option("--player", monkey.player,
+                   "The monkey's account, and fields laid over its seed; an empty one plays from the login form")
         ->needs(atRandom)
         ->capture_default_str();
     auto* damaging =
@@ -86,9 +87,7 @@ int main(int argc, char** argv) try {
 
     if (monkey.steps > 0) {
         const drive::MonkeyReport report = drive::playAtRandom(monkey, options);
-        std::cout << fmt::format("missed: {}\nreached: {}", fmt::join(report.missed(), " "),
-                                 fmt::join(report.screens, " "))
-                  << std::endl;
+        std::cout << report.summary() << std::endl;
         if (report.failure) {
             std::cerr << *report.failure << '\n';
             return 1;

@@ -42,7 +42,7 @@ struct ResetReply {
 
 std::optional<Reply> LadderNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     LadderMainInfo& ladder = ladderInfo();
-    if (action == NetModule::ladder::main && std::exchange(ladder.FillMainData, false))
+    if (action == NetModule::ladder::main && std::exchange(ladder.FillMainData, false) && ladder.ladderRank != 0)
         return Reply{};
     if (action == NetModule::ladder::detail) {
         const LadderEnemyInfo* rival = ladder.findEnemy(fields.maybe<int>("memberId").value_or(0));

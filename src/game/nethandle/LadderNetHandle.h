@@ -12,8 +12,9 @@ public:
     LadderNetHandle() : BaseNetHandle(NetModule::ladder::name) {}
 
 protected:
-    /// `main` is answered from the record once after `FillMainData` was set; `detail` of a rival whose detail has
-    /// come. The callbacks read the record.
+    /// `main` is answered from the record once after `FillMainData` was set, if the record holds a ladder (a challenge
+    /// empties it, and a refused `main` leaves it so); `detail` of a rival whose detail has come. The callbacks read
+    /// the record.
     std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
 };
