@@ -27,6 +27,7 @@ struct IdField {
 
 constexpr IdField kIdFields[] = {
     {"memberId", "member"},
+    {"memberId", "helper", "sea."},
     {"playerCardId", "card"},
     {"cardId", "card"},
     {"cardIds", "card"},

@@ -9,6 +9,8 @@
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
+#include "server/ledger/Sea.h"
+#include "server/ledger/Stage.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
 
@@ -100,6 +102,8 @@ Holdings holdingsOf(server::Player player) {
         held["mail"].insert(revenge.id);
     for (const server::Gift& gift : player.state<server::GiftBox>().gifts)
         held["gift box"].insert(gift.id);
+    for (const server::SeaHelper& helper : player.state<server::SeaRun>().helpers)
+        held["helper"].insert(helper.memberId);
     held["company"].insert(player.account().companyId);
     if (const server::Firm* firm = server::firmOf(player)) {
         held["colleague"].insert(firm->members.begin(), firm->members.end());
@@ -126,9 +130,9 @@ Value hoardersSeed(const StaticData& data) {
 
 /// The hoarder of the sender's zone, given what no seed holds and the journey's own world need not see: a company, a
 /// gift bag in his box, and, with the help of other seeded players who have a role and are neither the sender nor in
-/// touch with him, a friend, a friend's gift, a revenge, a friend's request and an application to his company. Changes
-/// the same books in the same way whenever it is given the same ones, so that a child can keep what its parent only
-/// looked at.
+/// touch with him, a friend, a friend's gift, a revenge, a friend's request, an application to his company and a sea
+/// helper whom he has hired and who is not on the sender's list. Changes the same books in the same way whenever it is
+/// given the same ones, so that a child can keep what its parent only looked at.
 server::Player furnishedHoarder(server::World& world, const Value& seeds, server::Player sender) {
     const std::string& zone = sender.account().zone;
     const server::Player hoarder = server::enterZone(world, zone, server::identityOf("", kHoarder));
@@ -159,6 +163,17 @@ server::Player furnishedHoarder(server::World& world, const Value& seeds, server
         server::Firm& firm = *server::firmOf(hoarder);
         firm.applicants.insert(firm.applicants.begin(), {asker.id(), world.now});
         asker.state<server::Membership>().applications.push_back(firm.id);
+    }
+    server::SeaRun& run = hoarder.state<server::SeaRun>();
+    const std::vector<server::SeaHelper>& offered = sender.state<server::SeaRun>().helpers;
+    const auto lender = std::ranges::find_if(helpers, [&](server::Player other) {
+        return !other.cards().owned.empty() &&
+               std::ranges::count(offered, other.id(), &server::SeaHelper::memberId) == 0;
+    });
+    if (run.helpers.empty() && lender != helpers.end()) {
+        const server::OwnedCard& card = lender->cards().owned.begin()->second;
+        const auto hp = static_cast<std::int64_t>(server::fighterOf(world.data, card).hp);
+        run.helpers.push_back({.memberId = lender->id(), .card = card.id, .hired = true, .health = {hp, hp, 0}});
     }
     return hoarder;
 }
@@ -198,7 +213,8 @@ Value booksOf(server::Server& server, int memberId) {
                  {"friends", Value(player.state<server::Friends>())},
                  {"friend gifts", Value(player.state<server::FriendGifts>())},
                  {"gift box", Value(player.state<server::GiftBox>())},
-                 {"membership", Value(player.state<server::Membership>())}};
+                 {"membership", Value(player.state<server::Membership>())},
+                 {"sea", Value(player.state<server::SeaRun>())}};
         if (const server::Firm* firm = server::firmOf(player))
             books.set("company", Value(*firm));
     });
