@@ -17,6 +17,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <map>
 
@@ -221,6 +224,19 @@ Value booksOf(server::Server& server, int memberId) {
     return books;
 }
 
+/// How a child ended that did not say what went wrong: out of time, killed (on a loaded machine, for want of memory as
+/// often as not), or crashed.
+std::optional<std::string> unsaidEnd(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kFailedStatus
+                   ? std::nullopt
+                   : std::optional(fmt::format("ended with status {}", WEXITSTATUS(status)));
+    const int signal = WTERMSIG(status);
+    if (signal == SIGALRM)
+        return fmt::format("hung: not done in {} s", kChildTimeLimit);
+    return fmt::format("killed by signal {} ({})", signal, strsignal(signal));
+}
+
 std::optional<std::string> findProblem(const Playthrough& game, std::string_view start) {
     for (const std::string& problem : game.toleratedProblems()) {
         if (problem.starts_with(start))
@@ -282,15 +298,18 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
             return;
         }
         int status = -1;
-        if (child > 0)
-            waitpid(child, &status, 0);
+        std::optional<std::string> end;
+        if (child > 0 && waitpid(child, &status, 0) == child)
+            end = unsaidEnd(status);
+        else
+            end = fmt::format("not tried: {}", std::strerror(errno));
         ++trials_;
         failures_ += status != 0;
         auto& [tried, harmful] = byKind_[mutant.kind];
         ++tried;
         harmful += status != 0;
-        if (status != 0 && WEXITSTATUS(status) != kFailedStatus)
-            std::cerr << fmt::format("{}, {}: crashed or hung\n", message.action, mutant.change);
+        if (end)
+            std::cerr << fmt::format("{}, {}: {}\n", message.action, mutant.change, *end);
         state.restore();
     }
 }
