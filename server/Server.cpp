@@ -77,6 +77,8 @@ Server::Server(Content content, ServerSetup setup)
           then();
       }) {
     addAllModules(modules_);
+    for (const Modules::ContentCheck& check : modules_.contentChecks())
+        check(content_);
     for (const auto& [name, act] : content_.settings["town"]["acts"].members()) {
         if (!modules_.townAct(name))
             throw std::runtime_error("the town's act " + name + " is done by no module");

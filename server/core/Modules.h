@@ -14,6 +14,7 @@
 
 namespace qm::server {
 
+struct Content;
 class Town;
 
 /// Who may send an action, and to which of the three servers.
@@ -46,6 +47,7 @@ public:
     using ClockHook = std::function<void(World&, std::int64_t from, std::int64_t to)>;
     /// What the town's players may do; the content's `town.acts` says how often (see "docs/town.md").
     using TownAct = std::function<void(Town&)>;
+    using ContentCheck = std::function<void(const Content&)>;
 
     struct Route {
         NetAction action;
@@ -65,12 +67,16 @@ public:
     void onClock(ClockHook hook) { clockHooks_.push_back(std::move(hook)); }
     /// An act of the town under its name in the content.
     void onTownAct(std::string name, TownAct act);
+    /// Runs when the server starts: throws, saying what is amiss, when the content lacks what the module cannot work
+    /// without.
+    void onContent(ContentCheck check) { contentChecks_.push_back(std::move(check)); }
 
     /// Null for an action that no module answers.
     const Route* find(std::string_view action) const;
     const std::vector<SeedHook>& seedHooks() const { return seedHooks_; }
     const std::vector<DeedHook>& deedHooks() const { return deedHooks_; }
     const std::vector<ClockHook>& clockHooks() const { return clockHooks_; }
+    const std::vector<ContentCheck>& contentChecks() const { return contentChecks_; }
     /// Null for a name that no module acts under.
     const TownAct* townAct(std::string_view name) const;
 
@@ -79,6 +85,7 @@ private:
     std::vector<SeedHook> seedHooks_;
     std::vector<DeedHook> deedHooks_;
     std::vector<ClockHook> clockHooks_;
+    std::vector<ContentCheck> contentChecks_;
     std::map<std::string, TownAct, std::less<>> townActs_;
 };
 

@@ -1,4 +1,5 @@
 #include "managers/constants/NetModule.h"
+#include "server/core/Content.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -532,6 +534,16 @@ Value shopBuy(Request& request) {
     return desk.player.totals(receipt).set("cards", receipt.cards).set("goldenTicket", desk.exchange.goldenTicket);
 }
 
+/// Intelligence tells which way a price goes next, from the rows that say so: the content needs one for each way.
+void checkIntelligence(const Content& content) {
+    for (const auto& [way, name] : {std::pair(-1, "falling"), std::pair(0, "steady"), std::pair(1, "rising")}) {
+        if (std::ranges::none_of(content.data.TranMsgData,
+                                 [&](const TranMsgRow& row) { return sign(row.trend) == way; }))
+            throw std::runtime_error(
+                fmt::format("the static data's TranMsgData has no intelligence of a {} price", name));
+    }
+}
+
 /// `goldenTicket` and `futures` ({ 1 = 10 }, by the good) of a seed.
 void seedExchange(Player player, const Value& seed) {
     seed["goldenTicket"].readInto(player.state<Exchange>().goldenTicket);
@@ -556,6 +568,7 @@ void addExchangeModule(Modules& modules) {
     modules.on(NetModule::tran::shop, shop);
     modules.on(NetModule::tran::shop_buy, shopBuy);
     modules.onSeed(seedExchange);
+    modules.onContent(checkIntelligence);
 }
 
 } // namespace qm::server

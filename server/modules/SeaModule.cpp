@@ -1,3 +1,4 @@
+#include "game/data/combat/CombatConstants.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Friends.h"
@@ -266,19 +267,27 @@ Value ready(Request& request) {
     return {{"playerCardList", own}, {"npcCardList", rivals}};
 }
 
-/// A row of [id, hp, energy]: what is left, never more than was carried in.
-SeaHealth leftOf(const Value& row, const SeaHealth& carried) {
-    return {.hp = std::clamp<std::int64_t>(row.column(2).toInt64(), 0, carried.hp),
-            .maxHp = carried.maxHp,
-            .energy = std::clamp(row.column(3).toInt(), 0, kFullEnergy)};
+/// Whether a row is of [id, hp, energy], with no more energy than a fight gives. A claim of more health than was
+/// carried in is not believed.
+bool canBeLeft(const Value& row) {
+    return row.size() == 3 && row.column(3).toInt() <= MAX_ENERGY;
 }
 
-/// The rows of a list of [id, hp, energy]; refuses anything else.
+/// A row that `canBeLeft`: what is left, never more than was carried in, and the energy that the next fight starts
+/// with.
+SeaHealth leftOf(const Value& row, const SeaHealth& carried) {
+    return {.hp = std::min(row.column(2).toInt64(), carried.hp),
+            .maxHp = carried.maxHp,
+            .energy = std::min(row.column(3).toInt(), kFullEnergy)};
+}
+
+/// The rows of a list of [id, hp, energy], whole numbers and none of them negative; refuses anything else.
 const Value::Array& threes(const Request& request, std::string_view key) {
     const Value& rows = request.fields[key];
     require(rows.isArray(), kBadRequest);
+    const auto isCount = [](const Value& cell) { return cell.get<int>().value_or(-1) >= 0; };
     for (const Value& row : rows.items())
-        require(row.isArray() && row.size() >= 1 && std::ranges::all_of(row.items(), &Value::isNumber), kBadRequest);
+        require(row.isArray() && row.size() >= 1 && std::ranges::all_of(row.items(), isCount), kBadRequest);
     return rows.items();
 }
 
@@ -294,13 +303,14 @@ Value result(Request& request) {
     SeaPost& post = postAt(run, postId);
     for (const Value& row : own) {
         const auto carried = run.fight.carried.find(row.column(1).toInt());
-        require(carried != run.fight.carried.end() && carried->first != 0 && row.size() == 3, kBadRequest);
+        require(carried != run.fight.carried.end() && carried->first != 0 && canBeLeft(row), kBadRequest);
     }
-    for (const Value& row : helpers)
-        require(row.column(1).toInt() == 0 || (row.column(1).toInt() == run.fight.helper && row.size() == 3),
+    for (const Value& row : helpers) {
+        require(row.column(1).toInt() == 0 || (row.column(1).toInt() == run.fight.helper && canBeLeft(row)),
                 kBadRequest);
+    }
     for (const Value& row : rivals) {
-        require(row.size() == 3 && std::ranges::count(post.rivals, row.column(1).toInt(), &SeaRival::id) == 1,
+        require(std::ranges::count(post.rivals, row.column(1).toInt(), &SeaRival::id) == 1 && canBeLeft(row),
                 kBadRequest);
     }
 

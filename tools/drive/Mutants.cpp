@@ -27,6 +27,7 @@ struct IdField {
 
 constexpr IdField kIdFields[] = {
     {"memberId", "member"},
+    {"memberId", "helper", "sea."},
     {"playerCardId", "card"},
     {"cardId", "card"},
     {"cardIds", "card"},
@@ -62,6 +63,10 @@ constexpr std::pair<std::string_view, std::string_view> kAnyNumber[] = {
     {"chat.send", "value"},     // read on the private channel alone, which refuses a member who is none
     {"tran.buy", "price"},      // any price but the deal price is answered with the market's move
     {"tran.sell", "price"},
+    // A fighter's health left above what he carried in is not believed.
+    {"sea.result", "cards/1/2"},
+    {"sea.result", "helper/1/2"},
+    {"sea.result", "npccards/1/2"},
 };
 
 /// The first number of a text like "3,5;7" that `replace` changes.

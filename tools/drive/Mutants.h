@@ -30,7 +30,8 @@ struct Mutant {
 /// The ids of what a player holds, by the kind that a request names: "card", "prop", "equip", "member" (the player
 /// himself), "rival" (the ladder's rivals offered to him), "friend", "asker" (who asked to be his friend), "mail" (the
 /// friends' gifts and the revenges in his mailbox), "gift box", "company" (his company's id, 0 for none), "colleague"
-/// (the members of his company) and "applicant" (those who applied to it).
+/// (the members of his company), "applicant" (those who applied to it) and "helper" (the lenders of the sea helpers on
+/// offer to him, or of the one he hired).
 using Holdings = std::map<std::string, std::set<std::int64_t>, std::less<>>;
 
 /// Each field missing, of the wrong type and out of range, and the text cut short. Of a list of rows, only the first

@@ -9,12 +9,17 @@
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
+#include "server/ledger/Sea.h"
+#include "server/ledger/Stage.h"
 #include "tools/drive/Audit.h"
 #include "tools/drive/Playthrough.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <map>
 
@@ -100,6 +105,8 @@ Holdings holdingsOf(server::Player player) {
         held["mail"].insert(revenge.id);
     for (const server::Gift& gift : player.state<server::GiftBox>().gifts)
         held["gift box"].insert(gift.id);
+    for (const server::SeaHelper& helper : player.state<server::SeaRun>().helpers)
+        held["helper"].insert(helper.memberId);
     held["company"].insert(player.account().companyId);
     if (const server::Firm* firm = server::firmOf(player)) {
         held["colleague"].insert(firm->members.begin(), firm->members.end());
@@ -126,9 +133,9 @@ Value hoardersSeed(const StaticData& data) {
 
 /// The hoarder of the sender's zone, given what no seed holds and the journey's own world need not see: a company, a
 /// gift bag in his box, and, with the help of other seeded players who have a role and are neither the sender nor in
-/// touch with him, a friend, a friend's gift, a revenge, a friend's request and an application to his company. Changes
-/// the same books in the same way whenever it is given the same ones, so that a child can keep what its parent only
-/// looked at.
+/// touch with him, a friend, a friend's gift, a revenge, a friend's request, an application to his company and a sea
+/// helper whom he has hired and who is not on the sender's list. Changes the same books in the same way whenever it is
+/// given the same ones, so that a child can keep what its parent only looked at.
 server::Player furnishedHoarder(server::World& world, const Value& seeds, server::Player sender) {
     const std::string& zone = sender.account().zone;
     const server::Player hoarder = server::enterZone(world, zone, server::identityOf("", kHoarder));
@@ -159,6 +166,17 @@ server::Player furnishedHoarder(server::World& world, const Value& seeds, server
         server::Firm& firm = *server::firmOf(hoarder);
         firm.applicants.insert(firm.applicants.begin(), {asker.id(), world.now});
         asker.state<server::Membership>().applications.push_back(firm.id);
+    }
+    server::SeaRun& run = hoarder.state<server::SeaRun>();
+    const std::vector<server::SeaHelper>& offered = sender.state<server::SeaRun>().helpers;
+    const auto lender = std::ranges::find_if(helpers, [&](server::Player other) {
+        return !other.cards().owned.empty() &&
+               std::ranges::count(offered, other.id(), &server::SeaHelper::memberId) == 0;
+    });
+    if (run.helpers.empty() && lender != helpers.end()) {
+        const server::OwnedCard& card = lender->cards().owned.begin()->second;
+        const auto hp = static_cast<std::int64_t>(server::fighterOf(world.data, card).hp);
+        run.helpers.push_back({.memberId = lender->id(), .card = card.id, .hired = true, .health = {hp, hp, 0}});
     }
     return hoarder;
 }
@@ -198,11 +216,25 @@ Value booksOf(server::Server& server, int memberId) {
                  {"friends", Value(player.state<server::Friends>())},
                  {"friend gifts", Value(player.state<server::FriendGifts>())},
                  {"gift box", Value(player.state<server::GiftBox>())},
-                 {"membership", Value(player.state<server::Membership>())}};
+                 {"membership", Value(player.state<server::Membership>())},
+                 {"sea", Value(player.state<server::SeaRun>())}};
         if (const server::Firm* firm = server::firmOf(player))
             books.set("company", Value(*firm));
     });
     return books;
+}
+
+/// How a child ended that did not say what went wrong: out of time, killed (on a loaded machine, for want of memory as
+/// often as not), or crashed.
+std::optional<std::string> unsaidEnd(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kFailedStatus
+                   ? std::nullopt
+                   : std::optional(fmt::format("ended with status {}", WEXITSTATUS(status)));
+    const int signal = WTERMSIG(status);
+    if (signal == SIGALRM)
+        return fmt::format("hung: not done in {} s", kChildTimeLimit);
+    return fmt::format("killed by signal {} ({})", signal, strsignal(signal));
 }
 
 std::optional<std::string> findProblem(const Playthrough& game, std::string_view start) {
@@ -266,15 +298,18 @@ void Saboteur::tamper(Playthrough& game, zq::WireMessage& message, bool isReques
             return;
         }
         int status = -1;
-        if (child > 0)
-            waitpid(child, &status, 0);
+        std::optional<std::string> end;
+        if (child > 0 && waitpid(child, &status, 0) == child)
+            end = unsaidEnd(status);
+        else
+            end = fmt::format("not tried: {}", std::strerror(errno));
         ++trials_;
         failures_ += status != 0;
         auto& [tried, harmful] = byKind_[mutant.kind];
         ++tried;
         harmful += status != 0;
-        if (status != 0 && WEXITSTATUS(status) != kFailedStatus)
-            std::cerr << fmt::format("{}, {}: crashed or hung\n", message.action, mutant.change);
+        if (end)
+            std::cerr << fmt::format("{}, {}: {}\n", message.action, mutant.change, *end);
         state.restore();
     }
 }

@@ -2,6 +2,8 @@
 
 #include "game/data/UserInfo.h"
 
+#include <set>
+
 namespace qm {
 namespace {
 
@@ -11,8 +13,15 @@ constexpr int kHoursPerDay = 24;
 
 SeaMainReply SeaMainReply::read(const Value& reply) {
     SeaMainReply main{{}, reply.require<int>("num"), reply.require<Amount>("rareMetal")};
-    for (const Value& row : reply.requireList("main").items())
+    std::set<int> ids;
+    for (const Value& row : reply.requireList("main").items()) {
         main.posts.push_back(SeaStatusEntity::init(row));
+        ids.insert(main.posts.back().id);
+    }
+    // The map stands on every post.
+    if (std::ssize(main.posts) != kSeaPosts || std::ssize(ids) != kSeaPosts || *ids.begin() != 1 ||
+        *ids.rbegin() != kSeaPosts)
+        throw ValueError("main does not list each post once");
     return main;
 }
 

@@ -10,6 +10,8 @@
 #include "tests/support/SampleTables.h"
 #include "util/LocalTime.h"
 
+#include <functional>
+
 namespace qm {
 namespace {
 
@@ -30,7 +32,7 @@ protected:
 
     static Value posts() {
         Value rows = Value::array();
-        for (int post = 1; post <= 15; ++post)
+        for (int post = 1; post <= kSeaPosts; ++post)
             rows.push(Value::row(post, post == 1 ? 1 : 0, 0));
         return {{"main", rows}, {"num", 2}, {"rareMetal", 40}};
     }
@@ -97,6 +99,29 @@ TEST_F(SeaHandlersTest, AHolderWithAHeroOfMoreStarsThanAnyIsReportedAndNotStored
         EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("stars"))) << star;
         EXPECT_EQ(seaInfo().getAdventureInfoById(1), nullptr) << star;
     }
+}
+
+TEST_F(SeaHandlersTest, PostsThatAreNotEachPostOnceAreReportedAndNotStored) {
+    const std::pair<const char*, std::function<void(Value::Array&)>> faults[] = {
+        {"post 0", [](Value::Array& rows) { rows.front() = Value::row(0, 1, 0); }},
+        {"post -7", [](Value::Array& rows) { rows.front() = Value::row(-7, 1, 0); }},
+        {"post 2 twice", [](Value::Array& rows) { rows.front() = Value::row(2, 1, 0); }},
+        {"post 1 missing", [](Value::Array& rows) { rows.erase(rows.begin()); }},
+        {"a post past the last", [](Value::Array& rows) { rows.push_back(Value::row(kSeaPosts + 1, 0, 0)); }},
+    };
+    for (const auto& [fault, change] : faults) {
+        Value reply = posts();
+        Value::Array rows(reply["main"].items().begin(), reply["main"].items().end());
+        change(rows);
+        reply.set("main", rows);
+        ask(sea::main);
+        receive(sea::main_back, reply);
+        EXPECT_TRUE(seaInfo().seaStatusInfos.empty()) << fault;
+    }
+    // The same problem is reported once.
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("each post once")));
+    receive(sea::main_back, posts());
+    EXPECT_EQ(seaInfo().seaStatusInfos.size(), std::size_t{kSeaPosts});
 }
 
 TEST_F(SeaHandlersTest, ABoxIsStoredOnThePostThatWasAskedAndPaysAmounts) {

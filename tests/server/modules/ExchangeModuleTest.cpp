@@ -182,6 +182,19 @@ TEST_F(ExchangeModule, IntelligenceCostsCoinsRunsOutForTheDayAndComesTrue) {
     EXPECT_EQ(main["reStartTime"], 0);
 }
 
+TEST_F(ExchangeModule, ContentWithoutIntelligenceOfOneWayStopsTheStart) {
+    const auto withoutRising = [](Content& content) {
+        for (TranMsgRow row : content.data.TranMsgData) {
+            if (row.trend > 0) {
+                row.trend = -row.trend;
+                content.data.TranMsgData.put(row);
+            }
+        }
+    };
+    EXPECT_THAT([&] { start(withoutRising); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no intelligence of a rising price")));
+}
+
 TEST_F(ExchangeModule, TheShopSellsEachSlotOnceForTicketsAndNoHeroTwice) {
     logIn("veteran", {{"goldenTicket", 100000}, {"money", 60}});
     const Value shop = call(tran::shop, {{"isRefresh", 0}});

@@ -1,3 +1,4 @@
+#include "game/data/combat/CombatConstants.h"
 #include "server/ledger/Sea.h"
 #include "tests/support/ServerTest.h"
 
@@ -64,6 +65,13 @@ TEST_F(SeaModule, AFightCarriesWoundsAndAWinPassesThePostAndOpensItsBoxOnce) {
     EXPECT_EQ(ready["playerCardList"].column(1).size(), 23);
     const std::int64_t full = ready["playerCardList"].column(1).column(3).toInt64();
 
+    // A row of a health or energy that no fighter can have left is refused.
+    for (const auto& [hp, energy] :
+         {std::pair<Value, Value>(-1, 0), {Value(int64_t{1} << 40), 0}, {1, MAX_ENERGY + 1}}) {
+        Value rows = leftRows(ready["playerCardList"], [](const Value&) { return 1; });
+        rows = Value::row(Value::row(rows.column(1).column(1), hp, energy));
+        EXPECT_TRUE(refuses(sea::result, Value(outcome(1, 0, ready, 1, 1)).set("cards", rows))) << hp << " " << energy;
+    }
     // A loss keeps the wounds on both sides; what a row claims above what was carried is not believed.
     call(sea::result, outcome(1, 0, ready, full * 10, 1));
     EXPECT_EQ(call(sea::main)["main"].column(1), Value::row(1, 1, 0));

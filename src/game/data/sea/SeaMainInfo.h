@@ -13,6 +13,9 @@ namespace qm {
 
 class Value;
 
+/// The sea's posts, numbered from 1.
+constexpr int kSeaPosts = 15;
+
 /// 0 locked, 1 open (the post to fight now), 2 passed.
 enum class SeaPostStatus { Locked = 0, Open = 1, Passed = 2 };
 /// 0 no box yet, 1 openable, 2 opened.

@@ -10,8 +10,6 @@
 namespace qm {
 namespace {
 
-constexpr int kPosts = 15;
-
 /// The route from a post towards the next, and the kind of the post's box.
 struct PathPos {
     std::string_view name;
@@ -28,8 +26,8 @@ constexpr std::string_view kBoat = "sea_boat";
 constexpr int kTrainFrames = 5;
 constexpr int kBoatFrames = 10;
 
-const Numbered<PathPos, kPosts>& pathPos() {
-    static const Numbered<PathPos, kPosts> routes{{{
+const Numbered<PathPos, kSeaPosts>& pathPos() {
+    static const Numbered<PathPos, kSeaPosts> routes{{{
         {kTrain,
          kTrainFrames,
          false,
@@ -79,39 +77,39 @@ const Numbered<PathPos, kPosts>& pathPos() {
     return routes;
 }
 
-constexpr Numbered<Vec2, kPosts> HousePosData{{{{334, 451},
-                                                {415, 333},
-                                                {105, 267},
-                                                {238, 123},
-                                                {675, 346},
-                                                {817, 95},
-                                                {1143, 90},
-                                                {1028, 358},
-                                                {1323, 425},
-                                                {1393, 204},
-                                                {1547, 382},
-                                                {1752, 317},
-                                                {1889, 108},
-                                                {2171, 201},
-                                                {2053, 419}}}};
+constexpr Numbered<Vec2, kSeaPosts> HousePosData{{{{334, 451},
+                                                   {415, 333},
+                                                   {105, 267},
+                                                   {238, 123},
+                                                   {675, 346},
+                                                   {817, 95},
+                                                   {1143, 90},
+                                                   {1028, 358},
+                                                   {1323, 425},
+                                                   {1393, 204},
+                                                   {1547, 382},
+                                                   {1752, 317},
+                                                   {1889, 108},
+                                                   {2171, 201},
+                                                   {2053, 419}}}};
 constexpr Vec2 kToArrow{0, 58};
 /// A box stands right of its house, or left where the cloud over the next posts would hide it.
 constexpr Vec2 kToBox{88, 24};
-constexpr Numbered<Vec2, kPosts> boxPos{{{kToBox,
-                                          {-kToBox.x, kToBox.y},
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          {-kToBox.x, kToBox.y},
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox,
-                                          kToBox}}};
+constexpr Numbered<Vec2, kSeaPosts> boxPos{{{kToBox,
+                                             {-kToBox.x, kToBox.y},
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             {-kToBox.x, kToBox.y},
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox,
+                                             kToBox}}};
 constexpr double kArrowDrop = 10;
 constexpr double kArrowRise = 0.5;
 /// The left edges of the clouds, and from which post on each is gone.
@@ -167,7 +165,7 @@ Button& SeaMapLayer::addPostButton(Node& button, int postId, const PostTap& tap)
 }
 
 void SeaMapLayer::addHouses() {
-    for (int postId = 1; postId <= kPosts; ++postId) {
+    for (int postId = 1; postId <= kSeaPosts; ++postId) {
         Button& house = ui::createButton({.norPic = formatText("sea/house/%d.png", postId),
                                           .pos = HousePosData[postId],
                                           .parent = this,
@@ -190,14 +188,14 @@ void SeaMapLayer::addClouds() {
 
 void SeaMapLayer::initLayer(const std::vector<SeaStatusEntity>& posts, const SeaStatusEntity& currentPost) {
     postIndex_ = currentPost.id;
-    for (int postId = 1; postId <= kPosts; ++postId)
+    for (int postId = 1; postId <= kSeaPosts; ++postId)
         HouseImg[postId - 1]->setOpacity(postId <= postIndex_ ? 255 : 0);
     makeRunTool(postIndex_);
     runTool->setVisible(false);
     if (currentPost.status == SeaPostStatus::Open)
         placeArrow(postIndex_, 0.3);
     for (const SeaStatusEntity& post : posts) {
-        if (post.id >= 1 && post.id <= kPosts)
+        if (post.id >= 1 && post.id <= kSeaPosts)
             makeBox(post.id);
     }
     refreshClound(postIndex_);
@@ -205,7 +203,7 @@ void SeaMapLayer::initLayer(const std::vector<SeaStatusEntity>& posts, const Sea
 
 void SeaMapLayer::makeRunTool(int route) {
     removeNode(runTool);
-    const PathPos& path = pathPos()[std::clamp(route, 1, kPosts)];
+    const PathPos& path = pathPos()[std::clamp(route, 1, kSeaPosts)];
     const display::FrameRun frames{.prefix = std::string(path.name),
                                    .count = path.count,
                                    .shown = 0,
@@ -233,9 +231,9 @@ void SeaMapLayer::placeArrow(int postId, double downSeconds) {
 }
 
 void SeaMapLayer::refreshPost(int postId) {
-    if (postId > kPosts) {
+    if (postId > kSeaPosts) {
         removeNode(sp_arrow);
-        refreshBox(kPosts);
+        refreshBox(kSeaPosts);
         return;
     }
     postIndex_ = postId;
@@ -245,7 +243,7 @@ void SeaMapLayer::refreshPost(int postId) {
 }
 
 void SeaMapLayer::refreshBox(int postId) {
-    if (postId < 1 || postId > kPosts)
+    if (postId < 1 || postId > kSeaPosts)
         return;
     Button& box = makeBox(postId);
     box.setOpacity(0);
@@ -276,7 +274,7 @@ void SeaMapLayer::refreshClound(int postId) {
 }
 
 void SeaMapLayer::runToPath(int postId, std::function<void()> done) {
-    const int route = std::clamp(postId - 1, 1, kPosts);
+    const int route = std::clamp(postId - 1, 1, kSeaPosts);
     const PathPos& path = pathPos()[route];
     postIndex_ = postId;
     // The map may have been built after the vehicle of the route before this one changed, so the one that is really

@@ -57,8 +57,8 @@ private:
     bool allTouchEnabled_ = true;
     int postIndex_ = 1;
     double pressedAt_ = 0;
-    std::array<Handle<Button>, 15> HouseImg;
-    std::array<Handle<Button>, 15> BoxImg;
+    std::array<Handle<Button>, kSeaPosts> HouseImg;
+    std::array<Handle<Button>, kSeaPosts> BoxImg;
     Handle<Sprite> runTool;
     /// The animation of the vehicle that is really there.
     std::string runToolName_;

@@ -53,7 +53,7 @@ void SeaViewTeamDialogLayer::initLayer(int postId, const SeaAdventure& holder, S
                      .anchor = Anchor::left,
                      .pos = kName,
                      .parent = this});
-    ui::createLabel({.txt = formatText("%d/15", postId),
+    ui::createLabel({.txt = formatText("%d/%d", postId, kSeaPosts),
                      .size = 24,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::right,
