@@ -82,11 +82,13 @@ std::vector<std::string> Database::keys(std::string_view kind) {
     return keys;
 }
 
-std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<std::string_view> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
-        fail();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* statement = &this->statement(sql);
+    // Ready for its next use however this one ends, and holding none of this one's texts.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> rewind(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
     int position = 0;
     for (const std::string_view text : parameters)
         sqlite3_bind_text64(statement, ++position, text.empty() ? "" : text.data(), text.size(), nullptr, SQLITE_UTF8);
@@ -103,6 +105,16 @@ std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<
     if (status != SQLITE_DONE)
         fail();
     return rows;
+}
+
+sqlite3_stmt& Database::statement(std::string_view sql) {
+    if (const auto kept = statements_.find(sql); kept != statements_.end())
+        return *kept->second;
+    sqlite3_stmt* compiled = nullptr;
+    if (sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &compiled, nullptr) != SQLITE_OK)
+        fail();
+    return *statements_.emplace(sql, Statement(compiled, sqlite3_finalize)).first->second;
 }
 
 void Database::fail() const {

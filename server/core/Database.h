@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace qm::server {
 
@@ -54,12 +56,17 @@ public:
 
 private:
     using Row = std::vector<std::string>;
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    std::vector<Row> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    std::vector<Row> run(std::string_view sql, std::initializer_list<std::string_view> parameters = {});
+    /// Compiled once for each text: a request reads and writes many pages with the same few statements.
+    sqlite3_stmt& statement(std::string_view sql);
     [[noreturn]] void fail() const;
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// Finalised before the connection closes, which a statement left open would keep.
+    std::map<std::string, Statement, std::less<>> statements_;
 };
 
 } // namespace qm::server

@@ -18,8 +18,9 @@ std::string frameList(const AssetEntry& sheet) {
 } // namespace
 
 void SpriteFramesManager::init() {
+    // The login's own sheets are temporary: unlisted, they would stay loaded for the whole game.
+    fun_RemoveTempSpriteFramesFiles();
     AllSpriteFramesCache.clear();
-    TempSpriteFramesCache.clear();
 }
 
 bool SpriteFramesManager::fun_AsyncParseSpriteFramesFile(const AssetEntry& sheet, Keep keep) {

@@ -17,7 +17,8 @@ struct SpriteFrame;
 /// Loads sprite sheets into the engine, and remembers which of them are temporary.
 class SpriteFramesManager : public Singleton<SpriteFramesManager> {
 public:
-    /// Empties the lists. What is loaded stays in the engine.
+    /// Unloads the temporary sheets, as `fun_RemoveTempSpriteFramesFiles`, and empties the lists. The permanent ones
+    /// stay loaded.
     void init();
 
     /// Loads at once. False when the sheet is in that list already.

@@ -214,6 +214,34 @@ TEST_F(DrawTest, TheCachePurgesOnlyTheUnused) {
     EXPECT_THAT(around(), ElementsAre(kRed, kGreen, kBlue, kWhite));
 }
 
+TEST_F(DrawTest, AHiddenPictureGivesItsPixelsBackAndLooksTheSameWhenShownAgain) {
+    TextureCache& cache = TextureCache::fun_Instance();
+    const auto releaseHidden = [&] {
+        cache.releaseHidden([&](const Texture& texture) { return engine.canvas().shows(texture); });
+    };
+    Sprite& kept = scene().addAt<Sprite>({100, 100}, "quarters.png");
+    makePicture("other.png", 10, 10);
+    scene().addAt<Sprite>({300, 300}, "other.png");
+    EXPECT_THAT(around(), ElementsAre(kRed, kGreen, kBlue, kWhite));
+
+    kept.setVisible(false);
+    engine.draw();
+    releaseHidden();
+    EXPECT_EQ(cache.bytes(), 4u * 100);
+    kept.setVisible(true);
+    EXPECT_THAT(around(), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    EXPECT_EQ(cache.bytes(), 4u * (1600 + 100));
+
+    // Pixels written since the file was read are not the file's: those are kept.
+    cache.get("quarters.png")->update(0, 0, Image(20, 20, kBlack));
+    kept.setVisible(false);
+    engine.draw();
+    releaseHidden();
+    EXPECT_EQ(cache.bytes(), 4u * (1600 + 100));
+    kept.setVisible(true);
+    EXPECT_THAT(around(), ElementsAre(kBlack, kGreen, kBlue, kWhite));
+}
+
 TEST_F(DrawTest, ADamagedPictureIsReportedOnceAndDrawnAsAMarker) {
     assets.write("res/cut.png", readFile(assets / "res/quarters.png")->substr(0, 60));
     assets.write("res/empty.png", "");

@@ -422,6 +422,9 @@ void Canvas::addShape(const Rect& painted, double pixels, int corners) {
 
 void Canvas::flush() {
     if (frame_.indices.size() > openIndex_ && !pixelClip_.empty()) {
+        // A picture that gave its pixels back takes them again once a frame shows it, drawn or not.
+        if (texture_)
+            texture_->restore();
         Rect bounds = frame_.shapes[openShape_].bounds;
         for (std::size_t shape = openShape_ + 1; shape < frame_.shapes.size(); ++shape)
             bounds = bounds.united(frame_.shapes[shape].bounds);
@@ -521,6 +524,10 @@ bool Canvas::finish() {
     std::swap(shownTiles_, tiles_);
     pixelsWritten_ = pixels;
     return true;
+}
+
+bool Canvas::shows(const Texture& texture) const {
+    return std::ranges::any_of(frame_.batches, [&](const Batch& batch) { return batch.texture == &texture; });
 }
 
 SDL_Texture* Canvas::composition() {

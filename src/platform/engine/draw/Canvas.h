@@ -63,6 +63,8 @@ public:
     /// The display no longer shows the last frame, as when the window was uncovered: the next one is drawn in full.
     void forgetShown() { shownTiles_.clear(); }
 
+    /// Whether the last frame shows the texture.
+    bool shows(const Texture& texture) const;
     /// The calls to the display that the last frame needs, drawn whole.
     int drawCalls() const { return static_cast<int>(frame_.batches.size()); }
     /// The pixels that the last frame drawn wrote, covered ones counted as often as they are written.

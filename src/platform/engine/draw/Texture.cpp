@@ -22,19 +22,47 @@ int cellsAcross(int pixels) {
 
 } // namespace
 
-Texture::Texture(const Image& image, std::string name)
+Texture::Texture(const Image& image, std::string name) : Texture(image, std::move(name), {}) {}
+
+Texture::Texture(const Image& image, std::string name, Source source)
     : name_(std::move(name)),
       size_(image.width, image.height),
       revision_(nextRevision()),
       columns_(cellsAcross(image.width)),
       clear_(static_cast<std::size_t>(columns_) * cellsAcross(image.height), false),
-      native_(SDL_CreateTexture(Engine::fun_Instance().display().renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_STREAMING, image.width, image.height),
-              SDL_DestroyTexture) {
-    if (!native_)
-        throw std::runtime_error("cannot make the texture " + name_ + ": " + SDL_GetError());
-    SDL_SetTextureScaleMode(native(), SDL_ScaleModeLinear);
-    update(0, 0, image);
+      source_(std::move(source)),
+      native_(make(size_, name_)) {
+    paint(0, 0, image);
+}
+
+Texture::Native Texture::make(Size size, const std::string& name) {
+    Native native(SDL_CreateTexture(Engine::fun_Instance().display().renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, static_cast<int>(size.width),
+                                    static_cast<int>(size.height)),
+                  SDL_DestroyTexture);
+    if (!native)
+        throw std::runtime_error("cannot make the texture " + name + ": " + SDL_GetError());
+    SDL_SetTextureScaleMode(native.get(), SDL_ScaleModeLinear);
+    return native;
+}
+
+bool Texture::release() {
+    if (!source_)
+        return false;
+    native_.reset();
+    return true;
+}
+
+void Texture::restore() const {
+    if (native_)
+        return;
+    native_ = make(size_, name_);
+    // The source gave these pixels once; should it fail now, the picture stays clear rather than wrong.
+    const std::optional<Image> image = source_();
+    if (image && image->width == size_.width && image->height == size_.height)
+        write(0, 0, *image);
+    else
+        write(0, 0, Image(static_cast<int>(size_.width), static_cast<int>(size_.height)));
 }
 
 void Texture::update(int x, int y, const Image& image) {
@@ -42,15 +70,32 @@ void Texture::update(int x, int y, const Image& image) {
         return;
     if (x < 0 || y < 0 || x + image.width > size_.width || y + image.height > size_.height)
         throw std::out_of_range("the pixels lie outside the texture");
+    restore();
+    // The source no longer gives what it shows.
+    source_ = nullptr;
     revision_ = nextRevision();
+    paint(x, y, image);
+}
+
+void Texture::paint(int x, int y, const Image& image) {
+    if (image.pixels.empty())
+        return;
     opaque_ = opaque_ && std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     markClearCells(x, y, image);
-    // Every renderer takes this layout as it is, and the software one blends it fastest.
-    std::vector<Uint32> converted(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.pitch(),
-                      SDL_PIXELFORMAT_ARGB8888, converted.data(), image.pitch());
+    write(x, y, image);
+}
+
+void Texture::write(int x, int y, const Image& image) const {
+    // Every renderer takes this layout as it is, and the software one blends it fastest. The pixels are converted
+    // straight into the texture's, so that a large picture is not held a third time while it loads.
     const SDL_Rect area{x, y, image.width, image.height};
-    SDL_UpdateTexture(native(), &area, converted.data(), image.pitch());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(native_.get(), &area, &pixels, &pitch) != 0)
+        throw std::runtime_error("cannot write the texture " + name_ + ": " + SDL_GetError());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.pitch(),
+                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(native_.get());
 }
 
 void Texture::markClearCells(int x, int y, const Image& image) {

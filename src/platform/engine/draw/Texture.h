@@ -4,7 +4,9 @@
 #include "platform/engine/draw/Image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,23 @@ namespace qm {
 /// A picture on the run's display. Those who draw it share it; one pixel is one design point.
 class Texture {
 public:
+    /// Gives the pixels again, as they were made: from the texture's file, say.
+    using Source = std::function<std::optional<Image>()>;
+
     /// `name` is the file that it came from, if any. Throws when the display can't hold it.
     explicit Texture(const Image& image, std::string name = {});
+    /// With a source, the texture can give its pixels back while nothing shows it (see `release`).
+    Texture(const Image& image, std::string name, Source source);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    std::size_t bytes() const { return static_cast<std::size_t>(size_.width * size_.height) * sizeof(Color); }
+    /// What its pixels take while it holds them.
+    std::size_t bytes() const {
+        return native_ ? static_cast<std::size_t>(size_.width * size_.height) * sizeof(Color) : 0;
+    }
+    /// Frees the pixels of a texture that has a source, and has not been written to since: they are made again when it
+    /// is next drawn, the same as they were. False when it keeps them.
+    bool release();
     /// Whether every pixel is fully opaque: such a picture hides what lies beneath it.
     bool isOpaque() const { return opaque_; }
     /// Changes with every change of the pixels, and no two textures share one: equal revisions show equal pixels.
@@ -36,9 +49,21 @@ public:
     /// Replaces the pixels of a rectangle, whose top left is (x, y).
     void update(int x, int y, const Image& image);
 
-    SDL_Texture* native() const { return native_.get(); }
+    /// Takes the pixels back from the source if they were released.
+    void restore() const;
+    SDL_Texture* native() const {
+        restore();
+        return native_.get();
+    }
 
 private:
+    using Native = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    /// Throws when the display can't hold it.
+    static Native make(Size size, const std::string& name);
+    /// Takes the pixels in: what they show, and into the display's texture.
+    void paint(int x, int y, const Image& image);
+    void write(int x, int y, const Image& image) const;
     void markClearCells(int x, int y, const Image& image);
 
     std::string name_;
@@ -48,7 +73,9 @@ private:
     int columns_;
     std::vector<bool> clear_;
     int clearCells_ = 0;
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> native_;
+    Source source_;
+    /// Null while released.
+    mutable Native native_;
 };
 
 /// A rectangle of a texture, in pixels from its top left. It keeps the texture alive.

@@ -30,6 +30,24 @@ std::optional<Image> loadImage(std::string_view path) {
     return file ? Image::load(*file) : std::nullopt;
 }
 
+std::optional<Image> loadGrey(std::string_view path) {
+    auto image = loadImage(path);
+    if (image) {
+        for (Color& pixel : image->pixels) {
+            const int luma = (299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000;
+            pixel = {luma, luma, luma, pixel.a};
+        }
+    }
+    return image;
+}
+
+/// The whole pages among the allocator's free blocks go back to the system.
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 std::shared_ptr<Texture> TextureCache::get(std::string_view path) {
@@ -52,14 +70,11 @@ std::shared_ptr<Texture> TextureCache::tryGet(std::string_view path) {
 std::shared_ptr<Texture> TextureCache::greyOf(const std::shared_ptr<Texture>& texture) {
     if (const auto found = greyTextures_.find(texture->name()); found != greyTextures_.end())
         return found->second;
-    auto image = loadImage(texture->name());
+    const std::string& name = texture->name();
+    const auto image = loadGrey(name);
     if (!image)
         return texture;
-    for (Color& pixel : image->pixels) {
-        const int luma = (299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000;
-        pixel = {luma, luma, luma, pixel.a};
-    }
-    return greyTextures_[texture->name()] = std::make_shared<Texture>(*image, texture->name());
+    return greyTextures_[name] = std::make_shared<Texture>(*image, name, [name] { return loadGrey(name); });
 }
 
 void TextureCache::loadAsync(const Owner& owner, std::string_view path, std::function<void(bool)> done) {
@@ -80,7 +95,7 @@ void TextureCache::loadAsync(const Owner& owner, std::string_view path, std::fun
 }
 
 std::shared_ptr<Texture> TextureCache::store(const std::string& name, const Image& image) {
-    auto texture = std::make_shared<Texture>(image, name);
+    auto texture = std::make_shared<Texture>(image, name, [name] { return loadImage(name); });
     return textures_[name] = std::move(texture);
 }
 
@@ -93,11 +108,19 @@ void TextureCache::forget(std::string_view path) {
 void TextureCache::purgeUnused() {
     for (Textures* textures : {&textures_, &greyTextures_})
         std::erase_if(*textures, [](const auto& entry) { return entry.second.use_count() == 1; });
-#ifdef __GLIBC__
     // A purge follows the freeing of a screen or a scene, whose many small blocks the allocator would keep for later,
-    // scattered among those in use. The whole pages among them go back to the system.
-    malloc_trim(0);
-#endif
+    // scattered among those in use.
+    returnFreePages();
+}
+
+void TextureCache::releaseHidden(const std::function<bool(const Texture&)>& shown) {
+    for (Textures* textures : {&textures_, &greyTextures_}) {
+        for (const auto& [name, texture] : *textures) {
+            if (!shown(*texture))
+                texture->release();
+        }
+    }
+    returnFreePages();
 }
 
 std::size_t TextureCache::bytes() const {

@@ -30,7 +30,11 @@ public:
     void forget(std::string_view path);
     /// Frees the textures that only the cache holds.
     void purgeUnused();
+    /// Frees the pixels of the pictures that are not `shown`, such as those of the screens kept hidden for the way
+    /// back, before a heavy load: each is read again from its file when it is next drawn, and looks as it did.
+    void releaseHidden(const std::function<bool(const Texture&)>& shown);
 
+    /// What the pixels that the textures hold take.
     std::size_t bytes() const;
     /// A line for each texture, for the log.
     std::string describe() const;

@@ -14,6 +14,9 @@
 #include "managers/NewerManager.h"
 #include "managers/UserConfigManager.h"
 #include "platform/core/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Display.h"
+#include "platform/engine/draw/TextureCache.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/StagedBattle.h"
 
@@ -69,6 +72,46 @@ protected:
 
     Handle<CombatFightLayer> screen;
 };
+
+// While a battle loads, the campaign's screens wait hidden for the way back without the pixels of their pictures.
+TEST_F(CombatFightLayerTest, TheScreenKeptThroughABattleLooksAsItDidOnTheWayBack) {
+    // The map and the panels, without the heads-up bar, which counts what the battle brought, or the wheel's bobbing
+    // arrow.
+    const auto stillParts = [] {
+        constexpr int kBarHeight = 80;
+        constexpr int kWheelLeft = 860;
+        Engine& engine = Engine::fun_Instance();
+        engine.draw();
+        const Image shot = engine.display().capture();
+        std::vector<Color> pixels;
+        for (int y = kBarHeight; y < shot.height; ++y) {
+            for (int x = 0; x < kWheelLeft; ++x)
+                pixels.push_back(shot.at(x, y));
+        }
+        return pixels;
+    };
+    enterAs("veteran", {{"mainWins", 40}, {"level", 60}});
+    for (const char* step : {"tap picture main_ui/adventure_n.png", "drag text 工厂迷局 by 0 200", "tap text 老街风云",
+                             "expect screen TaskMainSection", "wait 2"})
+        play(step);
+    const std::vector<Color> before = stillParts();
+    const std::shared_ptr<Texture> map = TextureCache::fun_Instance().get("task_ui/res/map/1_1.jpg");
+
+    for (const char* step : {"tap picture task_ui/res/click_n.png", "tap text 陆远", "tap text 江澜"})
+        play(step);
+    // As a window would have shown it, last before the battle.
+    Engine::fun_Instance().draw();
+    for (const char* step : {"tap picture go_t.png", "expect screen CombatFight"})
+        play(step);
+    EXPECT_EQ(map->bytes(), 0u);
+    for (const char* step : {"tap picture auto_n.png", "within 240 expect screen TaskCombatResult", "wait 2",
+                             "tap picture combat_ui/combat_again.png", "tap picture top_ui/backtomain_n.png",
+                             "expect screen TaskMainSection", "wait 2"})
+        play(step);
+    EXPECT_TRUE(stillParts() == before);
+    EXPECT_GT(map->bytes(), 0u);
+    game->compareBooks();
+}
 
 TEST_F(CombatFightLayerTest, AWinPaysWhatWasPickedUp) {
     fight(kSkirmish);

@@ -17,6 +17,9 @@
 #include "managers/SpriteFramesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Value.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/draw/Canvas.h"
+#include "platform/engine/draw/TextureCache.h"
 #include "util/Random.h"
 
 namespace qm {
@@ -74,6 +77,10 @@ void CombatScreen::prevLoadCardArmature() {
         }
     };
     plan_ = plan();
+    // A battle's load holds the most at once. The screens kept hidden behind it for the way back give the pixels of
+    // their pictures back meanwhile, and take them again when they are shown.
+    const Canvas& canvas = Engine::fun_Instance().canvas();
+    TextureCache::fun_Instance().releaseHidden([&](const Texture& texture) { return canvas.shows(texture); });
     gameManager().SyncImageLogic = hostId_;
     preload_ = add<CombatPreload>(plan_, report, [this] { initLayer(); });
     preload_->start();
