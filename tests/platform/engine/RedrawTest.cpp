@@ -11,6 +11,8 @@
 #include "platform/native/ui/Toast.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace qm {
@@ -139,6 +141,52 @@ TEST_F(RedrawTest, ATurningRingRedrawsOnlyWhereItPassesAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(display.capture().pixels, drawnInParts.pixels);
     EXPECT_GT(engine.canvas().pixelsWritten(), kWindowPixels);
 }
+
+/// A window and a picture's own scale; their product stretches the picture over the pixels.
+struct Stretch {
+    int width;
+    int height;
+    double scale;
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << stretch.width << "x" << stretch.height << " at " << stretch.scale;
+}
+
+class StretchedRedrawTest : public EngineTest, public testing::WithParamInterface<Stretch> {
+protected:
+    StretchedRedrawTest() : EngineTest(GetParam().width, GetParam().height) {}
+};
+
+// A picture that is stretched over the pixels is not cut where a change ends: a cut one is stretched from a rounded
+// part of it, a texel aside, and shows a seam.
+TEST_P(StretchedRedrawTest, APartOfAStretchedPictureLooksAsIfDrawnWhole) {
+    Image stripes(200, 200);
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = Color(x % 2 * 255, y % 2 * 255, (x / 7 + y / 5) % 2 * 255);
+    }
+    scene().addAt<Sprite>({300, 300}, SpriteFrame::of(std::make_shared<Texture>(stripes))).setScale(GetParam().scale);
+    auto& mark = scene().addAt<ColorLayer>({230, 250}, kRed, Size(9, 9));
+    engine.draw();
+    for (int frame = 0; frame < 12; ++frame) {
+        mark.setPosition(mark.position() + Vec2{11, 7});
+        ASSERT_TRUE(engine.draw());
+        // The tiles about the picture and the mark, cleared and drawn, and not the window.
+        EXPECT_LT(engine.canvas().pixelsWritten(), 0.3 * display.pixelSize().width * display.pixelSize().height);
+        const Image drawnInParts = display.capture();
+        engine.canvas().forgetShown();
+        engine.draw();
+        ASSERT_EQ(display.capture().pixels, drawnInParts.pixels) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StretchedRedrawTest,
+                         testing::Values(Stretch{1024, 768, 1}, Stretch{960, 640, 1.3}, Stretch{1136, 640, 0.7}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}_at_{}", info.param.width, info.param.height,
+                                                static_cast<int>(info.param.scale * 10));
+                         });
 
 TEST_F(RedrawTest, AScreenAtRestLetsTheHostSleepUntilSomethingIsDue) {
     constexpr double kForever = std::numeric_limits<double>::infinity();

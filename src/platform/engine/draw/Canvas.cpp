@@ -334,6 +334,8 @@ void Canvas::addPixelQuad(const Texture* texture, const Rect& pixels, const Rect
 
     use(texture, mix);
     addShape(painted, painted.width * painted.height, 4);
+    frame_.shapes.back().stretched = texture && (std::abs(right - left) != std::abs(source.width) ||
+                                                 std::abs(bottom - top) != std::abs(source.height));
     const float u0 = share(source.x, texelSize_.x);
     const float u1 = share(source.right(), texelSize_.x);
     const float v0 = share(source.y, texelSize_.y);
@@ -492,6 +494,41 @@ void Canvas::findChangedRegions(const Tiles& tiles) {
                                 (block.lastColumn - block.firstColumn + 1) * kTile,
                                 (block.lastRow - block.firstRow + 1) * kTile)
                                .intersection(window));
+    }
+    if (!display_.shiftsCutStretches())
+        return;
+    spanStretches(window);
+    double spanned = 0;
+    for (const Rect& region : regions_)
+        spanned += region.width * region.height;
+    if (spanned > kMostChangedShare * window.width * window.height) {
+        regions_.clear();
+        regions_.push_back(window);
+    }
+}
+
+void Canvas::spanStretches(const Rect& window) {
+    // A region that takes in a picture may reach another, or another region: until none does.
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (Rect& region : regions_) {
+            for (const Shape& shape : frame_.shapes) {
+                const Rect reach = shape.bounds.intersection(window);
+                if (shape.stretched && region.intersects(reach) && !covers(region, reach)) {
+                    region = region.united(reach);
+                    widened = true;
+                }
+            }
+        }
+        for (std::size_t one = 0; one < regions_.size(); ++one) {
+            for (std::size_t other = regions_.size() - 1; other > one; --other) {
+                if (regions_[one].intersects(regions_[other])) {
+                    regions_[one] = regions_[one].united(regions_[other]);
+                    regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(other));
+                    widened = true;
+                }
+            }
+        }
     }
 }
 

@@ -89,6 +89,8 @@ private:
         double pixels;
         int firstVertex;
         int vertexCount;
+        /// An upright picture whose texels are not its pixels.
+        bool stretched = false;
     };
     /// One call to the display: shapes that share a texture, a mix and a clip.
     struct Batch {
@@ -148,6 +150,8 @@ private:
     void digest(Tiles& tiles) const;
     /// The rectangles, in real pixels, in which the frame differs from the one on display.
     void findChangedRegions(const Tiles& tiles);
+    /// Widens the regions over every stretched picture that they reach, where the display would show a cut one aside.
+    void spanStretches(const Rect& window);
     double draw(const Rect& region) const;
     void submit(const Batch& batch, const Rect& clip) const;
     /// Makes room for what a frame of that size needs, so that a steady frame allocates nothing.

@@ -57,6 +57,7 @@ struct Display::Backend {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool keepsPicture = true;
+    bool software = true;
 
     ~Backend() {
         if (renderer)
@@ -89,9 +90,9 @@ Display::Display(int width, int height, const std::string& title)
     backend_->renderer = required(SDL_CreateRenderer(backend_->window, -1, SDL_RENDERER_PRESENTVSYNC), "a renderer");
     // The software renderer's window keeps its picture; a graphics card's may, or its buffers are swapped.
     SDL_RendererInfo info{};
-    const bool software =
+    backend_->software =
         SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
-    backend_->keepsPicture = software || keepsBackBuffer(backend_->renderer);
+    backend_->keepsPicture = backend_->software || keepsBackBuffer(backend_->renderer);
 }
 
 Display::~Display() = default;
@@ -137,6 +138,10 @@ Vec2 Display::toWindow(Vec2 worldPoint) const {
 
 bool Display::keepsPicture() const {
     return backend_->keepsPicture;
+}
+
+bool Display::shiftsCutStretches() const {
+    return backend_->software;
 }
 
 void Display::present() {

@@ -42,6 +42,9 @@ public:
 
     /// Whether what was drawn stays as it is once it is shown, so that a frame may draw only where it differs.
     bool keepsPicture() const;
+    /// Whether a stretched picture that the clip cuts shows its texels a little aside of where the whole one shows
+    /// them, as the software renderer's do: it stretches a part of the texture rounded to whole texels.
+    bool shiftsCutStretches() const;
 
     void present();
     /// What was drawn last, before `present`.
