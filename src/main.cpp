@@ -2,5 +2,9 @@
 #include "platform/host/Desktop.h"
 
 int main(int argc, char** argv) {
-    return qm::runOnDesktop(argc, argv, {qm::appRun, qm::netReceiveHandle, qm::c2Script});
+    return qm::runOnDesktop(argc, argv,
+                            {.appRun = qm::appRun,
+                             .netReceiveHandle = qm::netReceiveHandle,
+                             .c2Script = qm::c2Script,
+                             .icon = "login/icon.png"});
 }

@@ -58,6 +58,13 @@ TEST(Programs, TheClientReachesTheGameSceneOverRealSocketsAndEndsCleanly) {
         return isThere();
     };
     ASSERT_TRUE(awaitRecord("accountId")) << "no notice board\n" << client.output();
+    // The desktop shows the game's own icon for the window.
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    Process search({"env", "DISPLAY=" + display, "xdotool", "search", "--pid", std::to_string(client.id())});
+    search.wait();
+    Process icon({"env", "DISPLAY=" + display, "xprop", "-id", firstLine(search.output()), "_NET_WM_ICON"});
+    icon.wait();
+    EXPECT_THAT(firstLine(icon.output()), HasSubstr("Icon (128 x 128)"));
     for (const Vec2 place : places) {
         Process({"env", "DISPLAY=" + display, "xdotool", "mousemove", std::to_string(int(place.x)),
                  std::to_string(int(640 - place.y)), "click", "1", "sleep", "0.5"})

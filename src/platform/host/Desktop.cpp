@@ -86,6 +86,10 @@ double rest(const Host& host, SteadyClock::time_point stepped) {
 void play(const HostSettings& settings, const EntryPoints& game) {
     setUpSdl();
     Display display(settings.window.width, settings.window.height, "Quelmarch");
+    // Other content may come without one, and the desktop then shows its own.
+    const auto icon = game.icon.empty() ? std::nullopt : Image::load(settings.assets / "res" / game.icon);
+    if (icon)
+        display.setIcon(*icon);
     // The input method stays off until an edit box asks for it.
     SDL_StopTextInput();
     const Uint32 wakeEvent = SDL_RegisterEvents(1);

@@ -20,6 +20,8 @@ struct EntryPoints {
     std::function<void(const zq::WireMessage&)> netReceiveHandle;
     /// A named host event.
     std::function<void(std::string_view)> c2Script;
+    /// The picture of the asset root that the desktop shows for the window, in its task bar and switcher.
+    std::string icon;
 };
 
 /// What differs between a player's machine and a simulation.

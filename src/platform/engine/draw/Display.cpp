@@ -101,6 +101,18 @@ SDL_Window* Display::window() const {
     return backend_->window;
 }
 
+void Display::setIcon(const Image& icon) {
+    if (!window())
+        return;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.pixels.data()), icon.width,
+                                                             icon.height, 32, icon.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!pixels)
+        throw std::runtime_error(std::string("cannot show the icon: ") + SDL_GetError());
+    // The window keeps a copy of its own.
+    SDL_SetWindowIcon(window(), pixels);
+    SDL_FreeSurface(pixels);
+}
+
 SDL_Renderer* Display::renderer() const {
     return backend_->renderer;
 }

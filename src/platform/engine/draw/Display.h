@@ -26,6 +26,8 @@ public:
 
     /// Nothing for pixels in memory.
     SDL_Window* window() const;
+    /// What the desktop shows for the window, in its task bar and switcher. Pixels in memory have none.
+    void setIcon(const Image& icon);
     SDL_Renderer* renderer() const;
 
     Size designSize() const { return designSize_; }

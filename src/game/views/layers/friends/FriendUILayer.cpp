@@ -162,17 +162,19 @@ void FriendUILayer::fun_exit(int) {
 }
 
 void FriendUILayer::hideMainView() {
-    mainViewVisible = false;
-    for (Node* part : {static_cast<Node*>(playerInfoLayer_.get()), static_cast<Node*>(m_cardsScrollList.get()),
-                       static_cast<Node*>(friendButtonsLayer.get())})
-        part->setVisible(false);
+    showMainViewParts(false);
 }
 
 void FriendUILayer::showMainView() {
-    mainViewVisible = true;
+    showMainViewParts(true);
+}
+
+/// The list with its count, the detail of the one chosen, and the buttons under them.
+void FriendUILayer::showMainViewParts(bool shown) {
+    mainViewVisible = shown;
     for (Node* part : {static_cast<Node*>(playerInfoLayer_.get()), static_cast<Node*>(m_cardsScrollList.get()),
-                       static_cast<Node*>(friendButtonsLayer.get())})
-        part->setVisible(true);
+                       static_cast<Node*>(friendButtonsLayer.get()), static_cast<Node*>(lblNumIndex.get())})
+        part->setVisible(shown);
 }
 
 void FriendUILayer::update_FriendList() {

@@ -78,6 +78,7 @@ public:
     FriendOperateLayer& show_FriendOperateLayer();
 
 private:
+    void showMainViewParts(bool shown);
     void fun_enter(int tag) override;
     void fun_exit(int tag) override;
     void fun_onScrollItemCreate(ui::ZoomItem& item);

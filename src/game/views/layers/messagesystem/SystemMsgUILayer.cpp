@@ -13,6 +13,9 @@ namespace {
 constexpr Vec2 kMiddle{480, 290};
 constexpr Size kSystemList{680, 480};
 constexpr double kSystemRow = 650;
+constexpr double kOneLineRow = 63;
+constexpr double kRowMargin = 14;
+constexpr double kTimeGap = 16;
 
 } // namespace
 
@@ -51,42 +54,40 @@ void SystemMsgUILayer::fun_RefreshItems() {
     auto& list = static_cast<ListView&>(*list_);
     empty_->setVisible(messageInfo().SystemMsgs.empty());
     for (const MessageSysInfo& message : messageInfo().SystemMsgs) {
-        if (message.type == -1) {
-            Node& row = list.pushItem(Size{kSystemRow, 63});
-            ui::createSprite({.pic = "common/scroll/a_list0_n.png", .pos = {kSystemRow / 2, 31.5}, .parent = &row});
+        const bool oneLine = message.type == -1;
+        Node& row = list.pushItem(Size{kSystemRow, oneLine ? kOneLineRow : 0});
+        Label& time = ui::createLabel(
+            {.txt = message.time, .size = 18, .color = COLOR::FONT5, .anchor = Anchor::right, .parent = &row});
+        // The text ends short of the time beside it, however long either is.
+        const double textWidth = kSystemRow - 2 * kRowMargin - kTimeGap - time.size().width;
+        if (oneLine) {
+            ui::createNineSlice({.pic = "common/scroll/a_list0_n.png",
+                                 .size = {kSystemRow, kOneLineRow - 3},
+                                 .pos = {kSystemRow / 2, kOneLineRow / 2},
+                                 .parent = &row,
+                                 .z = -1});
             ui::createLabel({.txt = message.msg,
                              .size = 22,
                              .color = COLOR::FONT1,
-                             .maxWidth = 460,
+                             .maxWidth = textWidth,
                              .anchor = Anchor::left,
-                             .pos = {20, 31.5},
+                             .pos = {kRowMargin, kOneLineRow / 2},
                              .parent = &row});
-            ui::createLabel({.txt = message.time,
-                             .size = 18,
-                             .color = COLOR::FONT5,
-                             .anchor = Anchor::right,
-                             .pos = {kSystemRow - 16, 31.5},
-                             .parent = &row});
+            time.setPosition({kSystemRow - kRowMargin, kOneLineRow / 2});
             continue;
         }
-        // The row is as high as its text, and 20 points more.
-        Node& row = list.pushItem(Size{kSystemRow, 0});
         Label& text = ui::createLabel({.txt = message.msg,
                                        .size = 20,
                                        .color = COLOR::FONT1,
-                                       .dimensions = {500, 0},
+                                       .dimensions = {textWidth, 0},
                                        .anchor = Anchor::topLeft,
                                        .parent = &row});
+        // The row is as high as its text, and 20 points more.
         const double height = text.size().height + 20;
         row.setSize({kSystemRow, height});
-        text.setPosition({12, height - 10});
+        text.setPosition({kRowMargin, height - 10});
         ui::createSprite({.pic = "message_ui/line.png", .pos = {kSystemRow / 2, 1}, .parent = &row});
-        ui::createLabel({.txt = message.time,
-                         .size = 18,
-                         .color = COLOR::FONT5,
-                         .anchor = Anchor::right,
-                         .pos = {kSystemRow - 12, height / 2},
-                         .parent = &row});
+        time.setPosition({kSystemRow - kRowMargin, height / 2});
     }
     list.refreshView();
     list.jumpToTop();

@@ -37,7 +37,8 @@ constexpr Vec2 kVipPlace{700, kNameY};
 constexpr Vec2 kExpBarPlace{770, kExpY};
 constexpr Vec2 kCompanyButtonPlace{820, kCompanyY};
 constexpr Size kSignBlock{290, 140};
-constexpr Vec2 kSignEditorPlace{830, 172};
+// Its right edge in line with the buttons above it.
+constexpr Vec2 kSignEditorPlace{812, 172};
 constexpr Size kSignEditor{180, 48};
 constexpr double kValueWidth = 124;
 constexpr int kLongestSign = 20;

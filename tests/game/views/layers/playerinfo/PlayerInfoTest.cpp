@@ -2,6 +2,11 @@
 #include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Sight.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -22,6 +27,23 @@ protected:
         play("key enter");
     }
 };
+
+// Within the panel's frame, its gold edge, corners and shadow, by this much.
+TEST_F(PlayerInfoTest, EveryControlOnThePanelStaysClearOfItsFrame) {
+    constexpr double kFrame = 24;
+    const std::vector<drive::Spot> spots = drive::spotsInSight();
+    const auto panel = std::ranges::find(spots, "playerinfo_ui/info_bg.png", &drive::Spot::name);
+    ASSERT_NE(panel, spots.end());
+    const Rect frame = Rect::around(panel->place, panel->size);
+    const Rect inside{frame.x + kFrame, frame.y + kFrame, frame.width - 2 * kFrame, frame.height - 2 * kFrame};
+    for (const drive::Spot& spot : spots) {
+        const Rect box = Rect::around(spot.place, spot.size);
+        // Layers over the whole window listen too.
+        if (spot.listens && spot.size.width < frame.width && inside.contains(spot.place)) {
+            EXPECT_EQ(inside.intersection(box), box) << spot.name << " at " << spot.place.x << ", " << spot.place.y;
+        }
+    }
+}
 
 TEST_F(PlayerInfoTest, TheDiceGoesRoundTheSuggestions) {
     player().randomNickname = {"林远帆", "沈听潮", "叶千里"};
