@@ -49,5 +49,9 @@ struct Encounters {
 
 /// The cards of the saved team that the player still has, in their order.
 std::vector<const OwnedCard*> encounterTeamOf(Player player);
+/// The team that a rival answers with: his own encounter team, or else his ladder defence.
+std::vector<const OwnedCard*> answeringTeam(Player rival);
+/// The zone's players who have won an encounter, the most wins first; of equal wins the older account first.
+std::vector<Player> encounterBoard(World& world, const std::string& zone);
 
 } // namespace qm::server

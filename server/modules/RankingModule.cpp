@@ -1,5 +1,6 @@
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
+#include "server/ledger/Encounters.h"
 #include "server/ledger/Ladder.h"
 
 #include <algorithm>
@@ -13,11 +14,20 @@ int boardSize(const World& world) {
     return world.settings("ladder")["boardSize"].toInt();
 }
 
-/// [id, memberId, companyName, signature, line-up rows] of the player on a place of the ladder's board, whose id is
-/// the place.
-Value detailRow(World& world, int place, int memberId) {
+/// [id, memberId, companyName, signature, line-up rows] of the player on a place of a board, whose id is the place:
+/// on the ladder with his defence, on the encounter's board with the team that answers his rivals there.
+Value detailRow(World& world, RankType type, int place, int memberId) {
     const Player player(world, memberId);
-    return Value::row(place, memberId, companyNameOf(player), player.account().sign, lineupRows(defenceOf(player)));
+    const std::vector<const OwnedCard*> team = type == RankType::Ladder ? defenceOf(player) : answeringTeam(player);
+    return Value::row(place, memberId, companyNameOf(player), player.account().sign, lineupRows(team));
+}
+
+/// The member ids of the zone's encounter board, all who have won, in their order.
+std::vector<int> encounterMembers(Player player) {
+    std::vector<int> members;
+    for (const Player listed : encounterBoard(player.world(), player.account().zone))
+        members.push_back(listed.id());
+    return members;
 }
 
 Value ladder(Request& request) {
@@ -34,22 +44,40 @@ Value ladder(Request& request) {
                 {"playerCombat", combatOf(request.data, defenceOf(player))},
                 {"rankList", rows.dump()}};
     if (places > 0)
-        reply.set("friendPlayer", detailRow(request, 1, board.memberAt(1)));
+        reply.set("friendPlayer", detailRow(request, RankType::Ladder, 1, board.memberAt(1)));
     return reply;
 }
 
-/// Nobody has won an encounter yet: the encounter mode is not open on this server.
-Value shake(Request&) {
-    return {{"playerWin", 0}, {"playerRank", 0}, {"rankList", "[]"}};
+/// The top `boardSize` by encounters won. The player's own place counts all who won, and is 0 until his first win.
+Value shake(Request& request) {
+    const Player player = request.player();
+    const std::vector<int> members = encounterMembers(player);
+    Value rows = Value::array();
+    const int places = std::min(boardSize(request), static_cast<int>(members.size()));
+    for (int place = 1; place <= places; ++place) {
+        const Player listed(request, members[place - 1]);
+        rows.push(Value::row(place, place, listed.account().nickname, listed.id(), listed.state<Encounters>().wins));
+    }
+    const auto own = std::ranges::find(members, player.id());
+    const int playerRank = own == members.end() ? 0 : static_cast<int>(own - members.begin()) + 1;
+    Value reply{{"playerWin", player.state<Encounters>().wins}, {"playerRank", playerRank}, {"rankList", rows.dump()}};
+    if (!members.empty())
+        reply.set("friendPlayer", detailRow(request, RankType::Encounter, 1, members.front()));
+    return reply;
 }
 
 Value detail(Request& request) {
     const Player player = request.player();
     const int place = request.integer("id", 1, boardSize(request));
-    require(request.integer("rankType") == static_cast<int>(RankType::Ladder), "排行榜发生变化，请重新刷新");
-    const int memberId = player.zoneState<LadderBoard>().memberAt(place);
+    const auto type = static_cast<RankType>(request.integer("rankType", 1, 2));
+    int memberId = 0;
+    if (type == RankType::Ladder) {
+        memberId = player.zoneState<LadderBoard>().memberAt(place);
+    } else if (const std::vector<int> members = encounterMembers(player); place <= std::ssize(members)) {
+        memberId = members[place - 1];
+    }
     require(memberId != 0, "排行榜发生变化，请重新刷新");
-    return {{"friendPlayer", detailRow(request, place, memberId)}};
+    return {{"friendPlayer", detailRow(request, type, place, memberId)}};
 }
 
 } // namespace

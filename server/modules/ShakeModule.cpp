@@ -79,12 +79,6 @@ Value main(Request& request) {
     return reply;
 }
 
-/// The team a rival answers with: his own encounter team, or else his ladder defence.
-std::vector<const OwnedCard*> answeringTeam(Player rival) {
-    std::vector<const OwnedCard*> team = encounterTeamOf(rival);
-    return team.empty() ? defenceOf(rival) : team;
-}
-
 /// One of the zone's players whose team is about as strong as the player's; the nearest when nobody is close enough.
 std::optional<Player> matchRival(Player player, int strength) {
     World& world = player.world();
@@ -223,6 +217,14 @@ Value settle(Request& request) {
     return {};
 }
 
+/// A seed's `encounterWins` are battles won, which stand on the encounter's board.
+void seedEncounters(Player player, const Value& seed) {
+    if (!seed.has("encounterWins"))
+        return;
+    Encounters& encounters = player.state<Encounters>();
+    encounters.wins = encounters.fought = seed["encounterWins"].toInt();
+}
+
 } // namespace
 
 void addShakeModule(Modules& modules) {
@@ -231,6 +233,7 @@ void addShakeModule(Modules& modules) {
     modules.on(NetModule::shake::recover, recover);
     modules.on(NetModule::shake::save_team, saveTeam);
     modules.on(NetModule::shake::result_settle, settle);
+    modules.onSeed(seedEncounters);
 }
 
 } // namespace qm::server

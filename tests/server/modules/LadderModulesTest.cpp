@@ -1,3 +1,4 @@
+#include "server/ledger/Encounters.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Post.h"
 #include "server/ledger/Roster.h"
@@ -243,9 +244,78 @@ TEST_F(RankingModule, TheLadderBoardListsTheTopWithTheFirstPlayersDetail) {
 
     const Value second = call(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 1}})["friendPlayer"];
     EXPECT_EQ(second.column(2), rows.column(2).column(4));
-    EXPECT_TRUE(refuses(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 2}}, "排行榜"));
     EXPECT_TRUE(refuses(ranking::detail, {{"id", 0}, {"rank", 0}, {"rankType", 1}}));
-    EXPECT_EQ(call(ranking::shake)["rankList"], "[]");
+    EXPECT_TRUE(refuses(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 3}}));
+}
+
+/// The encounter's board as rows of [id, rank, nickName, memberId, wins].
+Value encounterRows(const Value& board) {
+    return Value::parse(board["rankList"].toString());
+}
+
+void setWins(Player player, int wins) {
+    player.state<Encounters>().wins = wins;
+}
+
+TEST_F(RankingModule, TheEncounterBoardRanksByWinsWithTheOlderAccountFirstAmongEqualWins) {
+    start([](Content& content) { content.settings.edit("town").set("acts", Value::object()); });
+    logIn("veteran");
+    const Value town = call(ranking::shake);
+    EXPECT_EQ(town["playerWin"], 0);
+    EXPECT_EQ(town["playerRank"], 0) << "not on the board before a win";
+    const Value rows = encounterRows(town);
+    ASSERT_EQ(rows.size(), 39) << "the town's seeded wins";
+    EXPECT_EQ(rows.column(1).column(5), 20);
+    EXPECT_EQ(rows.column(39).column(5), 1);
+    for (int place = 2; place <= 39; ++place) {
+        const Value& above = rows.column(place - 1);
+        const Value& row = rows.column(place);
+        EXPECT_EQ(row.column(1), place);
+        EXPECT_EQ(row.column(2), place);
+        EXPECT_GE(above.column(5).toInt(), row.column(5).toInt()) << place;
+        if (above.column(5) == row.column(5)) {
+            EXPECT_LT(above.column(4).toInt(), row.column(4).toInt()) << "the older account first, at " << place;
+        }
+    }
+    EXPECT_EQ(town["friendPlayer"].column(1), 1);
+    EXPECT_EQ(town["friendPlayer"].column(2), rows.column(1).column(4));
+    EXPECT_EQ(town["friendPlayer"].column(5).size(), 5) << "a resident answers with his ladder defence";
+
+    // The veteran's account is older than the town's: he goes before those who won as often as he.
+    const struct {
+        int wins;
+        int place;
+    } cases[] = {{1, 38}, {19, 2}, {20, 1}, {25, 1}};
+    for (const auto& [wins, place] : cases) {
+        withPlayer([&](Player player) { setWins(player, wins); });
+        const Value board = call(ranking::shake);
+        EXPECT_EQ(board["playerWin"], wins);
+        EXPECT_EQ(board["playerRank"], place) << wins;
+        const Value rows = encounterRows(board);
+        EXPECT_EQ(rows.size(), 40);
+        EXPECT_EQ(rows.column(place), Value::row(place, place, "海老板", caller->memberId(), wins));
+        const Value detail = call(ranking::detail, {{"id", place}, {"rank", place}, {"rankType", 2}})["friendPlayer"];
+        EXPECT_EQ(detail.column(2), caller->memberId());
+    }
+}
+
+TEST_F(RankingModule, TheEncounterBoardListsTheTopFiftyAndCountsThePlaceBeyondThem) {
+    start([](Content& content) { content.settings.edit("town").set("acts", Value::object()); });
+    logIn("veteran");
+    withPlayer([](Player player) {
+        for (const int resident : townsfolkOf(player.world(), player.account().zone))
+            setWins(Player(player.world(), resident), 5);
+        setWins(player, 1);
+    });
+    const Value board = call(ranking::shake);
+    const Value rows = encounterRows(board);
+    ASSERT_EQ(rows.size(), 50);
+    EXPECT_EQ(rows.column(50).column(5), 5);
+    EXPECT_EQ(board["playerRank"], kTownRanks + 1);
+    EXPECT_EQ(board["playerWin"], 1);
+    EXPECT_EQ(call(ranking::detail, {{"id", 50}, {"rank", 50}, {"rankType", 2}})["friendPlayer"].column(2),
+              rows.column(50).column(4));
+    EXPECT_TRUE(refuses(ranking::detail, {{"id", 51}, {"rank", 51}, {"rankType", 2}}));
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 namespace qm {
 namespace {
 
-enum DrawOrder { kRoot = 1, kFight = 7, kUi = 10, kDialog = 15, kTutorial = 16, kFrame = 100, kTouchEffects = 200 };
+/// The frames cover what the screens and the heads-up bar draw beyond the design area, and lie under the dialogs and
+/// the tutorial, whose veils dim the whole window.
+enum DrawOrder { kRoot = 1, kFight = 7, kUi = 10, kFrame = 12, kDialog = 15, kTutorial = 16, kTouchEffects = 200 };
 
 /// Puts a picture against an edge of the design area, stretched when the margin is wider than it.
 void addMarginPicture(Node& frame, std::string_view path, Vec2 corner, Vec2 anchor) {
