@@ -13,10 +13,29 @@
 #include <limits>
 #include <tuple>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qm {
+
+namespace {
+
+/// Pictures' pixels come and go in blocks of megabytes, as screens are opened and left and hidden ones give theirs
+/// back. Once such a block had been freed, the allocator would keep the next ones among its small blocks, where the
+/// pages that they leave stay with the process; mapped apart, each goes back to the system whole when it is freed.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kMappedFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
+} // namespace
 
 Engine::Engine(Display& display)
     : display_(display), canvas_(std::make_unique<Canvas>(display)), root_(display.designSize()) {
+    mapLargeBlocksApart();
     overlay_ = root_.addChild(std::make_unique<Node>(display.designSize()), 1);
     root_.enterScene();
     // Unless the host chose otherwise, as a simulation on a window does.
