@@ -23,19 +23,21 @@ namespace {
 
 /// Pictures' pixels come and go in blocks of megabytes, as screens are opened and left and hidden ones give theirs
 /// back. Once such a block had been freed, the allocator would keep the next ones among its small blocks, where the
-/// pages that they leave stay with the process; mapped apart, each goes back to the system whole when it is freed.
-void mapLargeBlocksApart() {
+/// pages that they leave stay with the process; mapped apart, each goes back to the system whole when it is freed. It
+/// is set as the program starts, before the first such block.
+[[maybe_unused]] const bool kLargeBlocksMappedApart = [] {
 #ifdef __GLIBC__
     constexpr int kMappedFrom = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    return mallopt(M_MMAP_THRESHOLD, kMappedFrom) == 1;
+#else
+    return false;
 #endif
-}
+}();
 
 } // namespace
 
 Engine::Engine(Display& display)
     : display_(display), canvas_(std::make_unique<Canvas>(display)), root_(display.designSize()) {
-    mapLargeBlocksApart();
     overlay_ = root_.addChild(std::make_unique<Node>(display.designSize()), 1);
     root_.enterScene();
     // Unless the host chose otherwise, as a simulation on a window does.
