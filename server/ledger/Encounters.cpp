@@ -22,14 +22,17 @@ std::vector<const OwnedCard*> answeringTeam(Player rival) {
     return team.empty() ? defenceOf(rival) : team;
 }
 
-std::vector<Player> encounterBoard(World& world, const std::string& zone) {
-    std::vector<Player> board;
+std::vector<int> encounterBoard(World& world, const std::string& zone) {
+    std::vector<std::pair<int, int>> winners;
     for (const Player player : playersOf(world, zone)) {
-        if (player.state<Encounters>().wins > 0)
-            board.push_back(player);
+        if (const int wins = player.state<Encounters>().wins; wins > 0)
+            winners.emplace_back(player.id(), wins);
     }
     // The zone's players come oldest first, and a stable sort keeps that order among equal wins.
-    std::ranges::stable_sort(board, std::greater{}, [](Player player) { return player.state<Encounters>().wins; });
+    std::ranges::stable_sort(winners, std::greater{}, &std::pair<int, int>::second);
+    std::vector<int> board;
+    for (const auto& [memberId, wins] : winners)
+        board.push_back(memberId);
     return board;
 }
 

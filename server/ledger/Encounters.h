@@ -51,7 +51,8 @@ struct Encounters {
 std::vector<const OwnedCard*> encounterTeamOf(Player player);
 /// The team that a rival answers with: his own encounter team, or else his ladder defence.
 std::vector<const OwnedCard*> answeringTeam(Player rival);
-/// The zone's players who have won an encounter, the most wins first; of equal wins the older account first.
-std::vector<Player> encounterBoard(World& world, const std::string& zone);
+/// The member ids of the zone's players who have won an encounter, the most wins first; of equal wins the older
+/// account first.
+std::vector<int> encounterBoard(World& world, const std::string& zone);
 
 } // namespace qm::server

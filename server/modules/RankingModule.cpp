@@ -22,14 +22,6 @@ Value detailRow(World& world, RankType type, int place, int memberId) {
     return Value::row(place, memberId, companyNameOf(player), player.account().sign, lineupRows(team));
 }
 
-/// The member ids of the zone's encounter board, all who have won, in their order.
-std::vector<int> encounterMembers(Player player) {
-    std::vector<int> members;
-    for (const Player listed : encounterBoard(player.world(), player.account().zone))
-        members.push_back(listed.id());
-    return members;
-}
-
 Value ladder(Request& request) {
     const Player player = request.player();
     const LadderBoard& board = player.zoneState<LadderBoard>();
@@ -51,7 +43,7 @@ Value ladder(Request& request) {
 /// The top `boardSize` by encounters won. The player's own place counts all who won, and is 0 until his first win.
 Value shake(Request& request) {
     const Player player = request.player();
-    const std::vector<int> members = encounterMembers(player);
+    const std::vector<int> members = encounterBoard(request, player.account().zone);
     Value rows = Value::array();
     const int places = std::min(boardSize(request), static_cast<int>(members.size()));
     for (int place = 1; place <= places; ++place) {
@@ -73,7 +65,8 @@ Value detail(Request& request) {
     int memberId = 0;
     if (type == RankType::Ladder) {
         memberId = player.zoneState<LadderBoard>().memberAt(place);
-    } else if (const std::vector<int> members = encounterMembers(player); place <= std::ssize(members)) {
+    } else if (const std::vector<int> members = encounterBoard(request, player.account().zone);
+               place <= std::ssize(members)) {
         memberId = members[place - 1];
     }
     require(memberId != 0, "排行榜发生变化，请重新刷新");

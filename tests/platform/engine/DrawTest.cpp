@@ -155,6 +155,44 @@ TEST_F(TallWindowTest, AVeilCoversTheWindowButItsHole) {
     EXPECT_EQ(pixelAt({959, 719}), kBlack);
 }
 
+class WideWindowTest : public DrawTest {
+protected:
+    WideWindowTest() : DrawTest(1136, 640) {}
+};
+
+TEST_F(WideWindowTest, AVeilUnderTheMarginsPicturesDimsThemThroughTheMarginVeil) {
+    // The design area in the middle, and a white picture over each margin, as the game's frames lie over its screens.
+    Node& design = scene().addAt<Node>({88, 0});
+    design.add<ColorLayer>(kWhite);
+    Node& screen = design.add<Node>();
+    Node& frame = design.add<Node>();
+    frame.addAt<ColorLayer>({-88, 0}, kWhite, Size(88, 640));
+    frame.addAt<ColorLayer>({960, 0}, kWhite, Size(88, 640));
+    frame.add<MarginVeil>();
+    EXPECT_EQ(pixelAt({40, 300}), kWhite) << "nothing veiled";
+
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> veil;
+        Color margin;
+    };
+    const Color dimmed(105, 105, 105);
+    const std::vector<Case> cases{
+        {"a dialog's veil", [](Node& parent) { parent.add<Veil>(150); }, dimmed},
+        {"one clipped to the design area", [](Node& parent) { parent.add<ClipNode>(kDesignSize).add<Veil>(150); },
+         dimmed},
+        {"one clipped to a part of it", [](Node& parent) { parent.add<ClipNode>(Size(600, 600)).add<Veil>(150); },
+         kWhite},
+        {"a screen's shade", [](Node& parent) { parent.add<Veil>(150).setShadeOnly(); }, kWhite},
+    };
+    for (const Case& one : cases) {
+        one.veil(screen);
+        EXPECT_THAT(pixelAt({40, 300}), IsAbout(one.margin)) << one.name;
+        EXPECT_THAT(pixelAt({1100, 300}), IsAbout(one.margin)) << one.name;
+        screen.removeAllChildren();
+    }
+}
+
 TEST_F(DrawTest, ATextureKnowsItsClearCellsAsItsPixelsChange) {
     // Two cells by two, the last ones short, as a glyph atlas fills.
     Texture texture(Image(40, 40));

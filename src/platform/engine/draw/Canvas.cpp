@@ -196,6 +196,7 @@ void Canvas::begin() {
     frame_.clear();
     openVertex_ = openIndex_ = openShape_ = 0;
     texture_ = nullptr;
+    veiled_ = 0;
     setClip({{}, display_.designSize()});
     // What covers the whole picture hides all that lies beneath: it is the picture on whole pixels.
     pictureArea_ = pixelClip_;
@@ -391,6 +392,7 @@ void Canvas::fan(const Texture* texture, std::span<const Corner> corners, Color 
 
 void Canvas::startDrawingOver(const Rect& painted) {
     frame_.clear();
+    veiled_ = 0;
     frame_.clears = !covers(painted, Rect({}, pixelSize_));
     openVertex_ = openIndex_ = openShape_ = 0;
 }

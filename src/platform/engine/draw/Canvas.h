@@ -55,6 +55,11 @@ public:
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip);
 
+    /// What the veils drawn so far in this frame, over at least the design area, take of its light: from 0 to 1.
+    double veiled() const { return veiled_; }
+    /// A veil took this share of the light that was left.
+    void addVeil(double share) { veiled_ = 1 - (1 - veiled_) * (1 - share); }
+
     /// Starts a frame, on black.
     void begin();
     /// Ends the frame and draws the tiles in which it differs from the one that the display shows, if any. Returns
@@ -186,6 +191,7 @@ private:
     /// What the display shows, when it is known.
     Tiles shownTiles_;
     double pixelsWritten_ = 0;
+    double veiled_ = 0;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> composition_;
     Size compositionSize_;
     Size reservedSize_;

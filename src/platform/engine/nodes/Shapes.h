@@ -27,12 +27,23 @@ public:
     /// In this node's space.
     void setHole(std::optional<Rect> hole) { hole_ = hole; }
     const std::optional<Rect>& hole() const { return hole_; }
+    /// A screen's own shade, which leaves what covers the margins (`MarginVeil`) as it is; a dialog's veil dims it.
+    void setShadeOnly() { shadeOnly_ = true; }
 
 protected:
     void draw(Canvas& canvas) override;
 
 private:
     std::optional<Rect> hole_;
+    bool shadeOnly_ = false;
+};
+
+/// Dims the window outside the design area as much as the veils drawn before it in the frame dim the design area: laid
+/// over the pictures that fill the margins and cover those veils, it lets a veil dim the whole window wherever it
+/// hangs.
+class MarginVeil : public Node {
+protected:
+    void draw(Canvas& canvas) override;
 };
 
 /// Its descendants are drawn, and take touches, only within its size.

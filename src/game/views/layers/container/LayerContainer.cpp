@@ -8,6 +8,7 @@
 #include "game/views/layers/container/UIContainer.h"
 #include "game/views/scene/GameScene.h"
 #include "managers/GameManager.h"
+#include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "util/Log.h"
 
@@ -17,9 +18,7 @@
 namespace qm {
 namespace {
 
-/// The frames cover what the screens and the heads-up bar draw beyond the design area, and lie under the dialogs and
-/// the tutorial, whose veils dim the whole window.
-enum DrawOrder { kRoot = 1, kFight = 7, kUi = 10, kFrame = 12, kDialog = 15, kTutorial = 16, kTouchEffects = 200 };
+enum DrawOrder { kRoot = 1, kFight = 7, kUi = 10, kDialog = 15, kTutorial = 16, kFrame = 100, kTouchEffects = 200 };
 
 /// Puts a picture against an edge of the design area, stretched when the margin is wider than it.
 void addMarginPicture(Node& frame, std::string_view path, Vec2 corner, Vec2 anchor) {
@@ -46,11 +45,14 @@ void LayerContainer::addFrame() {
     if (gameManager().HalfWidthInterval > 0) {
         addMarginPicture(*sideFrame_, "main_ui/bgplus_left.png", Anchor::bottomLeft, Anchor::bottomRight);
         addMarginPicture(*sideFrame_, "main_ui/bgplus_right.png", Anchor::bottomRight, Anchor::bottomLeft);
+        // The frames cover the veils of the containers beneath, and dim as they would.
+        sideFrame_->add<MarginVeil>();
     }
     if (gameManager().HalfHeightInterval > 0) {
         Node& frame = stack<Node>(kFrame);
         addMarginPicture(frame, "main_ui/bgplus_top.png", Anchor::topLeft, Anchor::bottomLeft);
         addMarginPicture(frame, "main_ui/bgplus_bottom.png", Anchor::bottomLeft, Anchor::topLeft);
+        frame.add<MarginVeil>();
     }
 }
 

@@ -79,6 +79,8 @@ void AwardDetailLayer::addReward() {
     reward->setZOrder(5);
     ButtonLayer& picture = addDayReward(*reward, itemAwardData, {});
     picture.setTouchEnabled(false);
+    // On a plate of its own, so that it reads over whatever the screen beneath shows there.
+    reward->addAt<Sprite>(kAmountOffset, "task_ui/res/teamlevelup_list.png").setScale(0.45, 1.5);
     ui::createLabelBMFont({.font = "fonts/itemsale_num.fnt",
                            .txt = itemAwardData.amountFor(userInfo().vipLevel),
                            .pos = kAmountOffset,

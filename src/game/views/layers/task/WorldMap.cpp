@@ -42,7 +42,9 @@ void WorldMap::focus(const ChapterRow& chapter, bool animated) {
 
 Sprite& WorldMap::showOwnMap(const ChapterRow& chapter) {
     removeOwnMap();
-    shader_layer = add<Veil>(kShadeOpacity);
+    Veil& shade = add<Veil>(kShadeOpacity);
+    shade.setShadeOnly();
+    shader_layer = shade;
     sprite_real = addAt<Sprite>(toLocal(world().toWorld(StaticData::loadChapter(chapter))),
                                 formatText("task_ui/res/map_piece/map_real_%d.png", chapter.map));
     sprite_real->setCascadeOpacity(true);
