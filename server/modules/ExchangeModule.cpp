@@ -507,10 +507,12 @@ Value shop(Request& request) {
     const int hour = desk.settings.refreshHour;
     const int dueOn = LocalTime(request.now).hour < hour ? request.today - 1 : request.today;
     Value reply{{"currentCur", 1}, {"refreshTime", hour}, {"goods", Value::array()}};
+    // Read first, so that a damaged request is refused also when the renewal is due.
+    const bool paidRenewal = request.flag("isRefresh");
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(desk.exchange.stockedOn, dueOn) != dueOn) {
         restock(desk);
-    } else if (request.flag("isRefresh")) {
+    } else if (paidRenewal) {
         desk.player.payMoney(request.listedPrice("exchangeRefresh", desk.exchange.renewalsToday++));
         reply.set("money", desk.player.account().money);
         restock(desk);

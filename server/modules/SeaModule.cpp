@@ -393,9 +393,11 @@ Value marketList(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
     const std::int64_t due = lastRenewal(request);
+    // Read first, so that a damaged request is refused also when the renewal is due.
+    const bool paidRenewal = request.flag("isRefresh");
     if (std::exchange(run.stockedAt, due) != due) {
         run.goods = stockShelves(request, "seaGoods", kShelves, run.lastSlotId);
-    } else if (request.flag("isRefresh")) {
+    } else if (paidRenewal) {
         player.payMoney(request.listedPrice("shopRefresh", run.renewals++));
         run.goods = stockShelves(request, "seaGoods", kShelves, run.lastSlotId);
     }

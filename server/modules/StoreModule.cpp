@@ -35,11 +35,13 @@ Value marketList(Request& request) {
 
     Shop& shop = player.state<Shop>();
     Value reply{{"currentCur", 1}, {"refreshTime", hour}, {"goods", Value::array()}};
+    // Read first, so that a damaged request is refused also when the renewal is due.
+    const bool paidRenewal = request.flag("isRefresh");
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(shop.stockedOn, dueOn) != dueOn) {
         shop.renewals = 0;
         shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);
-    } else if (request.flag("isRefresh")) {
+    } else if (paidRenewal) {
         player.payMoney(request.listedPrice("shopRefresh", shop.renewals++));
         reply.set("money", player.account().money);
         shop.slots = stockShelves(request, "shopGoods", kShelves, shop.lastId);

@@ -197,6 +197,8 @@ TEST_F(ExchangeModule, ContentWithoutIntelligenceOfOneWayStopsTheStart) {
 
 TEST_F(ExchangeModule, TheShopSellsEachSlotOnceForTicketsAndNoHeroTwice) {
     logIn("veteran", {{"goldenTicket", 100000}, {"money", 60}});
+    // Also on the day's first look, when the renewal is due and free.
+    EXPECT_TRUE(refuses(tran::shop, {{"isRefresh", -7}}));
     const Value shop = call(tran::shop, {{"isRefresh", 0}});
     ASSERT_EQ(shop["goods"].size(), 8);
     EXPECT_FALSE(shop.has("money"));
