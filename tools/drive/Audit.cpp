@@ -63,10 +63,12 @@ Value stackRows(const auto& stacks) {
     return rows;
 }
 
-void addAccount(Sheet& sheet, const Value& account) {
+void addAccount(Sheet& sheet, const Value& account, const SinceHeard& since) {
     const Value held = userInfo();
-    for (const char* field : kAccountFields)
-        sheet.add(field, held[field], account[field]);
+    for (const std::string_view field : kAccountFields) {
+        if (field != "companyId" || held[field].toInt() != 0 || !since.takenIn())
+            sheet.add(field, held[field], account[field]);
+    }
     // The two energy clocks do not tick in the same second.
     if (std::abs(userInfo().energy - account["energy"].toInt()) > 1)
         sheet.add("energy", userInfo().energy, account["energy"]);
@@ -133,7 +135,7 @@ void addExchange(Sheet& sheet, const Value& market) {
 
 std::vector<std::string> audit(const Value& login, Caller& server, const SinceHeard& since) {
     Sheet sheet;
-    addAccount(sheet, login["account"]);
+    addAccount(sheet, login["account"], since);
     addBelongings(sheet, login);
     // Empty until the heads-up bar has asked for them.
     if (!taskMainInfo().TaskMainInfos.empty())

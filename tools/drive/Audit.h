@@ -17,6 +17,10 @@ struct SinceHeard {
     /// Another player has beaten the player's ladder defence and taken his rank: he is told that he was beaten, and not
     /// where he stands now. Also where the reply never came, and he has been beaten.
     std::function<bool(std::string_view reply)> defenceBeaten;
+    /// A company to which the player applied has taken him in since the client last heard which is his, by a reply or
+    /// by the message server's word, which a broken message connection loses: he hears it when he next opens the
+    /// company.
+    std::function<bool()> takenIn;
 };
 
 /// Compares the client's records with the reply of a fresh game login, and with what else that caller can ask for.

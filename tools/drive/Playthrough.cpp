@@ -12,6 +12,7 @@
 #include "platform/engine/draw/Canvas.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Wait.h"
+#include "server/ledger/Company.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Player.h"
 #include "server/ledger/Roster.h"
@@ -191,7 +192,23 @@ void Playthrough::compareBooks() {
         });
         return beaten;
     };
-    if (const auto differences = audit(login, auditor, {dayBegun, defenceBeaten}); !differences.empty())
+    const auto takenIn = [this, memberId = auditor.memberId()] {
+        if (!heardAt_.contains(NetModule::company::join_back.name))
+            return false;
+        double heard = 0;
+        for (const std::string_view reply :
+             {NetModule::company::join_back.name, NetModule::company::send_companyId_back.name,
+              NetModule::chat::company_update_inform.name})
+            heard = std::max(heard, heardAt_.contains(reply) ? heardAt_.find(reply)->second : 0.0);
+        bool taken = false;
+        server_->transact([&](server::World& world) {
+            if (const server::Firm* firm = server::firmOf(server::Player(world, memberId)))
+                taken = std::ranges::any_of(firm->events,
+                                            [&](const server::CompanyEvent& event) { return event.at >= heard; });
+        });
+        return taken;
+    };
+    if (const auto differences = audit(login, auditor, {dayBegun, defenceBeaten, takenIn}); !differences.empty())
         throw Failure(fmt::format("client and server disagree:\n  {}", fmt::join(differences, "\n  ")));
 }
 
