@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
+#include "platform/engine/text/Clusters.h"
 #include "platform/engine/text/Label.h"
 
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace {
 constexpr char kSystemRegular[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr char kSystemBold[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSimplifiedChineseFace = 2;
+constexpr char kSystemEmoji[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 constexpr int kPageSide = 1024;
 constexpr int kMaxPages = 4;
@@ -39,23 +41,55 @@ Typeface& Fonts::face(std::string_view path) {
     return *found->second;
 }
 
-AtlasGlyph Fonts::glyph(Typeface& face, char32_t character, int pixelSize, int outline) {
-    const std::tuple key(&face, character, pixelSize, outline);
-    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+std::vector<double> Fonts::advances(Typeface& face, std::u32string_view text, double fontSize) {
+    std::vector<double> advances(text.size());
+    for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end) {
+        end = clusterEnd(text, begin);
+        const std::u32string_view cluster = text.substr(begin, end - begin);
+        advances[begin] = drawing(face, cluster).advance(cluster) * fontSize;
+    }
+    return advances;
+}
+
+AtlasGlyph Fonts::glyph(Typeface& face, std::u32string_view cluster, int pixelSize, int outline) {
+    Typeface& drawn = drawing(face, cluster);
+    if (const auto found = glyphs_.find(std::tuple(&drawn, cluster, pixelSize, outline)); found != glyphs_.end())
         return found->second;
-    AtlasGlyph packed = pack(face.rasterise(character, pixelSize, outline));
-    glyphs_.emplace(key, packed);
+    AtlasGlyph packed = pack(drawn.rasterise(cluster, pixelSize, outline));
+    glyphs_.emplace(std::tuple(&drawn, std::u32string(cluster), pixelSize, outline), packed);
     return packed;
+}
+
+Typeface& Fonts::drawing(Typeface& face, std::u32string_view cluster) {
+    if (cluster.empty() || cluster.front() <= U' ' || (!asksForColour(cluster) && face.provides(cluster.front())))
+        return face;
+    Typeface* colour = colourFace();
+    return colour && colour->provides(cluster.front()) ? *colour : face;
+}
+
+Typeface* Fonts::colourFace() {
+    if (!std::exchange(colourFaceSought_, true)) {
+        colourFace_ = Typeface::openColour(kSystemEmoji);
+        if (!colourFace_)
+            reportMissing("font", kSystemEmoji);
+    }
+    return colourFace_.get();
 }
 
 AtlasGlyph Fonts::pack(const GlyphBitmap& bitmap) {
     Image image(bitmap.width + 2 * kGap, bitmap.height + 2 * kGap, kClear);
-    if (bitmap.coverage.empty() || std::max(image.width, image.height) > kPageSide)
+    const bool inColour = !bitmap.colours.empty();
+    if ((bitmap.coverage.empty() && !inColour) || std::max(image.width, image.height) > kPageSide)
         return {};
     auto coverage = bitmap.coverage.begin();
+    auto colour = bitmap.colours.begin();
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x)
-            image.at(x + kGap, y + kGap).a = *coverage++;
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (inColour)
+                image.at(x + kGap, y + kGap) = *colour++;
+            else
+                image.at(x + kGap, y + kGap).a = *coverage++;
+        }
     }
 
     if (shelfUsed_ + image.width > kPageSide) {
@@ -68,7 +102,7 @@ AtlasGlyph Fonts::pack(const GlyphBitmap& bitmap) {
     const Rect place(shelfUsed_ + kGap, shelfTop_ + kGap, bitmap.width, bitmap.height);
     shelfUsed_ += image.width;
     shelfHeight_ = std::max(shelfHeight_, image.height);
-    return {{page_, place}, Vec2(bitmap.left, bitmap.top - bitmap.height)};
+    return {{page_, place}, Vec2(bitmap.left, bitmap.top - bitmap.height), inColour};
 }
 
 void Fonts::startPage() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/engine/draw/Canvas.h"
+#include "platform/engine/text/Clusters.h"
 #include "platform/engine/text/Fonts.h"
 #include "platform/engine/text/LineBreaker.h"
 
@@ -16,12 +17,8 @@ constexpr double kDescent = 0.12;
 constexpr double kMaxPixelSize = 256;
 
 std::vector<double> advancesOf(std::u32string_view characters, double fontSize, std::string_view font) {
-    Typeface& face = Fonts::fun_Instance().face(font);
-    std::vector<double> advances;
-    advances.reserve(characters.size());
-    for (const char32_t character : characters)
-        advances.push_back(face.advance(character) * fontSize);
-    return advances;
+    Fonts& fonts = Fonts::fun_Instance();
+    return fonts.advances(fonts.face(font), characters, fontSize);
 }
 
 double widest(const std::vector<TextLine>& lines) {
@@ -90,9 +87,9 @@ void Label::layOut() {
     fittedSize_ = fontSize_;
     if (maxWidth_ > 0)
         fittedSize_ *= maxWidth_ / std::max(maxWidth_, widthOf(text_, fontSize_, font_));
-    const std::u32string characters = utf8::decode(text_);
-    const std::vector<double> advances = advancesOf(characters, fittedSize_, font_);
-    const std::vector<TextLine> lines = breakLines(characters, advances, dimensions_.width);
+    characters_ = utf8::decode(text_);
+    const std::vector<double> advances = advancesOf(characters_, fittedSize_, font_);
+    const std::vector<TextLine> lines = breakLines(characters_, advances, dimensions_.width);
 
     lineCount_ = static_cast<int>(lines.size());
     const double lineHeight = fontSize_ + kLeading;
@@ -108,9 +105,10 @@ void Label::layOut() {
     for (const TextLine& line : lines) {
         Vec2 pen((size().width - line.width) * shareBefore(align_),
                  lineTop - (lineHeight + fittedSize_) / 2 + kDescent * fittedSize_);
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            letters_.push_back({characters[i], pen});
-            pen.x += advances[i];
+        for (std::size_t begin = line.begin, end = 0; begin < line.end; begin = end) {
+            end = clusterEnd(characters_, begin);
+            letters_.push_back({begin, end - begin, pen});
+            pen.x += advances[begin];
         }
         lineTop -= lineHeight;
     }
@@ -122,11 +120,11 @@ std::vector<Label::Quad> Label::rasterise(double pixelsPerPoint, int outline) co
     Typeface& face = fonts.face(font_);
     std::vector<Quad> quads;
     for (const Letter& letter : letters_) {
-        const AtlasGlyph glyph =
-            fonts.glyph(face, letter.character, wholePixels(fittedSize_ * pixelsPerPoint), outline);
+        const std::u32string_view cluster = std::u32string_view(characters_).substr(letter.begin, letter.length);
+        const AtlasGlyph glyph = fonts.glyph(face, cluster, wholePixels(fittedSize_ * pixelsPerPoint), outline);
         const Rect area(letter.pen + glyph.offset / pixelsPerPoint, glyph.frame.rect.size() * (1 / pixelsPerPoint));
         if (glyph.frame.texture)
-            quads.push_back({glyph.frame, area});
+            quads.push_back({glyph.frame, area, glyph.inColour});
     }
     return quads;
 }
@@ -152,8 +150,16 @@ void Label::draw(Canvas& canvas) {
     for (const Quad& quad : stroke_)
         canvas.quad(*quad.frame.texture, quad.area, quad.frame.rect);
     canvas.setPen(world, tint);
-    for (const Quad& quad : fill_)
-        canvas.quad(*quad.frame.texture, quad.area, quad.frame.rect);
+    for (const Quad& quad : fill_) {
+        if (!quad.inColour)
+            canvas.quad(*quad.frame.texture, quad.area, quad.frame.rect);
+    }
+    // Emoji take only the label's opacity.
+    canvas.setPen(world, Color::white().withAlpha(tint.a));
+    for (const Quad& quad : fill_) {
+        if (quad.inColour)
+            canvas.quad(*quad.frame.texture, quad.area, quad.frame.rect);
+    }
 }
 
 } // namespace qm

@@ -23,7 +23,7 @@ constexpr double shareBefore(Align align) {
 }
 
 /// A text in a TrueType font, in the node's colour, anchored at its middle. Its size follows its text at once, and its
-/// glyphs are rasterised for the pixels that they really cover.
+/// glyphs are rasterised for the pixels that they really cover. Emoji keep their own colours, with the outline behind.
 class Label : public Node {
 public:
     /// A line is this much higher than its font size.
@@ -59,13 +59,16 @@ protected:
     void draw(Canvas& canvas) override;
 
 private:
+    /// One cluster of `characters_`.
     struct Letter {
-        char32_t character;
+        std::size_t begin;
+        std::size_t length;
         Vec2 pen;
     };
     struct Quad {
         SpriteFrame frame;
         Rect area;
+        bool inColour;
     };
 
     void layOut();
@@ -81,6 +84,7 @@ private:
     double outline_ = 0;
     Color outlineColor_;
 
+    std::u32string characters_;
     std::vector<Letter> letters_;
     double fittedSize_ = 0;
     int lineCount_ = 1;

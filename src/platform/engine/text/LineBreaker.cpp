@@ -1,5 +1,7 @@
 #include "platform/engine/text/LineBreaker.h"
 
+#include "platform/engine/text/Clusters.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -28,11 +30,13 @@ std::size_t wrapPoint(std::u32string_view text, std::span<const double> advances
                       double maxWidth) {
     double width = 0;
     std::size_t lastChance = begin;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = begin, next = 0; i < end; i = next) {
         if (i > begin && mayBreakBetween(text[i - 1], text[i])) {
             lastChance = i;
         }
-        width += advances[i];
+        next = std::min(clusterEnd(text, i), end);
+        const auto cluster = advances.subspan(i, next - i);
+        width += std::accumulate(cluster.begin(), cluster.end(), 0.0);
         if (width > maxWidth + kSlack && i > begin) {
             return lastChance > begin ? lastChance : i;
         }

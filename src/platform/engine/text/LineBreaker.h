@@ -16,7 +16,8 @@ struct TextLine {
 
 /// Breaks a text at its line feeds and, when `maxWidth` is above 0, wherever a line would grow wider than that.
 /// Chinese wraps between any two characters, but never before closing or after opening punctuation; Latin words and
-/// numbers stay whole unless they are wider than a line. `advances` holds the width of each character.
+/// numbers stay whole unless they are wider than a line, and a cluster (see `clusterEnd`), such as an emoji of several
+/// characters, always does. `advances` holds the width of each character.
 /// There is always at least one line.
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const double> advances, double maxWidth);
 

@@ -40,9 +40,11 @@ Flow flowOf(const std::vector<RichElement>& elements) {
             flow.add(kPictureCharacter, pictureSize(element).width, element);
             continue;
         }
-        Typeface& face = Fonts::fun_Instance().face(element.font);
-        for (const char32_t character : utf8::decode(element.text))
-            flow.add(character, face.advance(character) * element.fontSize, element);
+        Fonts& fonts = Fonts::fun_Instance();
+        const std::u32string characters = utf8::decode(element.text);
+        const std::vector<double> advances = fonts.advances(fonts.face(element.font), characters, element.fontSize);
+        for (std::size_t i = 0; i < characters.size(); ++i)
+            flow.add(characters[i], advances[i], element);
     }
     return flow;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/text/Clusters.h"
 #include "platform/engine/widgets/Keyboard.h"
 
 namespace qm {
@@ -15,6 +16,14 @@ constexpr double kBlinkPeriod = 1;
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
+/// Where the cluster before `position` begins: the caret steps over an emoji of several characters whole.
+std::size_t clusterBefore(std::u32string_view text, std::size_t position) {
+    std::size_t begin = 0;
+    for (std::size_t next = 0; next < position; next = clusterEnd(text, next))
+        begin = next;
+    return begin;
 }
 
 } // namespace
@@ -129,8 +138,11 @@ void EditBox::tapAt(Vec2 worldPoint) {
     const double x = label_.toLocal(worldPoint).x;
     const std::u32string_view text = text_;
     caret_ = 0;
-    while (caret_ < text.size() && (widthOf(text.substr(0, caret_)) + widthOf(text.substr(0, caret_ + 1))) / 2 < x)
-        ++caret_;
+    for (std::size_t next = 0; caret_ < text.size(); caret_ = next) {
+        next = clusterEnd(text, caret_);
+        if ((widthOf(text.substr(0, caret_)) + widthOf(text.substr(0, next))) / 2 >= x)
+            break;
+    }
     if (textArea().empty())
         caret_ = text.size();
     refresh();
@@ -158,10 +170,10 @@ void EditBox::press(Key key) {
         return;
     switch (key) {
     case Key::Left:
-        caret_ -= caret_ > 0 ? 1 : 0;
+        caret_ = clusterBefore(text_, caret_);
         break;
     case Key::Right:
-        caret_ = std::min(caret_ + 1, text_.size());
+        caret_ = caret_ < text_.size() ? clusterEnd(text_, caret_) : caret_;
         break;
     case Key::Home:
         caret_ = 0;
@@ -169,12 +181,14 @@ void EditBox::press(Key key) {
     case Key::End:
         caret_ = text_.size();
         break;
-    case Key::Backspace:
-        if (caret_ > 0)
-            text_.erase(--caret_, 1);
+    case Key::Backspace: {
+        const std::size_t begin = clusterBefore(text_, caret_);
+        text_.erase(begin, std::exchange(caret_, begin) - begin);
         break;
+    }
     case Key::Delete:
-        text_.erase(caret_, 1);
+        if (caret_ < text_.size())
+            text_.erase(caret_, clusterEnd(text_, caret_) - caret_);
         break;
     case Key::Enter:
         return endEditing();

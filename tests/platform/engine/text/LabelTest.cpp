@@ -82,6 +82,51 @@ TEST_F(LabelTest, DamagedFontAndUnknownGlyphAreReportedOnce) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("broken.ttf"), HasSubstr("glyph")));
 }
 
+TEST_F(LabelTest, AnEmojiOfOneOrSeveralCharactersMeasuresAndWrapsAsOnePicture) {
+    const double emoji = Label::widthOf("😀", 20);
+    // A little wider than an ideograph, as the colour font draws it.
+    EXPECT_GT(emoji, 22);
+    EXPECT_LT(emoji, 28);
+    for (const char* one : {"❤️", "👍🏻", "🇨🇳", "👨‍👩‍👧", "1️⃣", "🏳️‍🌈"})
+        EXPECT_NEAR(Label::widthOf(one, 20), emoji, 0.5) << one;
+    EXPECT_NEAR(Label::widthOf("国😀a", 20), Label::widthOf("国a", 20) + emoji, 1e-9);
+
+    // Three skin-toned thumbs don't fit where three ideographs would, and none is cut from its tone.
+    auto& label = scene().add<Label>("👍🏽👍🏽👍🏽", 20);
+    label.setDimensions({3 * 20 + 1, 0});
+    EXPECT_EQ(label.lineCount(), 2);
+    label.setText("一二三");
+    EXPECT_EQ(label.lineCount(), 1);
+    engine.draw();
+}
+
+TEST_F(LabelTest, AnEmojiKeepsItsColoursAndOpacityWithTheOutlineBehind) {
+    constexpr Color kBlue{0, 0, 255}, kRed{255, 0, 0}, kYellow{250, 200, 40};
+    auto& label = scene().addAt<Label>({480, 320}, "国😀", 80);
+    label.setColor(kBlue);
+    label.setOutline(6, kRed);
+    const Image image = screenshot();
+    const Rect ideograph = inkOf(image, kBlue);
+    const Rect emoji = inkOf(image, kYellow);
+    const Rect stroke = inkOf(image, kRed);
+    EXPECT_GT(emoji.width, 30);
+    EXPECT_GT(emoji.x, ideograph.right());
+    // On the ideograph's baseline, and the stroke goes round both.
+    EXPECT_NEAR(emoji.center().y, ideograph.center().y, 4);
+    EXPECT_LT(stroke.x, ideograph.x);
+    EXPECT_GT(stroke.right(), emoji.right());
+
+    label.setOutline(0);
+    const Image plain = screenshot();
+    // Its brow, at half the opacity, shows half as bright on the black.
+    const int x = static_cast<int>(emoji.center().x), y = static_cast<int>(emoji.y + emoji.height / 5);
+    label.setOpacity(128);
+    const Color full = plain.at(x, y), faded = screenshot().at(x, y);
+    EXPECT_GT(full.r, 200);
+    EXPECT_NEAR(faded.r, full.r / 2, 4);
+    EXPECT_NEAR(faded.g, full.g / 2, 4);
+}
+
 TEST_F(LabelTest, BitmapFontAdvancesAndRefusesDamagedFiles) {
     makePicture("fonts/n.png", 64, 32);
     assets.write("fonts/n.fnt", R"(<font texture="n.png" lineHeight="32"><glyph char="1" x="0" y="0" w="24" h="32"

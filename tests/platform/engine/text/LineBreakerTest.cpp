@@ -38,6 +38,10 @@ TEST(LineBreaker, WrapsChineseAndLatinByTheirOwnRules) {
         {"a line holds at least one character", U"一二", 1, U"一|二"},
         {"line feeds keep blank lines", U"一\n\n二\n", 0, U"一||二|"},
         {"an empty text is one line", U"", 5, U""},
+        {"an emoji stays with its skin tone", U"一二👍🏽", 5, U"一二|👍🏽"},
+        {"and a family with its joiners", U"一👨‍👩‍👧", 7, U"一|👨‍👩‍👧"},
+        {"two regional indicators make a flag", U"🇨🇳🇯🇵", 6, U"🇨🇳|🇯🇵"},
+        {"a variation selector stays with its character", U"一二❤️", 5, U"一二|❤️"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(wrapped(each.text, each.width), each.lines) << each.rule;

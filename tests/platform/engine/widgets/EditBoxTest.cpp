@@ -49,6 +49,13 @@ TEST_F(EditBoxTest, EditsByCharactersWithinItsLimit) {
     for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Left, Key::Backspace, Key::Delete})
         keyboard.press(key);
     EXPECT_EQ(box->text(), "二四");
+
+    // An emoji of several characters is stepped over and erased whole.
+    box->setMaxLength(0);
+    box->setText("👍🏽👨‍👩‍👧🇨🇳");
+    for (const Key key : {Key::End, Key::Left, Key::Backspace, Key::Home, Key::Delete})
+        keyboard.press(key);
+    EXPECT_EQ(box->text(), "🇨🇳");
 }
 
 TEST_F(EditBoxTest, ACompositionIsShownButIsNoTextUntilCommitted) {

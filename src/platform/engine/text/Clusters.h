@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace qm {
+
+/// Where the cluster of characters that starts at `begin` ends: the characters that show as one picture, which text is
+/// measured, broken and drawn by. An emoji takes what joins it to one picture (a skin tone, a tag, a keycap, the joiner
+/// and the emoji after it), two regional indicators make a flag, and any character takes the variation selectors after
+/// it. Every other character stands alone.
+std::size_t clusterEnd(std::u32string_view text, std::size_t begin);
+
+/// Whether a cluster asks to be an emoji in colour, as more than one character, where a text face would draw its first
+/// character alone.
+bool asksForColour(std::u32string_view cluster);
+
+} // namespace qm
