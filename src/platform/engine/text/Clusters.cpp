@@ -72,6 +72,10 @@ std::size_t clusterEnd(std::u32string_view text, std::size_t begin) {
     return end;
 }
 
+bool mayBeEmoji(std::u32string_view cluster) {
+    return isPictograph(cluster.front()) || isRegionalIndicator(cluster.front()) || asksForColour(cluster);
+}
+
 bool asksForColour(std::u32string_view cluster) {
     if (cluster.size() < 2 || cluster[1] == kTextStyle)
         return false;

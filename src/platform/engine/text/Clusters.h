@@ -11,6 +11,9 @@ namespace qm {
 /// it. Every other character stands alone.
 std::size_t clusterEnd(std::u32string_view text, std::size_t begin);
 
+/// Whether a cluster can show as an emoji, by a colour font that has it.
+bool mayBeEmoji(std::u32string_view cluster);
+
 /// Whether a cluster asks to be an emoji in colour, as more than one character, where a text face would draw its first
 /// character alone.
 bool asksForColour(std::u32string_view cluster);

@@ -12,8 +12,8 @@ namespace {
 
 richtext::Measure engineMeasure() {
     return {.character =
-                [](char character, double size, const std::string& font) {
-                    return Size(Label::widthOf({&character, 1}, size, font), size + Label::kLeading);
+                [](std::string_view character, double size, const std::string& font) {
+                    return Size(Label::widthOf(character, size, font), size + Label::kLeading);
                 },
             .picture = [](const std::string& path) { return TextureCache::fun_Instance().get(path)->size(); }};
 }

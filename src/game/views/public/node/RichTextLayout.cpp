@@ -2,6 +2,7 @@
 
 #include "managers/constants/Fonts.h"
 #include "platform/core/Utf8.h"
+#include "platform/engine/text/Clusters.h"
 #include "util/Numbers.h"
 #include "util/Text.h"
 #include "util/ui/Markup.h"
@@ -75,15 +76,26 @@ struct Glyph {
     double h = 0;
 };
 
+/// Each character of a text item, and each emoji of several characters, with its size. A wide character counts as a
+/// square; an emoji, a little wider, is measured.
 std::vector<Glyph> utf8Split(const Item& item, const Measure& measure) {
+    const std::u32string characters = utf8::decode(item.content);
+    std::vector<std::size_t> offsets; // in bytes, of each character and of the end
+    for (std::string_view rest = item.content; !rest.empty(); utf8::take(rest))
+        offsets.push_back(item.content.size() - rest.size());
+    offsets.push_back(item.content.size());
+
     std::vector<Glyph> glyphs;
-    for (std::string_view rest = item.content; !rest.empty();) {
-        const std::string_view start = rest;
-        const char32_t character = utf8::take(rest);
-        const Size size = character == U'\n' ? Size(0, item.size + kLeading)
-                          : character < 0x80 ? measure.character(start.front(), item.size, item.font)
-                                             : Size(item.size, item.size + kLeading);
-        glyphs.push_back({start.substr(0, start.size() - rest.size()), size.width, size.height});
+    for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+        end = clusterEnd(characters, begin);
+        const std::u32string_view cluster = std::u32string_view(characters).substr(begin, end - begin);
+        const std::string_view text =
+            std::string_view(item.content).substr(offsets[begin], offsets[end] - offsets[begin]);
+        const Size size = cluster.front() == U'\n' ? Size(0, item.size + kLeading)
+                          : cluster.front() < 0x80 || mayBeEmoji(cluster)
+                              ? measure.character(text, item.size, item.font)
+                              : Size(item.size, item.size + kLeading);
+        glyphs.push_back({text, size.width, size.height});
     }
     return glyphs;
 }

@@ -40,7 +40,8 @@ struct Chunk : Item {
 
 /// How wide things are; given by whoever draws them.
 struct Measure {
-    std::function<Size(char character, double size, const std::string& font)> character;
+    /// A Latin character, or an emoji of one or more characters.
+    std::function<Size(std::string_view character, double size, const std::string& font)> character;
     std::function<Size(const std::string& path)> picture;
 };
 

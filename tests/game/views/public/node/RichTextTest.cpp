@@ -30,6 +30,9 @@ TEST_F(RichTextTest, LaysChunksOutInRows) {
         {"{txt=a=b}", "", 5},
         {"一二三四五六", "一二三四五 0 2.5|六 0 32.5|", 60},
         {"一二{txt=三四五六}", "一二 0 2.5|三四五 40 2.5|六 0 32.5|", 60},
+        // An emoji is wider than an ideograph, and one of several characters stays whole.
+        {"一二三😀五", "一二三😀 0 2.5|五 0 32.5|", 60},
+        {"一二三四👨‍👩‍👧", "一二三四 0 2.5|👨‍👩‍👧 0 32.5|", 60},
         {"a{{b}}c||d", "a{b}c|d 0 2.5|", 30},
         {"a{b", "a{b 0 2.5|", 30},
         {"{txt=一}\n\n二", "一 0 2.5|二 0 62.5|", 90},
