@@ -17,13 +17,32 @@ constexpr std::pair<char32_t, char32_t> kPictographs[] = {
     {0x2B05, 0x2B55}, {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3297}, {0x3299, 0x3299}, {0x1F000, 0x1FAFF},
 };
 
+/// The characters below the supplementary emoji blocks that are emoji unless told otherwise.
+constexpr std::pair<char32_t, char32_t> kEmojiByDefault[] = {
+    {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
+    {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
+    {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA}, {0x26F2, 0x26F3}, {0x26F5, 0x26F5},
+    {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
+    {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
+    {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55},
+};
+constexpr char32_t kFirstEmojiBlock = 0x1F000;
+
 bool within(char32_t character, char32_t first, char32_t last) {
     return character >= first && character <= last;
 }
 
-bool isPictograph(char32_t character) {
-    return std::ranges::any_of(kPictographs,
+template <std::size_t N>
+bool isAmong(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t character) {
+    return std::ranges::any_of(ranges,
                                [character](const auto& range) { return within(character, range.first, range.second); });
+}
+
+bool isPictograph(char32_t character) {
+    // Most text is Latin or Chinese, which lie outside all the ranges.
+    if (character < 0xA9 || (character > 0x3299 && character < kFirstEmojiBlock))
+        return false;
+    return isAmong(kPictographs, character);
 }
 
 bool isRegionalIndicator(char32_t character) {
@@ -73,11 +92,14 @@ std::size_t clusterEnd(std::u32string_view text, std::size_t begin) {
 }
 
 bool mayBeEmoji(std::u32string_view cluster) {
-    return isPictograph(cluster.front()) || isRegionalIndicator(cluster.front()) || asksForColour(cluster);
+    return isPictograph(cluster.front()) || asksForColour(cluster);
 }
 
 bool asksForColour(std::u32string_view cluster) {
-    if (cluster.size() < 2 || cluster[1] == kTextStyle)
+    if (cluster.size() == 1)
+        return cluster[0] >= kFirstEmojiBlock ? isPictograph(cluster[0])
+                                              : isPictograph(cluster[0]) && isAmong(kEmojiByDefault, cluster[0]);
+    if (cluster[1] == kTextStyle)
         return false;
     return !isKeycapBase(cluster[0]) || cluster.find(kKeycap) != cluster.npos;
 }

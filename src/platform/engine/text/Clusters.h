@@ -14,8 +14,8 @@ std::size_t clusterEnd(std::u32string_view text, std::size_t begin);
 /// Whether a cluster can show as an emoji, by a colour font that has it.
 bool mayBeEmoji(std::u32string_view cluster);
 
-/// Whether a cluster asks to be an emoji in colour, as more than one character, where a text face would draw its first
-/// character alone.
+/// Whether a cluster asks to be an emoji in colour, even where a face of text has its character: a character that is an
+/// emoji unless told otherwise, or one with what joins it to an emoji, unless a selector asks for the text style.
 bool asksForColour(std::u32string_view cluster);
 
 } // namespace qm

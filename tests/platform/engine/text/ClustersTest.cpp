@@ -37,13 +37,11 @@ TEST(Clusters, AnEmojiTakesWhatJoinsItToOnePicture) {
         EXPECT_EQ(clustered(each.text), each.clusters) << each.rule;
 }
 
-TEST(Clusters, ColourIsAskedForByMoreThanACharacterUnlessTextStyleIs) {
-    EXPECT_TRUE(asksForColour(U"❤️"));
-    EXPECT_TRUE(asksForColour(U"👍🏻"));
-    EXPECT_TRUE(asksForColour(U"1️⃣"));
-    EXPECT_FALSE(asksForColour(U"😀"));
-    EXPECT_FALSE(asksForColour(U"❤︎"));
-    EXPECT_FALSE(asksForColour(U"1️"));
+TEST(Clusters, ColourIsAskedForByAnEmojiByDefaultOrByWhatJoinsItUnlessTextStyleIs) {
+    for (const std::u32string_view colour : {U"😀", U"⚽", U"🇨", U"❤️", U"👍🏻", U"1️⃣", U"🇨🇳"})
+        EXPECT_TRUE(asksForColour(colour));
+    for (const std::u32string_view text : {U"国", U"❤", U"☺", U"⚽︎", U"1️", U"1"})
+        EXPECT_FALSE(asksForColour(text));
 }
 
 } // namespace

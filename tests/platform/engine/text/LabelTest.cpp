@@ -87,7 +87,7 @@ TEST_F(LabelTest, AnEmojiOfOneOrSeveralCharactersMeasuresAndWrapsAsOnePicture) {
     // A little wider than an ideograph, as the colour font draws it.
     EXPECT_GT(emoji, 22);
     EXPECT_LT(emoji, 28);
-    for (const char* one : {"❤️", "👍🏻", "🇨🇳", "👨‍👩‍👧", "1️⃣", "🏳️‍🌈"})
+    for (const char* one : {"⚽", "❤️", "👍🏻", "🇨🇳", "👨‍👩‍👧", "1️⃣", "🏳️‍🌈"})
         EXPECT_NEAR(Label::widthOf(one, 20), emoji, 0.5) << one;
     EXPECT_NEAR(Label::widthOf("国😀a", 20), Label::widthOf("国a", 20) + emoji, 1e-9);
 
