@@ -103,4 +103,9 @@ void NewerManager::visible_newer(bool visible) {
         overlay_->setVisible(visible);
 }
 
+void NewerManager::keepClearOf(const Node& panel) {
+    if (!finished && overlay_)
+        overlay_->keepClearOf(panel);
+}
+
 } // namespace qm

@@ -111,6 +111,8 @@ public:
     virtual void fun_close() = 0;
     /// Shows the opening dialogue, unless it is shown already.
     virtual void showOpenTalk() = 0;
+    /// A screen beneath shows what the player must read there: the bubble moves off it while it is shown.
+    virtual void keepClearOf(const Node& panel) = 0;
 };
 
 /// The player's progress through the tutorial, as the game keeps it. The game hands it down once a run.
@@ -156,6 +158,9 @@ public:
     void close_newer();
     /// Shows or hides the overlay without changing the step.
     void visible_newer(bool visible);
+    /// A panel of a screen that a step's bubble may stand over: whatever step is shown, the bubble stays clear of it
+    /// while the panel lasts.
+    void keepClearOf(const Node& panel);
 
 private:
     bool enterGroup(const Steps& candidates);

@@ -150,5 +150,33 @@ TEST_F(TutorialTest, AHerosNameFillsItsLineWhateverTheLineHolds) {
     EXPECT_TRUE(shows("苏晴来了%n%s"));
 }
 
+TEST_F(TutorialTest, TheBubbleStandsClearOfWhatAScreenBeneathGivesToRead) {
+    addStep({.sysId = 101, .isOnly = 1, .nextId = 102, .clickHandle = "102", .chatVal = "看这里"});
+    addStep({.sysId = 102, .isOnly = 1, .chatVal = "再看这里"});
+    const auto heightOf = [this](std::string_view line) { return nodeShowing(line)->worldBounds().center().y; };
+    // The bubble's lower left stands at y 16, and its line 60 above; mirrored, the bubble is 16 below the top.
+    constexpr double kHome = 16 + 60;
+    constexpr double kTop = kHome + 640 - 2 * 16 - 120;
+    logIn("101");
+    Node& box = scene().addAt(Vec2{450, 50}, Size{200, 100});
+    tutorial().keepClearOf(box);
+    tutorial().show_newer(steps({101}));
+    EXPECT_NEAR(heightOf("看这里"), kTop, 1) << "a panel named before the step counts too";
+
+    Node& banner = scene().addAt(Vec2{450, 560}, Size{200, 60});
+    tutorial().keepClearOf(banner);
+    tutorial().keepClearOf(scene().addAt(Vec2{0, 300}, Size{60, 60}));
+    step();
+    EXPECT_NEAR(heightOf("看这里"), kHome, 1) << "where every place meets a panel, it keeps its own";
+
+    banner.removeFromParent();
+    tap(kOnHighlight);
+    EXPECT_NEAR(heightOf("再看这里"), kTop, 1);
+    box.removeFromParent();
+    tutorial().indexId = TutorialStep{101};
+    tutorial().show_newer(steps({101}));
+    EXPECT_NEAR(heightOf("看这里"), kHome, 1);
+}
+
 } // namespace
 } // namespace qm

@@ -5,12 +5,14 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
+#include "managers/SchedulerManager.h"
 #include "managers/SpriteFramesManager.h"
 #include "managers/VemoraAnalyse.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/Text.h"
 #include "util/ui/Factories.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 #include <memory>
@@ -127,15 +129,44 @@ void NewerUILayer::addHighlightEffect() {
 void NewerUILayer::addSpeech() {
     if (const auto place = parsePoint(Data->chatPos)) {
         auto& bubble = layer->addAt<SpeechBubble>(*place, Data->chatVal);
+        bubble_ = bubble;
+        bubbleHome_ = *place;
         if (const auto hero = heroNamedBy(*Data)) {
             bubble.setText(formatText(Data->chatVal, staticData().CardData.orBlank(*hero).name));
             bubble.fitToText();
             if (TutorialStep{Data->sysId} == TutorialStep::Partner)
                 CardFragmentGet::create(*hero).init_BtnOKFunc([] { tutorial().show_newer({TutorialStep::Partner}); });
         }
+        placeBubble();
     }
     if (const auto place = parsePoint(Data->headPos))
         addGuide(*layer, *place, Data->headFlip == 1);
+}
+
+void NewerUILayer::keepClearOf(const Node& panel) {
+    keptClear_.emplace_back(panel);
+    // A panel is named while its screen is built, before it stands where it is shown.
+    scheduler::performWithDelayGlobal(
+        *this, [this] { placeBubble(); }, 0);
+}
+
+void NewerUILayer::placeBubble() {
+    std::erase_if(keptClear_, [](const Handle<const Node>& panel) { return !panel; });
+    if (!bubble_)
+        return;
+    const Size size = bubble_->size();
+    // As far from the top as the row's place is from the bottom. The window's margins may be framed over.
+    const Vec2 top{bubbleHome_.x, kDesignSize.height - std::max(bubbleHome_.y, 0.0) - size.height};
+    bubble_->setPosition(isClear({bubbleHome_, size}) || !isClear({top, size}) ? bubbleHome_ : top);
+}
+
+bool NewerUILayer::isClear(const Rect& area) const {
+    return std::ranges::none_of(keptClear_, [&](const Handle<const Node>& panel) {
+        const Rect bounds = panel->worldBounds();
+        const Vec2 from = layer->toLocal(bounds.origin());
+        const Vec2 to = layer->toLocal({bounds.right(), bounds.top()});
+        return area.intersects({from, Size(to.x - from.x, to.y - from.y)});
+    });
 }
 
 void NewerUILayer::addHand() {

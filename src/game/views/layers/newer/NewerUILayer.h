@@ -2,7 +2,11 @@
 
 #include "managers/NewerManager.h"
 
+#include <vector>
+
 namespace qm {
+
+class SpeechBubble;
 
 /// Draws one step of the tutorial over the game (a veil, a hand, a bubble, the guide) and keeps every touch from the
 /// game but those on the step's highlight. `NewerManager` says which step; its container owns it.
@@ -13,12 +17,16 @@ public:
     void ref_Ui(const NewerRow& step) override;
     void fun_close() override;
     void showOpenTalk() override;
+    void keepClearOf(const Node& panel) override;
 
 private:
     void addVeil();
     void addTapPanel();
     void addHighlightEffect();
     void addSpeech();
+    /// At the row's place, unless that meets a panel kept clear and the same place at the top does not.
+    void placeBubble();
+    bool isClear(const Rect& area) const;
     void addHand();
     void playShine();
 
@@ -32,6 +40,10 @@ private:
     Handle<Node> layer;
     Handle<Node> sprite_effect;
     Handle<Node> openTalk_;
+    Handle<SpeechBubble> bubble_;
+    Vec2 bubbleHome_;
+    /// What screens beneath show for the player to read; each drops out when its node goes.
+    std::vector<Handle<const Node>> keptClear_;
     Rect mRect;
 };
 

@@ -127,7 +127,7 @@ void TaskResultLevelupLayer::addBoxes() {
 
 Node& TaskResultLevelupLayer::addBox(double x, std::string_view titleKey) {
     Node& box = addRising({x, kBoxY});
-    box.add<Sprite>("common/frame_bg/features_bg.png");
+    tutorial().keepClearOf(box.add<Sprite>("common/frame_bg/features_bg.png"));
     ui::createLabel({.language = titleKey,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT7,

@@ -5,6 +5,7 @@
 #include "game/views/layers/task/ResultPage.h"
 #include "managers/AudioManager.h"
 #include "managers/NativeDbManager.h"
+#include "managers/NewerManager.h"
 #include "managers/SystemManager.h"
 #include "managers/constants/Effect.h"
 #include "util/ui/Factories.h"
@@ -42,9 +43,10 @@ TaskResultSysOpenLayer::TaskResultSysOpenLayer(bool dimmed, std::function<void()
     addBanner();
     if (const SystemOpenRow* system = staticData().getSystemOpenByLevel(userInfo().level))
         addEmblem(*system);
-    fadeInAt(ui::createLabel(
-                 {.language = "sys.open.info", .color = COLOR::FONT7, .stroke = 2, .pos = kHint, .parent = this}),
-             1.2);
+    Label& hint = ui::createLabel(
+        {.language = "sys.open.info", .color = COLOR::FONT7, .stroke = 2, .pos = kHint, .parent = this});
+    fadeInAt(hint, 1.2);
+    tutorial().keepClearOf(hint);
 }
 
 void TaskResultSysOpenLayer::show_filter() {
