@@ -34,7 +34,7 @@ TEST_F(LadderModule, APlayerEntersAtTheBottomWithHisBestFiveAndMeetsTheRankAbove
     EXPECT_EQ(main["ladderRank"], kTownRanks + 1);
     EXPECT_EQ(main["historyRank"], kTownRanks + 1);
     EXPECT_EQ(main["ladderTimes"], 5 + 1);
-    EXPECT_EQ(main["ladderCanBuyTime"], 1 + 3);
+    EXPECT_EQ(main["ladderCanBuyTime"], 1 + 5);
     EXPECT_EQ(main["perCoolingTime"], 0);
     // The strongest first: the third card's equipment puts it before the fourth.
     EXPECT_EQ(main["defenseLineup"], "1,2,4,3,5");
@@ -103,11 +103,13 @@ TEST_F(LadderModule, TriesCooldownAndPurchasesAreCountedAndCharged) {
     EXPECT_EQ(bought["money"], 230);
     EXPECT_EQ(bought["ladderTimes"], 5);
     EXPECT_EQ(bought["ladderBuyNum"], 1);
-    EXPECT_EQ(bought["ladderCanBuyTime"], 3);
+    EXPECT_EQ(bought["ladderCanBuyTime"], 5);
     EXPECT_EQ(call(ladder::recover)["money"], 180);
     EXPECT_EQ(call(ladder::recover)["money"], 80);
     EXPECT_TRUE(refuses(ladder::recover, {}, "黄金不足"));
     withPlayer([](Player player) { player.account().money = 1000; });
+    EXPECT_EQ(call(ladder::recover)["ladderCanBuyTime"], 2);
+    call(ladder::recover);
     EXPECT_EQ(call(ladder::recover)["ladderCanBuyTime"], 0);
     EXPECT_TRUE(refuses(ladder::recover, {}, "次数"));
 
