@@ -1,10 +1,15 @@
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
 #include "game/logic/LoginAwardLogic.h"
 #include "game/views/layers/landaward/LandAwardItem.h"
 #include "game/views/layers/landaward/LandAwardUILayer.h"
+#include "game/views/public/layer/ButtonLayer.h"
+#include "game/views/public/layer/CommonConfirmLayer.h"
 #include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
+
+#include <map>
 
 namespace qm {
 namespace {
@@ -55,6 +60,34 @@ TEST_F(SignInWindowTest, DaysBeyondTheTableShowNoRewardAndTheWindowStillWorks) {
     play("tap picture movie/land_award/land_award.png");
     play("within 5 expect no widget AwardDetailLayer");
     play("expect account gold=2800");
+}
+
+TEST_F(SignInWindowTest, TheGiftCodesRewardsStandInCentredRows) {
+    LandAwardUILayer& window = *logic<LoginAwardLogic>().layer;
+    for (const int count : {1, 4, 5, 7, 12}) {
+        auto& gifts = activityMainInfo().ActivationCodeInfo.giftList;
+        gifts.assign(count, RewardItem::of(RewardKind::gold, 0, 100));
+        window.show_ActivationCodeGift();
+        const Node* panel = nullptr;
+        for (const Node* child : window.children())
+            if (const auto* dialog = dynamic_cast<const CommonConfirmLayer*>(child))
+                panel = dialog->bg.get();
+        ASSERT_TRUE(panel);
+        // The x of each gift, by row from the top.
+        std::map<double, std::vector<double>, std::greater<>> rows;
+        for (const Node* child : panel->children())
+            if (dynamic_cast<const ButtonLayer*>(child))
+                rows[child->position().y].push_back(child->position().x);
+        const double middle = panel->size().width / 2;
+        const double rowsMiddle = (rows.begin()->first + rows.rbegin()->first) / 2;
+        ASSERT_EQ(rows.size(), count > 5 ? 2U : 1U) << count;
+        EXPECT_EQ(rows.begin()->second.size(), std::min(count, 5)) << count;
+        for (const auto& [y, xs] : rows)
+            EXPECT_NEAR((xs.front() + xs.back()) / 2, middle, 4) << count << " gifts, the row at " << y;
+        EXPECT_NEAR(rowsMiddle, panel->size().height / 2, 16) << count;
+        play("tap text 确定");
+        play("expect no text 奖励领取");
+    }
 }
 
 } // namespace

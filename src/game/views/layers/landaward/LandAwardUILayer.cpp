@@ -8,6 +8,7 @@
 #include "game/views/layers/landaward/ActivityLayer.h"
 #include "game/views/layers/landaward/LandAwardItem.h"
 #include "game/views/layers/landaward/RewardIcon.h"
+#include "game/views/layers/task/ResultPage.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/DialogParts.h"
@@ -44,10 +45,10 @@ constexpr Vec2 kRulesPlace{736, 466};
 constexpr int kPopupZ = 10;
 constexpr int kPageZ = 3;
 
-// The gift code's dialog: ten places in two rows.
+// The gift code's dialog: ten places in two rows, each row centred, and the rows centred between heading and button.
 constexpr int kGiftPlaces = 10;
 constexpr int kGiftsInRow = 5;
-constexpr Vec2 kFirstGift{98, 262};
+constexpr Vec2 kGiftsMiddle{278, 217};
 constexpr double kGiftPitch = 90;
 constexpr Vec2 kGiftHeading{278, 352};
 
@@ -200,8 +201,13 @@ void LandAwardUILayer::show_ActivationCodeGift() {
     Node& panel = *dialog.bg;
     ui::createLabel({.txt = "奖励领取", .size = 26, .color = COLOR::FONT4, .pos = kGiftHeading, .parent = &panel});
     const auto& gifts = activityMainInfo().ActivationCodeInfo.giftList;
-    for (int index = 0; index < std::min<int>(gifts.size(), kGiftPlaces); ++index) {
-        const Vec2 place = kFirstGift + Vec2(kGiftPitch * (index % kGiftsInRow), -kGiftPitch * (index / kGiftsInRow));
+    const int count = std::min<int>(gifts.size(), kGiftPlaces);
+    const int rows = (count + kGiftsInRow - 1) / kGiftsInRow;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / kGiftsInRow;
+        const int inRow = std::min(kGiftsInRow, count - row * kGiftsInRow);
+        const Vec2 place = kGiftsMiddle + Vec2(centredInRow(index % kGiftsInRow, inRow, kGiftPitch),
+                                               -centredInRow(row, rows, kGiftPitch));
         addRewardIcon(panel, gifts[index], place, *this);
     }
 }
