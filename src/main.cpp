@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
                             {.appRun = qm::appRun,
                              .netReceiveHandle = qm::netReceiveHandle,
                              .c2Script = qm::c2Script,
-                             .icon = "login/icon.png"});
+                             .icon = "login/icon.png",
+                             .title = "逐浪商途"});
 }

@@ -85,7 +85,7 @@ double rest(const Host& host, SteadyClock::time_point stepped) {
 
 void play(const HostSettings& settings, const EntryPoints& game) {
     setUpSdl();
-    Display display(settings.window.width, settings.window.height, "Quelmarch");
+    Display display(settings.window.width, settings.window.height, game.title);
     // Other content may come without one, and the desktop then shows its own.
     const auto icon = game.icon.empty() ? std::nullopt : Image::load(settings.assets / "res" / game.icon);
     if (icon)

@@ -22,6 +22,8 @@ struct EntryPoints {
     std::function<void(std::string_view)> c2Script;
     /// The picture of the asset root that the desktop shows for the window, in its task bar and switcher.
     std::string icon;
+    /// The window's title: the game's name.
+    std::string title;
 };
 
 /// What differs between a player's machine and a simulation.
