@@ -2,7 +2,9 @@
 #include "game/data/UserInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
+#include "platform/engine/Node.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Sight.h"
 
 #include <fmt/format.h>
 
@@ -185,6 +187,34 @@ TEST_P(TutorialRestart, LeavesAGameThatCanBePlayedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, TutorialRestart, testing::ValuesIn(allSteps()), testing::PrintToStringParamName());
+
+class TutorialHand : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialHand, PointsFromInsideTheWindow) {
+    const int step = GetParam();
+    const std::vector<Stretch> all = stretches();
+    const Stretch& stretch = *std::ranges::find_if(all, [&](auto& it) { return std::ranges::count(it.steps, step); });
+    enterAs(stretch.player, stretch.changes);
+    for (const std::string& line : stretch.wayIn)
+        play(line);
+    ASSERT_TRUE(followUntil(step));
+
+    int hands = 0;
+    drive::forEachShown([&](const Node& node, const Rect& window) {
+        if (!node.shownPicture().ends_with("newer_ui/hand.png"))
+            return;
+        ++hands;
+        const Rect bounds = node.worldBounds();
+        EXPECT_TRUE(bounds.x >= window.x && bounds.right() <= window.right() && bounds.y >= window.y &&
+                    bounds.top() <= window.top())
+            << "the hand spans " << bounds.x << " to " << bounds.right() << " across and " << bounds.y << " to "
+            << bounds.top() << " up";
+    });
+    EXPECT_EQ(hands, 1);
+}
+
+// The controls of these steps stand at the window's right edge, that of 1501 in its lower corner.
+INSTANTIATE_TEST_SUITE_P(AtTheEdge, TutorialHand, testing::Values(16, 1501, 1502), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace qm
