@@ -2,6 +2,7 @@
 
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/card/Training.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
@@ -21,11 +22,9 @@ bool hasReached(int sectionId) {
     return taskMainInfo().getSectionBySysId(sectionId) != nullptr;
 }
 
+/// By the training screen's own rule, which also knows the top star. A card reads its figures only when parsed.
 bool someHeroCanGainAStar() {
-    return std::ranges::any_of(cardMainInfo().CardInfosIndex, [](const CardInfo* card) {
-        const FragmentInfo* fragments = bagMainInfo().getSameFragmentByCardMark(card->cardMark);
-        return fragments && fragments->num >= card->starNeedNum;
-    });
+    return std::ranges::any_of(cardMainInfo().CardInfosIndex, [](CardInfo* card) { return canStarUp(card->parse()); });
 }
 
 bool isEnchantable(const CardInfo& card, int slot) {

@@ -4,7 +4,9 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/Training.h"
+#include "game/data/home/HomeInfo.h"
 #include "game/data/home/MidasMainInfo.h"
+#include "game/data/message/MessageMainInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/SystemManager.h"
 #include "platform/core/Value.h"
@@ -105,6 +107,10 @@ void PlayerDynamicManager::fun_AddEnergy(int energy) {
 
 bool PlayerDynamicManager::hasOpenTran() {
     return SystemManager::isOpenSyetem(GameSystem::Exchange, userInfo().level).open;
+}
+
+bool PlayerDynamicManager::hasNewMail() {
+    return MessageMainInfo->hasMsg() || (!MessageMainInfo->counted && HomePlayer->hasMsg);
 }
 
 PlayerDynamicManager& player() {

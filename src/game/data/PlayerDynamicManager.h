@@ -87,6 +87,9 @@ public:
     void fun_AddEnergy(int energy);
     /// Whether the exchange is open to the player.
     bool hasOpenTran();
+    /// Whether the heads-up bar's mail button wears its dot: by the mailbox's counts, and until the mailbox has been
+    /// opened also by the home card's word, which knows of the mail that waited at the login.
+    bool hasNewMail();
 };
 
 /// The root of the current run: `player().BagMainInfo->getScrollProps()`.

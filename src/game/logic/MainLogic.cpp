@@ -4,7 +4,6 @@
 #include "game/logic/ActivityLogic.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
 #include "managers/UserConfigManager.h"
 
 namespace qm {
@@ -20,8 +19,7 @@ BaseLayer* MainLogic::fun_CreateView(const ViewRequest& view) {
     MainUILayer* screen = keep(mainui, notifierCreate<MainUILayer>(view.parent));
     // The scene's first screen has no enter step, in which it would offer its steps to the tutorial.
     if (screen && opensScene)
-        tutorial().show_newer({TutorialStep::Opening, TutorialStep::FirstBattle, TutorialStep::WearEquipment,
-                               TutorialStep::MailButton, TutorialStep::TaskButton});
+        screen->offerTutorialSteps();
     return screen;
 }
 

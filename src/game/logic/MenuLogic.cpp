@@ -2,8 +2,6 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
-#include "game/data/home/HomeInfo.h"
-#include "game/data/message/MessageMainInfo.h"
 #include "game/data/rules/GoldHandRules.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/menu/MenuUILayer.h"
@@ -51,7 +49,7 @@ void MenuLogic::fun_Acceptor(LOGIC_ACTION action, const std::any& value) {
     case LOGIC_ACTION::PushTips:
         return pushTips(value);
     case LOGIC_ACTION::RefreshMenuHasMsg:
-        return MenuLayer->fun_RefreshHasMsg(player().MessageMainInfo->hasMsg());
+        return MenuLayer->fun_RefreshHasMsg(player().hasNewMail());
     case LOGIC_ACTION::pushChat:
         return MenuLayer->pushChat(std::any_cast<const ChatMessage&>(value));
     case LOGIC_ACTION::RefreshMenuChat:
@@ -117,7 +115,7 @@ void MenuLogic::send_GoldHand_GetGold(GoldHandUse tag) {
 
 void MenuLogic::MainResponse() {
     if (MenuLayer)
-        MenuLayer->fun_RefreshHasMsg(player().HomePlayer->hasMsg);
+        MenuLayer->fun_RefreshHasMsg(player().hasNewMail());
     fun_Notifier(LOGIC::MAIN, LOGIC_ACTION::Menu2MainRefresh);
 }
 

@@ -2,7 +2,9 @@
 #include "game/data/UserInfo.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
+#include "platform/engine/Node.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Sight.h"
 
 #include <fmt/format.h>
 
@@ -62,10 +64,7 @@ std::vector<Stretch> stretches() {
         {"veteran", veteran(301, 2), battle, {301, 302, 303}},
         {"veteran", veteran(501, 5), battle, {501, 502, 503}},
         {"veteran", veteran(1501, 20), battle, {1501, 1502, 1503, 1504}},
-        {"veteran",
-         veteran(1601, 0),
-         {"tap picture top_ui/bag_n.png", "tap picture top_ui/backtomain_n.png"},
-         {1601, 1602, 1603}},
+        {"veteran", veteran(1601, 0), {}, {1601, 1602, 1603}},
         {"veteran",
          veteran(1701, 0),
          {"tap picture top_ui/test_n.png", "tap picture train_ui/equip_status2.png", "tap 480 102"},
@@ -188,6 +187,34 @@ TEST_P(TutorialRestart, LeavesAGameThatCanBePlayedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, TutorialRestart, testing::ValuesIn(allSteps()), testing::PrintToStringParamName());
+
+class TutorialHand : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialHand, PointsFromInsideTheWindow) {
+    const int step = GetParam();
+    const std::vector<Stretch> all = stretches();
+    const Stretch& stretch = *std::ranges::find_if(all, [&](auto& it) { return std::ranges::count(it.steps, step); });
+    enterAs(stretch.player, stretch.changes);
+    for (const std::string& line : stretch.wayIn)
+        play(line);
+    ASSERT_TRUE(followUntil(step));
+
+    int hands = 0;
+    drive::forEachShown([&](const Node& node, const Rect& window) {
+        if (!node.shownPicture().ends_with("newer_ui/hand.png"))
+            return;
+        ++hands;
+        const Rect bounds = node.worldBounds();
+        EXPECT_TRUE(bounds.x >= window.x && bounds.right() <= window.right() && bounds.y >= window.y &&
+                    bounds.top() <= window.top())
+            << "the hand spans " << bounds.x << " to " << bounds.right() << " across and " << bounds.y << " to "
+            << bounds.top() << " up";
+    });
+    EXPECT_EQ(hands, 1);
+}
+
+// The controls of these steps stand at the window's right edge, that of 1501 in its lower corner.
+INSTANTIATE_TEST_SUITE_P(AtTheEdge, TutorialHand, testing::Values(16, 1501, 1502), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace qm

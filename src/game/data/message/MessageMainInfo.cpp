@@ -134,6 +134,7 @@ void MessageMainInfo::init(const MessageCounts& counts) {
     friendMsgNum = counts.friendMsg;
     revengeMsgNum = counts.combatMsg;
     systemMsgNum = counts.sysMsg;
+    counted = true;
     if (friendMsgNew > 0)
         needRefreshFriendmsg = true;
     if (systemMsgNew > 0)

@@ -126,6 +126,8 @@ struct MessageMainInfo {
     int revengeMsgNew = 0;
     int systemMsgNum = 0;
     int systemMsgNew = 0;
+    /// The counts have come from the server in this run; before, they know only of what came since.
+    bool counted = false;
     /// While clear, a request of that list is answered from the one held.
     bool needRefreshSysmsg = true;
     bool needRefreshFriendmsg = true;

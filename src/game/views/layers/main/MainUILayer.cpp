@@ -120,6 +120,10 @@ void MainUILayer::fun_enter(int) {
     fun_onEnterAction(kSwitchSeconds);
     fun_Notifier(LOGIC::MENU, LOGIC_ACTION::MenuEnter, kBarSeconds);
     menu->update_Lock();
+    offerTutorialSteps();
+}
+
+void MainUILayer::offerTutorialSteps() {
     tutorial().show_newer(MenuCircleLayer::getMenuNewId());
     tutorial().show_newer({TutorialStep::Opening, TutorialStep::FirstBattle, TutorialStep::WearEquipment,
                            TutorialStep::WheelAfterFailure, TutorialStep::ContinueAdventure, TutorialStep::HeroBadge,

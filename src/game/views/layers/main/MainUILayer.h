@@ -22,6 +22,9 @@ public:
 
     /// Shows the gift button while a gift waits.
     void init_statusUi();
+    /// Offers the tutorial the steps that are played here. Each entry does, and the logic for the scene's first
+    /// screen, which has no enter step.
+    void offerTutorialSteps();
 
 private:
     enum class TapArea { None, Left, Top, Right };

@@ -4,7 +4,6 @@
 
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
-#include "game/data/message/MessageMainInfo.h"
 #include "game/logic/MenuLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/menu/ChatPopLayer.h"
@@ -306,7 +305,7 @@ void MenuUILayer::enterAction(double seconds) {
     arrange(kFull, seconds);
     mPlayerPicLayer->setVisible(true);
     mPlayerPicLayer->run(act::fadeIn(seconds));
-    fun_RefreshHasMsg(player().MessageMainInfo->hasMsg());
+    fun_RefreshHasMsg(player().hasNewMail());
 }
 
 void MenuUILayer::exitAction(double seconds) {

@@ -3,6 +3,7 @@
 #include "game/views/layers/newer/OpenTalkLayer.h"
 #include "game/views/layers/newer/SpeechBubble.h"
 #include "game/views/layers/train/CardFragmentGet.h"
+#include "managers/GameManager.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NewerManager.h"
 #include "managers/SchedulerManager.h"
@@ -173,7 +174,17 @@ void NewerUILayer::addHand() {
     using namespace act;
     auto& hand = ui::createSprite(
         {.pic = "newer_ui/hand.png", .pos = mRect.center() + kHandOffset, .parent = layer.get(), .z = 1});
-    hand.run(forever(sequence({moveBy(1, kHandReach), call([this] { playShine(); }), moveBy(1, -kHandReach)})));
+    Vec2 reach = kHandReach;
+    // Beside the window's right edge the hand would be cut off, so it points from the left there.
+    if (hand.boundingBox().right() > kDesignSize.width + gameManager().HalfWidthInterval) {
+        hand.setFlippedX(true);
+        hand.setPosition(mRect.center() + Vec2{-kHandOffset.x, kHandOffset.y});
+        reach.x = -reach.x;
+    }
+    // And it stays above the window's lower edge.
+    if (const double below = -gameManager().HalfHeightInterval - hand.boundingBox().y; below > 0)
+        hand.setPositionY(hand.position().y + below);
+    hand.run(forever(sequence({moveBy(1, reach), call([this] { playShine(); }), moveBy(1, -reach)})));
     hand.run(forever(sequence({scaleTo(1, 0.9), scaleTo(1, 1)})));
 }
 
