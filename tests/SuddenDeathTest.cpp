@@ -87,16 +87,27 @@ Seconds play(const TempDir& state, const std::function<void()>& entered) {
     return std::chrono::steady_clock::now() - start;
 }
 
+/// Runs `body` in a forked child, which ends with it, at once: the parent's objects, its folders among them, are the
+/// parent's to clean up. A child that throws ends with a failing status rather than run on in the parent's tests.
+pid_t inChild(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            body();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    return child;
+}
+
 /// Plays in a process of its own, which holds both the client and the server, and kills that a while after its login.
 void playAndDie(const TempDir& state, Seconds life) {
     std::array<int, 2> pipeEnds{};
     ASSERT_EQ(pipe(pipeEnds.data()), 0);
-    const pid_t child = fork();
+    const pid_t child = inChild([&] { play(state, [&] { (void)!write(pipeEnds[1], "!", 1); }); });
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        play(state, [&] { (void)!write(pipeEnds[1], "!", 1); });
-        _exit(0);
-    }
     close(pipeEnds[1]);
     char entered = 0;
     ASSERT_EQ(read(pipeEnds[0], &entered, 1), 1) << "the player never got in";
@@ -264,13 +275,11 @@ TEST(SuddenDeath, LosesNoPurchaseOfTheLaterFeaturesThatWasAnsweredAndCountsNoneT
         const TempDir state;
         std::array<int, 2> pipeEnds{};
         ASSERT_EQ(pipe(pipeEnds.data()), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const pid_t child = inChild([&] {
             close(pipeEnds[0]);
             shop(state / "server.db", [&](int reply) { (void)!write(pipeEnds[1], &reply, sizeof reply); });
-            _exit(0);
-        }
+        });
+        ASSERT_GE(child, 0);
         close(pipeEnds[1]);
         int answered = -1;
         ASSERT_EQ(read(pipeEnds[0], &answered, sizeof answered), static_cast<ssize_t>(sizeof answered))

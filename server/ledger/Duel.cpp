@@ -30,13 +30,13 @@ Duel fightDuel(const StaticData& data, const CombatLineup& attackers, const Comb
     CombatMain battle({data, std::move(dice), cardHelp, timer, ActionTag::Name});
     const CombatMain::Fighters fighters = battle.initData(attackers, defenders, 1);
     const int ret = battle.startPVP() == WaveResult::RivalsWipedOut ? 1 : 0;
-    const Value sides{{"actionTag", static_cast<int>(ActionTag::Name)},
+    // The log is JSON text already, and most of the fight's: it is written out as it is, not read and written again.
+    const Value fight{{"actionTag", static_cast<int>(ActionTag::Name)},
                       {"self", rowsOf(fighters.self)},
                       {"rival", rowsOf(fighters.rival)},
+                      {"fight", Value::verbatim(battle.getFightLog())},
                       {"ret", ret}};
-    // The log is JSON text already, and most of the fight's: it joins the object as it is, not read and written again.
-    Duel duel{ret, sides.dump()};
-    duel.data.insert(duel.data.size() - 1, ",\"fight\":" + battle.getFightLog());
+    Duel duel{ret, fight.dump()};
     for (const CombatCards* side : {&battle.intilSelfCards(), &battle.intilRivalCards()}) {
         for (const CombatCard* card : *side)
             duel.health[card->id] = loggedAmount(card->blood);

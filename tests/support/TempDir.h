@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace qm {
 
-/// An empty folder that is deleted, with all that it then holds, at the end of the test.
+/// An empty folder in the system's (or `TMPDIR`'s) place for them, deleted with all that it then holds at the end of
+/// the test. It belongs to the process that made it: a forked child that ends by unwinding leaves it to its parent.
 class TempDir {
 public:
     TempDir() {
@@ -23,7 +26,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     ~TempDir() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (getpid() == owner_)
+            std::filesystem::remove_all(path_, ignored);
     }
 
     const std::filesystem::path& path() const { return path_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    pid_t owner_ = getpid();
 };
 
 } // namespace qm

@@ -7,6 +7,8 @@
 #include "platform/native/zq/WireMessage.h"
 #include "server/Listener.h"
 #include "server/Server.h"
+#include "server/ledger/Company.h"
+#include "tests/support/TempDir.h"
 #include "tools/drive/Caller.h"
 #include "tools/drive/PracticeServer.h"
 
@@ -17,44 +19,39 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
-#include <filesystem>
 #include <list>
 #include <thread>
-
-#include <unistd.h>
 
 namespace qm::bench {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 200;
 constexpr int kRequestsPerRound = 20 * kPlayers;
 constexpr int kLogins = 100;
+/// The member cap of a company of the first level.
+constexpr int kCompanySize = 10;
 
-/// A folder for one benchmark's state, removed afterwards.
-struct Scratch {
-    fs::path path = fs::temp_directory_path() / fmt::format("quelmarch-bench-{}", ::getpid());
-
-    Scratch() { fs::create_directories(path); }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-/// Players with roles, each with its three connections, ask for their home card in turn. One request is one
-/// transaction on the disk, as the server always works. The sockets are left out: this is the serving thread.
+/// Players with roles, each with its three connections, ask for their home card in turn. They belong to companies of
+/// full member lists and logs, as a zone's after a while. One request is one transaction on the disk, as the server
+/// always works. The sockets are left out: this is the serving thread.
 void serverRequestsPerSecond(benchmark::State& state) {
     const Run run;
-    const Scratch scratch;
-    drive::PracticeServer server({}, scratch.path / "server.db");
+    const TempDir scratch;
+    drive::PracticeServer server({}, scratch / "server.db");
     std::list<drive::Caller> players;
     for (int player = 0; player < kPlayers; ++player) {
         drive::Caller& caller = players.emplace_back(*server);
         caller.logIn(fmt::format("player{}", player), server.firstZone());
         caller.call(NetModule::home::createrole.name, {{"nickname", fmt::format("Player{}", player)}, {"gender", 1}});
+        server->transact([&](server::World& world) {
+            const server::Player member(world, caller.memberId());
+            server::joinCompany(member, fmt::format("商会{}", player / kCompanySize));
+            server::Firm& firm = *server::firmOf(member);
+            for (std::size_t line = 0; line < server::Firm::kKeptEvents / kCompanySize; ++line)
+                server::logEvent(world, firm, server::plainRun(member.account().nickname) + "捐献了贡献值");
+        });
     }
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < kRequestsPerRound / kPlayers; ++round) {
@@ -105,9 +102,9 @@ std::vector<double> askAtOnce(int port, const std::string& action) {
 /// passwords on its workers.
 void loginP99Ms(benchmark::State& state) {
     const Run run;
-    const Scratch scratch;
+    const TempDir scratch;
     server::Listener listener(0);
-    server::Server server(server::Content::load(locations::serverData()), {.database = scratch.path / "server.db",
+    server::Server server(server::Content::load(locations::serverData()), {.database = scratch / "server.db",
                                                                            .port = listener.port(),
                                                                            .clock = [] { return std::time(nullptr); },
                                                                            .offload = listener.offload()});

@@ -67,9 +67,10 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
                   setup.changeContent(content);
           },
           setup.state ? *setup.state / "server.db" : ""),
+      ownState_(setup.state ? std::nullopt : std::make_optional<TempDir>()),
       display_(setup.onScreen ? Display(setup.window.width, setup.window.height, "Quelmarch")
                               : Display(setup.window.width, setup.window.height)),
-      host_(settingsFor(setup, setup.state.value_or(state_.path()), (*server_).channelKey()), display_,
+      host_(settingsFor(setup, setup.state ? *setup.state : ownState_->path(), (*server_).channelKey()), display_,
             {appRun, netReceiveHandle, c2Script},
             {.equip = [this](Run& run) { equip(run); },
              .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); },

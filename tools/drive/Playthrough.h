@@ -115,7 +115,8 @@ private:
     Faults faults_;
     Wiretap wiretap_;
     PracticeServer server_;
-    TempDir state_;
+    /// The state folder, when the setup names none.
+    std::optional<TempDir> ownState_;
     Display display_;
     Host host_;
 };

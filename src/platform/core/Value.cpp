@@ -1,11 +1,15 @@
 #include "platform/core/Value.h"
 
+#include "platform/core/JsonWriter.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <ostream>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -75,30 +79,6 @@ Value fromJson(const Json& json) {
     }
 }
 
-Json toJson(const Value& value) {
-    if (value.isArray()) {
-        Json array = Json::array();
-        for (const Value& item : value.items()) {
-            array.push_back(toJson(item));
-        }
-        return array;
-    }
-    if (value.isObject()) {
-        Json object = Json::object();
-        for (const auto& [key, member] : value.members()) {
-            object[key] = toJson(member);
-        }
-        return object;
-    }
-    if (value.isString()) {
-        return value.toString();
-    }
-    if (value.isNumber()) {
-        return value.isInteger() ? Json(value.toInt64()) : Json(value.toDouble());
-    }
-    return value.isBool() ? Json(value.toBool()) : Json();
-}
-
 /// The number that fills the whole text, blanks around it aside.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -151,8 +131,55 @@ std::optional<Value> Value::tryParse(std::string_view json) {
     }
 }
 
+Value Value::verbatim(const JsonWriter& json) {
+    if (json.count() != 1)
+        throw ValueError(fmt::format("a JSON writer holds {} items, not one value", json.count()));
+    Value result;
+    result.data_ = Verbatim{json.written()};
+    return result;
+}
+
 std::string Value::dump() const {
-    return toJson(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    write(out);
+    return out;
+}
+
+void Value::write(std::string& out) const {
+    // Texts and reals are written by the parser's library, as they always were; the rest here, so that a verbatim
+    // text goes out as it came.
+    const auto writeText = [&](const std::string& text) {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (const auto* members = std::get_if<Object>(&data_)) {
+        out += '{';
+        for (const char* comma = ""; const auto& [key, member] : *members) {
+            out += std::exchange(comma, ",");
+            writeText(key);
+            out += ':';
+            member.write(out);
+        }
+        out += '}';
+    } else if (const auto* items = std::get_if<Array>(&data_)) {
+        out += '[';
+        for (const char* comma = ""; const Value& item : *items) {
+            out += std::exchange(comma, ",");
+            item.write(out);
+        }
+        out += ']';
+    } else if (const auto* verbatim = std::get_if<Verbatim>(&data_)) {
+        out += verbatim->json;
+    } else if (const auto* text = std::get_if<std::string>(&data_)) {
+        writeText(*text);
+    } else if (const auto* integer = std::get_if<std::int64_t>(&data_)) {
+        fmt::format_to(std::back_inserter(out), "{}", *integer);
+    } else if (const auto* real = std::get_if<double>(&data_)) {
+        out += Json(*real).dump();
+    } else if (const auto* flag = std::get_if<bool>(&data_)) {
+        out += *flag ? "true" : "false";
+    } else {
+        out += "null";
+    }
 }
 
 const Value& Value::operator[](std::string_view key) const {

@@ -17,6 +17,8 @@
 
 namespace qm {
 
+class JsonWriter;
+
 /// Thrown for text that is not JSON, and for a value that is required but absent or of the wrong kind.
 class ValueError : public std::runtime_error {
 public:
@@ -143,6 +145,10 @@ public:
     /// Throws ValueError when the text is not JSON or is nested absurdly deep.
     static Value parse(std::string_view json);
     static std::optional<Value> tryParse(std::string_view json);
+    /// The one item that a writer holds, such as a fight's log, carried in a larger value and written out as it stands:
+    /// not read into values and written again. Throws ValueError when the writer holds no item or more than one.
+    /// Nothing can be read from it; it is there (`has`), but of no kind, and equals only the same text.
+    static Value verbatim(const JsonWriter& json);
     /// One line of JSON, members in key order. Bytes that are not UTF-8 are replaced.
     std::string dump() const;
 
@@ -248,7 +254,14 @@ private:
         }
     };
 
+    /// See `verbatim`.
+    struct Verbatim {
+        std::string json;
+        bool operator==(const Verbatim&) const = default;
+    };
+
     static Value fromReal(double number);
+    void write(std::string& out) const;
     std::optional<bool> boolean() const;
     std::optional<std::int64_t> integer() const;
     std::optional<double> real() const;
@@ -257,7 +270,7 @@ private:
     template <class T>
     std::optional<T> collection() const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> data_;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Verbatim> data_;
 };
 
 template <class T>

@@ -81,6 +81,12 @@ TEST(Value, BracesMakeObjectsAndRowMakesArrays) {
     EXPECT_EQ(Value("\xff").dump(), "\"\uFFFD\"");
 }
 
+TEST(Value, WritesWhatItReadsBack) {
+    const Value value = Value::parse(R"({"a":[0.5,-1e-07,1e+300,-9223372036854775808,"\u0001\"\\/",{},[]],"":null})");
+    EXPECT_EQ(value.dump(), R"({"":null,"a":[0.5,-1e-07,1e+300,-9223372036854775808,"\u0001\"\\/",{},[]]})");
+    EXPECT_EQ(Value::parse(value.dump()), value);
+}
+
 TEST(Value, RecordsSurviveTheRoundTripAndKeepTheirDefaults) {
     const Chest chest{"oak", Grade::Green, {{4, {4, 2}}, {10, {10, {}}}}, {true, false}, {9}, {1.5, 2}, {{"k", 1}}};
     EXPECT_EQ(Value::parse(Value(chest).dump()).as<Chest>(), chest);

@@ -108,7 +108,7 @@ TEST_F(ShippedContentTest, EveryHeroUsesAllFourSkillsInALongFight) {
         battle.initData({fighter(hero.sysId, 1)}, {fighter(20002, 0)}, 1);
         battle.startPVP();
         for (const int skill : data.BrokenData.at(hero.sysId).skill)
-            EXPECT_TRUE(battle.getFightLog().find(std::to_string(skill)) != std::string::npos) << skill;
+            EXPECT_TRUE(battle.getFightLog().written().find(std::to_string(skill)) != std::string::npos) << skill;
     }
 }
 

@@ -8,6 +8,9 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace qm::drive {
 namespace {
 
@@ -66,6 +69,33 @@ TEST_F(PlaythroughTest, BooksThatDifferAreNamed) {
     bagMainInfo().updateScrollProps(2);
     EXPECT_THAT([&] { game->compareBooks(); },
                 ThrowsMessage<Failure>(AllOf(HasSubstr("gold: the client has 8, the server 7"), HasSubstr("1103,2]"))));
+}
+
+TEST_F(PlaythroughTest, KeepsItsStateInTheFolderItIsGivenAndLeavesNoOtherBehind) {
+    const TempDir place;
+    const TempDir state;
+    const char* usual = std::getenv("TMPDIR");
+    const std::string restored = usual ? usual : "";
+    setenv("TMPDIR", place.path().c_str(), 1);
+    start({.state = state.path()});
+    usual ? setenv("TMPDIR", restored.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(place.path()));
+    EXPECT_FALSE(std::filesystem::is_empty(state.path()));
+}
+
+TEST(TempDirTest, IsRemovedByTheProcessThatMadeItAloneAndNeverByAForkedChild) {
+    std::optional<TempDir> folder(std::in_place);
+    const std::filesystem::path path = folder->path();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        folder.reset(); // As when a child unwinds.
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    folder.reset();
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 using SightTest = EngineTest;

@@ -1,91 +1,54 @@
 #include "game/data/combat/CombatIdGenerator.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <utility>
+#include <vector>
 
 namespace qm {
 namespace {
 
-/// Appends JSON lists of whole numbers to a text. It gathers them in a buffer of its own, since a text checks its room
-/// at every character.
-class ListWriter {
+/// The fields of a row, as `CombatActions.h` lists them, written as they come.
+class RowWriter {
 public:
-    explicit ListWriter(std::string& text) : text_(text) {}
+    explicit RowWriter(JsonWriter& json) : json_(json) {}
 
-    ListWriter& open() {
-        beginElement();
-        *end_++ = '[';
-        needsComma_ = false;
+    RowWriter& operator()(std::int64_t number) {
+        json_(number);
         return *this;
     }
-
-    ListWriter& close() {
-        *end_++ = ']';
-        needsComma_ = true;
+    RowWriter& operator()(const std::vector<FighterId>& ids) {
+        json_.open();
+        rest(ids);
+        json_.close();
         return *this;
     }
-
-    ListWriter& operator()(std::int64_t number) {
-        beginElement();
-        end_ = std::to_chars(end_, buffer_.end(), number).ptr;
-        return *this;
-    }
-
-    ListWriter& operator()(const std::vector<FighterId>& ids) { return open().rest(ids).close(); }
-    void optional(bool flag) { (*this)(flag); }
-
-    ListWriter& rest(const std::vector<FighterId>& ids) {
+    void optional(bool flag) { json_(flag); }
+    RowWriter& rest(const std::vector<FighterId>& ids) {
         for (FighterId id : ids)
-            (*this)(id);
+            json_(id);
         return *this;
-    }
-
-    void name(ActionEnum kind) {
-        beginElement();
-        *end_++ = '"';
-        end_ = std::ranges::copy(actionName(kind), end_).out;
-        *end_++ = '"';
-    }
-
-    void flush() {
-        text_.append(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
-        end_ = buffer_.data();
     }
 
 private:
-    /// Enough for the longest number or name, with its comma and all the brackets that can close behind it.
-    static constexpr std::ptrdiff_t kElementRoom = 32;
-
-    void beginElement() {
-        if (buffer_.end() - end_ < kElementRoom)
-            flush();
-        if (std::exchange(needsComma_, true))
-            *end_++ = ',';
-    }
-
-    std::string& text_;
-    std::array<char, 4 * kElementRoom> buffer_;
-    char* end_ = buffer_.data();
-    bool needsComma_ = !text_.empty();
+    JsonWriter& json_;
 };
 
 } // namespace
 
 void CombatIdGenerator::toTemp(int actionId, FighterId card, const CombatAction& action) {
-    ListWriter row(temp_);
-    row.open()(actionId)(card);
+    temp_.open()(actionId)(card);
     std::visit(
         [&]<class Record>(const Record& record) {
+            static const JsonWriter::Text name(actionName(Record::tag));
             if (actionTag_ == ActionTag::Name)
-                row.name(Record::tag);
+                temp_(name);
             else
-                row(static_cast<int>(Record::tag));
-            Record::fields(record, row.open());
+                temp_(static_cast<int>(Record::tag));
+            temp_.open();
+            RowWriter fields(temp_);
+            Record::fields(record, fields);
+            temp_.close();
         },
         action);
-    row.close().close().flush();
+    temp_.close();
 }
 
 int CombatIdGenerator::write(FighterId card, const CombatAction& action) {
@@ -98,14 +61,16 @@ void CombatIdGenerator::tempToJson(int tick) {
     if (temp_.empty())
         return;
     tempJson_.clear();
-    ListWriter(tempJson_).open()(tick).open().flush();
-    tempJson_.append(temp_).append("]]");
+    tempJson_.open()(tick).open().items(temp_).close().close();
     temp_.clear();
-    if (!keepsAllGroups)
-        return;
-    if (!json_.empty())
-        json_ += ',';
-    json_ += tempJson_;
+    if (keepsAllGroups)
+        json_.items(tempJson_);
+}
+
+JsonWriter CombatIdGenerator::getJson() const {
+    JsonWriter all;
+    all.open().items(json_).close();
+    return all;
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/combat/CombatActions.h"
+#include "platform/core/JsonWriter.h"
 
 #include <string>
 
@@ -26,9 +27,9 @@ public:
     void tempToJson(int tick);
 
     /// The JSON text of the latest group; empty before the first.
-    const std::string& getTempJson() const { return tempJson_; }
+    const std::string& getTempJson() const { return tempJson_.written(); }
     /// The JSON list of the groups that were closed while `keepsAllGroups` was set.
-    std::string getJson() const { return '[' + json_ + ']'; }
+    JsonWriter getJson() const;
 
     bool keepsAllGroups = true;
     /// Whether every ultimate is written as one, also those that the engine starts by itself. A replay dims the field
@@ -40,9 +41,11 @@ public:
 private:
     ActionTag actionTag_;
     int id_ = 1;
-    std::string temp_;
-    std::string tempJson_;
-    std::string json_;
+    /// The rows of the tick in progress.
+    JsonWriter temp_;
+    JsonWriter tempJson_;
+    /// The groups.
+    JsonWriter json_;
 };
 
 } // namespace qm

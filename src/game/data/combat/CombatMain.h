@@ -76,7 +76,7 @@ public:
     const CombatCards& intilSelfCards() const { return mIntilSelfCard_; }
     const CombatCards& intilRivalCards() const { return mIntilRivalCard_; }
     /// The JSON list of the tick groups that no callback has taken.
-    std::string getFightLog() const { return idGenerator_.getJson(); }
+    JsonWriter getFightLog() const { return idGenerator_.getJson(); }
 
 private:
     CombatCards buildSide(const CombatLineup& records, bool isSelf, int wave);

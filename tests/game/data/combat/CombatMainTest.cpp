@@ -208,7 +208,7 @@ std::string randomLog(RandomBattle& world, unsigned seed, ActionTag form) {
     battle.initData(own, side(1200), 1);
     if (seed % 2 == 0) {
         battle.startPVP();
-        return battle.getFightLog();
+        return battle.getFightLog().written();
     }
     auto result = WaveResult::RivalsWipedOut;
     for (int wave = 1; wave <= 3 && result == WaveResult::RivalsWipedOut; ++wave) {
@@ -218,7 +218,7 @@ std::string randomLog(RandomBattle& world, unsigned seed, ActionTag form) {
         while (timer.step())
             battle.startUltimateSkill(world.between(1, 20));
     }
-    return battle.getFightLog();
+    return battle.getFightLog().written();
 }
 
 void expectSoundLog(const Value& log, const StaticData& db, int budget, std::set<ActionEnum>& kinds) {

@@ -55,7 +55,7 @@ protected:
         return Value{{"actionTag", 1},
                      {"self", rowsOf(fighters.self)},
                      {"rival", rowsOf(fighters.rival)},
-                     {"fight", Value::parse(battle.getFightLog())},
+                     {"fight", Value::verbatim(battle.getFightLog())},
                      {"ret", ret}};
     }
 
