@@ -8,7 +8,7 @@ namespace qm {
 /// Where the cluster of characters that starts at `begin` ends: the characters that show as one picture, which text is
 /// measured, broken and drawn by. An emoji takes what joins it to one picture (a skin tone, a tag, a keycap, the joiner
 /// and the emoji after it), two regional indicators make a flag, and any character takes the variation selectors after
-/// it. Every other character stands alone.
+/// it. Every other character stands alone. A cluster holds 16 characters at most: what follows starts the next.
 std::size_t clusterEnd(std::u32string_view text, std::size_t begin);
 
 /// Whether a cluster can show as an emoji, by a colour font that has it.
