@@ -17,6 +17,8 @@ constexpr int kMeasuringSize = 1000;
 /// A colour face's line, from its ascent to its descent, in font sizes: an emoji stands a little taller than an
 /// ideograph beside it, as phones show them.
 constexpr double kColourLineHeight = 1.17;
+/// The advances of clusters of several characters that are kept; other players' texts could make them without end.
+constexpr std::size_t kMostClusterAdvances = 4096;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -210,8 +212,11 @@ double Typeface::advance(std::u32string_view cluster) {
         return known->second;
     }
     auto known = clusterAdvances_.find(cluster);
-    if (known == clusterAdvances_.end())
+    if (known == clusterAdvances_.end()) {
+        if (clusterAdvances_.size() >= kMostClusterAdvances)
+            clusterAdvances_.clear();
         known = clusterAdvances_.emplace(cluster, measure(cluster)).first;
+    }
     return known->second;
 }
 

@@ -167,6 +167,29 @@ TEST_F(LabelTest, AnyTextBreaksWithinItsWidthAndDrawsWithinWhatItMeasures) {
     takeProblems();
 }
 
+TEST_F(LabelTest, TheAtlasHoldsAFewPagesWhateverIsDrawn) {
+    Fonts& fonts = Fonts::fun_Instance();
+    Typeface& face = fonts.face(kRegularFont);
+    std::vector<std::weak_ptr<Texture>> pages;
+    std::u32string emoji = U"😀";
+    for (const int pixelSize : {24, 160}) {
+        for (char32_t character = 0x1F300; character < 0x1F300 + 2000; ++character) {
+            emoji[0] = character;
+            const AtlasGlyph glyph = fonts.glyph(face, emoji, pixelSize, 0);
+            if (!glyph.frame.texture)
+                continue;
+            const Rect page(0, 0, 1024, 1024), place = glyph.frame.rect;
+            ASSERT_TRUE(page.contains(place.origin()) && page.contains({place.right(), place.top()}));
+            if (std::ranges::none_of(pages, [&](const auto& known) { return known.lock() == glyph.frame.texture; }))
+                pages.push_back(glyph.frame.texture);
+        }
+    }
+    // Many pages were filled, and the atlas keeps no more than four.
+    EXPECT_GT(pages.size(), 4U);
+    EXPECT_LE(std::ranges::count_if(pages, [](const auto& page) { return !page.expired(); }), 4);
+    takeProblems();
+}
+
 TEST_F(LabelTest, AnEmojiKeepsItsColoursAndOpacityWithTheOutlineBehind) {
     constexpr Color kBlue{0, 0, 255}, kRed{255, 0, 0}, kYellow{250, 200, 40};
     auto& label = scene().addAt<Label>({480, 320}, "国😀", 80);
