@@ -95,6 +95,11 @@ std::size_t clusterEnd(std::u32string_view text, std::size_t begin) {
     return end;
 }
 
+bool isInvisible(char32_t character) {
+    return within(character, 0x200B, 0x200D) || character == 0x2060 || character == 0xFEFF ||
+           isVariationSelector(character) || within(character, 0xE0000, 0xE007F);
+}
+
 bool mayBeEmoji(std::u32string_view cluster) {
     return isPictograph(cluster.front()) || asksForColour(cluster);
 }

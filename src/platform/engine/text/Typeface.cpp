@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Utf8.h"
+#include "platform/engine/text/Clusters.h"
 
 #include <SDL_ttf.h>
 
@@ -203,7 +204,7 @@ bool Typeface::provides(char32_t character) {
 }
 
 double Typeface::advance(std::u32string_view cluster) {
-    if (cluster.empty() || cluster.front() < U' ')
+    if (cluster.empty() || cluster.front() < U' ' || isInvisible(cluster.front()))
         return 0;
     if (cluster.size() == 1 || !colour_) {
         const auto [known, isNew] = advances_.try_emplace(cluster.front());
@@ -233,7 +234,7 @@ double Typeface::measure(std::u32string_view cluster) {
 }
 
 GlyphBitmap Typeface::rasterise(std::u32string_view cluster, int pixelSize, int outline) {
-    if (cluster.empty() || cluster.front() <= U' ')
+    if (cluster.empty() || cluster.front() <= U' ' || isInvisible(cluster.front()))
         return {};
     return colour_ ? rasteriseColour(cluster, pixelSize, outline) : rasteriseText(cluster.front(), pixelSize, outline);
 }

@@ -111,6 +111,16 @@ std::string repeated(std::string_view piece, int times) {
     return text;
 }
 
+TEST_F(LabelTest, WhatJoinsShowsNothingWithNothingToJoin) {
+    for (const char* alone : {"\u200D", "\uFE0F", "\U000E0067\U000E007F", "\U000E0100", "\u2060"}) {
+        EXPECT_EQ(Label::widthOf(alone, 20), 0) << alone;
+        EXPECT_EQ(Label::widthOf(std::string(alone) + "国", 20), 20) << alone;
+        scene().add<Label>(alone);
+    }
+    engine.draw();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
 TEST_F(LabelTest, AnyTextBreaksWithinItsWidthAndDrawsWithinWhatItMeasures) {
     const std::string texts[] = {"\u200D",
                                  "\uFE0F国",
