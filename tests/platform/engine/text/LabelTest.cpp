@@ -156,7 +156,7 @@ TEST_F(LabelTest, AnyTextBreaksWithinItsWidthAndDrawsWithinWhatItMeasures) {
                 EXPECT_EQ(covered, characters.size()) << shown;
             }
         }
-        for (const double fontSize : {1.0, 20.0, 300.0}) {
+        for (const double fontSize : {0.0, 1.0, 20.0, 300.0, 1e6}) {
             auto& label = scene().addAt<Label>({480, 320}, text, fontSize);
             label.setDimensions({200, 0});
             // The screen shows the scene at half size, from its top left.
