@@ -34,9 +34,11 @@ constexpr std::array kWaysIntoBattle{"task_ui/res/click_n.png", "go_t.png", "com
 constexpr std::array<std::string_view, 2> kBattles{"CombatFight", "SeaFight"};
 
 constexpr char kPlainText[] = "Sailor";
-constexpr std::array kTypedTexts{"潮汐旅人", kPlainText,    "7",
-                                 "-1",       "99999999999", "%s%n{img|x}",
-                                 "a,b;c",    "字",          "一二三四五六七八九十一二三四五六七八九十"};
+constexpr std::array kTypedTexts{"潮汐旅人", kPlainText, "7", "-1", "99999999999", "%s%n{img|x}", "a,b;c", "字",
+                                 "一二三四五六七八九十一二三四五六七八九十",
+                                 // Emoji of several characters, and what joins them standing alone or in long runs.
+                                 "👨‍👩‍👧‍👦👍🏽1️⃣🇨🇳", "\u200D\uFE0F\U000E0067\u20E3🏽",
+                                 "👨‍👨‍👨‍👨‍👨‍👨‍👨‍👨‍👨‍👨‍👨‍👨"};
 
 /// The player is given as in a journey's `player` line: a name, and what is laid over the seed. None plays from the
 /// login form.

@@ -52,6 +52,45 @@ TEST_F(ChatModule, TheWorldHearsEveryoneOfTheZoneTheSenderIncludedWithinTheQuota
     EXPECT_EQ(takePushes(chat::receive).size(), 1u) << "refused messages are not counted or sent";
 }
 
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(ChatModule, OddTextComesBackAsItWasSentOrIsRefusedWhole) {
+    const std::string family = "👨‍👩‍👧‍👦"; // 7 characters
+    const struct {
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {"\u200D", true},
+        {"\uFE0F开张\u20E3", true},
+        {"\U000E0067\U000E007F\U0010FFFF\uFFFD\uFEFF", true},
+        {repeated("🇨", 25), true},
+        {repeated("\U0001F3FD", 50), true},
+        {repeated(family, 7) + "a", true},
+        // The limit counts characters and cuts nothing: an emoji that doesn't fit refuses the whole message.
+        {repeated(family, 7) + "👍🏽", false},
+        {repeated("👨\u200D", 26), false},
+    };
+    for (const auto& each : cases) {
+        advance(20);
+        if (!each.kept) {
+            EXPECT_TRUE(refuses(chat::send, world(each.text), "太长")) << each.text;
+            EXPECT_TRUE(takePushes(chat::receive).empty());
+            continue;
+        }
+        call(chat::send, world(each.text));
+        const std::vector<Value> echoed = takePushes(chat::receive), heard = veteran->takePushes(chat::receive.name);
+        ASSERT_EQ(echoed.size(), 1u) << each.text;
+        EXPECT_EQ(echoed[0]["content"], each.text);
+        ASSERT_EQ(heard.size(), 1u) << each.text;
+        EXPECT_EQ(heard[0]["content"], each.text);
+    }
+}
+
 TEST_F(ChatModule, APrivateMessageReachesTheTwoAloneAndItsPrefixIsNotCounted) {
     const std::string text = "@海老板:" + std::string(50, 'x');
     for (const Value& value : {Value(veteranId), Value(std::to_string(veteranId))})

@@ -210,6 +210,15 @@ TEST_F(CompanyModule, TheLogoAndTheNoticeAreKeptAndTheLogShowsNamesAsTheyAre) {
     EXPECT_EQ(plainRun("{txt=x|c=1}"), "{{txt=x||c=1}}");
 }
 
+TEST_F(CompanyModule, ANoticeOfEmojiIsKeptAsTypedOrRefusedWhole) {
+    found();
+    // It counts characters and cuts nothing: a second family of seven is refused whole.
+    EXPECT_TRUE(refuses(company::set_announcement,
+                        {{"announcement", "👨‍👩‍👧‍👦👨‍👩‍👧‍👦"}}, "太长"));
+    call(company::set_announcement, {{"announcement", "👨‍👩‍👧‍👦👍🏽\u200D"}});
+    EXPECT_EQ(call(company::main)["company"]["announcement"], "👨‍👩‍👧‍👦👍🏽\u200D");
+}
+
 TEST_F(CompanyModule, APresidentLeavesOnlyLastOrAfterHandingOver) {
     const int own = found();
     staff(own);

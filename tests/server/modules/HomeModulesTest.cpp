@@ -33,6 +33,21 @@ TEST_F(HomeModulesTest, TheProfileChangesAndARefusedNameCostsNothing) {
     EXPECT_EQ(account["picTag"], "3,17");
 }
 
+TEST_F(HomeModulesTest, ANameOrSignatureOfEmojiIsKeptAsTypedOrRefusedWhole) {
+    logIn("veteran");
+    // No name holds what shows nothing by itself, as the joiner of a family or the selector of a red heart.
+    for (const char* refused : {"👨‍👩老板", "❤️老板"})
+        EXPECT_TRUE(refuses(home::nickname, {{"nickname", refused}}, "不能使用")) << refused;
+    call(home::nickname, {{"nickname", "👍🏽❤老板"}});
+    const std::string family = "👨‍👩‍👧‍👦"; // 7 characters
+    EXPECT_TRUE(refuses(home::sign, {{"sign", family + family + family}}, "太长"));
+    const std::string sign = family + family + "\u20E3🇨🇳\uFE0F";
+    call(home::sign, {{"sign", sign}});
+
+    EXPECT_EQ(call(home::player)["sign"], sign);
+    EXPECT_EQ(books()["account"]["nickname"], "👍🏽❤老板");
+}
+
 TEST_F(HomeModulesTest, TheGoldHandPaysItsResultsAndARunIsAllOrNothing) {
     logIn("veteran", {{"vipLevel", 0}, {"level", 10}, {"money", 15}, {"gold", 0}});
     EXPECT_TRUE(refuses(goldHand::getGold, {{"tag", 3}}));

@@ -9,6 +9,9 @@ namespace {
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kTextStyle = 0xFE0E;
+/// The longest emoji that a font composes, a kiss of two people of given skin tones, has 10 characters; a longer run of
+/// what joins is cut, so that no text makes one picture too wide to draw or too long to look up.
+constexpr std::size_t kLongestCluster = 16;
 
 /// Ranges of the characters that can be emoji, first and last.
 constexpr std::pair<char32_t, char32_t> kPictographs[] = {
@@ -66,18 +69,19 @@ bool modifiesEmoji(char32_t character) {
 } // namespace
 
 std::size_t clusterEnd(std::u32string_view text, std::size_t begin) {
+    const std::size_t limit = std::min(text.size(), begin + kLongestCluster);
     const char32_t first = text[begin];
     std::size_t end = begin + 1;
     if (isRegionalIndicator(first)) {
-        if (end < text.size() && isRegionalIndicator(text[end]))
+        if (end < limit && isRegionalIndicator(text[end]))
             ++end;
     } else if (isPictograph(first) || isKeycapBase(first)) {
         const bool keycap = !isPictograph(first);
-        while (end < text.size()) {
+        while (end < limit) {
             const char32_t next = text[end];
             if (keycap ? isVariationSelector(next) || next == kKeycap : modifiesEmoji(next))
                 ++end;
-            else if (!keycap && next == kJoiner && end + 1 < text.size() && isPictograph(text[end + 1]))
+            else if (!keycap && next == kJoiner && end + 1 < limit && isPictograph(text[end + 1]))
                 end += 2;
             else
                 break;
@@ -86,9 +90,14 @@ std::size_t clusterEnd(std::u32string_view text, std::size_t begin) {
         if (keycap && text.substr(begin, end - begin).find(kKeycap) == text.npos)
             end = begin + 1;
     }
-    while (end < text.size() && isVariationSelector(text[end]))
+    while (end < limit && isVariationSelector(text[end]))
         ++end;
     return end;
+}
+
+bool isInvisible(char32_t character) {
+    return within(character, 0x200B, 0x200D) || character == 0x2060 || character == 0xFEFF ||
+           isVariationSelector(character) || within(character, 0xE0000, 0xE007F);
 }
 
 bool mayBeEmoji(std::u32string_view cluster) {

@@ -17,6 +17,8 @@ constexpr char kSystemEmoji[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.t
 
 constexpr int kPageSide = 1024;
 constexpr int kMaxPages = 4;
+/// Glyphs without ink take no room on a page, so the pages alone don't bound how many are known.
+constexpr std::size_t kMostGlyphs = 8192;
 /// Keeps the smoothing of a scaled glyph from reaching into its neighbours.
 constexpr int kGap = 1;
 constexpr Color kClear{255, 255, 255, 0};
@@ -56,6 +58,8 @@ AtlasGlyph Fonts::glyph(Typeface& face, std::u32string_view cluster, int pixelSi
     if (const auto found = glyphs_.find(std::tuple(&drawn, cluster, pixelSize, outline)); found != glyphs_.end())
         return found->second;
     AtlasGlyph packed = pack(drawn.rasterise(cluster, pixelSize, outline));
+    if (glyphs_.size() >= kMostGlyphs)
+        glyphs_.clear();
     glyphs_.emplace(std::tuple(&drawn, std::u32string(cluster), pixelSize, outline), packed);
     return packed;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Utf8.h"
+#include "platform/engine/text/Clusters.h"
 
 #include <SDL_ttf.h>
 
@@ -17,6 +18,8 @@ constexpr int kMeasuringSize = 1000;
 /// A colour face's line, from its ascent to its descent, in font sizes: an emoji stands a little taller than an
 /// ideograph beside it, as phones show them.
 constexpr double kColourLineHeight = 1.17;
+/// The advances of clusters of several characters that are kept; other players' texts could make them without end.
+constexpr std::size_t kMostClusterAdvances = 4096;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -201,7 +204,7 @@ bool Typeface::provides(char32_t character) {
 }
 
 double Typeface::advance(std::u32string_view cluster) {
-    if (cluster.empty() || cluster.front() < U' ')
+    if (cluster.empty() || cluster.front() < U' ' || isInvisible(cluster.front()))
         return 0;
     if (cluster.size() == 1 || !colour_) {
         const auto [known, isNew] = advances_.try_emplace(cluster.front());
@@ -210,8 +213,11 @@ double Typeface::advance(std::u32string_view cluster) {
         return known->second;
     }
     auto known = clusterAdvances_.find(cluster);
-    if (known == clusterAdvances_.end())
+    if (known == clusterAdvances_.end()) {
+        if (clusterAdvances_.size() >= kMostClusterAdvances)
+            clusterAdvances_.clear();
         known = clusterAdvances_.emplace(cluster, measure(cluster)).first;
+    }
     return known->second;
 }
 
@@ -228,7 +234,7 @@ double Typeface::measure(std::u32string_view cluster) {
 }
 
 GlyphBitmap Typeface::rasterise(std::u32string_view cluster, int pixelSize, int outline) {
-    if (cluster.empty() || cluster.front() <= U' ')
+    if (cluster.empty() || cluster.front() <= U' ' || isInvisible(cluster.front()))
         return {};
     return colour_ ? rasteriseColour(cluster, pixelSize, outline) : rasteriseText(cluster.front(), pixelSize, outline);
 }

@@ -3,7 +3,10 @@
 #include "platform/core/Utf8.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/text/Clusters.h"
+#include "platform/engine/text/Fonts.h"
 #include "platform/engine/widgets/Keyboard.h"
+
+#include <numeric>
 
 namespace qm {
 namespace {
@@ -136,26 +139,41 @@ void EditBox::tapAt(Vec2 worldPoint) {
     if (!containsWorldPoint(worldPoint))
         return;
     const double x = label_.toLocal(worldPoint).x;
-    const std::u32string_view text = text_;
+    // The caret goes to the edge between clusters nearest the tap.
+    const std::vector<double> advances = advancesOf(text_);
+    double before = 0;
     caret_ = 0;
-    for (std::size_t next = 0; caret_ < text.size(); caret_ = next) {
-        next = clusterEnd(text, caret_);
-        if ((widthOf(text.substr(0, caret_)) + widthOf(text.substr(0, next))) / 2 >= x)
+    for (std::size_t next = 0; caret_ < text_.size(); caret_ = next) {
+        next = clusterEnd(text_, caret_);
+        const double after = std::accumulate(advances.begin() + caret_, advances.begin() + next, before);
+        if ((before + after) / 2 >= x)
             break;
+        before = after;
     }
     if (textArea().empty())
-        caret_ = text.size();
+        caret_ = text_.size();
     refresh();
     beginEditing();
 }
 
 void EditBox::insert(std::string_view text) {
+    std::u32string added;
     for (const char32_t character : utf8::decode(text)) {
-        const bool allowed =
-            mode_ == InputMode::Numeric ? character >= U'0' && character <= U'9' : !isControl(character);
-        if (allowed && (maxLength_ == 0 || text_.size() < maxLength_))
-            text_.insert(caret_++, 1, character);
+        if (mode_ == InputMode::Numeric ? character >= U'0' && character <= U'9' : !isControl(character))
+            added += character;
     }
+    text_.insert(caret_, added);
+    std::size_t end = caret_ + added.size();
+    if (maxLength_ > 0 && text_.size() > maxLength_) {
+        // What lies beyond the greatest length is dropped in whole clusters, so that no emoji is cut.
+        const std::size_t last = caret_ + (maxLength_ - std::min(maxLength_, text_.size() - added.size()));
+        std::size_t kept = caret_;
+        for (std::size_t next = caret_; next <= last; next = clusterEnd(text_, next))
+            kept = next;
+        text_.erase(kept, end - kept);
+        end = kept;
+    }
+    caret_ = end;
     compose({});
 }
 
@@ -205,6 +223,11 @@ void EditBox::update(double seconds) {
 
 std::string EditBox::shown(std::u32string_view characters) const {
     return flag_ == InputFlag::Password ? std::string(characters.size(), '*') : utf8::encode(characters);
+}
+
+std::vector<double> EditBox::advancesOf(std::u32string_view characters) const {
+    Fonts& fonts = Fonts::fun_Instance();
+    return fonts.advances(fonts.face(label_.font()), utf8::decode(shown(characters)), label_.fontSize());
 }
 
 double EditBox::widthOf(std::u32string_view characters) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -24,7 +25,7 @@ public:
     EditBox(Size size, std::string_view picture);
 
     std::string text() const;
-    /// Control characters, and what lies beyond the greatest length, are dropped.
+    /// Control characters, and the clusters that reach beyond the greatest length, are dropped.
     void setText(std::string_view text);
     /// In characters; 0 for no limit.
     void setMaxLength(int characters);
@@ -61,6 +62,8 @@ private:
     void fire(EditEvent event);
 
     std::string shown(std::u32string_view characters) const;
+    /// Of each shown character, as `Fonts::advances` gives them.
+    std::vector<double> advancesOf(std::u32string_view characters) const;
     double widthOf(std::u32string_view characters) const;
     double fittedFontSize(double fontSize) const;
     void refresh();

@@ -1,4 +1,8 @@
+#include "platform/core/Utf8.h"
 #include "platform/engine/text/BitmapLabel.h"
+#include "platform/engine/text/Clusters.h"
+#include "platform/engine/text/Fonts.h"
+#include "platform/engine/text/LineBreaker.h"
 #include "platform/engine/text/RichLabel.h"
 #include "tests/support/EngineTest.h"
 
@@ -98,6 +102,102 @@ TEST_F(LabelTest, AnEmojiOfOneOrSeveralCharactersMeasuresAndWrapsAsOnePicture) {
     label.setText("一二三");
     EXPECT_EQ(label.lineCount(), 1);
     engine.draw();
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(LabelTest, WhatJoinsShowsNothingWithNothingToJoin) {
+    for (const char* alone : {"\u200D", "\uFE0F", "\U000E0067\U000E007F", "\U000E0100", "\u2060"}) {
+        EXPECT_EQ(Label::widthOf(alone, 20), 0) << alone;
+        EXPECT_EQ(Label::widthOf(std::string(alone) + "国", 20), 20) << alone;
+        scene().add<Label>(alone);
+    }
+    engine.draw();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(LabelTest, AnyTextBreaksWithinItsWidthAndDrawsWithinWhatItMeasures) {
+    const std::string texts[] = {"\u200D",
+                                 "\uFE0F国",
+                                 "\U000E0067",
+                                 "\u20E3",
+                                 "#\uFE0F",
+                                 "国\u200D",
+                                 repeated("👨\u200D", 2000),
+                                 repeated("🇨", 2001),
+                                 repeated("\U0001F3FD", 2000),
+                                 "👍" + repeated("\U0001F3FD", 300),
+                                 "🏴" + repeated("\U000E0067", 300),
+                                 repeated("\uFE0F", 300),
+                                 "\xED\xA0\x80\xF4\x90\x80\x80\xF0\x9F\x98"
+                                 "a",
+                                 "国😀a👨‍👩‍👧 1️⃣🇨🇳"};
+    Fonts& fonts = Fonts::fun_Instance();
+    for (const std::string& text : texts) {
+        const std::u32string characters = utf8::decode(text);
+        for (const double fontSize : {0.0, 1.0, 20.0, 300.0}) {
+            const std::vector<double> advances = fonts.advances(fonts.face(kRegularFont), characters, fontSize);
+            for (const double width : {0.0, 15.0, 200.0}) {
+                const std::string shown = fmt::format("{} at {} in {}", text.substr(0, 12), fontSize, width);
+                std::size_t covered = 0;
+                for (const TextLine& line : breakLines(characters, advances, width)) {
+                    ASSERT_GE(line.begin, covered) << shown;
+                    covered = line.end;
+                    // Only a line of one cluster may be wider.
+                    if (width > 0 && line.end > line.begin && clusterEnd(characters, line.begin) < line.end) {
+                        EXPECT_LE(line.width, width + 0.01) << shown;
+                    }
+                }
+                EXPECT_EQ(covered, characters.size()) << shown;
+            }
+        }
+        for (const double fontSize : {0.0, 1.0, 20.0, 300.0, 1e6}) {
+            auto& label = scene().addAt<Label>({480, 320}, text, fontSize);
+            label.setDimensions({200, 0});
+            // The screen shows the scene at half size, from its top left.
+            const Rect bounds = label.textBounds();
+            const Vec2 corner = label.position() - Vec2(label.size().width, label.size().height) / 2;
+            const Rect ink = inkOf(screenshot(), Color::white());
+            if (ink.width > 0) {
+                const double slack = 0.1 * fontSize + 2;
+                const std::string shown = fmt::format("{} at {}", text.substr(0, 12), fontSize);
+                EXPECT_GE(ink.x * 2, corner.x + bounds.x - slack) << shown;
+                EXPECT_LE(ink.right() * 2, corner.x + bounds.right() + slack) << shown;
+                EXPECT_LE(640 - ink.y * 2, corner.y + bounds.top() + slack) << shown;
+                EXPECT_GE(640 - ink.top() * 2, corner.y + bounds.y - slack) << shown;
+            }
+            label.removeFromParent();
+        }
+    }
+    takeProblems();
+}
+
+TEST_F(LabelTest, TheAtlasHoldsAFewPagesWhateverIsDrawn) {
+    Fonts& fonts = Fonts::fun_Instance();
+    Typeface& face = fonts.face(kRegularFont);
+    std::vector<std::weak_ptr<Texture>> pages;
+    std::u32string emoji = U"😀";
+    for (const int pixelSize : {24, 160}) {
+        for (char32_t character = 0x1F300; character < 0x1F300 + 2000; ++character) {
+            emoji[0] = character;
+            const AtlasGlyph glyph = fonts.glyph(face, emoji, pixelSize, 0);
+            if (!glyph.frame.texture)
+                continue;
+            const Rect page(0, 0, 1024, 1024), place = glyph.frame.rect;
+            ASSERT_TRUE(page.contains(place.origin()) && page.contains({place.right(), place.top()}));
+            if (std::ranges::none_of(pages, [&](const auto& known) { return known.lock() == glyph.frame.texture; }))
+                pages.push_back(glyph.frame.texture);
+        }
+    }
+    // Many pages were filled, and the atlas keeps no more than four.
+    EXPECT_GT(pages.size(), 4U);
+    EXPECT_LE(std::ranges::count_if(pages, [](const auto& page) { return !page.expired(); }), 4);
+    takeProblems();
 }
 
 TEST_F(LabelTest, AnEmojiKeepsItsColoursAndOpacityWithTheOutlineBehind) {

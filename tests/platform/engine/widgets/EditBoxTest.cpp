@@ -1,5 +1,7 @@
 #include "platform/engine/widgets/EditBox.h"
 
+#include "platform/core/Utf8.h"
+
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/EngineTest.h"
@@ -56,6 +58,35 @@ TEST_F(EditBoxTest, EditsByCharactersWithinItsLimit) {
     for (const Key key : {Key::End, Key::Left, Key::Backspace, Key::Home, Key::Delete})
         keyboard.press(key);
     EXPECT_EQ(box->text(), "🇨🇳");
+}
+
+TEST_F(EditBoxTest, ItsLimitDropsWholeClustersAndItsCaretStandsBetweenThem) {
+    box->setMaxLength(8);
+    box->setText("ab👨‍👩‍👧");
+    tap({280, 100});
+    keyboard.type("👍🏽");
+    EXPECT_EQ(box->text(), "ab👨‍👩‍👧");
+    keyboard.type("x🇨🇳");
+    EXPECT_EQ(box->text(), "ab👨‍👩‍👧x");
+    box->setMaxLength(4);
+    EXPECT_EQ(box->text(), "ab");
+    keyboard.type("🇨🇳🇯🇵");
+    EXPECT_EQ(box->text(), "ab🇨🇳");
+
+    // In a long text of families, a tap and a backspace fall between two of them.
+    box->setMaxLength(0);
+    std::string families;
+    for (int i = 0; i < 600; ++i)
+        families += "👨‍👩‍👧";
+    box->setText(families);
+    tap({200, 100});
+    keyboard.press(Key::Backspace);
+    keyboard.type("x");
+    const std::string text = box->text();
+    const std::size_t x = text.find('x');
+    ASSERT_NE(x, text.npos);
+    EXPECT_EQ(utf8::length(text), 5 * 599 + 1);
+    EXPECT_EQ(utf8::length(text.substr(0, x)) % 5, 0U);
 }
 
 TEST_F(EditBoxTest, ACompositionIsShownButIsNoTextUntilCommitted) {

@@ -77,7 +77,7 @@ struct Glyph {
 };
 
 /// Each character of a text item, and each emoji of several characters, with its size. A wide character counts as a
-/// square; an emoji, a little wider, is measured.
+/// square; an emoji, a little wider, and a joiner or selector with nothing to join, which takes no room, are measured.
 std::vector<Glyph> utf8Split(const Item& item, const Measure& measure) {
     const std::u32string characters = utf8::decode(item.content);
     std::vector<std::size_t> offsets; // in bytes, of each character and of the end
@@ -92,7 +92,7 @@ std::vector<Glyph> utf8Split(const Item& item, const Measure& measure) {
         const std::string_view text =
             std::string_view(item.content).substr(offsets[begin], offsets[end] - offsets[begin]);
         const Size size = cluster.front() == U'\n' ? Size(0, item.size + kLeading)
-                          : cluster.front() < 0x80 || mayBeEmoji(cluster)
+                          : cluster.front() < 0x80 || mayBeEmoji(cluster) || isInvisible(cluster.front())
                               ? measure.character(text, item.size, item.font)
                               : Size(item.size, item.size + kLeading);
         glyphs.push_back({text, size.width, size.height});

@@ -33,6 +33,7 @@ TEST_F(RichTextTest, LaysChunksOutInRows) {
         // An emoji is wider than an ideograph, and one of several characters stays whole.
         {"一二三😀五", "一二三😀 0 2.5|五 0 32.5|", 60},
         {"一二三四👨‍👩‍👧", "一二三四 0 2.5|👨‍👩‍👧 0 32.5|", 60},
+        {"一二三四\u200D\uFE0F五", "一二三四五 0 2.5|", 30},
         {"a{{b}}c||d", "a{b}c|d 0 2.5|", 30},
         {"a{b", "a{b 0 2.5|", 30},
         {"{txt=一}\n\n二", "一 0 2.5|二 0 62.5|", 90},
