@@ -1,3 +1,4 @@
+#include "tests/support/Repeated.h"
 #include "tests/support/ServerTest.h"
 
 namespace qm::server {
@@ -50,13 +51,6 @@ TEST_F(ChatModule, TheWorldHearsEveryoneOfTheZoneTheSenderIncludedWithinTheQuota
     EXPECT_TRUE(refuses(chat::send, world(std::string(51 * 3, 'a').substr(0, 51)), "太长"));
     EXPECT_TRUE(refuses(chat::send, world("   "), "请输入"));
     EXPECT_EQ(takePushes(chat::receive).size(), 1u) << "refused messages are not counted or sent";
-}
-
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 TEST_F(ChatModule, OddTextComesBackAsItWasSentOrIsRefusedWhole) {

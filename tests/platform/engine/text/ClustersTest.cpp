@@ -1,5 +1,6 @@
 #include "platform/engine/text/Clusters.h"
 #include "platform/core/Utf8.h"
+#include "tests/support/Repeated.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,6 @@ TEST(Clusters, AnEmojiTakesWhatJoinsItToOnePicture) {
 
 /// Texts that other players may send: what joins standing alone, long runs of it, and characters at the edges.
 std::vector<std::u32string> hostileTexts() {
-    const auto repeated = [](std::u32string_view piece, int times) {
-        std::u32string text;
-        for (int i = 0; i < times; ++i)
-            text += piece;
-        return text;
-    };
     std::vector<std::u32string> texts = {U"\u200D",
                                          U"\uFE0F",
                                          U"\u20E3",

@@ -5,6 +5,7 @@
 #include "platform/engine/text/LineBreaker.h"
 #include "platform/engine/text/RichLabel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Repeated.h"
 
 #include <fmt/format.h>
 
@@ -102,13 +103,6 @@ TEST_F(LabelTest, AnEmojiOfOneOrSeveralCharactersMeasuresAndWrapsAsOnePicture) {
     label.setText("一二三");
     EXPECT_EQ(label.lineCount(), 1);
     engine.draw();
-}
-
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 TEST_F(LabelTest, WhatJoinsShowsNothingWithNothingToJoin) {
