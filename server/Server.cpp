@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "server/Town.h"
+#include "server/ledger/Company.h"
 #include "server/ledger/Roster.h"
 #include "server/modules/AllModules.h"
 
@@ -83,6 +84,7 @@ Server::Server(Content content, ServerSetup setup)
         if (!modules_.townAct(name))
             throw std::runtime_error("the town's act " + name + " is done by no module");
     }
+    transact(moveCompaniesToTheirPages);
     transact([this](World& world) { openActivities(content_, world); });
     transact(seedAccounts);
     tick();

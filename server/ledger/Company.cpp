@@ -10,37 +10,68 @@
 namespace qm::server {
 
 std::string companyNameOf(Player player) {
-    const Firm* firm = firmOf(player);
-    return firm ? firm->name : "";
+    const auto& names = player.zoneState<Companies>().names;
+    const auto name = names.find(player.account().companyId);
+    return name == names.end() ? "" : name->second;
 }
 
-Firm* firmOf(Player player) {
-    // Company ids count from 1. Without one, the zone's companies, a page of every firm with its log, stay unread.
-    const int companyId = player.account().companyId;
-    if (companyId == 0)
+namespace {
+
+/// The company of that id, of whatever zone; null for none, or one that was dissolved.
+Firm* findFirm(World& world, int id) {
+    if (id <= 0)
         return nullptr;
-    auto& firms = player.zoneState<Companies>().firms;
-    const auto firm = firms.find(companyId);
-    return firm == firms.end() ? nullptr : &firm->second;
+    Firm& firm = world.books.open<Firm>(id);
+    return firm.id == id ? &firm : nullptr;
+}
+
+} // namespace
+
+Firm* firmOf(Player player) {
+    // Company ids count from 1. Only the player's own company is read, not the others of the zone.
+    return findFirm(player.world(), player.account().companyId);
+}
+
+Firm* firmOfZone(Player player, int id) {
+    return player.zoneState<Companies>().names.contains(id) ? findFirm(player.world(), id) : nullptr;
+}
+
+std::vector<Firm*> firmsOf(World& world, const std::string& zone) {
+    std::vector<Firm*> firms;
+    for (const auto& [id, name] : world.books.open<Companies>(zone).names) {
+        if (Firm* firm = findFirm(world, id))
+            firms.push_back(firm);
+    }
+    return firms;
+}
+
+void moveCompaniesToTheirPages(World& world) {
+    for (Companies* zone : world.books.all<Companies>()) {
+        for (auto& [id, firm] : zone->firms) {
+            zone->names[id] = firm.name;
+            world.books.open<Firm>(id) = std::move(firm);
+        }
+        zone->firms.clear();
+    }
 }
 
 void joinCompany(Player player, const std::string& name) {
-    auto& firms = player.zoneState<Companies>().firms;
-    const auto firm = std::ranges::find(firms, name, [](const auto& entry) { return entry.second.name; });
-    if (firm == firms.end())
-        foundCompany(player, name);
+    const auto& names = player.zoneState<Companies>().names;
+    const auto named = std::ranges::find(names, name, [](const auto& entry) { return entry.second; });
+    Firm* firm = named == names.end() ? nullptr : firmOfZone(player, named->first);
+    if (firm)
+        enterCompany(player, *firm);
     else
-        enterCompany(player, firm->second);
+        foundCompany(player, name);
 }
 
 namespace {
 
 void admit(Player player, Firm& firm) {
-    auto& firms = player.zoneState<Companies>().firms;
     Membership& membership = player.state<Membership>();
     for (const int applied : membership.applications) {
-        if (const auto other = firms.find(applied); other != firms.end())
-            std::erase_if(other->second.applicants, [&](const Application& a) { return a.memberId == player.id(); });
+        if (Firm* other = firmOfZone(player, applied))
+            std::erase_if(other->applicants, [&](const Application& a) { return a.memberId == player.id(); });
     }
     membership.applications.clear();
     membership.rank = CompanyRank::Member;
@@ -59,12 +90,14 @@ void enterCompany(Player player, Firm& firm) {
 
 Firm& foundCompany(Player player, const std::string& name) {
     requireShowableName(name);
-    auto& firms = player.zoneState<Companies>().firms;
     const std::string key = lookalikeKey(name);
-    require(std::ranges::none_of(firms, [&](const auto& entry) { return lookalikeKey(entry.second.name) == key; }),
+    auto& names = player.zoneState<Companies>().names;
+    require(std::ranges::none_of(names, [&](const auto& entry) { return lookalikeKey(entry.second) == key; }),
             "这个公司名已经有人使用了");
     const int id = player.world().books.nextId("company");
-    Firm& firm = firms.emplace(id, Firm{.id = id, .name = name}).first->second;
+    Firm& firm = player.world().books.open<Firm>(id);
+    firm = Firm{.id = id, .name = name};
+    names[id] = name;
     admit(player, firm);
     player.state<Membership>().rank = CompanyRank::President;
     logEvent(player.world(), firm, plainRun(player.account().nickname) + "创立了公司");
@@ -78,8 +111,10 @@ void leaveCompany(Player player, Firm& firm) {
     membership.contribution = 0;
     player.account().companyId = 0;
     player.push(NetModule::chat::company_update_inform, {{"companyId", 0}}, Service::Message);
-    if (firm.members.empty())
-        player.zoneState<Companies>().firms.erase(firm.id);
+    if (firm.members.empty()) {
+        player.zoneState<Companies>().names.erase(firm.id);
+        firm = Firm{};
+    }
 }
 
 int memberLimitOf(const World& world, const Firm& firm) {

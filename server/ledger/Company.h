@@ -30,7 +30,7 @@ struct CompanyEvent {
     void fields(auto& field) { field("at", at)("text", text); }
 };
 
-/// A company of a zone.
+/// A company of a zone, on a page of its own under its id, which a request reads only when it needs it.
 struct Firm {
     int id = 0;
     std::string name;
@@ -49,18 +49,22 @@ struct Firm {
 
     static constexpr std::size_t kKeptEvents = 60;
 
+    static constexpr auto kind = "company";
     void fields(auto& field) {
         field("id", id)("name", name)("level", level)("exp", exp)("funds", funds)("announcement", announcement);
         field("logo", logo)("members", members)("applicants", applicants)("events", events);
     }
 };
 
-/// The companies of a zone, by id.
+/// The companies of a zone, under the zone's tag: what a request needs of a company but its own, which is a name.
 struct Companies {
+    /// By id, which is in the order of their founding. A company keeps its name.
+    std::map<int, std::string> names;
+    /// Where an earlier version kept the companies themselves, until the server moves them to their own pages.
     std::map<int, Firm> firms;
 
     static constexpr auto kind = "companies";
-    void fields(auto& field) { field("firms", firms); }
+    void fields(auto& field) { field("names", names)("firms", firms); }
 };
 
 /// A player's standing in a company, and the companies applied to.
@@ -92,6 +96,12 @@ struct Membership {
 std::string companyNameOf(Player player);
 /// The player's company; null for none.
 Firm* firmOf(Player player);
+/// The company of the player's zone that has this id; null for none.
+Firm* firmOfZone(Player player, int id);
+/// Every company of the zone, in the order of their founding.
+std::vector<Firm*> firmsOf(World& world, const std::string& zone);
+/// Gives each company that an earlier version kept on its zone's page a page of its own.
+void moveCompaniesToTheirPages(World& world);
 /// Makes the player a member of the zone's company of that name, which is founded, with the player as its president,
 /// if there is none.
 void joinCompany(Player player, const std::string& name);

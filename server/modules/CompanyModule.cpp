@@ -188,10 +188,10 @@ Value list(Request& request) {
     const Player player = request.player();
     const std::vector<int>& applied = player.state<Membership>().applications;
     std::vector<const Firm*> open;
-    for (const auto& [id, firm] : player.zoneState<Companies>().firms) {
-        if (id != player.account().companyId && !firm.members.empty() &&
-            std::ranges::find(applied, id) == applied.end())
-            open.push_back(&firm);
+    for (const Firm* firm : firmsOf(request, player.account().zone)) {
+        if (firm->id != player.account().companyId && !firm->members.empty() &&
+            std::ranges::find(applied, firm->id) == applied.end())
+            open.push_back(firm);
     }
     const auto freePlaces = [&](const Firm* firm) { return memberLimitOf(request, *firm) - std::ssize(firm->members); };
     std::ranges::stable_sort(open, std::ranges::greater(), freePlaces);
@@ -207,10 +207,9 @@ Value join(Request& request) {
     const std::vector<int> ids = request.integers("companyIds", 1);
     if (firmOf(player))
         return {{"companyId", player.account().companyId}};
-    auto& firms = player.zoneState<Companies>().firms;
     std::vector<int>& applied = player.state<Membership>().applications;
     for (const int id : std::set(ids.begin(), ids.end())) {
-        Firm& firm = existing(firms.contains(id) ? &firms.at(id) : nullptr, "这家公司已经不在了");
+        Firm& firm = existing(firmOfZone(player, id), "这家公司已经不在了");
         require(std::ssize(firm.members) < memberLimitOf(request, firm), fmt::format("{}已经满员了", firm.name));
         if (std::ranges::find(applied, id) != applied.end())
             continue;
@@ -436,11 +435,11 @@ void townApply(Town& town) {
     town.look([&](World& world) {
         const std::vector<int> residents = townsfolkOf(world, town.zone());
         const std::set<int> townsfolk(residents.begin(), residents.end());
-        for (const auto& [id, firm] : world.books.open<Companies>(town.zone()).firms) {
-            if (firm.members.empty())
+        for (const Firm* firm : firmsOf(world, town.zone())) {
+            if (firm->members.empty())
                 continue;
-            if (!townsfolk.contains(presidentOf(world, firm).id()))
-                companies.push_back(id);
+            if (!townsfolk.contains(presidentOf(world, *firm).id()))
+                companies.push_back(firm->id);
         }
         for (const int resident : residents) {
             const Player player(world, resident);
@@ -461,11 +460,11 @@ void townAnswer(Town& town) {
         const std::vector<int> residents = townsfolkOf(world, town.zone());
         const std::set<int> townsfolk(residents.begin(), residents.end());
         const std::int64_t due = world.now - rules(world)["townAnswerMinutes"].toInt64() * 60;
-        for (const auto& [id, firm] : world.books.open<Companies>(town.zone()).firms) {
-            if (firm.members.empty())
+        for (const Firm* firm : firmsOf(world, town.zone())) {
+            if (firm->members.empty())
                 continue;
-            const int president = presidentOf(world, firm).id();
-            for (const Application& application : firm.applicants) {
+            const int president = presidentOf(world, *firm).id();
+            for (const Application& application : firm->applicants) {
                 if (townsfolk.contains(president) && application.at <= due)
                     answers.emplace_back(president, application.memberId);
             }

@@ -224,14 +224,14 @@ TownDay TownMonth::playDay() {
 void TownMonth::checkFunds() {
     server_->transact([&](server::World& world) {
         for (const Value& zone : world.settings("zones").items()) {
-            for (const auto& [id, firm] : world.books.open<server::Companies>(zone["tag"].toString()).firms) {
+            for (const server::Firm* firm : server::firmsOf(world, zone["tag"].toString())) {
                 long long donated = 0;
-                for (const int member : firm.members)
+                for (const int member : firm->members)
                     donated += server::Player(world, member).state<server::Membership>().contribution;
-                const auto [first, isNew] = undonated_.try_emplace(id, firm.funds - donated);
-                if (firm.funds - donated != first->second)
-                    find(fmt::format("{} holds {} of funds, and its members donated {} since it had {}", firm.name,
-                                     firm.funds, donated, first->second));
+                const auto [first, isNew] = undonated_.try_emplace(firm->id, firm->funds - donated);
+                if (firm->funds - donated != first->second)
+                    find(fmt::format("{} holds {} of funds, and its members donated {} since it had {}", firm->name,
+                                     firm->funds, donated, first->second));
             }
         }
     });
@@ -272,8 +272,8 @@ std::size_t TownMonth::entries() {
                          player.state<server::Friends>().requests.size() +
                          player.state<server::Membership>().applications.size();
             }
-            for (const auto& [id, firm] : world.books.open<server::Companies>(tag).firms)
-                count += firm.events.size() + firm.applicants.size();
+            for (const server::Firm* firm : server::firmsOf(world, tag))
+                count += firm->events.size() + firm->applicants.size();
         }
     });
     return count;

@@ -32,9 +32,20 @@ JsonWriter& JsonWriter::items(const JsonWriter& other) {
 }
 
 const std::string& JsonWriter::written() const {
+    requireClosed();
+    return text_;
+}
+
+std::string JsonWriter::take() {
+    requireClosed();
+    std::string taken = std::move(text_);
+    clear();
+    return taken;
+}
+
+void JsonWriter::requireClosed() const {
     if (depth_ != 0)
         throw std::logic_error("a JSON writer's text was read while a list was open");
-    return text_;
 }
 
 void JsonWriter::clear() {

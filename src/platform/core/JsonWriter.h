@@ -67,6 +67,8 @@ public:
 
     /// The items, separated by commas. Throws std::logic_error while a list is open.
     const std::string& written() const;
+    /// The same, taken out: the writer is left empty.
+    std::string take();
     /// The number of items outside every list.
     int count() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -75,6 +77,8 @@ public:
 private:
     /// Enough for the longest number, with its comma and all the brackets that can close behind it.
     static constexpr std::size_t kElementRoom = 32;
+
+    void requireClosed() const;
 
     void beginItem() {
         room(kElementRoom);

@@ -131,11 +131,11 @@ std::optional<Value> Value::tryParse(std::string_view json) {
     }
 }
 
-Value Value::verbatim(const JsonWriter& json) {
+Value Value::verbatim(JsonWriter json) {
     if (json.count() != 1)
         throw ValueError(fmt::format("a JSON writer holds {} items, not one value", json.count()));
     Value result;
-    result.data_ = Verbatim{json.written()};
+    result.data_ = Verbatim{json.take()};
     return result;
 }
 

@@ -148,7 +148,7 @@ public:
     /// The one item that a writer holds, such as a fight's log, carried in a larger value and written out as it stands:
     /// not read into values and written again. Throws ValueError when the writer holds no item or more than one.
     /// Nothing can be read from it; it is there (`has`), but of no kind, and equals only the same text.
-    static Value verbatim(const JsonWriter& json);
+    static Value verbatim(JsonWriter json);
     /// One line of JSON, members in key order. Bytes that are not UTF-8 are replaced.
     std::string dump() const;
 

@@ -1,5 +1,9 @@
 #include "server/ledger/Company.h"
 #include "tests/support/ServerTest.h"
+#include "tests/support/TempDir.h"
+
+#include <map>
+#include <utility>
 
 namespace qm::server {
 namespace {
@@ -108,7 +112,7 @@ TEST_F(CompanyModule, AFullCompanyRefusesApplicationsAndNewMembers) {
     const int own = found();
     clerk->call(company::join.name, {{"companyIds", std::to_string(own)}});
     (*server)->transact([&](World& world) {
-        Firm& firm = world.books.open<Companies>(server->firstZone()).firms.at(own);
+        Firm& firm = world.books.open<Firm>(own);
         firm.members.resize(memberLimitOf(world, firm), firm.members.front());
     });
     const Value full = call(company::add_player, {{"memberIds", std::to_string(clerkId)}, {"type", 1}});
@@ -246,6 +250,50 @@ TEST_F(CompanyModule, TheTownsCompaniesTakeThoseWhoApplyAfterAWhile) {
     advance(kDay);
     EXPECT_EQ(clerk->call(company::send_companyId.name)["companyId"], town);
     EXPECT_GT(clerk->call(company::event_list.name)["eventList"].size(), 1);
+}
+
+} // namespace
+} // namespace qm::server
+
+namespace qm::server {
+namespace {
+
+TEST(CompanyPages, AZoneOfAnEarlierVersionHasItsCompaniesMovedToPagesOfTheirOwn) {
+    const qm::Run run;
+    const TempDir state;
+    std::map<int, Value> firms;
+    std::size_t listed = 0;
+    {
+        drive::PracticeServer server({}, state / "server.db");
+        drive::Caller veteran(*server);
+        veteran.logIn("veteran", server.firstZone());
+        listed = veteran.call(company::list.name)["companys"].items().size();
+        server->transact([&](World& world) {
+            // As an earlier version kept them: every company of the zone on the zone's page.
+            Companies& zone = world.books.open<Companies>(server.firstZone());
+            for (const auto& [id, name] : zone.names) {
+                Firm& firm = world.books.open<Firm>(id);
+                firms[id] = Value(firm);
+                zone.firms[id] = std::exchange(firm, Firm{});
+            }
+            zone.names.clear();
+        });
+    }
+    ASSERT_GT(listed, 0U);
+
+    drive::PracticeServer server({}, state / "server.db");
+    drive::Caller veteran(*server);
+    veteran.logIn("veteran", server.firstZone());
+    EXPECT_EQ(veteran.call(company::list.name)["companys"].items().size(), listed);
+    server->transact([&](World& world) {
+        const Companies& zone = world.books.open<Companies>(server.firstZone());
+        EXPECT_TRUE(zone.firms.empty());
+        EXPECT_EQ(zone.names.size(), firms.size());
+        for (const auto& [id, firm] : firms) {
+            EXPECT_EQ(Value(world.books.open<Firm>(id)), firm);
+            EXPECT_EQ(zone.names.at(id), firm["name"].toString());
+        }
+    });
 }
 
 } // namespace
