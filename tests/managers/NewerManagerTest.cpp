@@ -154,9 +154,9 @@ TEST_F(TutorialTest, TheBubbleStandsClearOfWhatAScreenBeneathGivesToRead) {
     addStep({.sysId = 101, .isOnly = 1, .nextId = 102, .clickHandle = "102", .chatVal = "看这里"});
     addStep({.sysId = 102, .isOnly = 1, .chatVal = "再看这里"});
     const auto heightOf = [this](std::string_view line) { return nodeShowing(line)->worldBounds().center().y; };
-    // The bubble's lower left stands at y 16, and its line 60 above; mirrored, the bubble is 16 below the top.
+    // The bubble's lower left stands at y 16, and its line 60 above; at the top, the bubble of 120 is at 0.8 of that.
     constexpr double kHome = 16 + 60;
-    constexpr double kTop = kHome + 640 - 2 * 16 - 120;
+    constexpr double kTop = 640 - 0.8 * 120 + 0.8 * 60;
     logIn("101");
     Node& box = scene().addAt(Vec2{450, 50}, Size{200, 100});
     tutorial().keepClearOf(box);

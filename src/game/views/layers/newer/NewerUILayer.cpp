@@ -28,6 +28,7 @@ constexpr Vec2 kHandOffset{50, -40};
 constexpr Vec2 kHandReach{-20, 10};
 constexpr Vec2 kShineOffset{10, -10};
 constexpr int kOpenTalkZ = 1000;
+constexpr double kBubbleScaleAtTop = 0.8;
 
 Mask maskOf(const NewerRow& step) {
     return static_cast<Mask>(step.isOnly);
@@ -156,9 +157,13 @@ void NewerUILayer::placeBubble() {
     if (!bubble_)
         return;
     const Size size = bubble_->size();
-    // As far from the top as the row's place is from the bottom. The window's margins may be framed over.
-    const Vec2 top{bubbleHome_.x, kDesignSize.height - std::max(bubbleHome_.y, 0.0) - size.height};
-    bubble_->setPosition(isClear({bubbleHome_, size}) || !isClear({top, size}) ? bubbleHome_ : top);
+    // Where the row's place meets a panel, at the top, smaller, above where a screen keeps its title. The window's
+    // margins may be framed over.
+    const Size small = size * kBubbleScaleAtTop;
+    const Vec2 top{bubbleHome_.x, kDesignSize.height - small.height};
+    const bool moves = !isClear({bubbleHome_, size}) && isClear({top, small});
+    bubble_->setPosition(moves ? top : bubbleHome_);
+    bubble_->setScale(moves ? kBubbleScaleAtTop : 1);
 }
 
 bool NewerUILayer::isClear(const Rect& area) const {

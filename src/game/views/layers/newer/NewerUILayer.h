@@ -24,7 +24,7 @@ private:
     void addTapPanel();
     void addHighlightEffect();
     void addSpeech();
-    /// At the row's place, unless that meets a panel kept clear and the same place at the top does not.
+    /// At the row's place, unless that meets a panel kept clear and the top, where it stands smaller, does not.
     void placeBubble();
     bool isClear(const Rect& area) const;
     void addHand();
