@@ -189,13 +189,17 @@ std::optional<Value> Server::actAs(int memberId, NetAction action, const Value& 
     const Modules::Route* route = modules_.find(action.name);
     if (!route || (route->access != Access::Game && route->access != Access::Message))
         throw std::logic_error("the town cannot send " + std::string(action.name));
+    TownRequests& requests = townRequests_[std::string(action.name)];
+    ++requests.sent;
     Request request(resources_, clock_(), fields, memberId);
     try {
         require(request.player().hasRole());
         Value reply = answer(*route, request);
         sendPushes(request);
         return reply;
-    } catch (const Refusal&) {
+    } catch (const Refusal& refusal) {
+        ++requests.refused;
+        requests.because = refusal.what();
         return std::nullopt;
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,16 @@ public:
     /// the next act runs.
     void tick();
 
+    /// The requests of the town's players, by action.
+    struct TownRequests {
+        int sent = 0;
+        int refused = 0;
+        /// Why the last refused one was.
+        std::string because;
+    };
+    /// What the town has asked for since the server started. An act whose requests are all refused does nothing.
+    const std::map<std::string, TownRequests, std::less<>>& townRequests() const { return townRequests_; }
+
 private:
     friend class Town;
 
@@ -96,6 +107,7 @@ private:
     std::int64_t nextStepAt_ = 0;
     /// The pushes that wait for their time, in the order in which they were made.
     std::vector<World::Push> laterPushes_;
+    std::map<std::string, TownRequests, std::less<>> townRequests_;
 };
 
 } // namespace qm::server
