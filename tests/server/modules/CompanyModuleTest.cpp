@@ -276,6 +276,19 @@ TEST_F(TownCompanies, GrowByTheirMembersDonations) {
     });
 }
 
+TEST_F(TownCompanies, ApplyOnlyWithThoseOfALevelToJoinOne) {
+    start([](Content& content) {
+        content.settings.edit("town").set("acts", Value{{"companyApply", Value{{"perDay", 24 * 6}}}});
+    });
+    logIn("veteran");
+    call(company::create, {{"companyName", "海鸥贸易"}});
+    advance(6 * 3600);
+    const Server::TownRequests& applied = (*server)->townRequests().at(std::string(company::join.name));
+    EXPECT_GE(applied.sent, 30);
+    EXPECT_EQ(applied.refused, 0) << applied.because;
+    EXPECT_EQ(call(company::add_player_list)["addPlayers"].size(), applied.sent);
+}
+
 } // namespace
 } // namespace qm::server
 
