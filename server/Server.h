@@ -42,6 +42,10 @@ public:
     /// Makes the seeded accounts that the state lacks, and starts the clock. Throws when the state can't be used.
     Server(Content content, ServerSetup setup);
 
+    /// Where the clock of the state in the file stopped: the end of the last step that it ran, in seconds since 1970.
+    /// Nothing for a state that is new. No server may be running on the file.
+    static std::optional<std::int64_t> clockOf(const std::filesystem::path& database, const Content& content);
+
     /// The server that a WebSocket's path asks for.
     static std::optional<Service> serviceAt(std::string_view path);
 

@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
                                 "Run the practice server's town for so many days, with a few "
                                 "players who play every day, and print the books' figures")
                      ->type_name("DAYS");
-    app.add_option("--town-state", townState, "Where the town keeps its state; in memory without it")
+    app.add_option("--town-state", townState,
+                   "Where the town keeps its state, taken up where its clock stopped; in memory without it")
         ->type_name("FILE")
         ->needs(town);
     CLI11_PARSE(app, argc, argv);
