@@ -45,6 +45,10 @@ struct Clock {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
+std::int64_t stepSecondsOf(const Content& content) {
+    return std::max(1, content.settings["town"]["stepMinutes"].toInt(10)) * 60;
+}
+
 /// The luck of one act at one step: the same on every run. It comes from the act's name, so that a new act changes
 /// no other's.
 std::uint64_t seedOf(const Value& town, std::int64_t step, int zone, std::string_view act) {
@@ -88,6 +92,15 @@ Server::Server(Content content, ServerSetup setup)
     transact([this](World& world) { openActivities(content_, world); });
     transact(seedAccounts);
     tick();
+}
+
+std::optional<std::int64_t> Server::clockOf(const std::filesystem::path& database, const Content& content) {
+    if (database.empty() || !std::filesystem::exists(database))
+        return std::nullopt;
+    const auto page = Database(database).read(Clock::kind, "server");
+    if (!page)
+        return std::nullopt;
+    return Value::parse(page->body).as<Clock>().lastStep * stepSecondsOf(content);
 }
 
 std::optional<Service> Server::serviceAt(std::string_view path) {
@@ -146,7 +159,7 @@ void Server::tick() {
     if (now < nextStepAt_)
         return;
     const Value& town = content_.settings["town"];
-    const std::int64_t seconds = std::max(1, town["stepMinutes"].toInt(10)) * 60;
+    const std::int64_t seconds = stepSecondsOf(content_);
     const std::int64_t due = now / seconds;
     std::int64_t last = due;
     transact([&](World& world) {
@@ -189,13 +202,17 @@ std::optional<Value> Server::actAs(int memberId, NetAction action, const Value& 
     const Modules::Route* route = modules_.find(action.name);
     if (!route || (route->access != Access::Game && route->access != Access::Message))
         throw std::logic_error("the town cannot send " + std::string(action.name));
+    TownRequests& requests = townRequests_[std::string(action.name)];
+    ++requests.sent;
     Request request(resources_, clock_(), fields, memberId);
     try {
         require(request.player().hasRole());
         Value reply = answer(*route, request);
         sendPushes(request);
         return reply;
-    } catch (const Refusal&) {
+    } catch (const Refusal& refusal) {
+        ++requests.refused;
+        requests.because = refusal.what();
         return std::nullopt;
     }
 }

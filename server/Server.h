@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     /// Makes the seeded accounts that the state lacks, and starts the clock. Throws when the state can't be used.
     Server(Content content, ServerSetup setup);
 
+    /// Where the clock of the state in the file stopped: the end of the last step that it ran, in seconds since 1970.
+    /// Nothing for a state that is new. No server may be running on the file.
+    static std::optional<std::int64_t> clockOf(const std::filesystem::path& database, const Content& content);
+
     /// The server that a WebSocket's path asks for.
     static std::optional<Service> serviceAt(std::string_view path);
 
@@ -62,6 +67,16 @@ public:
     /// hooks, then the town's acts (see "docs/town.md"). Cheap when none has. What fails in an act is reported, and
     /// the next act runs.
     void tick();
+
+    /// The requests of the town's players, by action.
+    struct TownRequests {
+        int sent = 0;
+        int refused = 0;
+        /// Why the last refused one was.
+        std::string because;
+    };
+    /// What the town has asked for since the server started. An act whose requests are all refused does nothing.
+    const std::map<std::string, TownRequests, std::less<>>& townRequests() const { return townRequests_; }
 
 private:
     friend class Town;
@@ -96,6 +111,7 @@ private:
     std::int64_t nextStepAt_ = 0;
     /// The pushes that wait for their time, in the order in which they were made.
     std::vector<World::Push> laterPushes_;
+    std::map<std::string, TownRequests, std::less<>> townRequests_;
 };
 
 } // namespace qm::server

@@ -72,6 +72,10 @@ bool Player::isOnline() const {
     return world_->resources.sessions.peerOf(id_, Service::Game) != nullptr;
 }
 
+bool Player::isOpen(int system) const {
+    return account().level >= world_->data.SystemOpenData.at(system).level;
+}
+
 void Player::requireOpen(int system) const {
     const SystemOpenRow& gate = world_->data.SystemOpenData.at(system);
     require(account().level >= gate.level, fmt::format("{}级开启{}", gate.level, gate.name));

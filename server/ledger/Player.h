@@ -42,7 +42,9 @@ public:
     bool isOnline() const;
     const PlayerLevelRow& levelRow() const { return world_->data.PlayerLevelData.at(account().level); }
     const VipRow& vipRow() const { return world_->data.VipData.at(account().vipLevel); }
-    /// Refuses while the player's level is below that of a row of the system table.
+    /// Whether the player's level has reached that of a row of the system table.
+    bool isOpen(int system) const;
+    /// Refuses while it has not.
     void requireOpen(int system) const;
 
     void payGold(Amount price) const;

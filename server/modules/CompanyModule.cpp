@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <set>
 
@@ -428,29 +429,36 @@ void townDonate(Town& town) {
     town.send(member, NetModule::company::contribution, {{"type", town.dice().between(1, 2)}});
 }
 
-/// A resident without a company applies to a company of a player from outside the town.
+/// A resident without a company, of a level that may join one, applies to a company of a player from outside the town
+/// that has room and that he has not applied to yet.
 void townApply(Town& town) {
-    std::vector<int> seekers;
-    std::vector<int> companies;
+    // Each resident who may apply, with the companies that he may apply to.
+    std::vector<std::pair<int, std::vector<int>>> seekers;
     town.look([&](World& world) {
         const std::vector<int> residents = townsfolkOf(world, town.zone());
         const std::set<int> townsfolk(residents.begin(), residents.end());
+        std::vector<int> companies;
         for (const Firm* firm : firmsOf(world, town.zone())) {
-            if (firm->members.empty())
-                continue;
-            if (!townsfolk.contains(presidentOf(world, *firm).id()))
+            if (!firm->members.empty() && !townsfolk.contains(presidentOf(world, *firm).id()) &&
+                std::ssize(firm->members) < memberLimitOf(world, *firm))
                 companies.push_back(firm->id);
         }
         for (const int resident : residents) {
             const Player player(world, resident);
-            if (player.account().companyId == 0 && player.state<Membership>().applications.size() < 3)
-                seekers.push_back(resident);
+            const std::vector<int>& applied = player.state<Membership>().applications;
+            if (player.account().companyId != 0 || !player.isOpen(kCompanySystem) || applied.size() >= 3)
+                continue;
+            std::vector<int> open;
+            std::ranges::copy_if(companies, std::back_inserter(open),
+                                 [&](int id) { return std::ranges::find(applied, id) == applied.end(); });
+            if (!open.empty())
+                seekers.emplace_back(resident, std::move(open));
         }
     });
-    if (seekers.empty() || companies.empty())
+    if (seekers.empty())
         return;
-    town.send(town.dice().pick(seekers), NetModule::company::join,
-              {{"companyIds", std::to_string(town.dice().pick(companies))}});
+    const auto& [seeker, companies] = town.dice().pick(seekers);
+    town.send(seeker, NetModule::company::join, {{"companyIds", std::to_string(town.dice().pick(companies))}});
 }
 
 /// The president of a town company takes those who have waited long enough.

@@ -130,6 +130,20 @@ TEST_F(DispatchTest, ARestartSeedsOnlyThePlayersWhoAreNew) {
     EXPECT_EQ(goldOf("second", 3), 3);
 }
 
+TEST(ServerStateTest, AServerOnAStateThatWasLeftTakesUpItsClockWhereItStopped) {
+    const qm::Run run;
+    const TempDir state;
+    const auto quiet = [](Content& content) { content.settings.edit("town").set("acts", Value::object()); };
+    double stopped = 0;
+    {
+        drive::PracticeServer server(quiet, state / "server.db");
+        server.advance(3 * 24 * 3600);
+        stopped = server.now();
+    }
+    const drive::PracticeServer restarted(quiet, state / "server.db");
+    EXPECT_EQ(restarted.now(), stopped);
+}
+
 TEST(ServerStateTest, AStateThatCannotBeWrittenStopsTheStartOrRefusesEachChange) {
     const qm::Run run;
     const TempDir state;

@@ -3,6 +3,7 @@
 #include "platform/core/Locations.h"
 #include "platform/native/zq/Bytes.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace qm::drive {
@@ -35,11 +36,14 @@ void overlay(Value& base, const Value& changes) {
 
 PracticeServer::PracticeServer(const std::function<void(server::Content&)>& change,
                                const std::filesystem::path& database)
-    : now_(firstMorning()),
-      server_(builtContent(change), {.database = database,
-                                     .port = kPort,
-                                     .clock = [this] { return static_cast<std::int64_t>(now_); },
-                                     .channelKey = zq::toHex(zq::randomBytes(zq::kTicketKeyBytes))}) {}
+    : PracticeServer(database, builtContent(change)) {}
+
+PracticeServer::PracticeServer(const std::filesystem::path& database, server::Content content)
+    : now_(std::max(firstMorning(), static_cast<double>(server::Server::clockOf(database, content).value_or(0)))),
+      server_(std::move(content), {.database = database,
+                                   .port = kPort,
+                                   .clock = [this] { return static_cast<std::int64_t>(now_); },
+                                   .channelKey = zq::toHex(zq::randomBytes(zq::kTicketKeyBytes))}) {}
 
 void changeSeed(server::Content& content, std::string_view player, const Value& changes) {
     if (!content.settings["players"].has(player))

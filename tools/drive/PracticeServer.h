@@ -19,7 +19,8 @@ public:
     server::Server& operator*() { return server_; }
     server::Server* operator->() { return &server_; }
 
-    /// Seconds since 1970. It begins at ten in the morning, local time, on a fixed Monday.
+    /// Seconds since 1970. It begins at ten in the morning, local time, on a fixed Monday, or later where the clock of
+    /// the state in the file stopped.
     double now() const { return now_; }
     /// The server's clock runs what has come due.
     void advance(double seconds) {
@@ -31,6 +32,8 @@ public:
     std::string firstZone() const { return server_.content().settings["zones"].column(1)["tag"].toString(); }
 
 private:
+    PracticeServer(const std::filesystem::path& database, server::Content content);
+
     double now_;
     server::Server server_;
 };

@@ -39,6 +39,8 @@ constexpr double kAftermath = 2;
 constexpr double kLongestLock = 40;
 constexpr auto kHoarder = "hoarder";
 constexpr auto kHoardersCompany = "百宝行";
+/// Players whom the hoarder's side makes when the seeds leave him too few helpers: the account and the role of each.
+constexpr std::pair<const char*, const char*> kPassersBy[] = {{"passer-by", "过路客"}, {"wayfarer", "外乡人"}};
 /// What the pushes to another player carry, which no message of the game does.
 constexpr auto kOthersPush = "meant for another";
 
@@ -132,10 +134,11 @@ Value hoardersSeed(const StaticData& data) {
 }
 
 /// The hoarder of the sender's zone, given what no seed holds and the journey's own world need not see: a company, a
-/// gift bag in his box, and, with the help of other seeded players who have a role and are neither the sender nor in
-/// touch with him, a friend, a friend's gift, a revenge, a friend's request, an application to his company and a sea
-/// helper whom he has hired and who is not on the sender's list. Changes the same books in the same way whenever it is
-/// given the same ones, so that a child can keep what its parent only looked at.
+/// gift bag in his box, and, with the help of other players who have a role and are neither the sender nor in touch
+/// with him, a friend, a friend's gift, a revenge, a friend's request, an application to his company and a sea helper
+/// whom he has hired and who is not on the sender's list. The helpers are the other seeded players, made up to two by
+/// passers-by who know nobody: a seeded player who has asked the sender, or been asked, is no helper. Changes the same
+/// books in the same way whenever it is given the same ones, so that a child can keep what its parent only looked at.
 server::Player furnishedHoarder(server::World& world, const Value& seeds, server::Player sender) {
     const std::string& zone = sender.account().zone;
     const server::Player hoarder = server::enterZone(world, zone, server::identityOf("", kHoarder));
@@ -149,24 +152,28 @@ server::Player furnishedHoarder(server::World& world, const Value& seeds, server
             !sendersFriends.hasAsked(other.id()) && !other.state<server::Friends>().hasAsked(sender.id()))
             helpers.push_back(other);
     }
+    for (const auto& [account, nickname] : kPassersBy) {
+        if (helpers.size() >= 2)
+            break;
+        const server::Player passerBy = server::enterZone(world, zone, server::identityOf("", account));
+        if (!passerBy.hasRole())
+            server::rename(passerBy, nickname);
+        helpers.push_back(passerBy);
+    }
     if (!server::firmOf(hoarder))
         server::joinCompany(hoarder, kHoardersCompany);
     if (!world.data.GiftBagData.empty())
         server::fileGift(hoarder, world.data.GiftBagData.begin()->sysId);
-    if (!helpers.empty()) {
-        const server::Player friendly = helpers.front();
-        server::befriend(hoarder, friendly);
-        server::fileFriendGift(friendly, hoarder, server::wishOf(hoarder));
-        hoarder.state<server::LadderStanding>().revenges.push_back(
-            {.id = world.books.nextId("revenge"), .memberId = friendly.id(), .foughtAt = world.now});
-    }
-    if (helpers.size() > 1) {
-        const server::Player asker = helpers[1];
-        hoarder.state<server::Friends>().requests.push_back(asker.id());
-        server::Firm& firm = *server::firmOf(hoarder);
-        firm.applicants.insert(firm.applicants.begin(), {asker.id(), world.now});
-        asker.state<server::Membership>().applications.push_back(firm.id);
-    }
+    const server::Player friendly = helpers[0];
+    server::befriend(hoarder, friendly);
+    server::fileFriendGift(friendly, hoarder, server::wishOf(hoarder));
+    hoarder.state<server::LadderStanding>().revenges.push_back(
+        {.id = world.books.nextId("revenge"), .memberId = friendly.id(), .foughtAt = world.now});
+    const server::Player asker = helpers[1];
+    hoarder.state<server::Friends>().requests.push_back(asker.id());
+    server::Firm& firm = *server::firmOf(hoarder);
+    firm.applicants.insert(firm.applicants.begin(), {asker.id(), world.now});
+    asker.state<server::Membership>().applications.push_back(firm.id);
     server::SeaRun& run = hoarder.state<server::SeaRun>();
     const std::vector<server::SeaHelper>& offered = sender.state<server::SeaRun>().helpers;
     const auto lender = std::ranges::find_if(helpers, [&](server::Player other) {

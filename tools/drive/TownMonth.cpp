@@ -206,8 +206,10 @@ TownDay TownMonth::playDay() {
     std::vector<Holdings> before;
     for (const auto& trader : traders_)
         before.push_back(holdingsOf(trader->memberId));
+    const auto townBefore = server_->townRequests();
     for (int hour = 0; hour < kPlayingHours; ++hour)
         server_.advance(kHour);
+    checkTown(townBefore);
     for (std::size_t at = 0; at < traders_.size(); ++at) {
         if (holdingsOf(traders_[at]->memberId) != before[at])
             find(fmt::format("{}'s holdings changed while he played nothing", traders_[at]->account));
@@ -219,6 +221,20 @@ TownDay TownMonth::playDay() {
     today_.memoryMb = residentMegabytes();
     today_.databaseMb = database_.empty() ? 0 : fileMegabytes(database_);
     return today_;
+}
+
+void TownMonth::checkTown(const std::map<std::string, server::Server::TownRequests, std::less<>>& before) {
+    for (auto [action, requests] : server_->townRequests()) {
+        if (const auto earlier = before.find(action); earlier != before.end()) {
+            requests.sent -= earlier->second.sent;
+            requests.refused -= earlier->second.refused;
+        }
+        if (requests.sent == 0)
+            continue;
+        if (requests.refused == requests.sent)
+            find(fmt::format("the town's {} was refused all {} times: {}", action, requests.sent, requests.because));
+        today_.town.emplace(action, std::move(requests));
+    }
 }
 
 void TownMonth::checkFunds() {

@@ -25,6 +25,8 @@ struct TownDay {
     int refusals = 0;
     /// The refused requests by action, with the first description of each.
     std::map<std::string, std::pair<int, std::string>> refused;
+    /// The town's requests of the day by action, with those refused.
+    std::map<std::string, server::Server::TownRequests> town;
 };
 
 /// The practice server with its town over many days, and a few players of the content who play every day by real
@@ -35,7 +37,8 @@ struct TownDay {
 ///   metal, and between his requests the town's acts and the clock's hooks change none of them either: what they give
 ///   waits in his gift box or mailbox, with its cause;
 /// - a company's funds beyond what its members have donated stay as they were;
-/// - every list of the books spans no more time than it is kept for.
+/// - every list of the books spans no more time than it is kept for;
+/// - no kind of the town's requests is refused every time in a day, which would leave its act doing nothing.
 /// Each fault is a line of `findings`.
 class TownMonth {
 public:
@@ -64,6 +67,8 @@ private:
 
     Value ask(Trader& trader, NetAction action, const Value& fields = Value::object(), Told told = Told::Totals);
     void play(Trader& trader);
+    /// Finds the kinds of the town's requests that were all refused since `before`.
+    void checkTown(const std::map<std::string, server::Server::TownRequests, std::less<>>& before);
     void checkFunds();
     void checkSpans();
     std::size_t entries();

@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
                                 "Run the practice server's town for so many days, with a few "
                                 "players who play every day, and print the books' figures")
                      ->type_name("DAYS");
-    app.add_option("--town-state", townState, "Where the town keeps its state; in memory without it")
+    app.add_option("--town-state", townState,
+                   "Where the town keeps its state, taken up where its clock stopped; in memory without it")
         ->type_name("FILE")
         ->needs(town);
     CLI11_PARSE(app, argc, argv);
@@ -56,11 +57,18 @@ int main(int argc, char** argv) try {
         std::cout << "day memory_mb database_mb entries requests refusals seconds" << std::endl;
         const auto start = std::chrono::steady_clock::now();
         std::map<std::string, std::pair<int, std::string>> refused;
+        std::map<std::string, server::Server::TownRequests> town;
         for (int day = 1; day <= townDays; ++day) {
             const drive::TownDay figures = month.playDay();
             for (const auto& [action, count] : figures.refused) {
                 refused[action].first += count.first;
                 refused[action].second = count.second;
+            }
+            for (const auto& [action, requests] : figures.town) {
+                town[action].sent += requests.sent;
+                town[action].refused += requests.refused;
+                if (requests.refused > 0)
+                    town[action].because = requests.because;
             }
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             std::cout << fmt::format("{} {:.1f} {:.2f} {} {} {} {:.0f}", figures.day, figures.memoryMb,
@@ -70,6 +78,10 @@ int main(int argc, char** argv) try {
         }
         for (const auto& [action, count] : refused)
             std::cout << fmt::format("refused {} {} times: {}", action, count.first, count.second) << std::endl;
+        for (const auto& [action, requests] : town)
+            std::cout << fmt::format("the town sent {} {} times, refused {}{}", action, requests.sent, requests.refused,
+                                     requests.refused > 0 ? ": " + requests.because : "")
+                      << std::endl;
         for (const auto& [list, rows] : month.newcomerLists())
             std::cout << fmt::format("{}: {} rows", list, rows) << std::endl;
         for (const std::string& finding : month.findings())

@@ -2,6 +2,7 @@
 #include "game/Features.h"
 #include "game/data/UserInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
+#include "game/logic/FriendLogic.h"
 #include "managers/NativeDbManager.h"
 #include "managers/NetHandleManager.h"
 #include "tests/support/FrameTest.h"
@@ -98,6 +99,29 @@ TEST_F(FriendHandlerTest, RecommendationsComeByTheirSeventhValueAndAnEmptyFriend
     EXPECT_EQ(std::tie(friendInfo().helpNum, friendInfo().helpSumNum), std::tuple(1, 20));
     EXPECT_EQ(friendInfo().needGiftId, 1061);
     EXPECT_TRUE(friendInfo().hasRequests()) << "an absent flag counts as requests";
+}
+
+TEST_F(FriendHandlerTest, TheSelectedFriendIsNobodyFromAChangeOfTheListUntilItIsSortedAgain) {
+    FriendLogic logic;
+    threeFriends();
+    const auto sortByLevel = [] { friendInfo().get_SortFriendData(static_cast<int>(FriendSort::Level)); };
+    sortByLevel();
+    ASSERT_NE(logic.selectedFriend(), nullptr);
+    EXPECT_EQ(logic.selectedFriend()->memberId, 8);
+
+    // Back from a chat the screen asks for the list again, and its buttons can be tapped before the list comes.
+    logic.fun_Send_FriendList(FriendListType::Friends);
+    EXPECT_EQ(logic.selectedFriend(), nullptr);
+    receive(friend_::list_back, {{"type", 1}, {"listType", 1}, {"friends", Value::row(row(5, 40), row(6, 50))}});
+    EXPECT_EQ(logic.selectedFriend(), nullptr);
+    sortByLevel();
+    ASSERT_NE(logic.selectedFriend(), nullptr);
+    EXPECT_EQ(logic.selectedFriend()->memberId, 6);
+
+    friendInfo().removeFriend(6);
+    EXPECT_EQ(logic.selectedFriend(), nullptr);
+    friendInfo().addFriend(FriendInfo{.memberId = 4});
+    EXPECT_EQ(logic.selectedFriend(), nullptr);
 }
 
 TEST_F(FriendHandlerTest, AFilledDetailIsAnsweredHereUntilTheFriendsAreListedAgain) {

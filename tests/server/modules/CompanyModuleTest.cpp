@@ -2,7 +2,9 @@
 #include "tests/support/ServerTest.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace qm::server {
@@ -250,6 +252,41 @@ TEST_F(CompanyModule, TheTownsCompaniesTakeThoseWhoApplyAfterAWhile) {
     advance(kDay);
     EXPECT_EQ(clerk->call(company::send_companyId.name)["companyId"], town);
     EXPECT_GT(clerk->call(company::event_list.name)["eventList"].size(), 1);
+}
+
+class TownCompanies : public ServerTest {};
+
+TEST_F(TownCompanies, GrowByTheirMembersDonations) {
+    // At each step of the town's clock, a member of one of the zone's companies donates.
+    start([](Content& content) {
+        content.settings.edit("town").set("acts", Value{{"companyDonate", Value{{"perDay", 24 * 6}}}});
+    });
+    logIn("rookie");
+    advance(3600);
+    (*server)->transact([&](World& world) {
+        long long funds = 0;
+        int donations = 0;
+        for (const Firm* firm : firmsOf(world, server->firstZone())) {
+            funds += firm->funds;
+            donations += std::ranges::count_if(
+                firm->events, [](const CompanyEvent& event) { return event.text.find("捐献了") != std::string::npos; });
+        }
+        EXPECT_GE(donations, 5);
+        EXPECT_GE(funds, donations * 100LL);
+    });
+}
+
+TEST_F(TownCompanies, ApplyOnlyWithThoseOfALevelToJoinOne) {
+    start([](Content& content) {
+        content.settings.edit("town").set("acts", Value{{"companyApply", Value{{"perDay", 24 * 6}}}});
+    });
+    logIn("veteran");
+    call(company::create, {{"companyName", "海鸥贸易"}});
+    advance(6 * 3600);
+    const Server::TownRequests& applied = (*server)->townRequests().at(std::string(company::join.name));
+    EXPECT_GE(applied.sent, 30);
+    EXPECT_EQ(applied.refused, 0) << applied.because;
+    EXPECT_EQ(call(company::add_player_list)["addPlayers"].size(), applied.sent);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ void FriendMainInfo::setList(FriendListType type, std::vector<FriendInfo> rows) 
     switch (type) {
     case FriendListType::Friends:
         Friends = std::move(rows);
-        needRefresh_SortFriendData = true;
+        dropSortedFriends();
         break;
     case FriendListType::Requests:
         QuestFriends = std::move(rows);
@@ -182,11 +182,16 @@ void FriendMainInfo::addFriend(FriendInfo friendInfo) {
     if (getFriendDetail(friendInfo.memberId))
         return;
     Friends.push_back(std::move(friendInfo));
-    needRefresh_SortFriendData = true;
+    dropSortedFriends();
 }
 
 void FriendMainInfo::removeFriend(int memberId) {
     std::erase_if(Friends, [&](const FriendInfo& info) { return info.memberId == memberId; });
+    dropSortedFriends();
+}
+
+void FriendMainInfo::dropSortedFriends() {
+    mSortFriendData.clear();
     needRefresh_SortFriendData = true;
 }
 

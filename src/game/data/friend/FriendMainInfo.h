@@ -93,12 +93,13 @@ struct FriendListReply {
 /// The player's friends, those who asked to be, those whom he may ask, and his wish. The player-data root owns it; the
 /// friend handler fills it and the friend screens read it.
 struct FriendMainInfo {
-    /// In the order of the server. Anything that changes it sets `needRefresh_SortFriendData`.
+    /// In the order of the server. Anything that changes it drops `mSortFriendData`.
     std::vector<FriendInfo> Friends;
     std::vector<FriendInfo> QuestFriends;
     /// The recommended players or the results of the last search, whichever came last.
     std::vector<FriendInfo> AddFriends;
-    /// The friends in the chosen order.
+    /// The friends in the chosen order, pointing into `Friends`: empty from any change of those until
+    /// `get_SortFriendData` sorts them again.
     std::vector<FriendInfo*> mSortFriendData;
     bool needRefresh_SortFriendData = true;
     std::optional<FriendSort> mSortTag;
@@ -128,6 +129,9 @@ struct FriendMainInfo {
     const std::vector<FriendInfo*>& get_SortFriendData(int order);
     void addFriend(FriendInfo friendInfo);
     void removeFriend(int memberId);
+
+private:
+    void dropSortedFriends();
 };
 
 FriendMainInfo& friendInfo();
