@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Locations.h"
+#include "platform/core/Value.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +38,13 @@ constexpr int kFramesInMotion = 120;
 constexpr double kSettlingTime = 0.3;
 /// How the log begins the line of a reply or a push that came.
 constexpr std::string_view kHeard = "<- ";
+
+/// A reply that the client takes for a refusal, and from which it stores nothing: one with a description, unless that
+/// tells of a lost connection. A refusal is short enough to be logged whole.
+bool isRefusal(std::string_view data) {
+    const std::optional<Value> reply = Value::tryParse(data);
+    return reply && reply->has("description") && (*reply)["description"].toString() != "disconnect";
+}
 
 bool sameDay(const LocalTime& one, const LocalTime& other) {
     return one.year == other.year && one.month == other.month && one.day == other.day;
@@ -79,9 +87,11 @@ Playthrough::Playthrough(const PlaythroughSetup& setup)
 void Playthrough::equip(Run& run) {
     const auto log = [this](std::string_view line) {
         log_.emplace_back(line);
-        if (line.starts_with(kHeard))
-            heardAt_[std::string(line.substr(kHeard.size(), line.find(' ', kHeard.size()) - kHeard.size()))] =
-                server_.now();
+        if (!line.starts_with(kHeard))
+            return;
+        const std::size_t nameEnd = line.find(' ', kHeard.size());
+        if (!isRefusal(line.substr(nameEnd + 1)))
+            heardAt_[std::string(line.substr(kHeard.size(), nameEnd - kHeard.size()))] = server_.now();
     };
     problemsSeen_ = 0;
     run.get<Diagnostics>().setLogSink(log);

@@ -105,7 +105,7 @@ private:
     void checkProblems();
 
     std::vector<std::string> log_;
-    /// When each reply and push was last heard, by the server's clock.
+    /// When each reply and push was last taken in, a refusal not counted, by the server's clock.
     std::map<std::string, double, std::less<>> heardAt_;
     std::vector<std::string> openedUrls_;
     std::size_t problemsSeen_ = 0;
