@@ -2,6 +2,7 @@
 
 #include "base/BaseContainer.h"
 #include "base/BaseLogic.h"
+#include "base/BaseNetHandle.h"
 #include "managers/AudioManager.h"
 #include "managers/ContainerManager.h"
 #include "managers/GameManager.h"
@@ -16,6 +17,7 @@
 
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -185,6 +187,18 @@ void BaseLayer::enter() {
         fun_onEnterActionWith();
 }
 
+void BaseLayer::leaveIfRefused(const SentRequest& sent) {
+    sent.onRefused(*this, [this] {
+        refused_ = true;
+        leaveAfterRefusal();
+    });
+}
+
+void BaseLayer::leaveAfterRefusal() {
+    if (refused_ && isCurrent() && !gameManager().NextLayer && std::exchange(refused_, false))
+        ContainerManager::fun_Instance().at(Container::ROOT).fun_Show(returnType);
+}
+
 void BaseLayer::fun_enter(int) {
     fun_onEnterActionWith();
 }
@@ -199,6 +213,7 @@ void BaseLayer::fun_onEnterActionWith() {
         return;
     gameManager().NextLayer.reset();
     ui::wait::unlock();
+    leaveAfterRefusal();
 }
 
 } // namespace qm

@@ -11,6 +11,8 @@
 
 namespace qm {
 
+class SentRequest;
+
 /// The switch tag that asks the screen being left to stay, hidden, for the way back.
 inline constexpr int kTagStay = 1;
 
@@ -57,6 +59,10 @@ public:
     void returnTo(std::string name, std::function<void()> back = {});
     void fun_CloseToMainUiLayer();
 
+    /// For the request that brings the screen what it shows: where the server refuses it, there is nothing to show, and
+    /// the screen takes its way back, once the switch here is over.
+    void leaveIfRefused(const SentRequest& sent);
+
     /// Runs `fun_Inited` unless `mInited` is set.
     void fun_execInited();
     /// The work of a first showing, such as the first request.
@@ -91,8 +97,11 @@ private:
     void fun_unloading();
     void enter();
     void removeForgottenTwins();
+    void leaveAfterRefusal();
 
     std::string m_sId;
+    /// The server refused what the screen was to show.
+    bool refused_ = false;
 };
 
 /// As `notifierCreate`, for a caller that chooses the traits, such as another tag.

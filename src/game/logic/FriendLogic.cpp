@@ -27,7 +27,8 @@ BaseLayer* FriendLogic::fun_CreateView(const ViewRequest& view) {
     FriendUILayer* opened =
         keep(layer, notifierCreate<FriendUILayer>(view.parent, *this, showMain != nullptr && *showMain));
     if (opened) {
-        fun_Send_FriendList(FriendListType::Friends);
+        // The list is asked for anew at each showing, so that a refusal leaves nothing to show.
+        opened->leaveIfRefused(fun_Send_FriendList(FriendListType::Friends));
         selectedIndex = 1;
     }
     return opened;

@@ -27,8 +27,12 @@ LadderLogic::LadderLogic() {
 BaseLayer* LadderLogic::fun_CreateView(const ViewRequest& view) {
     if (view.is<LadderUILayer>()) {
         LadderUILayer* opened = keep(layer, notifierCreate<LadderUILayer>(view.parent, *this));
-        if (opened)
-            fun_GetLadderMain();
+        if (opened) {
+            const SentRequest sent = fun_GetLadderMain();
+            // Without a record of the ladder, before the first or since a challenge, a refusal leaves nothing to show.
+            if (ladderInfo().ladderRank == 0)
+                opened->leaveIfRefused(sent);
+        }
         return opened;
     }
     if (view.is<LadderSelectUILayer>()) {

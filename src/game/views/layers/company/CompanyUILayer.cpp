@@ -9,7 +9,6 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "managers/AudioManager.h"
-#include "managers/GameManager.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Log.h"
@@ -56,22 +55,7 @@ CompanyUILayer::CompanyUILayer(CompanyLogic& logic) : BaseTitleBodyLayer(kScreen
 }
 
 void CompanyUILayer::fun_Inited() {
-    const SentRequest sent = userInfo().companyId > 0 ? logic_.request_Main() : logic_.request_sendCompany();
-    // Without the server's word there is nothing to show: the player goes back, once the switch here is over.
-    sent.onRefused(*this, [this] {
-        refused_ = true;
-        leaveIfRefused();
-    });
-}
-
-void CompanyUILayer::leaveIfRefused() {
-    if (refused_ && isCurrent() && !gameManager().NextLayer)
-        rootContainer().fun_Show("Main");
-}
-
-void CompanyUILayer::fun_enter(int) {
-    fun_onEnterActionWith();
-    leaveIfRefused();
+    leaveIfRefused(userInfo().companyId > 0 ? logic_.request_Main() : logic_.request_sendCompany());
 }
 
 void CompanyUILayer::fun_exit(int tag) {

@@ -34,17 +34,13 @@ public:
     CompanyMemberUILayer* memberLayer() const { return mCompanyMemberUILayer.get(); }
 
 private:
-    void fun_enter(int tag) override;
     void fun_exit(int tag) override;
 
-    void leaveIfRefused();
     void addWheel();
     void wheelTapped(int taskType);
     void removeNewViews();
 
     CompanyLogic& logic_;
-    /// The server refused the first request.
-    bool refused_ = false;
     Handle<TaskControlLayer> controllLayer;
     Handle<CompanyInfoLayer> mCompanyInfoLayer;
     Handle<CompanyMemberUILayer> mCompanyMemberUILayer;
