@@ -195,8 +195,13 @@ void BaseLayer::leaveIfRefused(const SentRequest& sent) {
 }
 
 void BaseLayer::leaveAfterRefusal() {
-    if (refused_ && isCurrent() && !gameManager().NextLayer && std::exchange(refused_, false))
-        ContainerManager::fun_Instance().at(Container::ROOT).fun_Show(returnType);
+    if (!refused_ || !isCurrent() || gameManager().NextLayer)
+        return;
+    refused_ = false;
+    if (returnFunction)
+        returnFunction();
+    else
+        fun_CloseToMainUiLayer();
 }
 
 void BaseLayer::fun_enter(int) {

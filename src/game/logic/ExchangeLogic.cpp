@@ -51,7 +51,7 @@ BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
     if (view.is<ExchangeUILayer>()) {
         BaseLayer* opened = keep(layer, notifierCreate<ExchangeUILayer>(view.parent));
         if (opened)
-            send_TranMain();
+            opened->leaveIfRefused(send_TranMain());
         return opened;
     }
     if (view.is<ExchangeShopLayer>()) {
@@ -68,8 +68,8 @@ BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
     return nullptr;
 }
 
-void ExchangeLogic::send_TranMain() {
-    fun_Request(tran::main);
+SentRequest ExchangeLogic::send_TranMain() {
+    return fun_Request(tran::main);
 }
 
 void ExchangeLogic::send_TranList() {

@@ -36,7 +36,7 @@ public:
 
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
 
-    void send_TranMain();
+    SentRequest send_TranMain();
     void send_TranList();
     void send_BuyList(int position);
     void send_UndoList();

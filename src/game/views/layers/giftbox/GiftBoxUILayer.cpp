@@ -58,7 +58,8 @@ void GiftBoxUILayer::fun_enter(int) {
 }
 
 void GiftBoxUILayer::fun_Inited() {
-    logic<GiftBoxLogic>().request_giftboxList();
+    // Without the list the box has nothing to show.
+    logic<GiftBoxLogic>().request_giftboxList().onRefused(*this, [this] { fun_close(); });
 }
 
 void GiftBoxUILayer::init() {
