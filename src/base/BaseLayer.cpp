@@ -198,10 +198,18 @@ void BaseLayer::leaveAfterRefusal() {
     if (!refused_ || !isCurrent() || gameManager().NextLayer)
         return;
     refused_ = false;
-    if (returnFunction)
-        returnFunction();
-    else
-        fun_CloseToMainUiLayer();
+    // Leaving replaces this screen, which may be halfway through its entering: the leave waits for the next frame.
+    scheduler::performWithDelayGlobal(
+        *this,
+        [this] {
+            if (!isCurrent() || gameManager().NextLayer)
+                return;
+            if (returnFunction)
+                returnFunction();
+            else
+                fun_CloseToMainUiLayer();
+        },
+        0);
 }
 
 void BaseLayer::fun_enter(int) {
