@@ -18,7 +18,7 @@ BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
     if (view.is<ShopUILayer>()) {
         ShopUILayer* shop = keep(layer, notifierCreate<ShopUILayer>(view.parent));
         if (shop)
-            fun_GetMarketList();
+            shop->leaveIfRefused(fun_GetMarketList());
         return shop;
     }
     if (view.is<GoldUILayer>())
@@ -31,10 +31,10 @@ BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
     return nullptr;
 }
 
-void ShopLogic::fun_GetMarketList(std::optional<Renewal> isRefresh) {
-    fun_Request(NetModule::store::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value());
+SentRequest ShopLogic::fun_GetMarketList(std::optional<Renewal> isRefresh) {
     if (layer)
         layer->stop_TimeScheduler();
+    return fun_Request(NetModule::store::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value());
 }
 
 void ShopLogic::fun_BuyCommodity(int id) {

@@ -26,7 +26,7 @@ public:
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
     void set_ParentNode(std::string name) { mParentNode = std::move(name); }
     /// The shop's countdown stands still until the list arrives.
-    void fun_GetMarketList(std::optional<Renewal> isRefresh = {});
+    SentRequest fun_GetMarketList(std::optional<Renewal> isRefresh = {});
     void fun_BuyCommodity(int id) override;
     Node& shopScreen() override;
 

@@ -25,7 +25,7 @@ BaseLayer* TeamFbLogic::fun_CreateView(const ViewRequest& view) {
     TeamFbUILayer* opened = keep(layer, notifierCreate<TeamFbUILayer>(view.parent, *this));
     if (opened) {
         selectedTeamId.reset();
-        fun_Send_TeamFbMain();
+        opened->leaveIfRefused(fun_Send_TeamFbMain());
     }
     return opened;
 }

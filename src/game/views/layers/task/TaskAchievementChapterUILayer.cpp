@@ -29,7 +29,7 @@ TaskAchievementChapterUILayer::TaskAchievementChapterUILayer()
 }
 
 void TaskAchievementChapterUILayer::fun_Inited() {
-    logic<TaskLogic>().fun_TaskDay();
+    leaveIfRefused(logic<TaskLogic>().fun_TaskDay());
 }
 
 void TaskAchievementChapterUILayer::fun_achievementCallback() {

@@ -65,7 +65,7 @@ TaskGoalChapterUILayer::TaskGoalChapterUILayer()
 }
 
 void TaskGoalChapterUILayer::fun_Inited() {
-    logic<TaskLogic>().fun_TaskDay();
+    leaveIfRefused(logic<TaskLogic>().fun_TaskDay());
 }
 
 void TaskGoalChapterUILayer::fun_goalCallback() {

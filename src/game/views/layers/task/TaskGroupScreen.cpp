@@ -50,7 +50,7 @@ void TaskGroupScreen::initData(const TaskGroup& group) {
         taskMainInfo().setAchievementSubVal(group.subType, group.type);
     else
         taskMainInfo().setGoalSubVal(group.subType, group.type);
-    logic<TaskLogic>().fun_TaskDay();
+    leaveIfRefused(logic<TaskLogic>().fun_TaskDay());
 }
 
 void TaskGroupScreen::fun_goalSubCallback() {

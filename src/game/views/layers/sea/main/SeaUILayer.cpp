@@ -53,7 +53,8 @@ void SeaUILayer::addMap() {
 }
 
 void SeaUILayer::fun_Inited() {
-    sea().fun_MainListSend();
+    // Without its posts the map has nothing to offer.
+    leaveIfRefused(sea().fun_MainListSend());
 }
 
 void SeaUILayer::fun_enter(int) {

@@ -40,7 +40,7 @@ void SeaShopUILayer::showBalance() {
 }
 
 void SeaShopUILayer::fun_Inited() {
-    MarkListRequestSend(std::nullopt);
+    leaveIfRefused(MarkListRequestSend(std::nullopt));
 }
 
 void SeaShopUILayer::fun_enter(int) {
@@ -56,9 +56,13 @@ void SeaShopUILayer::fun_exit(int tag) {
     fun_onExitActionWith();
 }
 
-void SeaShopUILayer::MarkListRequestSend(std::optional<int> isRefresh) {
+SentRequest SeaShopUILayer::MarkListRequestSend(std::optional<int> isRefresh) {
     stop_TimeScheduler();
-    logic<SeaLogic>().fun_MarketListSend(isRefresh);
+    return logic<SeaLogic>().fun_MarketListSend(isRefresh);
+}
+
+void SeaShopUILayer::requestRenewal(bool paid) {
+    MarkListRequestSend(paid ? 1 : 0);
 }
 
 void SeaShopUILayer::MarkerListCallback() {

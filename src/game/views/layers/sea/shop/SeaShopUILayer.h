@@ -17,7 +17,7 @@ public:
 
     void fun_Inited() override;
     /// Without a flag for the first list; 0 for the renewal that is due, 1 for a paid one.
-    void MarkListRequestSend(std::optional<int> isRefresh);
+    SentRequest MarkListRequestSend(std::optional<int> isRefresh);
     void MarkerListCallback();
     void BuyCommodityCallback();
 
@@ -26,7 +26,7 @@ private:
     void fun_exit(int tag) override;
     int& coolingTime() override;
     int renewalCount() const override;
-    void requestRenewal(bool paid) override { MarkListRequestSend(paid ? 1 : 0); }
+    void requestRenewal(bool paid) override;
 
     void addBalance();
     void showBalance();
