@@ -156,29 +156,50 @@ void PrintTo(const Stretch& stretch, std::ostream* out) {
 class StretchedRedrawTest : public EngineTest, public testing::WithParamInterface<Stretch> {
 protected:
     StretchedRedrawTest() : EngineTest(GetParam().width, GetParam().height) {}
+
+    /// Stripes one texel wide, which show any texel aside.
+    static std::shared_ptr<Texture> stripes(int width, int height) {
+        Image image(width, height);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x)
+                image.at(x, y) = Color(x % 2 * 255, y % 2 * 255, (x / 7 + y / 5) % 2 * 255);
+        }
+        return std::make_shared<Texture>(image);
+    }
+
+    double windowPixels() const { return display.pixelSize().width * display.pixelSize().height; }
+
+    /// Moves a small mark a few times, and checks that what is drawn again of the window looks as if drawn whole.
+    void moveTheMark(ColorLayer& mark, double mostWritten) {
+        engine.draw();
+        for (int frame = 0; frame < 12; ++frame) {
+            mark.setPosition(mark.position() + Vec2{11, 7});
+            ASSERT_TRUE(engine.draw());
+            EXPECT_LT(engine.canvas().pixelsWritten(), mostWritten) << "frame " << frame;
+            const Image drawnInParts = display.capture();
+            engine.canvas().forgetShown();
+            engine.draw();
+            ASSERT_EQ(display.capture().pixels, drawnInParts.pixels) << "frame " << frame;
+        }
+    }
 };
 
-// A picture that is stretched over the pixels is not cut where a change ends: a cut one is stretched from a rounded
-// part of it, a texel aside, and shows a seam.
+// A stretched picture that a change cuts shows no seam where the change ends, as a cut one stretched from a rounded
+// part of it would, a texel aside.
 TEST_P(StretchedRedrawTest, APartOfAStretchedPictureLooksAsIfDrawnWhole) {
-    Image stripes(200, 200);
-    for (int y = 0; y < stripes.height; ++y) {
-        for (int x = 0; x < stripes.width; ++x)
-            stripes.at(x, y) = Color(x % 2 * 255, y % 2 * 255, (x / 7 + y / 5) % 2 * 255);
-    }
-    scene().addAt<Sprite>({300, 300}, SpriteFrame::of(std::make_shared<Texture>(stripes))).setScale(GetParam().scale);
+    scene().addAt<Sprite>({300, 300}, SpriteFrame::of(stripes(200, 200))).setScale(GetParam().scale);
     auto& mark = scene().addAt<ColorLayer>({230, 250}, kRed, Size(9, 9));
-    engine.draw();
-    for (int frame = 0; frame < 12; ++frame) {
-        mark.setPosition(mark.position() + Vec2{11, 7});
-        ASSERT_TRUE(engine.draw());
-        // The tiles about the picture and the mark, cleared and drawn, and not the window.
-        EXPECT_LT(engine.canvas().pixelsWritten(), 0.3 * display.pixelSize().width * display.pixelSize().height);
-        const Image drawnInParts = display.capture();
-        engine.canvas().forgetShown();
-        engine.draw();
-        ASSERT_EQ(display.capture().pixels, drawnInParts.pixels) << "frame " << frame;
-    }
+    // The tiles about the mark, cleared and drawn, and not the window.
+    moveTheMark(mark, 0.3 * windowPixels());
+}
+
+// Nor does a small change over a stretched backdrop draw the whole backdrop again.
+TEST_P(StretchedRedrawTest, ASmallChangeOverAStretchedBackdropIsDrawnAboutItself) {
+    auto& backdrop = scene().add<Sprite>(SpriteFrame::of(stripes(480, 320)));
+    backdrop.setAnchor(Anchor::bottomLeft);
+    backdrop.setScale(2 * GetParam().scale);
+    auto& mark = scene().addAt<ColorLayer>({230, 250}, kRed, Size(9, 9));
+    moveTheMark(mark, 0.05 * windowPixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StretchedRedrawTest,

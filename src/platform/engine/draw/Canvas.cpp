@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,11 @@ constexpr int kTile = 32;
 // Past so many rectangles, or so much of the window, the whole frame is drawn at once.
 constexpr std::size_t kMostRegions = 64;
 constexpr double kMostChangedShare = 0.7;
+
+// The copies of stretched pictures that a frame has not drawn for so many frames are forgotten, and the oldest of the
+// others while they take more than so many bytes.
+constexpr std::uint64_t kStretchedCopyFrames = 600;
+constexpr std::size_t kMostStretchedCopyBytes = std::size_t{32} << 20;
 
 /// A rectangle of the design and the part of a texture that it shows.
 struct Piece {
@@ -194,6 +200,8 @@ void Canvas::begin() {
     const double scale = display_.pixelScale();
     toPixels_ = {{scale, 0}, {0, -scale}, {pictureArea_.x, pictureArea_.top()}};
     frame_.clear();
+    if (++frames_ % 60 == 0)
+        forgetStretchedCopies(0);
     openVertex_ = openIndex_ = openShape_ = 0;
     texture_ = nullptr;
     veiled_ = 0;
@@ -330,13 +338,20 @@ void Canvas::addPixelQuad(const Texture* texture, const Rect& pixels, const Rect
             .intersection(pixelClip_);
     if (painted.empty())
         return;
+    const bool stretched = texture && (std::abs(right - left) != std::abs(source.width) ||
+                                       std::abs(bottom - top) != std::abs(source.height));
+    if (stretched && rasterising_ && display_.shiftsCutStretches()) {
+        if (const Texture* copy = stretchedCopy(*texture, pixels, source)) {
+            const Rect whole(std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                             std::abs(bottom - top));
+            return addPixelQuad(copy, whole, Rect({}, copy->size()), tinted, mix);
+        }
+    }
     if (mix == Mix::Replace && covers(painted, pictureArea_))
         startDrawingOver(painted);
 
     use(texture, mix);
     addShape(painted, painted.width * painted.height, 4);
-    frame_.shapes.back().stretched = texture && (std::abs(right - left) != std::abs(source.width) ||
-                                                 std::abs(bottom - top) != std::abs(source.height));
     const float u0 = share(source.x, texelSize_.x);
     const float u1 = share(source.right(), texelSize_.x);
     const float v0 = share(source.y, texelSize_.y);
@@ -388,6 +403,69 @@ void Canvas::fan(const Texture* texture, std::span<const Corner> corners, Color 
     addShape(painted, areaOf(pixels), static_cast<int>(pixels.size()));
     for (const Corner& corner : pixels)
         addVertex(corner.point, corner.texel, tinted);
+}
+
+std::size_t Canvas::StretchKeyHash::operator()(const StretchKey& key) const {
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    mixInto(digest, key.revision);
+    for (const double value :
+         {key.source.x, key.source.y, key.source.width, key.source.height, key.extent.width, key.extent.height})
+        mixInto(digest, std::hash<double>{}(value));
+    return static_cast<std::size_t>(digest);
+}
+
+const Texture* Canvas::stretchedCopy(const Texture& texture, const Rect& pixels, const Rect& source) {
+    const StretchKey key{texture.revision(), source, Size(pixels.width, pixels.height)};
+    if (const auto found = stretchedCopies_.find(key); found != stretchedCopies_.end()) {
+        found->second.lastFrame = frames_;
+        return found->second.texture.get();
+    }
+    const Size size(std::abs(pixels.width), std::abs(pixels.height));
+    const auto bytes = static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
+    if (bytes > kMostStretchedCopyBytes)
+        return nullptr;
+    forgetStretchedCopies(bytes);
+    // The quad as a frame draws it, moved to the copy's top left, on a white that leaves the texels as they are.
+    const float x0 = pixels.width < 0 ? static_cast<float>(size.width) : 0;
+    const float y0 = pixels.height < 0 ? static_cast<float>(size.height) : 0;
+    const float x1 = x0 + static_cast<float>(pixels.width);
+    const float y1 = y0 + static_cast<float>(pixels.height);
+    const Vec2 texel(1 / texture.size().width, 1 / texture.size().height);
+    const float u0 = share(source.x, texel.x);
+    const float u1 = share(source.right(), texel.x);
+    const float v0 = share(source.y, texel.y);
+    const float v1 = share(source.top(), texel.y);
+    const Color white(255, 255, 255, 255);
+    const std::array<Vertex, 4> corners{
+        {{x0, y0, white, u0, v0}, {x1, y0, white, u1, v0}, {x1, y1, white, u1, v1}, {x0, y1, white, u0, v1}}};
+    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    auto copy = std::make_unique<Texture>(size, texture.name(), texture.isOpaque(), [&] {
+        SDL_Texture* native = texture.native();
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometryRaw(display_.renderer(), native, &corners[0].x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&corners[0].color), sizeof(Vertex), &corners[0].u,
+                              sizeof(Vertex), 4, kTriangles.data(), 6, sizeof(int));
+    });
+    stretchedBytes_ += bytes;
+    return stretchedCopies_.insert_or_assign(key, StretchedCopy{std::move(copy), frames_}).first->second.texture.get();
+}
+
+void Canvas::forgetStretchedCopies(std::size_t room) {
+    std::erase_if(stretchedCopies_, [&](const auto& entry) {
+        const bool stale = entry.second.lastFrame + kStretchedCopyFrames < frames_;
+        if (stale)
+            stretchedBytes_ -= entry.second.texture->bytes();
+        return stale;
+    });
+    // Those that this frame draws stay, whatever they take.
+    while (stretchedBytes_ + room > kMostStretchedCopyBytes) {
+        auto oldest =
+            std::ranges::min_element(stretchedCopies_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest == stretchedCopies_.end() || oldest->second.lastFrame == frames_)
+            return;
+        stretchedBytes_ -= oldest->second.texture->bytes();
+        stretchedCopies_.erase(oldest);
+    }
 }
 
 void Canvas::startDrawingOver(const Rect& painted) {
@@ -496,41 +574,6 @@ void Canvas::findChangedRegions(const Tiles& tiles) {
                                 (block.lastColumn - block.firstColumn + 1) * kTile,
                                 (block.lastRow - block.firstRow + 1) * kTile)
                                .intersection(window));
-    }
-    if (!display_.shiftsCutStretches())
-        return;
-    spanStretches(window);
-    double spanned = 0;
-    for (const Rect& region : regions_)
-        spanned += region.width * region.height;
-    if (spanned > kMostChangedShare * window.width * window.height) {
-        regions_.clear();
-        regions_.push_back(window);
-    }
-}
-
-void Canvas::spanStretches(const Rect& window) {
-    // A region that takes in a picture may reach another, or another region: until none does.
-    for (bool widened = true; widened;) {
-        widened = false;
-        for (Rect& region : regions_) {
-            for (const Shape& shape : frame_.shapes) {
-                const Rect reach = shape.bounds.intersection(window);
-                if (shape.stretched && region.intersects(reach) && !covers(region, reach)) {
-                    region = region.united(reach);
-                    widened = true;
-                }
-            }
-        }
-        for (std::size_t one = 0; one < regions_.size(); ++one) {
-            for (std::size_t other = regions_.size() - 1; other > one; --other) {
-                if (regions_[one].intersects(regions_[other])) {
-                    regions_[one] = regions_[one].united(regions_[other]);
-                    regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(other));
-                    widened = true;
-                }
-            }
-        }
     }
 }
 

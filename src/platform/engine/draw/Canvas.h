@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Texture;
@@ -94,8 +95,6 @@ private:
         double pixels;
         int firstVertex;
         int vertexCount;
-        /// An upright picture whose texels are not its pixels.
-        bool stretched = false;
     };
     /// One call to the display: shapes that share a texture, a mix and a clip.
     struct Batch {
@@ -142,6 +141,12 @@ private:
     void addUprightQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
     /// `pixels` is on whole pixels, and runs from `source`'s top left to its bottom right, mirrored where it is turned.
     void addPixelQuad(const Texture* texture, const Rect& pixels, const Rect& source, Color tinted, Mix mix);
+    /// `source` stretched over `pixels` as `addPixelQuad` takes them, at its size; null where the display can't hold
+    /// that. On a display that shows a cut stretched picture a texel aside, a stretched picture is drawn from such a
+    /// copy, so that a part of it drawn again meets the rest without a seam.
+    const Texture* stretchedCopy(const Texture& texture, const Rect& pixels, const Rect& source);
+    /// Forgets the copies that no frame has drawn for a while, and the oldest while they take too much.
+    void forgetStretchedCopies(std::size_t room);
     void startDrawingOver(const Rect& painted);
     void use(const Texture* texture, Mix mix);
     void addVertex(Vec2 pixel, Vec2 texel, Color color);
@@ -155,8 +160,6 @@ private:
     void digest(Tiles& tiles) const;
     /// The rectangles, in real pixels, in which the frame differs from the one on display.
     void findChangedRegions(const Tiles& tiles);
-    /// Widens the regions over every stretched picture that they reach, where the display would show a cut one aside.
-    void spanStretches(const Rect& window);
     double draw(const Rect& region) const;
     void submit(const Batch& batch, const Rect& clip) const;
     /// Makes room for what a frame of that size needs, so that a steady frame allocates nothing.
@@ -164,6 +167,22 @@ private:
     /// What is drawn on, when the display forgets its picture once it is shown: this keeps it.
     SDL_Texture* composition();
     Mix mixOf(const Texture* texture, Color tinted, Blend blend) const;
+
+    struct StretchKey {
+        std::uint64_t revision;
+        Rect source;
+        /// The width and height of the pixels, negative where they are mirrored.
+        Size extent;
+
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& key) const;
+    };
+    struct StretchedCopy {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t lastFrame;
+    };
 
     Display& display_;
     Transform toPixels_;
@@ -196,6 +215,9 @@ private:
     Size compositionSize_;
     Size reservedSize_;
     bool rasterising_ = true;
+    std::uint64_t frames_ = 0;
+    std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretchedCopies_;
+    std::size_t stretchedBytes_ = 0;
 };
 
 } // namespace qm

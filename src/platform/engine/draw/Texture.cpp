@@ -35,6 +35,27 @@ Texture::Texture(const Image& image, std::string name, Source source)
     paint(0, 0, image);
 }
 
+Texture::Texture(Size size, std::string name, bool opaque, const std::function<void()>& draw)
+    : name_(std::move(name)),
+      size_(size),
+      opaque_(opaque),
+      revision_(nextRevision()),
+      columns_(cellsAcross(static_cast<int>(size.width))),
+      clear_(static_cast<std::size_t>(columns_) * cellsAcross(static_cast<int>(size.height)), false),
+      native_(nullptr, SDL_DestroyTexture) {
+    SDL_Renderer* renderer = Engine::fun_Instance().display().renderer();
+    native_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(size.width), static_cast<int>(size.height)));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (!native_ || SDL_SetRenderTarget(renderer, native_.get()) != 0)
+        throw std::runtime_error("cannot make the texture " + name_ + ": " + SDL_GetError());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer);
+    draw();
+    SDL_SetRenderTarget(renderer, target);
+}
+
 Texture::Native Texture::make(Size size, const std::string& name) {
     Native native(SDL_CreateTexture(Engine::fun_Instance().display().renderer(), SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_STREAMING, static_cast<int>(size.width),

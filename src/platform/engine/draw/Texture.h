@@ -24,6 +24,9 @@ public:
     explicit Texture(const Image& image, std::string name = {});
     /// With a source, the texture can give its pixels back while nothing shows it (see `release`).
     Texture(const Image& image, std::string name, Source source);
+    /// Pixels that the display draws: `draw` is called once, with this texture, clear, as the display's target. The
+    /// texture keeps what it drew. `opaque` says whether that covers every pixel fully.
+    Texture(Size size, std::string name, bool opaque, const std::function<void()>& draw);
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
