@@ -35,10 +35,11 @@ constexpr int kTile = 32;
 constexpr std::size_t kMostRegions = 64;
 constexpr double kMostChangedShare = 0.7;
 
-// The copies of stretched pictures that a frame has not drawn for so many frames are forgotten, and the oldest of the
-// others while they take more than so many bytes.
-constexpr std::uint64_t kStretchedCopyFrames = 600;
-constexpr std::size_t kMostStretchedCopyBytes = std::size_t{32} << 20;
+// The copies of stretched pictures that no frame has drawn for so many frames are forgotten, so that a picture that
+// changes its size as it moves leaves none behind, and the oldest of the others while they take more than so many
+// bytes.
+constexpr std::uint64_t kStretchedCopyFrames = 60;
+constexpr std::size_t kMostStretchedCopyBytes = std::size_t{16} << 20;
 
 /// A rectangle of the design and the part of a texture that it shows.
 struct Piece {
@@ -200,7 +201,7 @@ void Canvas::begin() {
     const double scale = display_.pixelScale();
     toPixels_ = {{scale, 0}, {0, -scale}, {pictureArea_.x, pictureArea_.top()}};
     frame_.clear();
-    if (++frames_ % 60 == 0)
+    if (++frames_ % (kStretchedCopyFrames / 2) == 0)
         forgetStretchedCopies(0);
     openVertex_ = openIndex_ = openShape_ = 0;
     texture_ = nullptr;
