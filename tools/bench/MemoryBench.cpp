@@ -24,6 +24,13 @@ double megabytes(const std::string& name) {
     return std::stod(status.substr(status.find(name + ':') + name.size() + 1)) / 1024;
 }
 
+/// What the process holds: the resident pages once the allocator has given its free ones back, which it otherwise keeps
+/// or returns as it sees fit, by several megabytes from one reading to the next.
+double heldMegabytes() {
+    malloc_trim(0);
+    return megabytes("VmRSS");
+}
+
 /// What earlier benchmarks used is not this one's.
 void forgetPeak() {
     malloc_trim(0);
@@ -47,9 +54,9 @@ void memoryOverRounds(benchmark::State& state) {
             Engine::fun_Instance().draw();
             game.clearLog();
             if (round == kWarmRounds)
-                warm = megabytes("VmRSS");
+                warm = heldMegabytes();
         }
-        state.counters["memory_growth"] = megabytes("VmRSS") / warm;
+        state.counters["memory_growth"] = heldMegabytes() / warm;
         state.counters["peak_memory_mb"] = megabytes("VmHWM");
     }
 }
