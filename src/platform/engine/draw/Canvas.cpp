@@ -353,17 +353,20 @@ void Canvas::addPixelQuad(const Texture* texture, const Rect& pixels, const Rect
 
     use(texture, mix);
     addShape(painted, painted.width * painted.height, 4);
-    const float u0 = share(source.x, texelSize_.x);
-    const float u1 = share(source.right(), texelSize_.x);
-    const float v0 = share(source.y, texelSize_.y);
-    const float v1 = share(source.top(), texelSize_.y);
-    const auto x0 = static_cast<float>(left);
-    const auto x1 = static_cast<float>(right);
-    const auto y0 = static_cast<float>(top);
-    const auto y1 = static_cast<float>(bottom);
-    frame_.vertices.insert(
-        frame_.vertices.end(),
-        {{x0, y0, tinted, u0, v0}, {x1, y0, tinted, u1, v0}, {x1, y1, tinted, u1, v1}, {x0, y1, tinted, u0, v1}});
+    const std::array<Vertex, 4> corners = cornersOf(pixels, source, texelSize_, tinted);
+    frame_.vertices.insert(frame_.vertices.end(), corners.begin(), corners.end());
+}
+
+std::array<Canvas::Vertex, 4> Canvas::cornersOf(const Rect& pixels, const Rect& source, Vec2 texelSize, Color color) {
+    const float u0 = share(source.x, texelSize.x);
+    const float u1 = share(source.right(), texelSize.x);
+    const float v0 = share(source.y, texelSize.y);
+    const float v1 = share(source.top(), texelSize.y);
+    const auto x0 = static_cast<float>(pixels.x);
+    const auto x1 = static_cast<float>(pixels.right());
+    const auto y0 = static_cast<float>(pixels.y);
+    const auto y1 = static_cast<float>(pixels.top());
+    return {{{x0, y0, color, u0, v0}, {x1, y0, color, u1, v0}, {x1, y1, color, u1, v1}, {x0, y1, color, u0, v1}}};
 }
 
 void Canvas::addQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix) {
@@ -427,18 +430,10 @@ const Texture* Canvas::stretchedCopy(const Texture& texture, const Rect& pixels,
         return nullptr;
     forgetStretchedCopies(bytes);
     // The quad as a frame draws it, moved to the copy's top left, on a white that leaves the texels as they are.
-    const float x0 = pixels.width < 0 ? static_cast<float>(size.width) : 0;
-    const float y0 = pixels.height < 0 ? static_cast<float>(size.height) : 0;
-    const float x1 = x0 + static_cast<float>(pixels.width);
-    const float y1 = y0 + static_cast<float>(pixels.height);
-    const Vec2 texel(1 / texture.size().width, 1 / texture.size().height);
-    const float u0 = share(source.x, texel.x);
-    const float u1 = share(source.right(), texel.x);
-    const float v0 = share(source.y, texel.y);
-    const float v1 = share(source.top(), texel.y);
-    const Color white(255, 255, 255, 255);
-    const std::array<Vertex, 4> corners{
-        {{x0, y0, white, u0, v0}, {x1, y0, white, u1, v0}, {x1, y1, white, u1, v1}, {x0, y1, white, u0, v1}}};
+    const Rect moved(pixels.width < 0 ? size.width : 0, pixels.height < 0 ? size.height : 0, pixels.width,
+                     pixels.height);
+    const std::array<Vertex, 4> corners =
+        cornersOf(moved, source, {1 / texture.size().width, 1 / texture.size().height}, Color(255, 255, 255, 255));
     constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
     auto copy = std::make_unique<Texture>(size, texture.name(), texture.isOpaque(), [&] {
         SDL_Texture* native = texture.native();

@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/engine/Transform.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -141,6 +142,8 @@ private:
     void addUprightQuad(const Texture* texture, const Rect& area, const Rect& source, Color tinted, Mix mix);
     /// `pixels` is on whole pixels, and runs from `source`'s top left to its bottom right, mirrored where it is turned.
     void addPixelQuad(const Texture* texture, const Rect& pixels, const Rect& source, Color tinted, Mix mix);
+    /// The corners of such a quad, clockwise from `pixels`' origin, for a texture whose texel is `texelSize` across.
+    static std::array<Vertex, 4> cornersOf(const Rect& pixels, const Rect& source, Vec2 texelSize, Color color);
     /// `source` stretched over `pixels` as `addPixelQuad` takes them, at its size; null where the display can't hold
     /// that. On a display that shows a cut stretched picture a texel aside, a stretched picture is drawn from such a
     /// copy, so that a part of it drawn again meets the rest without a seam.
