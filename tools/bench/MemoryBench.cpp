@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <malloc.h>
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kWarmRounds = 20;
 constexpr int kRounds = 200;
+/// What the process holds moves by some 0.2 % from one round to the next, and in a round now and then by 0.7 %, with
+/// what the heap has in use at that moment: round 20 and round 200 each stand for the ten rounds that end with it, by
+/// the median of their readings.
+constexpr int kReadings = 10;
 
 /// A figure of this process that the kernel gives in kB.
 double megabytes(const std::string& name) {
@@ -29,6 +35,12 @@ double megabytes(const std::string& name) {
 double heldMegabytes() {
     malloc_trim(0);
     return megabytes("VmRSS");
+}
+
+double median(std::vector<double> readings) {
+    const auto middle = readings.begin() + static_cast<std::ptrdiff_t>(readings.size() / 2);
+    std::ranges::nth_element(readings, middle);
+    return *middle;
 }
 
 /// What earlier benchmarks used is not this one's.
@@ -45,7 +57,8 @@ void memoryOverRounds(benchmark::State& state) {
         game.enter();
         setTourLineup();
         drive::Steps steps(game, std::nullopt);
-        double warm = 0;
+        std::vector<double> warm;
+        std::vector<double> late;
         for (int round = 1; round <= kRounds; ++round) {
             for (drive::Line line : tour) {
                 steps.play(line);
@@ -53,10 +66,12 @@ void memoryOverRounds(benchmark::State& state) {
             }
             Engine::fun_Instance().draw();
             game.clearLog();
-            if (round == kWarmRounds)
-                warm = heldMegabytes();
+            if (round > kWarmRounds - kReadings && round <= kWarmRounds)
+                warm.push_back(heldMegabytes());
+            else if (round > kRounds - kReadings)
+                late.push_back(heldMegabytes());
         }
-        state.counters["memory_growth"] = heldMegabytes() / warm;
+        state.counters["memory_growth"] = median(late) / median(warm);
         state.counters["peak_memory_mb"] = megabytes("VmHWM");
     }
 }
