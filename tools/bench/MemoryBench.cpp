@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kWarmRounds = 20;
 constexpr int kRounds = 200;
-/// What the process holds moves by some 0.2 % from one round to the next, and in a round now and then by 0.7 %, with
-/// what the heap has in use at that moment: round 20 and round 200 each stand for the ten rounds that end with it, by
-/// the median of their readings.
+/// What the process holds moves by some 0.2 % from one round to the next, and by 0.7 % in a round that happened to show
+/// a rare picture (a level risen, a critical hit, a line of chat), which the texture cache keeps until the scene next
+/// changes: round 20 and round 200 each stand for the ten rounds that end with it, by the median of their readings.
 constexpr int kReadings = 10;
 
 /// A figure of this process that the kernel gives in kB.
