@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qm::bench {
@@ -42,8 +43,7 @@ void battleFrame(benchmark::State& state) {
             }));
         }
     }
-    std::ranges::sort(frames);
-    state.counters["battle_frame_share"] = frames.at(frames.size() * 99 / 100) / kFrame;
+    state.counters["battle_frame_share"] = percentile(std::move(frames), 0.99) / kFrame;
 }
 BENCHMARK(battleFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "tools/bench/Measure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -21,6 +23,13 @@ double processorSeconds(const std::function<void()>& work) {
     const double start = threadClock();
     work();
     return threadClock() - start;
+}
+
+double percentile(std::vector<double> readings, double share) {
+    const auto rank = static_cast<std::ptrdiff_t>(std::ceil(share * static_cast<double>(readings.size())));
+    const auto chosen = readings.begin() + std::max<std::ptrdiff_t>(rank - 1, 0);
+    std::ranges::nth_element(readings, chosen);
+    return *chosen;
 }
 
 std::size_t allocationCount() {

@@ -2,12 +2,12 @@
 
 #include "platform/core/Files.h"
 #include "platform/engine/Engine.h"
+#include "tools/bench/Measure.h"
 #include "tools/bench/Tour.h"
 #include "tools/drive/Steps.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,12 +35,6 @@ double megabytes(const std::string& name) {
 double heldMegabytes() {
     malloc_trim(0);
     return megabytes("VmRSS");
-}
-
-double median(std::vector<double> readings) {
-    const auto middle = readings.begin() + static_cast<std::ptrdiff_t>(readings.size() / 2);
-    std::ranges::nth_element(readings, middle);
-    return *middle;
 }
 
 /// What earlier benchmarks used is not this one's.
@@ -71,7 +65,7 @@ void memoryOverRounds(benchmark::State& state) {
             else if (round > kRounds - kReadings)
                 late.push_back(heldMegabytes());
         }
-        state.counters["memory_growth"] = median(late) / median(warm);
+        state.counters["memory_growth"] = percentile(late, 0.5) / percentile(warm, 0.5);
         state.counters["peak_memory_mb"] = megabytes("VmHWM");
     }
 }

@@ -9,6 +9,7 @@
 #include "server/Server.h"
 #include "server/ledger/Company.h"
 #include "tests/support/TempDir.h"
+#include "tools/bench/Measure.h"
 #include "tools/drive/Caller.h"
 #include "tools/drive/PracticeServer.h"
 
@@ -112,9 +113,7 @@ void loginP99Ms(benchmark::State& state) {
     askAtOnce(listener.port(), "account.regist");
     double p99 = 0;
     for ([[maybe_unused]] auto _ : state) {
-        std::vector<double> waits = askAtOnce(listener.port(), "account.login");
-        std::ranges::sort(waits);
-        p99 = std::max(p99, waits[waits.size() * 99 / 100 - 1]);
+        p99 = std::max(p99, percentile(askAtOnce(listener.port(), "account.login"), 0.99));
     }
     std::raise(SIGTERM);
     serving.join();
