@@ -1,6 +1,6 @@
 #include "server/ChannelKey.h"
 
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
 #include "server/core/Content.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"

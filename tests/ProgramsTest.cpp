@@ -1,6 +1,6 @@
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
 #include "tests/support/Process.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/RunningServer.h"

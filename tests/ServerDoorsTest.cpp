@@ -1,6 +1,6 @@
-#include "platform/native/zq/Bytes.h"
-#include "platform/native/zq/Md5.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/Bytes.h"
+#include "platform/zq/Md5.h"
+#include "platform/zq/WireMessage.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/RunningServer.h"
 

@@ -1,7 +1,7 @@
 #include "server/core/Content.h"
 
 #include "platform/core/Files.h"
-#include "platform/native/zq/Md5.h"
+#include "platform/zq/Md5.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

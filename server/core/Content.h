@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/StaticData.h"
 #include "platform/core/Value.h"
+#include "rules/tables/StaticData.h"
 
 #include <filesystem>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/core/Request.h"
 #include "server/ledger/Deed.h"
 #include "server/ledger/Player.h"

@@ -1,6 +1,6 @@
 #include "server/core/Password.h"
 
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <openssl/evp.h>
 

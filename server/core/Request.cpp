@@ -1,7 +1,7 @@
 #include "server/core/Request.h"
 
 #include "platform/core/Utf8.h"
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 #include "util/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "server/core/Sessions.h"
 
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <algorithm>
 

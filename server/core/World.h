@@ -1,7 +1,7 @@
 #pragma once
 
-#include "managers/constants/NetAction.h"
 #include "platform/core/Value.h"
+#include "rules/NetAction.h"
 #include "server/core/Books.h"
 #include "server/core/Content.h"
 #include "server/core/Dice.h"

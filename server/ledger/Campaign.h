@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/tables/StaticData.h"
+#include "rules/tables/StaticData.h"
 #include "server/ledger/Player.h"
 
 #include <map>

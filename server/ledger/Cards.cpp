@@ -1,6 +1,6 @@
 #include "server/ledger/Cards.h"
 
-#include "game/data/rules/CardStats.h"
+#include "rules/CardStats.h"
 #include "server/core/Refusal.h"
 #include "util/Text.h"
 

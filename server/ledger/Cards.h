@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/rules/CardRecord.h"
-#include "game/data/tables/StaticData.h"
 #include "platform/core/Value.h"
+#include "rules/CardRecord.h"
+#include "rules/tables/StaticData.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "server/ledger/Company.h"
 
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/core/Refusal.h"
 #include "server/ledger/Kept.h"
 #include "server/ledger/Roster.h"

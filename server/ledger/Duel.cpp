@@ -1,8 +1,8 @@
 #include "server/ledger/Duel.h"
 
-#include "game/data/combat/CombatCardHelp.h"
-#include "game/data/combat/CombatMain.h"
 #include "platform/core/Value.h"
+#include "rules/combat/CombatCardHelp.h"
+#include "rules/combat/CombatMain.h"
 
 #include <random>
 #include <ranges>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/combat/CombatPVECardEntity.h"
-#include "game/data/tables/StaticData.h"
+#include "rules/combat/CombatPVECardEntity.h"
+#include "rules/tables/StaticData.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "server/ledger/Friends.h"
 
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Kept.h"
 #include "util/Text.h"

@@ -1,7 +1,7 @@
 #include "server/ledger/Player.h"
 
-#include "game/data/rules/CardRules.h"
-#include "game/data/rules/PlayerRules.h"
+#include "rules/CardRules.h"
+#include "rules/PlayerRules.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Sessions.h"

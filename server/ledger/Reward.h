@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/RewardRows.h"
 #include "platform/core/Value.h"
+#include "rules/tables/RewardRows.h"
 #include "util/Numbers.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/rules/GoodsKinds.h"
+#include "rules/GoodsKinds.h"
 #include "server/core/Request.h"
 #include "server/ledger/Reward.h"
 

@@ -1,7 +1,7 @@
 #include "server/ledger/Stage.h"
 
-#include "game/data/rules/CardRules.h"
-#include "game/data/rules/CardStats.h"
+#include "rules/CardRules.h"
+#include "rules/CardStats.h"
 #include "server/core/Refusal.h"
 
 #include <algorithm>

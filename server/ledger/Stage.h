@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/data/combat/CombatPVECardEntity.h"
-#include "game/data/rules/CardRecord.h"
-#include "game/data/tables/StaticData.h"
 #include "platform/core/Value.h"
+#include "rules/CardRecord.h"
+#include "rules/combat/CombatPVECardEntity.h"
+#include "rules/tables/StaticData.h"
 #include "server/core/Dice.h"
 #include "server/ledger/Reward.h"
 

@@ -1,4 +1,4 @@
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 #include "server/core/Modules.h"
 #include "server/core/Password.h"
 #include "server/core/Sessions.h"

@@ -1,4 +1,4 @@
-#include "game/data/rules/CampaignRules.h"
+#include "rules/CampaignRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
 

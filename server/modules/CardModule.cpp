@@ -1,6 +1,6 @@
-#include "game/data/rules/CardRules.h"
-#include "game/data/rules/EquipmentRules.h"
-#include "game/data/rules/PlayerRules.h"
+#include "rules/CardRules.h"
+#include "rules/EquipmentRules.h"
+#include "rules/PlayerRules.h"
 #include "server/core/Modules.h"
 
 #include <algorithm>

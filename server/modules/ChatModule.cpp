@@ -1,5 +1,5 @@
-#include "game/data/rules/ChatRules.h"
 #include "platform/core/Utf8.h"
+#include "rules/ChatRules.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/core/Sessions.h"

@@ -1,5 +1,5 @@
-#include "game/data/rules/BagRows.h"
-#include "game/data/rules/CampaignRules.h"
+#include "rules/BagRows.h"
+#include "rules/CampaignRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
 #include "server/ledger/Futures.h"

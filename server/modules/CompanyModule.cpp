@@ -1,4 +1,4 @@
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"

@@ -1,4 +1,4 @@
-#include "game/data/rules/EquipmentRules.h"
+#include "rules/EquipmentRules.h"
 #include "server/core/Modules.h"
 
 namespace qm::server {

@@ -1,4 +1,4 @@
-#include "game/data/rules/CardRules.h"
+#include "rules/CardRules.h"
 #include "server/core/Modules.h"
 
 namespace qm::server {

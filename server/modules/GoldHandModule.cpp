@@ -1,4 +1,4 @@
-#include "game/data/rules/GoldHandRules.h"
+#include "rules/GoldHandRules.h"
 #include "server/core/Modules.h"
 
 #include <algorithm>

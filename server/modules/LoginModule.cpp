@@ -1,5 +1,5 @@
 #include "platform/core/Utf8.h"
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 #include "server/core/Modules.h"
 #include "server/core/Sessions.h"
 #include "server/ledger/Roster.h"

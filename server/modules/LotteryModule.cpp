@@ -1,5 +1,5 @@
-#include "game/data/rules/SpinRules.h"
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
+#include "rules/SpinRules.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"

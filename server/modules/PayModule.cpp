@@ -1,4 +1,4 @@
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
 #include "server/core/Request.h"

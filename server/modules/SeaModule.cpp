@@ -1,4 +1,4 @@
-#include "game/data/combat/CombatConstants.h"
+#include "rules/combat/CombatConstants.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Friends.h"

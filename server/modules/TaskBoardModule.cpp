@@ -1,4 +1,4 @@
-#include "game/data/rules/TaskGoals.h"
+#include "rules/TaskGoals.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Campaign.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/rules/LineupRules.h"
+#include "rules/LineupRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"

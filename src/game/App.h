@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Route.h"
+#include "frame/base/Route.h"
 
 #include <span>
 

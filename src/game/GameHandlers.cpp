@@ -1,3 +1,4 @@
+#include "frame/managers/NetHandleManager.h"
 #include "game/Features.h"
 #include "game/nethandle/AccountNetHandle.h"
 #include "game/nethandle/ActivityNetHandle.h"
@@ -33,7 +34,6 @@
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/nethandle/TeamFbNetHandle.h"
 #include "game/nethandle/TyphonNetHandle.h"
-#include "managers/NetHandleManager.h"
 
 namespace qm {
 

@@ -1,3 +1,4 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/Features.h"
 #include "game/logic/AccountLoginLogic.h"
 #include "game/logic/ActivityLogic.h"
@@ -28,7 +29,6 @@
 #include "game/logic/TeamFbLogic.h"
 #include "game/logic/TeamLogic.h"
 #include "game/logic/TrainLogic.h"
-#include "managers/LogicSystemManager.h"
 
 namespace qm {
 

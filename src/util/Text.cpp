@@ -1,6 +1,6 @@
 #include "util/Text.h"
 
-#include "managers/constants/Colors.h"
+#include "util/Colors.h"
 #include "util/Numbers.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "game/Features.h"
 
-#include "managers/LogicSystemManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Layout.h"
 #include "util/Text.h"

@@ -1,8 +1,8 @@
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/battle/PVECombatMainInfo.h"
-#include "game/data/combat/CombatCardHelp.h"
-#include "game/data/combat/CombatMain.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Locations.h"
+#include "rules/combat/CombatCardHelp.h"
+#include "rules/combat/CombatMain.h"
 #include "tests/support/ServerTest.h"
 #include "util/Text.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/ServerTest.h"
 
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include "tests/support/StorageFaults.h"
 #include "tests/support/TempDir.h"

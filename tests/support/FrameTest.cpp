@@ -1,10 +1,10 @@
 #include "tests/support/FrameTest.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/App.h"
-#include "managers/GameManager.h"
 #include "platform/core/Locations.h"
 #include "platform/native/gm/GameDynamic.h"
-#include "platform/native/zq/InstructionControl.h"
+#include "platform/zq/InstructionControl.h"
 
 #include <tuple>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "managers/constants/NetAction.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
+#include "rules/NetAction.h"
 #include "tests/support/EngineTest.h"
 
 #include <map>

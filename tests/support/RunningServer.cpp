@@ -2,9 +2,9 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Locations.h"
-#include "platform/native/zq/Bytes.h"
-#include "platform/native/zq/SystemNetwork.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/Bytes.h"
+#include "platform/zq/SystemNetwork.h"
+#include "platform/zq/WireMessage.h"
 #include "tests/support/RealTime.h"
 
 #include <fmt/format.h>

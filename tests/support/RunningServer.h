@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
-#include "platform/native/zq/Network.h"
+#include "platform/zq/Network.h"
 #include "tests/support/Process.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/native/zq/Network.h"
+#include "platform/zq/Network.h"
 
 #include <deque>
 #include <map>

@@ -1,6 +1,6 @@
 #include "util/Text.h"
 
-#include "managers/constants/Colors.h"
+#include "util/Colors.h"
 #include "util/Format.h"
 #include "util/Numbers.h"
 

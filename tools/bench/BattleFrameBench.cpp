@@ -1,7 +1,7 @@
 // What a frame of a full battle costs the processor on the real screen, drawing included but not its pixels.
 
+#include "frame/managers/UserConfigManager.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
-#include "managers/UserConfigManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Canvas.h"
 #include "tools/bench/Measure.h"

@@ -1,5 +1,5 @@
-#include "game/data/combat/CombatCardHelp.h"
-#include "game/data/combat/CombatMain.h"
+#include "rules/combat/CombatCardHelp.h"
+#include "rules/combat/CombatMain.h"
 #include "tests/support/RandomBattle.h"
 
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 
 #include "platform/core/Locations.h"
 #include "platform/core/Run.h"
-#include "platform/native/zq/Md5.h"
-#include "platform/native/zq/SystemNetwork.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/Md5.h"
+#include "platform/zq/SystemNetwork.h"
+#include "platform/zq/WireMessage.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 #include "server/ledger/Company.h"

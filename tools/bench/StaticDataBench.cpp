@@ -1,4 +1,4 @@
-#include "game/data/tables/StaticData.h"
+#include "rules/tables/StaticData.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>

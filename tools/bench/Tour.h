@@ -2,7 +2,7 @@
 
 // The round that the memory benchmark repeats, and that a test plays twice: `tour.steps`, by a rich player.
 
-#include "managers/UserConfigManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "tools/drive/Playthrough.h"
 
 namespace qm::bench {

@@ -1,6 +1,6 @@
 #include "tools/drive/Caller.h"
 
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
 #include "server/Server.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "tools/drive/Monkey.h"
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
 #include "game/Features.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tools/drive/Steps.h"

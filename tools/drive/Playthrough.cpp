@@ -1,8 +1,8 @@
 #include "tools/drive/Playthrough.h"
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/managers/GameManager.h"
 #include "game/App.h"
-#include "managers/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Locations.h"

@@ -1,7 +1,7 @@
 #include "tools/drive/PracticeServer.h"
 
 #include "platform/core/Locations.h"
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "tools/drive/Saboteur.h"
 
 #include "game/data/UserInfo.h"
-#include "game/data/rules/CardRules.h"
 #include "platform/core/Files.h"
+#include "rules/CardRules.h"
 #include "server/core/Content.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Friends.h"

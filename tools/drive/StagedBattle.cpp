@@ -1,12 +1,12 @@
 #include "tools/drive/StagedBattle.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/logic/CombatLogic.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/container/FightContainer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 
 namespace qm::drive {
 namespace {

@@ -1,8 +1,8 @@
 #include "tools/drive/Steps.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "managers/GameManager.h"
 #include "platform/engine/Accelerometer.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/Keyboard.h"

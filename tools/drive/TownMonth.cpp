@@ -1,6 +1,6 @@
 #include "tools/drive/TownMonth.h"
 
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Friends.h"
 #include "server/ledger/Futures.h"

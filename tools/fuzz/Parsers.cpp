@@ -1,8 +1,7 @@
 #include "tools/fuzz/Parsers.h"
 
-#include "game/cfg/GameDynamicConfig.h"
-#include "game/data/combat/CombatBaseActionEntity.h"
-#include "game/data/tables/StaticData.h"
+#include "frame/cfg/GameDynamicConfig.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/RichText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
@@ -13,10 +12,11 @@
 #include "platform/engine/animation/SpriteSheets.h"
 #include "platform/engine/draw/Display.h"
 #include "platform/engine/nodes/Sprite.h"
-#include "platform/native/zq/Rc4.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/Rc4.h"
+#include "platform/zq/WireMessage.h"
+#include "rules/combat/CombatBaseActionEntity.h"
+#include "rules/tables/StaticData.h"
 #include "tests/support/TempDir.h"
-#include "util/ui/Factories.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "game/data/NewerInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/Training.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/Text.h"
 

@@ -1,5 +1,7 @@
 #include "game/data/PlayerDynamicManager.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
@@ -7,8 +9,6 @@
 #include "game/data/home/HomeInfo.h"
 #include "game/data/home/MidasMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SystemManager.h"
 #include "platform/core/Value.h"
 #include "util/Log.h"
 

@@ -3,8 +3,8 @@
 #include "game/data/ChatMessage.h"
 #include "game/data/Record.h"
 #include "game/data/activity/LoginRewardInfo.h"
-#include "game/data/rules/CardRules.h"
 #include "platform/core/Run.h"
+#include "rules/CardRules.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "game/data/UserInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/NewerInfo.h"
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/rules/PlayerRules.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "managers/NativeDbManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/core/Value.h"
+#include "rules/PlayerRules.h"
 #include "util/LocalTime.h"
 #include "util/Log.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/Record.h"
-#include "game/data/tables/PlayerRows.h"
-#include "game/data/tables/Table.h"
+#include "rules/tables/PlayerRows.h"
+#include "rules/tables/Table.h"
 
 #include <cstdint>
 #include <string>

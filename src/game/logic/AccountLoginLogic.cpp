@@ -1,9 +1,9 @@
 #include "game/logic/AccountLoginLogic.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/nethandle/AccountReplies.h"
 #include "game/views/layers/login/LoginLayer.h"
 #include "game/views/layers/login/account/InputAccountLayer.h"
-#include "managers/GameManager.h"
 #include "platform/native/gm/GameDynamic.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
 
 #include <string_view>
 

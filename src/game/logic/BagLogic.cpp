@@ -1,5 +1,6 @@
 #include "game/logic/BagLogic.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/nethandle/EquipmentNetHandle.h"
@@ -7,9 +8,8 @@
 #include "game/views/layers/bag/BagItemNode.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <fmt/format.h>
 

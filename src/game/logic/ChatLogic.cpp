@@ -1,5 +1,8 @@
 #include "game/logic/ChatLogic.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/ChatMessage.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
@@ -7,10 +10,7 @@
 #include "game/views/layers/chatroom/ChatRoomUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseLogic.h"
-#include "game/data/combat/CombatConstants.h"
+#include "frame/base/BaseLogic.h"
+#include "rules/combat/CombatConstants.h"
 #include "util/Numbers.h"
 
 #include <optional>

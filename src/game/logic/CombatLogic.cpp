@@ -1,8 +1,8 @@
 #include "game/logic/CombatLogic.h"
 
+#include "frame/managers/NewerManager.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pve/CombatMenuLayer.h"
-#include "managers/NewerManager.h"
 
 namespace qm {
 

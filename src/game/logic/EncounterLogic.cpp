@@ -1,5 +1,6 @@
 #include "game/logic/EncounterLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/ShakeInfo.h"
 #include "game/data/bag/BagStacks.h"
@@ -7,7 +8,6 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/encounter/EncounterSelectUILayer.h"
 #include "game/views/layers/encounter/EncounterUILayer.h"
-#include "managers/LogicSystemManager.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/logic/ExchangeLogic.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
@@ -9,10 +10,9 @@
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/exchange/item/ExchangeShopItem.h"
-#include "managers/GameManager.h"
-#include "managers/constants/NetModule.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
+#include "rules/NetModule.h"
 
 namespace qm {
 namespace {

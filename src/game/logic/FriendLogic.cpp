@@ -4,7 +4,7 @@
 #include "game/views/layers/friends/FriendOperateLayer.h"
 #include "game/views/layers/friends/FriendUILayer.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 
 namespace qm {

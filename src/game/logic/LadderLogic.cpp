@@ -1,5 +1,6 @@
 #include "game/logic/LadderLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
@@ -9,8 +10,7 @@
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
 #include "game/data/ladder/LadderMainInfo.h"
 
 #include <optional>

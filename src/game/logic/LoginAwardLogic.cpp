@@ -1,14 +1,14 @@
 #include "game/logic/LoginAwardLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/MainLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/landaward/AwardDetailLayer.h"
 #include "game/views/layers/landaward/LandAwardUILayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/UserConfigManager.h"
 
 namespace qm {
 

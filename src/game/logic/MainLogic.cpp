@@ -1,10 +1,10 @@
 #include "game/logic/MainLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "game/data/activity/LoginRewardInfo.h"
 #include "game/logic/ActivityLogic.h"
 #include "game/views/layers/main/MainUILayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/UserConfigManager.h"
 
 namespace qm {
 

@@ -1,13 +1,13 @@
 #include "game/logic/MenuLogic.h"
 
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
-#include "game/data/rules/GoldHandRules.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/menu/MenuUILayer.h"
 #include "game/views/layers/midas/MidasUILayer.h"
-#include "managers/SchedulerManager.h"
-#include "managers/VemoraAnalyse.h"
+#include "rules/GoldHandRules.h"
 
 #include <string>
 #include <vector>

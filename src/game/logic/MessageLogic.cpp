@@ -1,7 +1,9 @@
 #include "game/logic/MessageLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
 #include "game/data/UserInfo.h"
-#include "game/data/tables/StaticData.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/nethandle/MessageNetHandle.h"
@@ -10,10 +12,8 @@
 #include "game/views/layers/messagesystem/MessageMainUILayer.h"
 #include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
 #include "game/views/layers/messagesystem/SystemMsgUILayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/tables/StaticData.h"
 
 namespace qm {
 namespace {

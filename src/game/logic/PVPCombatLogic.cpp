@@ -4,7 +4,7 @@
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 
 #include <string>

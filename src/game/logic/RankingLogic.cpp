@@ -5,7 +5,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/rank/RankingUILayer.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

@@ -1,5 +1,9 @@
 #include "game/logic/SettingLogic.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/home/SiteUrlInfo.h"
 #include "game/views/layers/setting/MsgSettingLayer.h"
@@ -7,12 +11,8 @@
 #include "game/views/layers/setting/SettingUILayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/WebViewLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/gm/GameDynamic.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "game/views/layers/store/StoreShopItem.h"
 #include "game/views/layers/store/StoreUILayer.h"
 #include "game/views/layers/store/VipUILayer.h"
-#include "managers/constants/NetModule.h"
+#include "rules/NetModule.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
 #include "game/logic/TaskLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/task/TaskMainInfo.h"
@@ -19,9 +20,8 @@
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
 #include "game/views/layers/task/TaskSubSectionUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseLayer.h"
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/base/BaseLogic.h"
 #include "game/data/task/SectionInfo.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/cfg/ServerEntry.h"
-#include "managers/GameManager.h"
+#include "frame/cfg/ServerEntry.h"
+#include "frame/managers/GameManager.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/ResDownloadHandle.h"
+#include "platform/zq/ResDownloadHandle.h"
 
 #include <string>
 #include <vector>

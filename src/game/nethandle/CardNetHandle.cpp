@@ -1,13 +1,13 @@
 #include "game/nethandle/CardNetHandle.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/Training.h"
-#include "game/data/rules/PlayerRules.h"
 #include "game/nethandle/SaleReply.h"
-#include "managers/NativeDbManager.h"
-#include "managers/VemoraAnalyse.h"
+#include "rules/PlayerRules.h"
 #include "util/LocalTime.h"
 
 namespace qm {

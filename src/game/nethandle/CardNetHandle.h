@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
+#include "frame/base/BaseNetHandle.h"
 #include "game/data/bag/BagStacks.h"
 #include "game/data/card/CardInfo.h"
-#include "game/data/rules/BagRows.h"
+#include "rules/BagRows.h"
 #include "util/Numbers.h"
 
 #include <string>

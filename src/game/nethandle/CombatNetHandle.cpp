@@ -5,7 +5,7 @@
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

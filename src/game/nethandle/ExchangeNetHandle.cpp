@@ -1,11 +1,11 @@
 #include "game/nethandle/ExchangeNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/native/ui/Toast.h"
 
 namespace qm {

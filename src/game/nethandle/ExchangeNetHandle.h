@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
+#include "frame/base/BaseNetHandle.h"
 #include "game/data/exchange/ExchangeRecords.h"
-#include "game/data/rules/BagRows.h"
-#include "game/data/rules/CardRecord.h"
-#include "managers/constants/NetModule.h"
+#include "rules/BagRows.h"
+#include "rules/CardRecord.h"
+#include "rules/NetModule.h"
 #include "util/Numbers.h"
 
 #include <optional>

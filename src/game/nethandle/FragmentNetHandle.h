@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
-#include "game/data/rules/CardRecord.h"
+#include "frame/base/BaseNetHandle.h"
+#include "rules/CardRecord.h"
 #include "util/Numbers.h"
 
 namespace qm {

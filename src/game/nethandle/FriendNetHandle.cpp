@@ -2,7 +2,7 @@
 
 #include "game/data/UserInfo.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "game/nethandle/GiftBoxNetHandle.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/giftbox/GiftBoxMainInfo.h"
 #include "game/data/home/HomeInfo.h"
-#include "managers/NativeDbManager.h"
 
 #include <algorithm>
 

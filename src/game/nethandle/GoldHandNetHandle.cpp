@@ -1,9 +1,9 @@
 #include "game/nethandle/GoldHandNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/MidasMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "game/nethandle/HomeNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 #include "util/Text.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/nethandle/LadderNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/nethandle/LoginNetHandle.h"
 
 #include "game/data/PlayerDynamicManager.h"
-#include "platform/native/zq/InstructionControl.h"
+#include "platform/zq/InstructionControl.h"
 
 namespace qm {
 

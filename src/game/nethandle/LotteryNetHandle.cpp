@@ -1,10 +1,10 @@
 #include "game/nethandle/LotteryNetHandle.h"
 
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/lottery/TigerMainInfo.h"
-#include "game/data/rules/SpinRules.h"
-#include "managers/NewerManager.h"
-#include "managers/VemoraAnalyse.h"
+#include "rules/SpinRules.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
-#include "managers/constants/NetModule.h"
+#include "frame/base/BaseNetHandle.h"
+#include "rules/NetModule.h"
 
 namespace qm {
 

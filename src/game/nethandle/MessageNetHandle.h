@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
+#include "frame/base/BaseNetHandle.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
-#include "game/data/rules/BagRows.h"
+#include "rules/BagRows.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "game/nethandle/MsgLoginNetHandle.h"
 
 #include "game/data/PlayerDynamicManager.h"
-#include "platform/native/zq/InstructionControl.h"
+#include "platform/zq/InstructionControl.h"
 
 #include <optional>
 #include <string>

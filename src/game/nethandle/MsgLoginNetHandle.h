@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
+#include "frame/base/BaseNetHandle.h"
 
 namespace qm {
 

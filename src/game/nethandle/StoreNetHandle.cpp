@@ -1,10 +1,10 @@
 #include "game/nethandle/StoreNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/native/ui/Toast.h"
 
 #include <optional>

@@ -4,9 +4,9 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/rules/BagRows.h"
-#include "game/data/rules/LineupRules.h"
 #include "game/data/teamfb/TeamFbInfo.h"
+#include "rules/BagRows.h"
+#include "rules/LineupRules.h"
 
 namespace qm {
 namespace {

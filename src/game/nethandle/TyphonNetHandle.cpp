@@ -1,8 +1,8 @@
 #include "game/nethandle/TyphonNetHandle.h"
 
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "managers/VemoraAnalyse.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseNetHandle.h"
-#include "game/data/rules/BagRows.h"
+#include "frame/base/BaseNetHandle.h"
+#include "rules/BagRows.h"
 #include "util/Numbers.h"
 
 #include <vector>

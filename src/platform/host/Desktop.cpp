@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Display.h"
 #include "platform/host/Input.h"
-#include "platform/native/zq/SystemNetwork.h"
+#include "platform/zq/SystemNetwork.h"
 
 #include <SDL.h>
 

@@ -5,7 +5,7 @@
 #include "platform/core/Mailbox.h"
 #include "platform/engine/Engine.h"
 #include "platform/native/gm/GameDynamic.h"
-#include "platform/native/zq/InstructionControl.h"
+#include "platform/zq/InstructionControl.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Run.h"
 #include "platform/host/HostSettings.h"
-#include "platform/native/zq/WireMessage.h"
+#include "platform/zq/WireMessage.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/native/zq/Endpoint.h"
+#include "platform/zq/Endpoint.h"
 
 #include <filesystem>
 #include <optional>

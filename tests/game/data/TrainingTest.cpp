@@ -1,9 +1,9 @@
 #include "game/data/card/Training.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/NativeDbManager.h"
 #include "tests/support/SampleTables.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "game/logic/BackstageLogic.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NetHandleManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/views/scene/LoadingScene.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NetHandleManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include "game/logic/PayLogic.h"
 
-#include "managers/LogicSystemManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

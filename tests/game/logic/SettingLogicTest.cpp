@@ -1,7 +1,7 @@
 #include "game/logic/SettingLogic.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/App.h"
-#include "managers/GameManager.h"
 #include "platform/engine/Audio.h"
 #include "tests/support/GameTest.h"
 

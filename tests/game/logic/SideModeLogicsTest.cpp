@@ -1,8 +1,8 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/rules/BagRows.h"
 #include "game/logic/TeamFbLogic.h"
-#include "managers/LogicSystemManager.h"
+#include "rules/BagRows.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

@@ -1,10 +1,10 @@
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NetHandleManager.h"
 #include "game/Features.h"
 #include "game/data/UserInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/logic/FriendLogic.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NetHandleManager.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
 

@@ -1,4 +1,6 @@
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NetHandleManager.h"
 #include "game/Features.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
@@ -6,8 +8,6 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/nethandle/CardNetHandle.h"
 #include "game/nethandle/SkillNetHandle.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NetHandleManager.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
 

@@ -1,9 +1,9 @@
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NetHandleManager.h"
 #include "game/Features.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NetHandleManager.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
 

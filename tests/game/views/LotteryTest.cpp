@@ -1,7 +1,7 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/lottery/TigerMainInfo.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

@@ -6,8 +6,8 @@
 #include "platform/engine/draw/Texture.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/host/Host.h"
-#include "platform/native/zq/InstructionControl.h"
-#include "platform/native/zq/SystemNetwork.h"
+#include "platform/zq/InstructionControl.h"
+#include "platform/zq/SystemNetwork.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/TempDir.h"
 

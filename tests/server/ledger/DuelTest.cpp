@@ -1,6 +1,6 @@
 #include "server/ledger/Duel.h"
-#include "game/data/combat/CombatBaseActionEntity.h"
 #include "platform/core/Value.h"
+#include "rules/combat/CombatBaseActionEntity.h"
 #include "tests/support/RandomBattle.h"
 
 #include <gtest/gtest.h>

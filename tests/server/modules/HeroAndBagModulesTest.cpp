@@ -1,6 +1,6 @@
-#include "game/data/rules/BagRows.h"
-#include "game/data/rules/CardRecord.h"
-#include "managers/constants/NetModule.h"
+#include "rules/BagRows.h"
+#include "rules/CardRecord.h"
+#include "rules/NetModule.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ServerTest.h"
 

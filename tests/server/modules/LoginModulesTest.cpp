@@ -1,7 +1,7 @@
 #include "tests/support/ServerTest.h"
 
-#include "platform/native/zq/Bytes.h"
-#include "platform/native/zq/Md5.h"
+#include "platform/zq/Bytes.h"
+#include "platform/zq/Md5.h"
 #include "server/core/Sessions.h"
 
 namespace qm::server {

@@ -1,4 +1,4 @@
-#include "game/data/combat/CombatConstants.h"
+#include "rules/combat/CombatConstants.h"
 #include "server/ledger/Sea.h"
 #include "tests/support/ServerTest.h"
 

@@ -1,9 +1,9 @@
 #include "game/data/activity/ActivityMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/battle/Reward.h"
-#include "managers/NativeDbManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/LocalTime.h"
 #include "util/Text.h"

@@ -1,7 +1,7 @@
 #include "game/data/activity/LandAwardDay.h"
 
-#include "managers/NativeDbManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "frame/managers/NativeDbManager.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Text.h"
 
 namespace qm {

@@ -1,8 +1,8 @@
 #include "game/data/bag/BagMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/NativeDbManager.h"
 
 #include <algorithm>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/bag/BagStacks.h"
-#include "game/data/rules/EquipmentRules.h"
+#include "rules/EquipmentRules.h"
 
 #include <map>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "game/data/bag/BagStacks.h"
 
-#include "game/data/rules/CardRules.h"
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "rules/CardRules.h"
 
 namespace qm {
 

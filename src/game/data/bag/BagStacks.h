@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/rules/BagRows.h"
-#include "game/data/tables/CardRows.h"
-#include "game/data/tables/ItemRows.h"
+#include "rules/BagRows.h"
+#include "rules/tables/CardRows.h"
+#include "rules/tables/ItemRows.h"
 
 #include <optional>
 

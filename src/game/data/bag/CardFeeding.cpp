@@ -1,8 +1,8 @@
 #include "game/data/bag/CardFeeding.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "managers/NativeDbManager.h"
 
 #include <fmt/format.h>
 

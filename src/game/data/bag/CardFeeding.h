@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/rules/CardRules.h"
+#include "rules/CardRules.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/data/battle/BattleFiles.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/combat/CombatCommonCardEntity.h"
-#include "game/data/combat/CombatPVECardEntity.h"
+#include "rules/combat/CombatCommonCardEntity.h"
+#include "rules/combat/CombatPVECardEntity.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/data/battle/CombatCardLevelupInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/NativeDbManager.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "game/data/battle/PVECombatMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
-#include "managers/NativeDbManager.h"
-#include "managers/UserConfigManager.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/combat/CombatPVECardEntity.h"
+#include "rules/combat/CombatPVECardEntity.h"
 #include "util/Numbers.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
-#include "game/data/combat/CombatBaseActionEntity.h"
-#include "game/data/combat/CombatCommonCardEntity.h"
+#include "rules/combat/CombatBaseActionEntity.h"
+#include "rules/combat/CombatCommonCardEntity.h"
 
 #include <optional>
 #include <string>

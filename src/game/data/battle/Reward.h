@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/exchange/ExchangeMainInfo.h"
-#include "game/data/rules/BagRows.h"
-#include "game/data/rules/CardRecord.h"
+#include "rules/BagRows.h"
+#include "rules/CardRecord.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "game/data/card/CardHistoryInfo.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 
 #include <cmath>
 

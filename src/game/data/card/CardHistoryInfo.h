@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/CardRows.h"
-#include "game/data/tables/Table.h"
+#include "rules/tables/CardRows.h"
+#include "rules/tables/Table.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "game/data/card/CardInfo.h"
 
-#include "game/data/rules/CardRules.h"
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "platform/core/Value.h"
+#include "rules/CardRules.h"
 
 #include <algorithm>
 #include <cmath>

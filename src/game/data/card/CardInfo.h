@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/data/rules/CardRecord.h"
-#include "game/data/rules/CardStats.h"
-#include "game/data/rules/EquipmentRules.h"
-#include "game/data/tables/CardRows.h"
-#include "game/data/tables/Table.h"
+#include "rules/CardRecord.h"
+#include "rules/CardStats.h"
+#include "rules/EquipmentRules.h"
+#include "rules/tables/CardRows.h"
+#include "rules/tables/Table.h"
 
 #include <optional>
 #include <string>

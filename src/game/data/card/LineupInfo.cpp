@@ -1,10 +1,10 @@
 #include "game/data/card/LineupInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/LocalTime.h"
 

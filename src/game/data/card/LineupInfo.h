@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/rules/LineupRules.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Timers.h"
+#include "rules/LineupRules.h"
 #include "util/Numbered.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/tables/CombatRows.h"
+#include "rules/tables/CombatRows.h"
 
 #include <string>
 

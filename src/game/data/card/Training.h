@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/rules/EquipmentRules.h"
+#include "rules/EquipmentRules.h"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "game/data/company/CompanyMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/home/HomeInfo.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Text.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "game/data/exchange/ExchangeRecords.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "platform/core/Value.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/LocalTime.h"
 #include "util/Numbered.h"

@@ -1,9 +1,9 @@
 #include "game/data/friend/FriendMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/tables/StaticData.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
+#include "rules/tables/StaticData.h"
 #include "util/Text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/data/home/Catalogue.h"
 
-#include "game/data/rules/CardRules.h"
-#include "game/data/tables/StaticData.h"
+#include "rules/CardRules.h"
+#include "rules/tables/StaticData.h"
 
 #include <algorithm>
 

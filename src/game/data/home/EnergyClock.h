@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/rules/PlayerRules.h"
+#include "rules/PlayerRules.h"
 
 #include <cstdint>
 

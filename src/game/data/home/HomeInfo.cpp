@@ -1,7 +1,7 @@
 #include "game/data/home/HomeInfo.h"
 
 #include "platform/core/Value.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/data/home/MidasMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
-#include "managers/NativeDbManager.h"
 
 #include <algorithm>
 #include <utility>

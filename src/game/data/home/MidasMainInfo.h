@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/rules/GoldHandRules.h"
+#include "rules/GoldHandRules.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/data/lottery/TigerMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/rules/SpinRules.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
+#include "rules/SpinRules.h"
 #include "util/LocalTime.h"
 
 #include <ranges>

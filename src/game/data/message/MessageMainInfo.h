@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/card/CardInfo.h"
-#include "game/data/tables/ItemRows.h"
+#include "rules/tables/ItemRows.h"
 
 #include <optional>
 #include <string>

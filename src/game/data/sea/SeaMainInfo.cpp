@@ -3,8 +3,8 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/tables/CardRows.h"
 #include "platform/core/Value.h"
+#include "rules/tables/CardRows.h"
 #include "util/LocalTime.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "game/data/battle/Reward.h"
 #include "game/data/card/CardInfo.h"
-#include "game/data/combat/CombatPVECardEntity.h"
 #include "game/data/store/ShopStoreMainInfo.h"
+#include "rules/combat/CombatPVECardEntity.h"
 
 #include <optional>
 #include <string>

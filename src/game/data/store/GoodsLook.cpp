@@ -1,6 +1,6 @@
 #include "game/data/store/GoodsLook.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 
 namespace qm {
 

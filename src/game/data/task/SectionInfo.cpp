@@ -1,6 +1,6 @@
 #include "game/data/task/SectionInfo.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/rules/CampaignRules.h"
-#include "game/data/tables/CampaignRows.h"
+#include "rules/CampaignRules.h"
+#include "rules/tables/CampaignRows.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/CampaignRows.h"
-#include "game/data/tables/RewardRows.h"
+#include "rules/tables/CampaignRows.h"
+#include "rules/tables/RewardRows.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "game/data/task/TaskGroup.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
-#include "game/data/rules/TaskGoals.h"
 #include "game/data/task/TaskMainInfo.h"
-#include "managers/NativeDbManager.h"
+#include "rules/TaskGoals.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/data/task/TaskMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
-#include "game/data/rules/TaskGoals.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
+#include "rules/TaskGoals.h"
 #include "util/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/data/teamfb/TeamFbInfo.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/Log.h"
 #include "util/Numbers.h"

@@ -1,9 +1,9 @@
 #include "game/views/scene/LoginScene.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/AccountLoginLogic.h"
 #include "game/views/layers/login/LoginLayer.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
 
 namespace qm {
 

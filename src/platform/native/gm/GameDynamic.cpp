@@ -3,7 +3,7 @@
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
 #include "platform/core/Mailbox.h"
-#include "platform/native/zq/Bytes.h"
+#include "platform/zq/Bytes.h"
 
 #include <fmt/format.h>
 

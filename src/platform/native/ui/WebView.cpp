@@ -1,7 +1,7 @@
 #include "platform/native/ui/WebView.h"
 
 #include "platform/native/gm/GameDynamic.h"
-#include "platform/native/zq/Endpoint.h"
+#include "platform/zq/Endpoint.h"
 
 namespace qm::ui::WebView {
 

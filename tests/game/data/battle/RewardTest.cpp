@@ -1,12 +1,12 @@
 #include "game/data/battle/Reward.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "tests/support/SampleTables.h"
 

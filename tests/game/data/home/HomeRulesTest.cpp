@@ -1,7 +1,7 @@
 #include "game/data/home/Catalogue.h"
 #include "game/data/home/EnergyClock.h"
-#include "game/data/rules/GoldHandRules.h"
-#include "game/data/tables/StaticData.h"
+#include "rules/GoldHandRules.h"
+#include "rules/tables/StaticData.h"
 
 #include <gmock/gmock.h>
 

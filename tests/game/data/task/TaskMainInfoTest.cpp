@@ -1,7 +1,7 @@
 #include "game/data/task/TaskMainInfo.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 
 #include <gtest/gtest.h>

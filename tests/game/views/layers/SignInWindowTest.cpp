@@ -1,3 +1,4 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
@@ -6,7 +7,6 @@
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 #include <map>

@@ -1,3 +1,7 @@
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardInfo.h"
@@ -20,9 +24,6 @@
 #include "game/views/public/node/RichText.h"
 #include "game/views/public/node/SkillSprite.h"
 #include "game/views/public/node/TeamCardSprite.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/core/Files.h"
 #include "platform/core/Locations.h"
 #include "platform/engine/nodes/Shapes.h"
@@ -33,7 +34,6 @@
 #include "platform/native/ui/Toast.h"
 #include "platform/native/ui/Wait.h"
 #include "tests/support/FrameTest.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,15 @@
 #include "game/views/layers/bag/BagDetialInfoLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/public/item/WhereOutItem.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/widgets/ListView.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

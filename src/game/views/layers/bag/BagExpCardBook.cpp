@@ -1,11 +1,11 @@
 #include "game/views/layers/bag/BagExpCardBook.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/BagLogic.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,16 +1,16 @@
 #include "game/views/layers/bag/BagItemNode.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/bag/SellCountDialog.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/bag/BagScrollLayer.h"
 
+#include "frame/managers/ZoomScrollListener.h"
 #include "game/views/layers/bag/ListLineItem.h"
-#include "managers/ZoomScrollListener.h"
 
 namespace qm {
 namespace {

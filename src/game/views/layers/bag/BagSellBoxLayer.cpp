@@ -1,9 +1,9 @@
 #include "game/views/layers/bag/BagSellBoxLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/bag/ListLineItem.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/engine/widgets/ListView.h"
 
 namespace qm {

@@ -1,12 +1,12 @@
 #include "game/views/layers/bag/BagTabLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagItemNode.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/bag/SellCountDialog.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

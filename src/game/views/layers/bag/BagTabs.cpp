@@ -1,18 +1,18 @@
 // The four kinds of BagTabLayer.
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagTabLayer.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/public/item/EquipAttributeItem.h"
 #include "game/views/public/node/CardSpriteDetial.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

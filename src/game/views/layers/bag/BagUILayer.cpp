@@ -1,5 +1,9 @@
 #include "game/views/layers/bag/BagUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagDetialInfoLayer.h"
@@ -11,12 +15,8 @@
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/layers/train/CardWhereOutLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/widgets/ListView.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

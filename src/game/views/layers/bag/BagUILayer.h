@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
 #include "game/data/bag/BagItem.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "util/Numbered.h"

@@ -1,13 +1,13 @@
 #include "game/views/layers/bag/ComposeDialogLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagItemNode.h"
 #include "game/views/public/item/PriceItem.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/bag/SellCountDialog.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagItemNode.h"
 #include "game/views/public/item/PriceItem.h"
 #include "game/views/public/layer/StoreScrollLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/ZoomScrollListener.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/chatroom/ChatChannelLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/ChatMessage.h"
-#include "managers/AudioManager.h"
 #include "util/Log.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

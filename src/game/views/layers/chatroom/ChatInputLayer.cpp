@@ -1,14 +1,14 @@
 #include "game/views/layers/chatroom/ChatInputLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/ChatLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/UserConfigManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/LocalTime.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

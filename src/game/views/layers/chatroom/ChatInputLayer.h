@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/ChatMessage.h"
-#include "game/data/rules/ChatRules.h"
 #include "platform/engine/Node.h"
+#include "rules/ChatRules.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 #include "game/views/layers/chatroom/ChatRoomUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/logic/ChatLogic.h"
 #include "game/views/layers/chatroom/ChatChannelLayer.h"
 #include "game/views/layers/chatroom/ChatInputLayer.h"
 #include "game/views/layers/chatroom/ChatScrollItemLayer.h"
 #include "game/views/layers/chatroom/NoTyphonDialogLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/native/ui/ChatScrollView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

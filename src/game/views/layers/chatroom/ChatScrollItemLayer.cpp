@@ -1,11 +1,11 @@
 #include "game/views/layers/chatroom/ChatScrollItemLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
-#include "game/data/rules/ChatRules.h"
 #include "game/logic/ChatLogic.h"
 #include "game/views/public/layer/ButtonLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
+#include "rules/ChatRules.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "game/views/layers/company/CompanyUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Backdrop.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/views/layers/company/info/CompanyInfoLayer.h"
@@ -8,11 +10,9 @@
 #include "game/views/layers/company/new/CompanyJoinUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/TaskControlLayer.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Log.h"
-#include "util/ui/Backdrop.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/container/DialogContainer.h"
 
+#include "frame/managers/ContainerManager.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
-#include "managers/ContainerManager.h"
 
 namespace qm {
 

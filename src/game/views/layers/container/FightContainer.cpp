@@ -1,9 +1,9 @@
 #include "game/views/layers/container/FightContainer.h"
 
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
+#include "frame/managers/ContainerManager.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/container/UIContainer.h"
-#include "managers/ContainerManager.h"
 #include "platform/core/Diagnostics.h"
 #include "util/Log.h"
 #include "util/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/BaseContainer.h"
-#include "base/BaseLayer.h"
+#include "frame/base/BaseContainer.h"
+#include "frame/base/BaseLayer.h"
 
 #include <any>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "game/views/layers/container/LayerContainer.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/NewerContainer.h"
@@ -7,7 +8,6 @@
 #include "game/views/layers/container/TouchEffectLayer.h"
 #include "game/views/layers/container/UIContainer.h"
 #include "game/views/scene/GameScene.h"
-#include "managers/GameManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "util/Log.h"

@@ -1,7 +1,7 @@
 #include "game/views/layers/container/NewerContainer.h"
 
+#include "frame/managers/NewerManager.h"
 #include "game/views/layers/newer/NewerUILayer.h"
-#include "managers/NewerManager.h"
 
 namespace qm {
 

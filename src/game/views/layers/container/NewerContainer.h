@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseContainer.h"
+#include "frame/base/BaseContainer.h"
 
 namespace qm {
 

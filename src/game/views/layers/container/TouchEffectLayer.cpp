@@ -1,10 +1,10 @@
 #include "game/views/layers/container/TouchEffectLayer.h"
 
+#include "frame/managers/NetHandleManager.h"
 #include "game/views/public/layer/DialogLayer.h"
-#include "managers/NetHandleManager.h"
 #include "platform/engine/animation/Particles.h"
-#include "platform/native/zq/InstructionControl.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/InstructionControl.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <fmt/format.h>
 

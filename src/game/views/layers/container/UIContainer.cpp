@@ -1,7 +1,7 @@
 #include "game/views/layers/container/UIContainer.h"
 
-#include "managers/ContainerManager.h"
-#include "managers/LogicSystemManager.h"
+#include "frame/managers/ContainerManager.h"
+#include "frame/managers/LogicSystemManager.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "game/views/layers/encounter/EncounterInfoLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/ShakeInfo.h"
-#include "managers/AudioManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Numbers.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/encounter/EncounterReward.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/layers/ladder/LadderWindow.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/views/layers/encounter/EncounterSelectUILayer.h"
 
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/ShakeInfo.h"
 #include "game/logic/EncounterLogic.h"
 #include "game/views/layers/lineup/LineupPicker.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

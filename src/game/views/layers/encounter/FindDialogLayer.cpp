@@ -1,11 +1,11 @@
 #include "game/views/layers/encounter/FindDialogLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/SchedulerManager.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,18 +1,18 @@
 #include "game/views/layers/exchange/ExchangeDuelLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

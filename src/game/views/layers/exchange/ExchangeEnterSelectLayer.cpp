@@ -1,11 +1,11 @@
 #include "game/views/layers/exchange/ExchangeEnterSelectLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

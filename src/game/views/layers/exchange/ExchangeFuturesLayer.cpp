@@ -1,19 +1,19 @@
 #include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
 #include "game/views/layers/exchange/dialog/TradeDialogLayer.h"
 #include "game/views/layers/exchange/item/FuturesBtn.h"
 #include "game/views/layers/exchange/item/TicketBalance.h"
-#include "managers/AudioManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/ZoomScrollListener.h"
-#include "managers/constants/Effect.h"
 #include "util/LocalTime.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
 #include "platform/core/Timers.h"
 
 #include <array>

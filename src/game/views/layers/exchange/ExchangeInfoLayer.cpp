@@ -1,13 +1,13 @@
 #include "game/views/layers/exchange/ExchangeInfoLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 #include "game/views/layers/exchange/InvestmentListLayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

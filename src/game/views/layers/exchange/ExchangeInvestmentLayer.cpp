@@ -1,5 +1,12 @@
 #include "game/views/layers/exchange/ExchangeInvestmentLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
@@ -9,15 +16,8 @@
 #include "game/views/layers/exchange/item/FuturesBtn.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/Action.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

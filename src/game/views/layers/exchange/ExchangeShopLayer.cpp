@@ -1,13 +1,13 @@
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/layers/exchange/item/ExchangeShopItem.h"
 #include "game/views/layers/exchange/item/TicketBalance.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,11 @@
 #include "game/views/layers/exchange/ExchangeUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
@@ -13,13 +19,7 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/LandAwardIntro.h"
 #include "game/views/public/layer/ShortageDialogs.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/widgets/ScrollView.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

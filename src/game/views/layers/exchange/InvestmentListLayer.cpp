@@ -1,12 +1,12 @@
 #include "game/views/layers/exchange/InvestmentListLayer.h"
 
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
-#include "managers/SchedulerManager.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "platform/native/ui/Toast.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "game/views/layers/friends/AskPropsLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/AudioManager.h"
 #include "util/Format.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

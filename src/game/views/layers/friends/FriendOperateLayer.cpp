@@ -1,18 +1,18 @@
 #include "game/views/layers/friends/FriendOperateLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
-#include "game/data/tables/StaticData.h"
 #include "game/logic/FriendLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/StaticData.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,11 @@
 #include "game/views/layers/friends/FriendUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
-#include "game/data/tables/StaticData.h"
 #include "game/logic/FriendLogic.h"
 #include "game/views/layers/friends/AskPropsLayer.h"
 #include "game/views/layers/friends/FriendOperateLayer.h"
@@ -11,13 +15,9 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/layer/SortPicker.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/StaticData.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/friends/PlayerInfoLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "util/Format.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

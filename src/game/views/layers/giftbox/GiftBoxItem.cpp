@@ -1,7 +1,7 @@
 #include "game/views/layers/giftbox/GiftBoxItem.h"
 
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/views/layers/giftbox/GiftBoxItemActionLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/engine/Action.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,11 @@
 #include "game/views/layers/giftbox/GiftBoxUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/card/CardMainInfo.h"
@@ -12,13 +18,7 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/Action.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

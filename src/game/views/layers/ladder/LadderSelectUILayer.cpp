@@ -1,13 +1,13 @@
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "game/logic/LadderLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lineup/LineupPicker.h"
-#include "managers/AudioManager.h"
-#include "managers/UserConfigManager.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

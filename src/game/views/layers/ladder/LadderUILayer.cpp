@@ -1,5 +1,10 @@
 #include "game/views/layers/ladder/LadderUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/LadderLogic.h"
@@ -11,14 +16,9 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Numbers.h"
 #include "util/Text.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/views/layers/ladder/LadderWindow.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

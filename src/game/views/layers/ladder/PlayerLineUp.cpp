@@ -1,10 +1,10 @@
 #include "game/views/layers/ladder/PlayerLineUp.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/ladder/LadderItem.h"
 #include "game/views/layers/ladder/LadderWindow.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/views/layers/ladder/RewardSummry.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/ladder/LadderMainInfo.h"
-#include "game/data/tables/StaticData.h"
 #include "game/views/layers/ladder/LadderWindow.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/StaticData.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "game/views/layers/landaward/ActivityLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/views/layers/landaward/activitylayers/ActivationCodeLayer.h"
 #include "game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.h"
 #include "game/views/layers/landaward/activitylayers/PayFeedbackLayer.h"
 #include "game/views/layers/landaward/activitylayers/SevenDayGiftLayer.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
 
 namespace qm {

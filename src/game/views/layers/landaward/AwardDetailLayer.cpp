@@ -1,19 +1,19 @@
 #include "game/views/layers/landaward/AwardDetailLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/LoginAwardLogic.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/landaward/LandAwardItem.h"
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/public/layer/ButtonLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

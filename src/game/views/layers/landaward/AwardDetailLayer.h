@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
 #include "game/data/activity/LandAwardDay.h"
 
 namespace qm {

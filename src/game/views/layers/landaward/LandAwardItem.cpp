@@ -1,10 +1,10 @@
 #include "game/views/layers/landaward/LandAwardItem.h"
 
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/SpriteFramesManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

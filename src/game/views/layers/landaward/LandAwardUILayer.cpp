@@ -1,5 +1,11 @@
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
@@ -14,13 +20,7 @@
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/LandAwardIntro.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/Effect.h"
 #include "util/Log.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "game/views/layers/landaward/RewardIcon.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/IconNode.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/lineup/LineupPicker.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/lineup/SelectHelperBookLayer.h"
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
-#include "managers/AudioManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,14 +1,14 @@
 #include "game/views/layers/lineup/LineupScreen.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/lineup/SelectHelperBookLayer.h"
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

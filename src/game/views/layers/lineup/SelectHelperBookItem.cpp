@@ -1,13 +1,13 @@
 #include "game/views/layers/lineup/SelectHelperBookItem.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

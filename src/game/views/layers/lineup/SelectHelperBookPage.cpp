@@ -1,7 +1,7 @@
 #include "game/views/layers/lineup/SelectHelperBookPage.h"
 
+#include "frame/ui/Factories.h"
 #include "util/Numbered.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/lineup/SelectHelperBookItem.h"
 #include "game/views/layers/lineup/SelectHelperCardSprite.h"
-#include "util/ui/Factories.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "game/views/layers/login/LoginBoard.h"
 
-#include "managers/AudioManager.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

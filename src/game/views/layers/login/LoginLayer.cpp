@@ -1,20 +1,20 @@
 #include "game/views/layers/login/LoginLayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/AccountLoginLogic.h"
 #include "game/views/layers/login/account/InputAccountLayer.h"
 #include "game/views/layers/login/notice/NoticeMainLayer.h"
 #include "game/views/layers/login/server/SelectServersLayer.h"
 #include "game/views/layers/login/server/StartGameLayer.h"
 #include "game/views/layers/login/upgrade/CheckUpdateLayer.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Log.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

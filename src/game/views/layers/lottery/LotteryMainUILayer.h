@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseTitleBodyLayer.h"
+#include "frame/base/BaseTitleBodyLayer.h"
 #include "game/logic/LotteryLogic.h"
 
 namespace qm {

@@ -1,15 +1,15 @@
 #include "game/views/layers/lottery/LotteryResultLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/lottery/SlotIcon.h"
 #include "game/views/layers/lottery/SlotItem.h"
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/public/node/IconNode.h"
-#include "managers/AudioManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

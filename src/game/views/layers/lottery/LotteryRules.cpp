@@ -1,8 +1,8 @@
 #include "game/views/layers/lottery/LotteryRules.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/layers/lottery/SlotIcon.h"
 #include "platform/engine/widgets/ListView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

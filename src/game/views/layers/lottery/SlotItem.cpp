@@ -1,10 +1,10 @@
 #include "game/views/layers/lottery/SlotItem.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/lottery/TigerMainInfo.h"
 #include "game/views/layers/lottery/SlotIcon.h"
 #include "game/views/layers/store/GoodsIcon.h"
 #include "platform/engine/widgets/Panel.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/views/layers/lottery/SlotMachineLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/Effect.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/views/layers/lottery/SlotIcon.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/Effect.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "game/views/layers/main/HomeBackground.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

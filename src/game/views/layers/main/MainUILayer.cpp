@@ -1,5 +1,12 @@
 #include "game/views/layers/main/MainUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/home/HomeInfo.h"
 #include "game/data/task/TaskMainInfo.h"
@@ -8,13 +15,6 @@
 #include "game/views/layers/main/HomeBackground.h"
 #include "game/views/layers/main/MenuCircleLayer.h"
 #include "game/views/layers/menu/NewMark.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/UserConfigManager.h"
-#include "util/ui/Factories.h"
 
 #include <cmath>
 

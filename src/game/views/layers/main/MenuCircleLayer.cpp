@@ -1,12 +1,12 @@
 #include "game/views/layers/main/MenuCircleLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

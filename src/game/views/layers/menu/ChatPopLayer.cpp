@@ -1,8 +1,8 @@
 #include "game/views/layers/menu/ChatPopLayer.h"
 
-#include "managers/SchedulerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

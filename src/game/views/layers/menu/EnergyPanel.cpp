@@ -1,9 +1,9 @@
 #include "game/views/layers/menu/EnergyPanel.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/EnergyClock.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

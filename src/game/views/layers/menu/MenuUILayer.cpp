@@ -1,7 +1,13 @@
 #include "game/views/layers/menu/MenuUILayer.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/ShopLogic.h"
-#include "managers/LogicSystemManager.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/VemoraAnalyse.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/MenuLogic.h"
@@ -13,18 +19,12 @@
 #include "game/views/layers/midas/MidasUILayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/native/ui/TipsScrollView.h"
 #include "platform/native/ui/Toast.h"
 #include "util/LocalTime.h"
 #include "util/Random.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <utility>

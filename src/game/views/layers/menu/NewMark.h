@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/managers/SpriteFramesManager.h"
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
-#include "managers/SpriteFramesManager.h"
 
 namespace qm {
 

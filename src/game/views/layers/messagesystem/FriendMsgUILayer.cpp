@@ -1,16 +1,16 @@
 #include "game/views/layers/messagesystem/FriendMsgUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/MessageLogic.h"
 #include "game/views/public/item/FriendListScrollItem.h"
 #include "game/views/public/item/PriceItem.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/node/CardSpriteDetial.h"
-#include "managers/AudioManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/engine/widgets/Button.h"
 #include "util/Format.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/layers/messagesystem/MessageMainUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/message/MessageMainInfo.h"
 #include "game/logic/MessageLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/NewerManager.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

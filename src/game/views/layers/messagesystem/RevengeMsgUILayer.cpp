@@ -1,5 +1,11 @@
 #include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "game/logic/MessageLogic.h"
@@ -11,13 +17,7 @@
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/layer/ShortageDialogs.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "game/views/layers/messagesystem/SystemMsgUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/message/MessageMainInfo.h"
 #include "game/logic/MessageLogic.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/widgets/ListView.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

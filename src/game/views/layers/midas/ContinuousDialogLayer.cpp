@@ -1,10 +1,10 @@
 #include "game/views/layers/midas/ContinuousDialogLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/home/MidasMainInfo.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

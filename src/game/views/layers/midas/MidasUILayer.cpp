@@ -1,5 +1,7 @@
 #include "game/views/layers/midas/MidasUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/MidasMainInfo.h"
@@ -8,10 +10,8 @@
 #include "game/views/layers/midas/ContinuousDialogLayer.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/widgets/ListView.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/rules/GoldHandRules.h"
 #include "platform/engine/Node.h"
+#include "rules/GoldHandRules.h"
 
 #include <functional>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "game/views/layers/newer/CreateRoleUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/VemoraAnalyse.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/views/layers/newer/SpeechBubble.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/CheckBox.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

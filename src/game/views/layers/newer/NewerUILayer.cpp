@@ -1,17 +1,17 @@
 #include "game/views/layers/newer/NewerUILayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/VemoraAnalyse.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/newer/OpenTalkLayer.h"
 #include "game/views/layers/newer/SpeechBubble.h"
 #include "game/views/layers/train/CardFragmentGet.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/NewerManager.h"
+#include "frame/managers/NewerManager.h"
 
 #include <vector>
 

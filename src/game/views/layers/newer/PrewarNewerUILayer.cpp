@@ -1,9 +1,9 @@
 #include "game/views/layers/newer/PrewarNewerUILayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/newer/CreateRoleUILayer.h"
-#include "managers/GameManager.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

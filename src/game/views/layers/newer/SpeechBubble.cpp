@@ -1,6 +1,6 @@
 #include "game/views/layers/newer/SpeechBubble.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/views/layers/playerinfo/HeadBookLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/SchedulerManager.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/public/item/CardBookItem.h"
-#include "managers/AudioManager.h"
-#include "managers/SchedulerManager.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,9 @@
 #include "game/views/layers/playerinfo/PlayerInfoUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
@@ -11,12 +15,8 @@
 #include "game/views/layers/playerinfo/HeadBookLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/node/HeadSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SystemManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/rank/RankLineupLayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/StaticData.h"
-#include "managers/ArmatureManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/engine/animation/Skeleton.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/StaticData.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "game/views/layers/rank/RankOperateLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/FriendLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/views/layers/rank/RankLineupLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

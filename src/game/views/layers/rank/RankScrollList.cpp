@@ -1,6 +1,6 @@
 #include "game/views/layers/rank/RankScrollList.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/views/layers/rank/RankSortLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/item/PriceItem.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

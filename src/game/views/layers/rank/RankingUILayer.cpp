@@ -1,17 +1,17 @@
 #include "game/views/layers/rank/RankingUILayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/RankingLogic.h"
 #include "game/views/layers/rank/RankOperateLayer.h"
 #include "game/views/layers/rank/RankScrollList.h"
 #include "game/views/layers/rank/RankSortLayer.h"
-#include "managers/ArmatureManager.h"
-#include "managers/SystemManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Format.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/setting/MsgSettingLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/widgets/CheckBox.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/views/layers/setting/SettingUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/SettingLogic.h"
 #include "game/views/layers/setting/illustrations/IllustrationsUILayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/views/layers/store/BuyItemDialogLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/store/GoodsIcon.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

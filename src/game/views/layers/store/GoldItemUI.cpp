@@ -1,7 +1,7 @@
 #include "game/views/layers/store/GoldItemUI.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/ButtonLayer.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

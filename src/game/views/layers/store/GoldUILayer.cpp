@@ -1,15 +1,15 @@
 #include "game/views/layers/store/GoldUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/ShopLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/store/ArrowPages.h"
 #include "game/views/layers/store/GoldItemUI.h"
 #include "game/views/layers/store/VipProgress.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
 
 #include <ranges>
 #include <utility>

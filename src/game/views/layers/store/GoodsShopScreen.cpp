@@ -1,14 +1,14 @@
 #include "game/views/layers/store/GoodsShopScreen.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/store/StoreShopItem.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/LocalTime.h"
 #include "util/Log.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

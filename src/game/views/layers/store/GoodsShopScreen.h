@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cfg/ServerConfig.h"
+#include "frame/cfg/ServerConfig.h"
 #include "game/data/store/ShopStoreMainInfo.h"
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/layer/TableScrollLayer.h"

@@ -1,11 +1,11 @@
 #include "game/views/layers/store/ShopSlot.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/store/BuyItemDialogLayer.h"
 #include "game/views/layers/store/GoodsIcon.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
 #include "util/Log.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

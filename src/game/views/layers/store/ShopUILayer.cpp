@@ -1,8 +1,8 @@
 #include "game/views/layers/store/ShopUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/logic/ShopLogic.h"
-#include "managers/LogicSystemManager.h"
 
 namespace qm {
 namespace {

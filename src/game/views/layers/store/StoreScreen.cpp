@@ -1,10 +1,10 @@
 #include "game/views/layers/store/StoreScreen.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

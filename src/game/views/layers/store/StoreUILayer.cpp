@@ -1,10 +1,10 @@
 #include "game/views/layers/store/StoreUILayer.h"
 
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/store/StoreScreen.h"
 #include "game/views/public/layer/ButtonLayer.h"
-#include "managers/NewerManager.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/views/layers/store/VipInfoPageLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/store/VipProgress.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/widgets/ListView.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/views/layers/store/VipUILayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/layers/store/VipInfoPageLayer.h"
 #include "game/views/layers/store/VipProgress.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,8 @@
 #include "game/views/layers/task/ChapterScreen.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SpriteFramesManager.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -9,9 +12,6 @@
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "game/views/layers/task/TaskDropLayer.h"
 #include "game/views/layers/task/TaskTitleLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SpriteFramesManager.h"
 
 #include <utility>
 

@@ -1,16 +1,16 @@
 #include "game/views/layers/task/GetThingsLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/task/GoalEntry.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/views/layers/task/RewardTuple.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/views/layers/task/SectionScreen.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
@@ -17,9 +18,8 @@
 #include "game/views/layers/task/TaskSweepLayer.h"
 #include "game/views/layers/task/TaskSweepResultLayer.h"
 #include "game/views/layers/task/TaskTitleLayer.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BaseTitleBodyLayer.h"
+#include "frame/base/BaseTitleBodyLayer.h"
 #include "game/data/task/SectionInfo.h"
 #include "game/views/layers/task/TaskType.h"
 

@@ -1,13 +1,13 @@
 #include "game/views/layers/task/SectionWheelEntry.h"
 
-#include "game/data/rules/CampaignRules.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/public/node/StarRow.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
-#include "util/ui/Factories.h"
+#include "rules/CampaignRules.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,12 @@
 #include "game/views/layers/task/SelectHelperUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
@@ -11,14 +18,7 @@
 #include "game/views/layers/lineup/SelectHelperBookLayer.h"
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/UserConfigManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

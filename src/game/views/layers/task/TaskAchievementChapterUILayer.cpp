@@ -1,15 +1,15 @@
 #include "game/views/layers/task/TaskAchievementChapterUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/GoalEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "game/views/layers/task/TaskGroupScreen.h"
 #include "game/views/layers/task/TaskRewardLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

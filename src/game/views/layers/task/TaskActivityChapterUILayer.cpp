@@ -1,11 +1,11 @@
 #include "game/views/layers/task/TaskActivityChapterUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/ChapterEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

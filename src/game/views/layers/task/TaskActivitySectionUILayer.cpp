@@ -1,11 +1,11 @@
 #include "game/views/layers/task/TaskActivitySectionUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/SectionWheelEntry.h"
 #include "game/views/layers/task/TaskActivityChapterUILayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

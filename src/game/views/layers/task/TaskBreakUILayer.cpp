@@ -1,12 +1,12 @@
 #include "game/views/layers/task/TaskBreakUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/widgets/ScrollView.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
 #include "game/views/layers/task/TaskChapterMoveLayer.h"
 
-#include "game/data/tables/StaticData.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "rules/tables/StaticData.h"
 #include "util/Format.h"
 
 namespace qm {

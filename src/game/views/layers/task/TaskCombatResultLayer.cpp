@@ -1,5 +1,12 @@
 #include "game/views/layers/task/TaskCombatResultLayer.h"
 
+#include "frame/managers/ContainerManager.h"
+#include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
@@ -13,14 +20,7 @@
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/layers/task/TaskResultRewardLayer.h"
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
-#include "managers/ContainerManager.h"
-#include "managers/LayerCacheManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/task/TaskControlLayer.h"
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "managers/LayerCacheManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/widgets/ListView.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,17 +1,17 @@
 #include "game/views/layers/task/TaskGoalChapterUILayer.h"
 
-#include "game/data/rules/TaskGoals.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Backdrop.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 #include "game/views/layers/task/TaskGroupScreen.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
 #include "platform/engine/nodes/Sprite.h"
-#include "util/ui/Backdrop.h"
+#include "rules/TaskGoals.h"
 
 namespace qm {
 namespace {

@@ -1,16 +1,16 @@
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/rules/TaskGoals.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/TaskListScrollItem.h"
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/public/layer/ScrollListLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/ZoomScrollListener.h"
-#include "util/ui/Factories.h"
+#include "rules/TaskGoals.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "game/views/layers/task/TaskGroupScreen.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/GoalEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "game/views/layers/task/TaskRewardLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

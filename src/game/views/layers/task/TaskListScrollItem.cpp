@@ -1,11 +1,11 @@
 #include "game/views/layers/task/TaskListScrollItem.h"
 
-#include "game/data/rules/TaskGoals.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/GetThingsLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
+#include "rules/TaskGoals.h"
 
 namespace qm {
 namespace {

@@ -1,14 +1,14 @@
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
 
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/task/SectionWheelEntry.h"
 #include "game/views/layers/task/TaskSubNumLayer.h"
 #include "game/views/layers/task/TaskSweepLayer.h"
-#include "managers/NewerManager.h"
-#include "managers/UserConfigManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {} // namespace

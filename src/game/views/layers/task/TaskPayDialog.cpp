@@ -1,10 +1,10 @@
 #include "game/views/layers/task/TaskPayDialog.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

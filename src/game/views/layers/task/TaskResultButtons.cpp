@@ -1,10 +1,10 @@
 #include "game/views/layers/task/TaskResultButtons.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/task/TaskCombatResultLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NewerManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

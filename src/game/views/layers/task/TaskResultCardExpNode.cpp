@@ -1,9 +1,9 @@
 #include "game/views/layers/task/TaskResultCardExpNode.h"
 
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/SpriteFramesManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/views/layers/task/TaskResultCardLayer.h"
 
-#include "managers/ArmatureManager.h"
+#include "frame/managers/ArmatureManager.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/animation/Skeleton.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

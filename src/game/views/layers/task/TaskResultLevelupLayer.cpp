@@ -1,18 +1,18 @@
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/data/task/TaskMainInfo.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/managers/VemoraAnalyse.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SystemManager.h"
-#include "managers/VemoraAnalyse.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

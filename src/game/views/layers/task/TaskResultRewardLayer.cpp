@@ -1,16 +1,16 @@
 #include "game/views/layers/task/TaskResultRewardLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/CombatRewardInfo.h"
-#include "game/data/rules/CampaignRules.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/layers/task/TaskResultCardExpNode.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/FuturesSprite.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
+#include "rules/CampaignRules.h"
 
 namespace qm {
 namespace {

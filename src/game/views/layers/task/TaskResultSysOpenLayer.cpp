@@ -1,14 +1,14 @@
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/task/ResultPage.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SystemManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

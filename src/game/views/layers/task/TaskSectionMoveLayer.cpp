@@ -1,10 +1,10 @@
 #include "game/views/layers/task/TaskSectionMoveLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

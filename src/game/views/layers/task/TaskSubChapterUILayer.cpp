@@ -1,11 +1,11 @@
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
 
+#include "frame/managers/NewerManager.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/views/layers/task/ChapterEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
-#include "managers/NewerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/task/TaskSubNumLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

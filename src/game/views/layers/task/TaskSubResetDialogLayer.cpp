@@ -1,8 +1,8 @@
 #include "game/views/layers/task/TaskSubResetDialogLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

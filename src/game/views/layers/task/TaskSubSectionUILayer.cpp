@@ -1,5 +1,9 @@
 #include "game/views/layers/task/TaskSubSectionUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/data/UserInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
@@ -10,12 +14,8 @@
 #include "game/views/layers/task/TaskSubResetDialogLayer.h"
 #include "game/views/layers/task/TaskSweepLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

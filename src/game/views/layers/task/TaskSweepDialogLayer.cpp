@@ -1,9 +1,9 @@
 #include "game/views/layers/task/TaskSweepDialogLayer.h"
 
-#include "game/data/rules/BagRows.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/TaskLogic.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
+#include "rules/BagRows.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "game/views/layers/task/TaskSweepLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

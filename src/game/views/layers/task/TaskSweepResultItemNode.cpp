@@ -1,13 +1,13 @@
 #include "game/views/layers/task/TaskSweepResultItemNode.h"
 
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/Reward.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/FuturesSprite.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/SchedulerManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

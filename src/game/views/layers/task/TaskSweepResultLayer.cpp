@@ -1,14 +1,14 @@
 #include "game/views/layers/task/TaskSweepResultLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
 #include "game/views/layers/task/TaskSweepResultItemNode.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/ListView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/views/layers/task/WheelEntry.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/task/WorldMap.h"
 
-#include "game/data/tables/StaticData.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/ScrollView.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/StaticData.h"
 
 namespace qm {
 namespace {

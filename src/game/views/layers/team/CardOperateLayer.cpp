@@ -1,8 +1,8 @@
 #include "game/views/layers/team/CardOperateLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/team/TeamFigure.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/team/TeamInfoBar.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
-#include "managers/AudioManager.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,8 @@
 #include "game/views/layers/team/TeamSetLayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/TeamLogic.h"
@@ -7,12 +10,9 @@
 #include "game/views/layers/team/TeamInfoBar.h"
 #include "game/views/public/layer/CardDialogLayer.h"
 #include "game/views/public/node/TeamCardSprite.h"
-#include "managers/ArmatureManager.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/core/Value.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

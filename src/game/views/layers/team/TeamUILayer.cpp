@@ -1,15 +1,15 @@
 #include "game/views/layers/team/TeamUILayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/TeamLogic.h"
 #include "game/views/layers/team/TeamSetLayer.h"
 #include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/ScrollListLayer.h"
-#include "managers/ArmatureManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/core/Value.h"
-#include "util/ui/Backdrop.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/teamfb/TeamFbContributeLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <array>
 

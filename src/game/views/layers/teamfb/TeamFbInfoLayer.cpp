@@ -1,9 +1,9 @@
 #include "game/views/layers/teamfb/TeamFbInfoLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/layers/teamfb/TeamFbOperateLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
 #include "game/views/public/layer/SelectTeamUILayer.h"
-#include "managers/AudioManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/teamfb/TeamFbSortLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "util/Log.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,8 @@
 #include "game/views/layers/teamfb/TeamFbUILayer.h"
 
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
@@ -8,11 +11,8 @@
 #include "game/views/layers/teamfb/TeamFbInfoLayer.h"
 #include "game/views/layers/teamfb/TeamFbOperateLayer.h"
 #include "game/views/layers/teamfb/TeamFbSortLayer.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/native/ui/ZoomScrollView.h"
-#include "platform/native/zq/LanguageProperties.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/views/layers/train/BonusTiles.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "game/views/layers/train/CardAttrInfoLayer.h"
 
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/constants/AttributeString.h"
 #include "platform/core/Utf8.h"
-#include "util/ui/Factories.h"
 
 #include <cmath>
 

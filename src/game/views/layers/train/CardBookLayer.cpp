@@ -1,13 +1,13 @@
 #include "game/views/layers/train/CardBookLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardInfo.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

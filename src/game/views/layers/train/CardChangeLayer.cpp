@@ -1,15 +1,15 @@
 #include "game/views/layers/train/CardChangeLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/layers/train/TrainEffect.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/SkillSprite.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,18 +1,18 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
 #include "game/views/layers/train/TrainEffect.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/scene/GameScene.h"
-#include "managers/ArmatureManager.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/engine/animation/Skeleton.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <tuple>

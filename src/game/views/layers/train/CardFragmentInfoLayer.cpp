@@ -1,15 +1,15 @@
 #include "game/views/layers/train/CardFragmentInfoLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/Training.h"
-#include "game/data/tables/CardRows.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/layers/train/CardWhereOutLayer.h"
 #include "game/views/layers/train/CountBar.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 namespace qm {
 

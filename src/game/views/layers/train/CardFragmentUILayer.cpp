@@ -1,5 +1,13 @@
 #include "game/views/layers/train/CardFragmentUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/SystemManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/Training.h"
 #include "game/logic/BagLogic.h"
@@ -11,15 +19,7 @@
 #include "game/views/layers/train/TrainEffect.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/ScrollListLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
-#include "managers/SystemManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

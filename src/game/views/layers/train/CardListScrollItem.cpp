@@ -1,11 +1,11 @@
 #include "game/views/layers/train/CardListScrollItem.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
 #include "platform/native/ui/ZoomScrollView.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

@@ -1,17 +1,17 @@
 #include "game/views/layers/train/CardSkillItem.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
-#include "game/data/rules/CardRules.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/public/node/SkillSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/CardRules.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,16 +1,16 @@
 #include "game/views/layers/train/CardSkillLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
-#include "game/data/rules/PlayerRules.h"
 #include "game/logic/TrainLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/train/CardSkillItem.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
+#include "rules/PlayerRules.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/CardRows.h"
 #include "game/views/layers/train/TrainPanel.h"
+#include "rules/tables/CardRows.h"
 #include "util/Numbered.h"
 
 #include <functional>

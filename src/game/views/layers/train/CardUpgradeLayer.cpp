@@ -1,5 +1,8 @@
 #include "game/views/layers/train/CardUpgradeLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
@@ -7,10 +10,7 @@
 #include "game/views/layers/train/CardWhereOutLayer.h"
 #include "game/views/layers/train/CountBar.h"
 #include "game/views/layers/train/TrainPanel.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NewerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

@@ -1,14 +1,14 @@
 #include "game/views/layers/train/CardWhereOutLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagStacks.h"
-#include "game/data/tables/CardRows.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/layers/train/WhereOutRows.h"
 #include "game/views/public/item/WhereOutItem.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/views/layers/train/CountBar.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 #include "game/views/layers/train/EquipmentLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/card/Training.h"
 #include "game/views/layers/train/BonusTiles.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/AttributeString.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,9 @@
 #include "game/views/layers/train/HeroInfoLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/NewerInfo.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
@@ -18,11 +22,7 @@
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/StarRow.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/NewerManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/train/ReadyButton.h"
 
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 
 #include <vector>
 

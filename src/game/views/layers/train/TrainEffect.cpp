@@ -1,7 +1,7 @@
 #include "game/views/layers/train/TrainEffect.h"
 
+#include "frame/managers/SpriteFramesManager.h"
 #include "game/views/layers/train/TrainPanel.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Sprite.h"
 
 #include <string>

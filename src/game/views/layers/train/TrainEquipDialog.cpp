@@ -1,5 +1,9 @@
 #include "game/views/layers/train/TrainEquipDialog.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/logic/TrainLogic.h"
@@ -7,11 +11,7 @@
 #include "game/views/layers/train/TrainMaterialScroll.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/AttributeString.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

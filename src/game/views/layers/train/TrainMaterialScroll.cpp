@@ -1,11 +1,11 @@
 #include "game/views/layers/train/TrainMaterialScroll.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/widgets/ListView.h"
 #include "platform/engine/widgets/Panel.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/layers/train/TrainPanel.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "game/views/layers/train/TrainReturnLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagStacks.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

@@ -1,5 +1,10 @@
 #include "game/views/layers/train/TrainSystemUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NewerManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/Training.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -15,11 +20,6 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/layer/SortPicker.h"
-#include "managers/AudioManager.h"
-#include "managers/NewerManager.h"
-#include "managers/ZoomScrollListener.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

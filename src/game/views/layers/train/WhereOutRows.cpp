@@ -1,8 +1,8 @@
 #include "game/views/layers/train/WhereOutRows.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/public/item/WhereOutItem.h"
-#include "managers/LogicSystemManager.h"
 #include "platform/engine/widgets/ListView.h"
 
 namespace qm {

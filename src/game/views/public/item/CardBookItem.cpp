@@ -1,10 +1,10 @@
 #include "game/views/public/item/CardBookItem.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/layer/CardBookPage.h"
 #include "game/views/public/node/StarRow.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

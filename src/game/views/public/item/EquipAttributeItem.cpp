@@ -1,7 +1,7 @@
 #include "game/views/public/item/EquipAttributeItem.h"
 
-#include "managers/constants/AttributeString.h"
-#include "util/ui/Factories.h"
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/rules/EquipmentRules.h"
 #include "platform/engine/Node.h"
+#include "rules/EquipmentRules.h"
 
 #include <optional>
 

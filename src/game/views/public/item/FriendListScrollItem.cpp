@@ -1,8 +1,8 @@
 #include "game/views/public/item/FriendListScrollItem.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/views/public/node/FriendsHeadSprite.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/views/public/item/WhereOutItem.h"
 
+#include "frame/ui/Factories.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

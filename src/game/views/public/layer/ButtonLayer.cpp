@@ -1,7 +1,7 @@
 #include "game/views/public/layer/ButtonLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/ItemIntro.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

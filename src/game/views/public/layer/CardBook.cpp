@@ -1,9 +1,9 @@
 #include "game/views/public/layer/CardBook.h"
 
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

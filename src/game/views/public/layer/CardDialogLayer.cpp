@@ -1,9 +1,9 @@
 #include "game/views/public/layer/CardDialogLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSpriteDetial.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/views/public/layer/CommonConfirmLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <tuple>
 

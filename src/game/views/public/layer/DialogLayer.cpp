@@ -1,14 +1,14 @@
 #include "game/views/public/layer/DialogLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Timers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <stdexcept>
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "game/views/public/layer/GameLoadingLayer.h"
 
+#include "frame/ui/Backdrop.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "util/Format.h"
 #include "util/Random.h"
-#include "util/ui/Backdrop.h"
 
 namespace qm {
 namespace {

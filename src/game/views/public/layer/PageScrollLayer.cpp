@@ -1,6 +1,6 @@
 #include "game/views/public/layer/PageScrollLayer.h"
 
-#include "managers/SchedulerManager.h"
+#include "frame/managers/SchedulerManager.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/public/layer/SelectTeamUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/LineupInfo.h"
-#include "game/data/rules/LineupRules.h"
 #include "game/views/layers/encounter/TeamLineup.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
+#include "rules/LineupRules.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

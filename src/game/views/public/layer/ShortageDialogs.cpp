@@ -1,10 +1,10 @@
 #include "game/views/public/layer/ShortageDialogs.h"
 
-#include "base/BaseLogic.h"
+#include "frame/base/BaseLogic.h"
+#include "frame/managers/constants/Logic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/constants/Logic.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm::ui {
 

@@ -1,10 +1,10 @@
 #include "game/views/public/layer/SortPicker.h"
 
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/item/TrainCardSortItem.h"
 #include "game/views/public/layer/TrainSortScrollLayer.h"
-#include "managers/ZoomScrollListener.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

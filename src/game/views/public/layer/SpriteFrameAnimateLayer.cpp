@@ -1,6 +1,6 @@
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
 
-#include "managers/SpriteFramesManager.h"
+#include "frame/managers/SpriteFramesManager.h"
 #include "platform/engine/animation/SpriteSheets.h"
 
 namespace qm {

@@ -1,8 +1,8 @@
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/public/layer/WebViewLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/native/ui/WebView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

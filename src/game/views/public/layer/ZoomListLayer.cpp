@@ -1,6 +1,6 @@
 #include "game/views/public/layer/ZoomListLayer.h"
 
-#include "managers/ZoomScrollListener.h"
+#include "frame/managers/ZoomScrollListener.h"
 
 namespace qm {
 

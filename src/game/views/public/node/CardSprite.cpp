@@ -1,9 +1,9 @@
 #include "game/views/public/node/CardSprite.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/StarRow.h"
-#include "managers/NativeDbManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/views/public/node/CardSpriteDetial.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/public/node/CardSprite.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

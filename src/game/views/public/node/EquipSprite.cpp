@@ -1,7 +1,7 @@
 #include "game/views/public/node/EquipSprite.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "managers/NativeDbManager.h"
 #include "util/Format.h"
 
 namespace qm {

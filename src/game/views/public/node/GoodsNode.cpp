@@ -1,11 +1,11 @@
 #include "game/views/public/node/GoodsNode.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/PropSprite.h"
 #include "game/views/public/node/SkillSprite.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/constants/GoodsType.h"
+#include "frame/managers/constants/GoodsType.h"
 #include "platform/engine/widgets/Button.h"
 #include "util/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "game/views/public/node/IconNode.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 namespace {

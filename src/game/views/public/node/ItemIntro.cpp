@@ -1,10 +1,10 @@
 #include "game/views/public/node/ItemIntro.h"
 
-#include "game/data/rules/EquipmentRules.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/AttributeString.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 #include "platform/engine/Engine.h"
-#include "util/ui/Factories.h"
+#include "rules/EquipmentRules.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/views/public/node/LoadingProgress.h"
 
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/LoadingTips.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/LoadingTips.h"
+#include "frame/ui/Factories.h"
 #include "util/Random.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "game/views/public/node/LoadingSprite.h"
 
-#include "managers/SchedulerManager.h"
-#include "managers/constants/Colors.h"
+#include "frame/managers/SchedulerManager.h"
 #include "platform/engine/draw/TextureCache.h"
 #include "platform/engine/nodes/NineSlice.h"
+#include "util/Colors.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/views/public/node/PropSprite.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "util/Format.h"
 
 namespace qm {

@@ -1,11 +1,11 @@
 #include "game/views/public/node/RichTextLayout.h"
 
-#include "managers/constants/Fonts.h"
+#include "frame/managers/constants/Fonts.h"
+#include "frame/ui/Markup.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/text/Clusters.h"
 #include "util/Numbers.h"
 #include "util/Text.h"
-#include "util/ui/Markup.h"
 
 #include <algorithm>
 #include <utility>

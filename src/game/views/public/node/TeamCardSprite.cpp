@@ -1,8 +1,8 @@
 #include "game/views/public/node/TeamCardSprite.h"
 
-#include "game/data/tables/CardRows.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 namespace qm {
 namespace {

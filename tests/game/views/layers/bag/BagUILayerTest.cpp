@@ -1,9 +1,9 @@
 #include "game/views/layers/bag/BagUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagScrollLayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

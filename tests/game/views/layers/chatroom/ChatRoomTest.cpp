@@ -1,8 +1,8 @@
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/UserConfigManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/ChatLogic.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/UserConfigManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

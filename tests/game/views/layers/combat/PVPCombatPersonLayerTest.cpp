@@ -1,6 +1,6 @@
 #include "game/views/layers/combat/pvp/PVPCombatPersonLayer.h"
 
-#include "managers/NativeDbManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 #include "server/ledger/Duel.h"

@@ -1,4 +1,6 @@
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
@@ -12,8 +14,6 @@
 #include "game/views/layers/exchange/item/FuturesBtn.h"
 #include "game/views/layers/exchange/item/OrderListItems.h"
 #include "game/views/layers/exchange/item/TrendLineLayer.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>

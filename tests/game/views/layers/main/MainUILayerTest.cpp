@@ -1,7 +1,7 @@
 #include "game/views/layers/main/MainUILayer.h"
 
+#include "frame/managers/NetHandleManager.h"
 #include "game/data/UserInfo.h"
-#include "managers/NetHandleManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

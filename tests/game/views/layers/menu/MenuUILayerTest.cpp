@@ -1,10 +1,10 @@
 #include "game/views/layers/menu/MenuUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/ChatMessage.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/MenuLogic.h"
 #include "game/views/layers/midas/MidasUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

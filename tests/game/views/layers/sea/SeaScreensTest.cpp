@@ -1,3 +1,5 @@
+#include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/sea/SeaMainInfo.h"
 #include "game/logic/SeaLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -5,8 +7,6 @@
 #include "game/views/layers/sea/main/SeaRewardDialogLayer.h"
 #include "game/views/layers/sea/main/SeaRewardItemNode.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
-#include "managers/LayerCacheManager.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 #include <tuple>

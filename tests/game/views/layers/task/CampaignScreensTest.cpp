@@ -1,3 +1,4 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
@@ -5,8 +6,7 @@
 #include "game/views/layers/task/ChapterScreen.h"
 #include "game/views/layers/task/SectionScreen.h"
 #include "game/views/layers/task/TaskControlLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

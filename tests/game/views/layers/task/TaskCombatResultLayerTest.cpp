@@ -1,3 +1,6 @@
+#include "frame/managers/ContainerManager.h"
+#include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
@@ -6,9 +9,6 @@
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/UIContainer.h"
 #include "game/views/layers/task/SelectHelperUILayer.h"
-#include "managers/ContainerManager.h"
-#include "managers/LayerCacheManager.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

@@ -1,5 +1,5 @@
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/card/CardMainInfo.h"
-#include "game/data/rules/TaskGoals.h"
 #include "game/data/task/TaskGroup.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -10,7 +10,7 @@
 #include "game/views/layers/task/TaskGoalChapterUILayer.h"
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 #include "game/views/layers/task/TaskResultCardLayer.h"
-#include "managers/NativeDbManager.h"
+#include "rules/TaskGoals.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {

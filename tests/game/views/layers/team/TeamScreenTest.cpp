@@ -1,9 +1,9 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/TeamLogic.h"
 #include "game/views/layers/team/TeamSetLayer.h"
 #include "game/views/layers/team/TeamSortOptions.h"
 #include "game/views/layers/team/TeamUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>

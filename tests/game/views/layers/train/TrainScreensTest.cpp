@@ -1,3 +1,4 @@
+#include "frame/managers/LogicSystemManager.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/BagLogic.h"
@@ -9,7 +10,6 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
-#include "managers/LogicSystemManager.h"
 #include "tests/support/GameTest.h"
 #include "util/Text.h"
 

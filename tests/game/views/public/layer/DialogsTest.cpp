@@ -1,11 +1,11 @@
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/public/layer/CardDialogLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
 #include "tests/support/FrameTest.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
+#include "frame/managers/GameManager.h"
+#include "frame/managers/ZoomScrollListener.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/PageScrollLayer.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/GameManager.h"
-#include "managers/ZoomScrollListener.h"
 #include "tests/support/FrameTest.h"
 
 namespace qm {

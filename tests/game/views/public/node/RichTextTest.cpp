@@ -1,6 +1,6 @@
 #include "game/views/public/node/RichText.h"
 
-#include "managers/constants/Fonts.h"
+#include "frame/managers/constants/Fonts.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 

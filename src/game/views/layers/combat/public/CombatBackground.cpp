@@ -1,10 +1,10 @@
 #include "game/views/layers/combat/public/CombatBackground.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CombatRows.h"
-#include "managers/GameManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CombatRows.h"
 
 namespace qm {
 namespace {

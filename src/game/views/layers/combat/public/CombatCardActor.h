@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/combat/CombatBaseActionEntity.h"
+#include "rules/combat/CombatBaseActionEntity.h"
 
 #include <cstdint>
 #include <functional>

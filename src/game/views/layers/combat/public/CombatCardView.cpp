@@ -1,14 +1,14 @@
 #include "game/views/layers/combat/public/CombatCardView.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CardRows.h"
-#include "game/data/tables/CombatRows.h"
-#include "managers/AudioManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/animation/Skeleton.h"
 #include "platform/engine/nodes/Progress.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
+#include "rules/tables/CombatRows.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/data/combat/CombatCommonCardEntity.h"
 #include "game/views/layers/combat/public/CombatCardActor.h"
 #include "game/views/layers/combat/public/CombatEffects.h"
 #include "platform/core/Timers.h"
 #include "platform/engine/Node.h"
+#include "rules/combat/CombatCommonCardEntity.h"
 
 #include <optional>
 #include <string_view>

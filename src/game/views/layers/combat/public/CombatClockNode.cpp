@@ -1,8 +1,8 @@
 #include "game/views/layers/combat/public/CombatClockNode.h"
 
-#include "managers/SchedulerManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

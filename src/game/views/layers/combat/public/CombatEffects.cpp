@@ -1,9 +1,9 @@
 #include "game/views/layers/combat/public/CombatEffects.h"
 
+#include "frame/managers/SpriteFramesManager.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CombatRows.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "rules/tables/CombatRows.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/views/layers/combat/public/CombatGoodsLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/logic/CombatHostLogic.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

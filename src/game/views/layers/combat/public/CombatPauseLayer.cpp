@@ -1,8 +1,8 @@
 #include "game/views/layers/combat/public/CombatPauseLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/logic/CombatHostLogic.h"
 #include "game/views/layers/container/LayerContainer.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

@@ -1,13 +1,13 @@
 #include "game/views/layers/combat/public/CombatPersonLayer.h"
 
-#include "game/data/rules/CampaignRules.h"
-#include "game/data/tables/CombatRows.h"
+#include "frame/managers/SchedulerManager.h"
 #include "game/views/layers/combat/public/EffectFlight.h"
-#include "managers/SchedulerManager.h"
-#include "managers/constants/CombatSpeed.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/nodes/Shapes.h"
+#include "rules/CampaignRules.h"
+#include "rules/combat/CombatSpeed.h"
+#include "rules/tables/CombatRows.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/combat/public/CombatPreload.h"
 
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
 #include "platform/native/ui/ImageSync.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/Numbers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/managers/ArmatureManager.h"
 #include "game/data/battle/BattleFiles.h"
-#include "managers/ArmatureManager.h"
 #include "platform/engine/Node.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/BaseLayer.h"
-#include "game/data/combat/CombatMain.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/managers/constants/Logic.h"
 #include "game/views/layers/combat/public/CombatPreload.h"
-#include "managers/constants/Logic.h"
 #include "platform/core/Timers.h"
+#include "rules/combat/CombatMain.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "game/views/layers/combat/public/CombatSkillBar.h"
 
-#include "util/ui/Factories.h"
+#include "frame/ui/Factories.h"
 
 #include <algorithm>
 #include <cmath>

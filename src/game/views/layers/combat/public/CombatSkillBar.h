@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/combat/CombatCommonCardEntity.h"
 #include "game/views/layers/combat/public/CombatSkillSprite.h"
+#include "rules/combat/CombatCommonCardEntity.h"
 
 #include <map>
 #include <vector>

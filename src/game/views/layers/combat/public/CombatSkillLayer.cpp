@@ -1,10 +1,10 @@
 #include "game/views/layers/combat/public/CombatSkillLayer.h"
 
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/CombatHostLogic.h"
 #include "game/views/layers/combat/public/CombatPauseLayer.h"
-#include "managers/SchedulerManager.h"
-#include "managers/UserConfigManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

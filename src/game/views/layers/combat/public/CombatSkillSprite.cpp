@@ -1,10 +1,10 @@
 #include "game/views/layers/combat/public/CombatSkillSprite.h"
 
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CardRows.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 namespace qm {
 namespace {

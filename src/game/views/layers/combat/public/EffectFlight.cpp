@@ -1,6 +1,6 @@
 #include "game/views/layers/combat/public/EffectFlight.h"
 
-#include "game/data/tables/CombatRows.h"
+#include "rules/tables/CombatRows.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
 #include "game/views/layers/combat/pve/CombatDramaLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/CombatHostLogic.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,12 @@
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/UserConfigManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/logic/CombatLogic.h"
 #include "game/views/layers/combat/public/CombatClockNode.h"
@@ -10,16 +17,9 @@
 #include "game/views/layers/combat/pve/CombatDramaLayer.h"
 #include "game/views/layers/combat/pve/CombatMenuLayer.h"
 #include "game/views/layers/container/FightContainer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/UserConfigManager.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/native/gm/GameDynamic.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/combat/pve/CombatMenuLayer.h"
 
-#include "game/data/combat/CombatConstants.h"
-#include "game/data/tables/CampaignRows.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/CombatLogic.h"
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/layers/combat/public/CombatGoodsLayer.h"
 #include "game/views/layers/combat/public/CombatPauseLayer.h"
-#include "util/ui/Factories.h"
+#include "rules/combat/CombatConstants.h"
+#include "rules/tables/CampaignRows.h"
 
 namespace qm {
 namespace {

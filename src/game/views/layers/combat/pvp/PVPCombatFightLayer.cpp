@@ -1,5 +1,10 @@
 #include "game/views/layers/combat/pvp/PVPCombatFightLayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/views/layers/combat/public/CombatEffects.h"
 #include "game/views/layers/combat/pvp/PVPCombatMenuLayer.h"
@@ -7,11 +12,6 @@
 #include "game/views/layers/combat/pvp/PVPCombatResultLayer.h"
 #include "game/views/layers/combat/pvp/PVPCombatSkillLayer.h"
 #include "game/views/layers/container/LayerContainer.h"
-#include "managers/ArmatureManager.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

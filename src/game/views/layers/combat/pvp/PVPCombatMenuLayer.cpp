@@ -1,8 +1,8 @@
 #include "game/views/layers/combat/pvp/PVPCombatMenuLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/layers/combat/public/CombatClockNode.h"
 #include "game/views/public/node/CardSprite.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/layers/combat/pvp/PVPCombatPersonLayer.h"
 
+#include "frame/managers/ArmatureManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CardRows.h"
-#include "managers/ArmatureManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/CombatSpeed.h"
 #include "platform/core/Clock.h"
-#include "util/ui/Factories.h"
+#include "rules/combat/CombatSpeed.h"
+#include "rules/tables/CardRows.h"
 
 #include <cmath>
 

@@ -1,5 +1,9 @@
 #include "game/views/layers/combat/pvp/PVPCombatResultLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/BattleFiles.h"
 #include "game/data/battle/CombatCardLevelupInfo.h"
@@ -9,11 +13,7 @@
 #include "game/views/layers/task/TaskResultCardExpNode.h"
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/views/layers/combat/pvp/PVPCombatSkillLayer.h"
 
-#include "managers/SpriteFramesManager.h"
+#include "frame/managers/SpriteFramesManager.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 

@@ -1,5 +1,7 @@
 #include "game/views/layers/combat/sea/SeaFightUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/sea/SeaMainInfo.h"
 #include "game/logic/SeaLogic.h"
@@ -8,8 +10,6 @@
 #include "game/views/layers/combat/pvp/PVPCombatMenuLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/sea/result/SeaResultUILayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/core/Value.h"
 #include "util/Random.h"
 #include "util/Text.h"

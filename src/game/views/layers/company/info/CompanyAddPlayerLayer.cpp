@@ -1,12 +1,12 @@
 #include "game/views/layers/company/info/CompanyAddPlayerLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

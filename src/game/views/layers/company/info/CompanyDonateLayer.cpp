@@ -1,13 +1,13 @@
 #include "game/views/layers/company/info/CompanyDonateLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Format.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "game/views/layers/company/info/CompanyEventLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/RichText.h"
 #include "platform/engine/widgets/ListView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

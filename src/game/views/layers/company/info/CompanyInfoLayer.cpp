@@ -1,5 +1,8 @@
 #include "game/views/layers/company/info/CompanyInfoLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/nethandle/CompanyNetHandle.h"
@@ -11,11 +14,8 @@
 #include "game/views/layers/task/RewardTuple.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/company/info/CompanyLogoLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/layers/company/member/CompanyMemberInfoLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/FriendLogic.h"
 #include "game/views/public/node/CardSpriteDetial.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 #include "game/views/layers/company/member/CompanyMemberListLayer.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/ZoomScrollListener.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/views/layers/train/CardListScrollItem.h"
 #include "game/views/layers/train/TrainPanel.h"
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/node/FriendsHeadSprite.h"
-#include "managers/NativeDbManager.h"
-#include "managers/ZoomScrollListener.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/views/layers/company/member/CompanyMemberSortLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

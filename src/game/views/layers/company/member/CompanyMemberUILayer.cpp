@@ -1,12 +1,12 @@
 #include "game/views/layers/company/member/CompanyMemberUILayer.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/layers/company/member/CompanyMemberInfoLayer.h"
 #include "game/views/layers/company/member/CompanyMemberListLayer.h"
 #include "game/views/layers/company/member/CompanyMemberSortLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
 
 #include <fmt/format.h>

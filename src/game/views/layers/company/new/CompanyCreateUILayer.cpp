@@ -1,16 +1,16 @@
 #include "game/views/layers/company/new/CompanyCreateUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/MenuLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <functional>
 

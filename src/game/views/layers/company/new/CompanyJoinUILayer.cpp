@@ -1,10 +1,10 @@
 #include "game/views/layers/company/new/CompanyJoinUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/CompanyLogic.h"
-#include "managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/views/layers/encounter/fragSelect/FragSelectLayer.h"
 
+#include "frame/managers/AudioManager.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "game/data/tables/CardRows.h"
-#include "managers/AudioManager.h"
+#include "rules/tables/CardRows.h"
 
 namespace qm {
 namespace {

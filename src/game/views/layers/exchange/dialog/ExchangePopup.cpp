@@ -1,10 +1,10 @@
 #include "game/views/layers/exchange/dialog/ExchangePopup.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/widgets/ImageView.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

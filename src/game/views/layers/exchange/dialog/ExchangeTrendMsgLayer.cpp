@@ -1,16 +1,16 @@
 #include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/views/layers/exchange/dialog/InvestFinishLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/nethandle/ExchangeNetHandle.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "managers/AudioManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/exchange/dialog/TrendDialogLayer.h"
 
+#include "frame/managers/NewerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/exchange/ExchangeRecords.h"
 #include "game/views/layers/exchange/item/TrendLineLayer.h"
-#include "managers/NewerManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

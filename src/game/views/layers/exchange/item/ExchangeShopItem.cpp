@@ -1,8 +1,8 @@
 #include "game/views/layers/exchange/item/ExchangeShopItem.h"
 
-#include "base/BaseLayer.h"
+#include "frame/base/BaseLayer.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "game/logic/ExchangeLogic.h"
-#include "managers/LogicSystemManager.h"
 
 namespace qm {
 namespace {

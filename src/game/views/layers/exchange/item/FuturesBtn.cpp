@@ -1,9 +1,9 @@
 #include "game/views/layers/exchange/item/FuturesBtn.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

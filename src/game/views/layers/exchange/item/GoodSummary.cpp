@@ -1,10 +1,10 @@
 #include "game/views/layers/exchange/item/GoodSummary.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "util/Format.h"
 #include "util/Numbers.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "game/views/layers/exchange/item/OrderListItems.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/exchange/ExchangeRecords.h"
-#include "util/ui/Factories.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/views/layers/exchange/item/TicketBalance.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "game/views/layers/exchange/item/TrendLineLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
@@ -7,8 +9,6 @@
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/layers/landaward/RewardIcon.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

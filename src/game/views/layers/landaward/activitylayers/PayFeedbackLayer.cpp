@@ -1,11 +1,11 @@
 #include "game/views/layers/landaward/activitylayers/PayFeedbackLayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
 #include "game/views/layers/landaward/RewardIcon.h"
 #include "game/views/public/layer/TableScrollLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

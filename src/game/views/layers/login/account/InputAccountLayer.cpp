@@ -1,17 +1,17 @@
 #include "game/views/layers/login/account/InputAccountLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/AccountLoginLogic.h"
 #include "game/views/layers/login/account/AccountChecks.h"
 #include "game/views/public/layer/DialogLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/CheckBox.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/Md5.h"
-#include "util/ui/Factories.h"
+#include "platform/zq/Md5.h"
 
 #include <utility>
 

@@ -1,15 +1,15 @@
 #include "game/views/layers/login/notice/NoticeMainLayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/managers/VemoraAnalyse.h"
 #include "game/views/layers/login/LoginBoard.h"
 #include "game/views/layers/login/notice/NoticeNode.h"
 #include "game/views/public/node/LoadingSprite.h"
-#include "managers/GameManager.h"
-#include "managers/SchedulerManager.h"
-#include "managers/VemoraAnalyse.h"
 #include "platform/engine/widgets/ListView.h"
 #include "platform/native/ui/Toast.h"
-#include "platform/native/zq/GameUtil.h"
-#include "platform/native/zq/LanguageProperties.h"
+#include "platform/zq/GameUtil.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <set>
 #include <utility>

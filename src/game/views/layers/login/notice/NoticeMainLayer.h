@@ -2,7 +2,7 @@
 
 #include "game/nethandle/AccountReplies.h"
 #include "platform/engine/Node.h"
-#include "platform/native/zq/ResDownloadHandle.h"
+#include "platform/zq/ResDownloadHandle.h"
 
 #include <functional>
 #include <map>

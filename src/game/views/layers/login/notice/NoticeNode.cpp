@@ -1,8 +1,8 @@
 #include "game/views/layers/login/notice/NoticeNode.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/LoadingSprite.h"
 #include "game/views/public/node/RichText.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

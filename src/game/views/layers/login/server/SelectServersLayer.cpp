@@ -1,8 +1,8 @@
 #include "game/views/layers/login/server/SelectServersLayer.h"
 
+#include "frame/managers/GameManager.h"
 #include "game/views/layers/login/LoginBoard.h"
 #include "game/views/layers/login/server/ServerNode.h"
-#include "managers/GameManager.h"
 #include "platform/engine/widgets/ListView.h"
 
 #include <utility>

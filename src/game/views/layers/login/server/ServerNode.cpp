@@ -1,10 +1,10 @@
 #include "game/views/layers/login/server/ServerNode.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/AccountLoginLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/LogicSystemManager.h"
-#include "util/ui/Factories.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cfg/ServerEntry.h"
+#include "frame/cfg/ServerEntry.h"
 #include "platform/engine/Node.h"
 
 namespace qm {

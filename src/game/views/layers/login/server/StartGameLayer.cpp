@@ -1,11 +1,11 @@
 #include "game/views/layers/login/server/StartGameLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/layers/login/server/ServerNode.h"
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "util/LocalTime.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

@@ -1,14 +1,14 @@
 #include "game/views/layers/login/upgrade/CheckUpdateLayer.h"
 
+#include "frame/managers/GameManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SchedulerManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogLayer.h"
-#include "managers/GameManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/SchedulerManager.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/native/gm/GameDynamic.h"
-#include "platform/native/zq/Md5.h"
+#include "platform/zq/Md5.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 #include <filesystem>

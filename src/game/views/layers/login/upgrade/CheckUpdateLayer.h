@@ -3,8 +3,8 @@
 #include "game/nethandle/AccountReplies.h"
 #include "platform/core/Timers.h"
 #include "platform/engine/Node.h"
-#include "platform/native/zq/ApkDownloadHandle.h"
-#include "platform/native/zq/ResDownloadHandle.h"
+#include "platform/zq/ApkDownloadHandle.h"
+#include "platform/zq/ResDownloadHandle.h"
 
 #include <cstdint>
 #include <functional>

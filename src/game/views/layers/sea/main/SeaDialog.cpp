@@ -1,8 +1,8 @@
 #include "game/views/layers/sea/main/SeaDialog.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 

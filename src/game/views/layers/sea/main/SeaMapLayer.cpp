@@ -1,9 +1,9 @@
 #include "game/views/layers/sea/main/SeaMapLayer.h"
 
-#include "managers/SpriteFramesManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Factories.h"
 #include "util/Format.h"
 #include "util/Numbered.h"
-#include "util/ui/Factories.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "game/views/layers/sea/main/SeaOptionLayer.h"
 
-#include "managers/AudioManager.h"
-#include "managers/GameManager.h"
-#include "managers/constants/Effect.h"
-#include "util/ui/Factories.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/GameManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/sea/main/SeaRewardDialogLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/layers/sea/main/SeaRewardItemNode.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "util/ui/Factories.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "game/views/layers/sea/main/SeaRewardItemNode.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/PropSprite.h"
-#include "managers/NativeDbManager.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

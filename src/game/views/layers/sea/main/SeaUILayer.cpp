@@ -1,5 +1,8 @@
 #include "game/views/layers/sea/main/SeaUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/ui/Backdrop.h"
 #include "game/data/sea/SeaMainInfo.h"
 #include "game/logic/SeaLogic.h"
 #include "game/nethandle/SeaNetHandle.h"
@@ -11,10 +14,7 @@
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
 #include "game/views/layers/sea/rule/SeaResetDialogLayer.h"
 #include "game/views/layers/sea/rule/SeaRuleDialogLayer.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/SpriteFramesManager.h"
 #include "platform/engine/nodes/Sprite.h"
-#include "util/ui/Backdrop.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "game/views/layers/sea/main/SeaViewTeamDialogLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/Effect.h"
 #include "util/Format.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/sea/ready/SeaHireDialogLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

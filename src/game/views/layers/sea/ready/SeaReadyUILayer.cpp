@@ -1,5 +1,9 @@
 #include "game/views/layers/sea/ready/SeaReadyUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/sea/SeaMainInfo.h"
 #include "game/logic/SeaLogic.h"
@@ -10,11 +14,7 @@
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
 #include "game/views/layers/sea/ready/SeaHireDialogLayer.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 

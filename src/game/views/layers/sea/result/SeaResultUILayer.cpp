@@ -1,20 +1,20 @@
 #include "game/views/layers/sea/result/SeaResultUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/SpriteFramesManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/battle/BattleFiles.h"
-#include "game/data/tables/CardRows.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/container/UIContainer.h"
 #include "game/views/layers/sea/main/SeaUILayer.h"
 #include "game/views/layers/task/ResultPage.h"
 #include "game/views/public/node/CardSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/LayerCacheManager.h"
-#include "managers/SpriteFramesManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "util/ui/Backdrop.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/views/layers/sea/rule/SeaResetDialogLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

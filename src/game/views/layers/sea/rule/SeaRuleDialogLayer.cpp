@@ -1,8 +1,8 @@
 #include "game/views/layers/sea/rule/SeaRuleDialogLayer.h"
 
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "util/Format.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/views/layers/sea/shop/SeaShopUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
+#include "frame/ui/Factories.h"
 #include "game/data/sea/SeaMainInfo.h"
 #include "game/logic/SeaLogic.h"
-#include "managers/AudioManager.h"
-#include "managers/LogicSystemManager.h"
-#include "managers/constants/Effect.h"
 #include "platform/native/ui/Toast.h"
-#include "util/ui/Factories.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/views/layers/setting/illustrations/IllCardBookItem.h"
 
+#include "frame/ui/Factories.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
-#include "util/ui/Factories.h"
 
 #include <utility>
 

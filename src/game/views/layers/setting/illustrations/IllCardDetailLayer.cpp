@@ -1,11 +1,11 @@
 #include "game/views/layers/setting/illustrations/IllCardDetailLayer.h"
 
-#include "game/data/tables/CardRows.h"
+#include "frame/managers/AudioManager.h"
+#include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
-#include "managers/AudioManager.h"
-#include "util/ui/Factories.h"
+#include "rules/tables/CardRows.h"
 
 #include <utility>
 

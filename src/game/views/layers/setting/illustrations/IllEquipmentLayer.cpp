@@ -1,13 +1,13 @@
 #include "game/views/layers/setting/illustrations/IllEquipmentLayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/managers/constants/AttributeString.h"
+#include "frame/ui/Factories.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "game/data/rules/EquipmentRules.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
-#include "managers/constants/AttributeString.h"
-#include "util/ui/Factories.h"
+#include "rules/EquipmentRules.h"
 
 #include <utility>
 

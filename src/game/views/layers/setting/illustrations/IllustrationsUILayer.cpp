@@ -1,5 +1,8 @@
 #include "game/views/layers/setting/illustrations/IllustrationsUILayer.h"
 
+#include "frame/managers/AudioManager.h"
+#include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/Catalogue.h"
 #include "game/nethandle/EquipmentNetHandle.h"
@@ -9,11 +12,8 @@
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "managers/AudioManager.h"
-#include "managers/NativeDbManager.h"
 #include "platform/native/ui/Toast.h"
 #include "util/Text.h"
-#include "util/ui/Factories.h"
 
 #include <algorithm>
 
