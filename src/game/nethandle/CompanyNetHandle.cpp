@@ -174,7 +174,6 @@ void CompanyNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
             return;
         left.companyName = companies.CompanyInfo.name;
         user.companyId = 0;
-        user.company.clear();
         setHomeCompany("");
     }
 }

@@ -58,6 +58,8 @@ struct NicknamesReply {
 void store(const PlayerReply& reply) {
     taskMainInfo().parseMainAndSubSection(reply.tasks);
     *player().HomePlayer = reply.home;
+    // The home card names a missing company in words of its own.
+    userInfo().company = userInfo().companyId > 0 ? reply.home.companyName : "";
 }
 
 void store(const EnergyReply& reply) {

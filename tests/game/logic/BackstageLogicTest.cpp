@@ -83,6 +83,11 @@ TEST_F(BackstageTest, TheHomeModuleStoresWholeRepliesOnly) {
     receive(NetModule::home::player_back, {{"sign", ""}, {"hasGift", 2}, {"tasks", Value::array()}});
     EXPECT_EQ(player().HomePlayer->sign, zq::text("empty.sign"));
     EXPECT_TRUE(player().HomePlayer->hasGift);
+    EXPECT_EQ(userInfo().company, "") << "no member";
+
+    userInfo().companyId = 7;
+    receive(NetModule::home::player_back, {{"companyName", "潮汐船运"}, {"tasks", Value::array()}});
+    EXPECT_EQ(userInfo().company, "潮汐船运") << "the profile's company, with no profile open";
 }
 
 } // namespace

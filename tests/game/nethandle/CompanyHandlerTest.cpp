@@ -215,6 +215,7 @@ TEST_F(CompanyHandlerTest, ADonationAddsToTheDayAndALeavingEmptiesTheCompanyFiel
     EXPECT_EQ(state.CompanyInfo.companyLevel, 3);
     EXPECT_EQ(state.CompanyInfo.companyEXP, 0);
 
+    EXPECT_EQ(userInfo().company, "潮汐船运") << "as the profile shows it";
     ask(company::out);
     receive(company::out_back, {{"type", 1}});
     EXPECT_EQ(userInfo().companyId, 7) << "a president stays";
@@ -222,6 +223,7 @@ TEST_F(CompanyHandlerTest, ADonationAddsToTheDayAndALeavingEmptiesTheCompanyFiel
     receive(company::out_back, {{"type", 0}});
     EXPECT_EQ(userInfo().companyId, 0);
     EXPECT_NE(player().HomePlayer->companyName, "潮汐船运");
+    EXPECT_EQ(userInfo().company, "");
 }
 
 TEST_F(CompanyHandlerTest, TheConditionsCompareInclusively) {

@@ -309,6 +309,7 @@ CompanyController& companyInfo() {
 }
 
 void setHomeCompany(const std::string& name) {
+    userInfo().company = name;
     player().HomePlayer->companyName = name.empty() ? zq::text("empty.comany") : name;
 }
 

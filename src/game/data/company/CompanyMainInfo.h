@@ -2,6 +2,7 @@
 
 #include "util/Numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -180,7 +181,7 @@ public:
     /// The own membership; once a member list has come, the player's own entry of it.
     Member PlayerCompany = std::make_shared<qm::PlayerCompany>();
     std::map<int, Member> PlayerCompanys;
-    /// The members in the order of the list, which the member view may sort.
+    /// The members in the order of the list, which the member view may sort with `sortMembers`.
     std::vector<Member> PlayerCompanysIndex;
     std::vector<qm::PlayerCompany> AddPlayers;
 
@@ -196,6 +197,11 @@ public:
     /// Whether the player meets a founding condition: 1 the level, 2 the coins, 3 the premium money.
     static bool fun_IsConditionOk(int needtype, Amount num);
     void delete_playerById(int id);
+    /// Orders `PlayerCompanysIndex`, the first before the second where `before` says so.
+    template <class Before>
+    void sortMembers(Before before) {
+        std::ranges::sort(PlayerCompanysIndex, before);
+    }
     Member get_playerById(int id) const;
     Member get_playerByMemberId(int memberId) const;
 
@@ -215,7 +221,7 @@ public:
 /// The company state of the current run.
 CompanyController& companyInfo();
 
-/// Shows the company's name on the home card, or that there is none.
+/// Shows the company's name on the home card and the profile, or that there is none.
 void setHomeCompany(const std::string& name);
 
 } // namespace qm

@@ -181,7 +181,6 @@ void PlayerInfoUILayer::addSignature() {
 void PlayerInfoUILayer::update_HomePlayerBack(const HomeInfo& home) {
     // The home card names a missing company in words of its own.
     const bool member = userInfo().companyId > 0 && !home.companyName.empty();
-    userInfo().company = member ? home.companyName : "";
     company_->setText(member ? home.companyName : "还没有公司");
     sign_->setText(home.sign);
     oldSign = home.sign;

@@ -41,7 +41,7 @@ constexpr int kNoticeLength = 10;
 constexpr Size kNoticeArea{335, 60};
 constexpr RewardFrame kGiftFrame{"bag_ui/samplebox_bg.jpg", 0.7, 1, 1};
 
-CompanyInfo& company() {
+const CompanyInfo& company() {
     return companyInfo().CompanyInfo;
 }
 

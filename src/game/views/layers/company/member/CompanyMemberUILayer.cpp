@@ -64,8 +64,7 @@ void CompanyMemberUILayer::show_sortUI() {
 }
 
 void CompanyMemberUILayer::sortBy(int order) {
-    auto& members = companyInfo().PlayerCompanysIndex;
-    std::ranges::sort(members, [order](const CompanyController::Member& a, const CompanyController::Member& b) {
+    companyInfo().sortMembers([order](const CompanyController::Member& a, const CompanyController::Member& b) {
         const auto va = sortValue(*a, order);
         const auto vb = sortValue(*b, order);
         return va != vb ? va > vb : a->id < b->id;
