@@ -4,7 +4,6 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
-#include "game/data/message/MessageMainInfo.h"
 #include "game/logic/PVPCombatLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
@@ -81,7 +80,7 @@ SentRequest LadderLogic::saveDefenseLineup(const std::string& lineup) {
 }
 
 void LadderLogic::fun_2Rank() {
-    ladderInfo().FillMainData = true;
+    ladderInfo().holdForReturn();
     fun_Notifier(LOGIC::RANKING, LOGIC_ACTION::Ladder2Rank);
 }
 
@@ -97,10 +96,8 @@ void LadderLogic::FightBack(const PvpFightReply& fight) {
                                                         [] { rootContainer().fun_Show("Ladder"); });
         return;
     }
-    if (fight.fightResult == 1) {
-        player().MessageMainInfo->addSystemMessage();
+    if (fight.fightResult == 1)
         fun_Notifier(LOGIC::MENU, LOGIC_ACTION::RefreshMenuHasMsg);
-    }
     const LadderEnemyInfo rival = rivalData.value_or(LadderEnemyInfo{});
     const PvpReplay replay{.kind = PvpKind::Ladder,
                            .reply = fight,
@@ -137,7 +134,6 @@ void LadderLogic::DetailBack() {
 }
 
 void LadderLogic::SaveDefenseBack() {
-    ladderInfo().FillMainData = true;
     rootContainer().fun_Show("Ladder");
 }
 

@@ -184,11 +184,6 @@ void MsgPushLogic::msgPushReceive(const MailPush& push) {
             *this, [tip] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::PushTips, tip); }, kOwnTipDelay);
     else
         fun_Notifier(LOGIC::MENU, LOGIC_ACTION::PushTips, tip);
-    MessageMainInfo& mail = messageInfo();
-    if (push.tag == 2)
-        mail.addFriendMessage();
-    else if (push.tag == 3 && push.val == "0")
-        mail.addRevengeMessage();
     fun_Notifier(LOGIC::MENU, LOGIC_ACTION::RefreshMenuHasMsg);
 }
 

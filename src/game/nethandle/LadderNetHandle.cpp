@@ -4,6 +4,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
+#include "game/data/message/MessageMainInfo.h"
 
 namespace qm {
 namespace {
@@ -77,11 +78,17 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         // A challenge moves ranks, spends a try and brings new rivals: what the record held is out of date, and the
         // next `main` fills it anew.
         ladder = LadderMainInfo{};
-        bookPvpFight(PvpKind::Ladder, reply.as<PvpFightReply>());
+        auto& fight = reply.as<PvpFightReply>();
+        bookPvpFight(PvpKind::Ladder, fight);
+        // A won challenge leaves word in the system messages.
+        if (fight.fightResult == 1)
+            messageInfo().addSystemMessage();
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.
         ladder.defenseLineup = reply.request().require<std::string>("lineup");
         ladder.defenseCombat = lineupCombat(ladder.defenseLineup);
+        // The ladder that the reply shows again is this record.
+        ladder.FillMainData = true;
     }
 }
 

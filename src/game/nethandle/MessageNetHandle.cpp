@@ -81,4 +81,14 @@ void MessageNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     }
 }
 
+void MsgPushNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+    if (action != NetModule::msgPush::to_client)
+        return;
+    const MailPush& push = reply.as<MailPush>();
+    if (push.tag == 2)
+        messageInfo().addFriendMessage();
+    else if (push.tag == 3 && push.val == "0")
+        messageInfo().addRevengeMessage();
+}
+
 } // namespace qm

@@ -82,10 +82,13 @@ struct MailPush {
     }
 };
 
-/// The module of the server's mail pushes, which the push logic hears.
+/// The module of the server's mail pushes, which count new friend and revenge messages; the push logic hears them.
 class MsgPushNetHandle : public BaseNetHandle {
 public:
     MsgPushNetHandle() : BaseNetHandle(NetModule::msgPush::name) {}
+
+protected:
+    void fun_ResponseHandle(NetReply action, Reply& reply) override;
 };
 
 } // namespace qm

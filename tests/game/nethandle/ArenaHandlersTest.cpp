@@ -6,6 +6,7 @@
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
+#include "game/data/message/MessageMainInfo.h"
 #include "game/data/ranking/RankingMainInfo.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
@@ -84,6 +85,22 @@ TEST_F(ArenaHandlersTest, AChallengeLeavesNothingOfTheLadderToAnswerFrom) {
     receive(ladder::fight_back, {{"fightResult", 2}});
     EXPECT_EQ(std::tie(ladderInfo().ladderRank, ladderInfo().FillMainData), std::tuple(0, false));
     EXPECT_TRUE(ladderInfo().EnemyInfos.empty());
+}
+
+TEST_F(ArenaHandlersTest, AWonChallengeLeavesWordInTheSystemMessagesThoughTheLadderIsGone) {
+    const std::string fight = Value{
+        {"actionTag", 1},
+        {"self", Value::row(Value::row(1, 211, 500, 0, 3, 1))},
+        {"rival", Value::row(Value::row(3, 212, 300, 10, 20, 1))},
+        {"fight", Value::row(Value::row(0, Value::array()))},
+        {"ret", 1}}.dump();
+    for (const auto& [result, counted] : {std::pair(0, 0), std::pair(1, 1), std::pair(2, 0)}) {
+        const int before = messageInfo().systemMsgNum;
+        ask(ladder::fight, {{"rank", 120}, {"rivalMemberId", 7}, {"positions", "1"}});
+        receive(ladder::fight_back, {{"fightResult", result}, {"data", fight}, {"combatCards", Value::array()}});
+        EXPECT_EQ(messageInfo().systemMsgNum - before, counted) << result;
+    }
+    EXPECT_EQ(messageInfo().systemMsgNew, 1);
 }
 
 TEST_F(ArenaHandlersTest, ARivalsDetailIsAskedOnceForEachListOfRivals) {

@@ -45,7 +45,7 @@ struct LadderEnemyInfo {
 };
 
 /// The player's place on the ladder and what it allows today, as the server last sent it. The player-data root owns
-/// it; the ladder's handler and the revenge list's write it.
+/// it; the ladder's handler and the revenge list's write it, and the screens count the cooldown down with `coolDown`.
 struct LadderMainInfo {
     std::vector<LadderEnemyInfo> EnemyInfos;
     int ladderRank = 0;
@@ -71,6 +71,10 @@ struct LadderMainInfo {
 
     /// The rival of that member, if the list has one.
     LadderEnemyInfo* findEnemy(int memberId);
+    /// Answers the next `main` from this record, for a screen that leaves the ladder and comes back to it.
+    void holdForReturn() { FillMainData = true; }
+    /// One second of the cooldown has passed. Its seconds left.
+    int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
 
     /// What the server also keeps; the cooldown runs on both sides, and is left out.
     void fields(auto& field) {

@@ -16,7 +16,7 @@ LadderSelectUILayer::LadderSelectUILayer(LadderLogic& logic) : BaseTitleBodyLaye
         playEffect(Effect::CloseButton);
         // The ladder is shown as it was, without asking the server.
         if (returnType == "Ladder")
-            ladderInfo().FillMainData = true;
+            ladderInfo().holdForReturn();
         rootContainer().fun_Show(returnType);
     });
     ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");

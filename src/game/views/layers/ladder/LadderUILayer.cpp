@@ -178,10 +178,9 @@ void LadderUILayer::fun_exit(int) {
 }
 
 void LadderUILayer::countDown() {
-    LadderMainInfo& ladder = ladderInfo();
-    if (ladder.perCoolingTime <= 0)
+    if (ladderInfo().perCoolingTime <= 0)
         return;
-    refreshPerCoolingTime(--ladder.perCoolingTime);
+    refreshPerCoolingTime(ladderInfo().coolDown());
 }
 
 void LadderUILayer::fillFrom(const LadderMainInfo& ladder) {
@@ -308,7 +307,7 @@ void LadderUILayer::openRevenges() {
     if (ladderInfo().revengeNum == 0)
         return ui::pop::show(zq::text("revenge.empty"));
     if (BaseLayer* revenges = rootContainer().fun_Show("msgRevenge")) {
-        ladderInfo().FillMainData = true;
+        ladderInfo().holdForReturn();
         revenges->setReturnType("Ladder");
     }
 }

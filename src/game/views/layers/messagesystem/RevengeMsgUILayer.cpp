@@ -198,12 +198,7 @@ void RevengeMsgUILayer::fun_Inited() {
 void RevengeMsgUILayer::fun_enter(int) {
     fun_onEnterAction(0.2);
     cooldown_ = scheduler::scheduleGlobal(
-        *this,
-        [](double) {
-            if (ladderInfo().perCoolingTime > 0)
-                --ladderInfo().perCoolingTime;
-        },
-        1);
+        *this, [](double) { ladderInfo().coolDown(); }, 1);
 }
 
 void RevengeMsgUILayer::fun_exit(int) {
