@@ -217,8 +217,8 @@ void TaskLogic::SweepCallback(const SweepResult& result) {
     forward(&SectionScreen::fun_sweepCallback, result);
 }
 
-void TaskLogic::TaskResetCallback(const SectionResetReply& reply) {
-    forward(&TaskSubSectionUILayer::resetCallbcak, reply.money);
+void TaskLogic::TaskResetCallback() {
+    forward(&TaskSubSectionUILayer::resetCallbcak);
 }
 
 void TaskLogic::SelectHelperCallback() {
@@ -246,11 +246,8 @@ void TaskLogic::TaskFinishCallback() {
 }
 
 void TaskLogic::TaskStutasCallback(const TaskGoalInfo& task) {
-    if (task.status == TaskStatus::Claimable) {
-        taskMainInfo().taskStutas = true;
+    if (task.status == TaskStatus::Claimable)
         fun_Notifier(LOGIC::MENU, LOGIC_ACTION::RefreshMenuMarks);
-    }
-    taskMainInfo().update_taskInfoById(task);
     if (task.taskId != kGoldHandTask)
         forward(&TaskGoalChapterUILayer::initGoalInfoLayer);
 }

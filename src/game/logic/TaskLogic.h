@@ -10,7 +10,6 @@
 namespace qm {
 
 struct CombatReadyRequest;
-struct SectionResetReply;
 struct SweepResult;
 struct TaskGoalInfo;
 struct TaskGroup;
@@ -25,6 +24,21 @@ public:
     Handle<BaseLayer> layer;
     /// The way back that one fork's map hands on to the next.
     std::string forkReturnType = "TaskMainSection";
+
+    // What the campaign screens remember beyond themselves.
+
+    /// A chapter screen that waits in the cache has to fill itself anew.
+    bool needRefreshMainChapter = false;
+    bool needRefreshSubChapter = false;
+    /// The rows take no taps while a map opens or closes.
+    bool chapterItemClick = true;
+    bool sectionItemClick = true;
+    /// The task row from which the player last jumped to another screen.
+    struct TaskChoice {
+        int taskType = 0;
+        int taskId = 0;
+    };
+    TaskChoice selectItemIndex;
 
     TaskLogic();
 
@@ -72,7 +86,7 @@ private:
     void SelectHelperCallback();
     void CombatReadyCallback();
     void SweepCallback(const SweepResult& result);
-    void TaskResetCallback(const SectionResetReply& reply);
+    void TaskResetCallback();
     void ActivityCallback();
     void TaskDayCallback();
     void TaskFinishCallback();

@@ -1,11 +1,14 @@
 #include "game/nethandle/CombatNetHandle.h"
 
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
 #include "game/data/battle/CombatRewardInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "platform/native/ui/Toast.h"
 #include "platform/zq/LanguageProperties.h"
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -25,6 +28,19 @@ struct HelperReply {
 
     static HelperReply read(const Value& data) { return {data.requireList("helper")}; }
 };
+
+/// A sweep spends the attempts of a section that counts them, and a scroll a fight as far as they go: the server
+/// charges for the scrolls that were missing.
+void storeSweep(Reply& reply) {
+    const SweepResult& sweep = reply.as<SweepResult>();
+    const int fights = reply.request().require<int>("num");
+    const SectionEntry section = taskMainInfo().getSectionBySysId(reply.request().require<int>("sectionId"));
+    if (section && section->hasAttempts())
+        section->num -= fights;
+    if (const PropsInfo* scrolls = bagMainInfo().getScrollProps())
+        bagMainInfo().updateScrollProps(std::min(scrolls->num, fights));
+    parseSweepResult(sweep);
+}
 
 void storeResult(const CombatRewardInfo& reward) {
     parseTaskResult(reward);
@@ -48,7 +64,7 @@ void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     else if (action == NetModule::combat::result_back)
         storeResult(reply.as<CombatRewardInfo>());
     else if (action == NetModule::combat::sweep_back)
-        parseSweepResult(reply.as<SweepResult>());
+        storeSweep(reply);
 }
 
 } // namespace qm

@@ -1,7 +1,10 @@
 #include "game/nethandle/TaskNetHandle.h"
 
+#include "frame/managers/NativeDbManager.h"
+#include "game/data/UserInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "rules/TaskGoals.h"
 
 namespace qm {
 namespace {
@@ -15,6 +18,40 @@ struct TasksReply {
 
 bool hasTasks() {
     return taskMainInfo().TaskAchievementInfos.has_value();
+}
+
+/// The section has all of the day's attempts again.
+void storeReset(Reply& reply) {
+    const Amount money = reply.as<SectionResetReply>().money;
+    if (const SectionEntry section = taskMainInfo().getSectionBySysId(reply.request().require<int>("sectionId"))) {
+        section->num = section->sectionData->count;
+        ++section->resetNum;
+    }
+    settleMoney("task.reset", money);
+}
+
+/// The claimed task makes room for the next of its chain, which is done at once when it asks for a section that is
+/// won already.
+void storeClaim(Reply& reply) {
+    const Reward& reward = reply.as<Reward>();
+    const int taskId = reply.request().require<int>("taskId");
+    parseTaskResult(reward);
+    TaskMainInfo& campaign = taskMainInfo();
+    campaign.delete_taskInfoById(taskId);
+    const TaskRow* claimed = staticData().TaskData.find(taskId);
+    const std::optional<TaskGoalInfo> next = claimed ? TaskMainInfo::get_NextTask(*claimed) : std::nullopt;
+    if (!next || !asksForSection(*claimed))
+        return;
+    if (const SectionEntry section = campaign.getSectionBySysId(next->taskInfo->overParam);
+        section && section->star > 0)
+        campaign.update_taskInfoById(TaskGoalInfo(next->taskId, 1, TaskStatus::Claimable));
+}
+
+void storeProgress(const TaskGoalInfo& task) {
+    TaskMainInfo& campaign = taskMainInfo();
+    if (task.status == TaskStatus::Claimable)
+        campaign.taskStutas = true;
+    campaign.update_taskInfoById(task);
 }
 
 } // namespace
@@ -31,7 +68,11 @@ void TaskNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     else if (action == NetModule::task::day_back && !hasTasks())
         taskMainInfo().parseTask(reply.as<TasksReply>().tasks);
     else if (action == NetModule::task::finish_back)
-        parseTaskResult(reply.as<Reward>());
+        storeClaim(reply);
+    else if (action == NetModule::task::reset_back)
+        storeReset(reply);
+    else if (action == NetModule::task::stutas_back)
+        storeProgress(reply.as<TaskGoalInfo>());
 }
 
 } // namespace qm

@@ -12,8 +12,8 @@ struct SectionResetReply {
     static SectionResetReply read(const Value& data) { return {data.require<Amount>("money")}; }
 };
 
-/// Stores the activity line, the task lists and a claimed `Reward`. The main list is always answered locally, and so
-/// are the task lists once they have arrived.
+/// Stores the activity line, the task lists, a task's progress, a claimed `Reward` and the attempts bought back. The
+/// main list is always answered locally, and so are the task lists once they have arrived.
 class TaskNetHandle : public BaseNetHandle {
 public:
     TaskNetHandle() : BaseNetHandle(NetModule::task::name) {}

@@ -28,6 +28,8 @@ struct SectionInfo {
     static std::shared_ptr<SectionInfo> initWithVal(int mainId, int star, int openType, int num, int resetNum);
 
     bool isResource() const { return sectionData->isResource(); }
+    /// Whether fights and sweeps spend its attempts of the day: those of resource sections and of the sub line do.
+    bool hasAttempts() const { return isResource() || chapterData->type == ChapterType::Sub; }
     bool hasAllStars() const { return star >= kMostStars; }
 
     void fields(auto& field) {

@@ -290,6 +290,10 @@ bool TaskMainInfo::hasClaimable(int taskType) const {
     return std::ranges::count(tasksOf(taskType), TaskStatus::Claimable, &TaskGoalInfo::status) > 0;
 }
 
+void TaskMainInfo::refreshTaskStutas() {
+    taskStutas = hasClaimable(kDailyTask) || hasClaimable(kAchievement);
+}
+
 void TaskMainInfo::parseTaskHelperResult(const Value& rows) {
     HelperCards = readRows(rows, [](const Value& row) {
         CardInfo card;

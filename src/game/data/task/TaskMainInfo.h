@@ -30,11 +30,6 @@ class TaskMainInfo {
 public:
     using Tasks = std::vector<TaskGoalInfo>;
 
-    /// The task row from which the player last jumped to another screen.
-    struct TaskChoice {
-        int taskType = 0;
-        int taskId = 0;
-    };
     struct SubValue {
         int subType = 0;
         int tag = 0;
@@ -54,14 +49,6 @@ public:
 
     std::vector<CardInfo> HelperCards;
 
-    // A chapter screen that waits in the cache has to fill itself anew.
-    bool needRefreshMainChapter = false;
-    bool needRefreshSubChapter = false;
-    // The rows take no taps while a map opens or closes.
-    bool chapterItemClick = true;
-    bool sectionItemClick = true;
-
-    TaskChoice selectItemIndex;
     SubValue goalSubVal;
     SubValue achievementSubVal;
     /// Some task can be claimed, and the heads-up bar shows a badge.
@@ -100,6 +87,8 @@ public:
     /// A copy of the daily tasks or of the achievements; empty until they have arrived.
     Tasks tasksOf(int taskType) const;
     bool hasClaimable(int taskType) const;
+    /// The badge shows while a task can be claimed.
+    void refreshTaskStutas();
     void setGoalSubVal(int subType, int tag) { goalSubVal = {subType, tag}; }
     void setAchievementSubVal(int subType, int tag) { achievementSubVal = {subType, tag}; }
 

@@ -11,6 +11,7 @@
 #include "game/data/home/HomeInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/MainLogic.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/main/HomeBackground.h"
 #include "game/views/layers/main/MenuCircleLayer.h"
@@ -116,7 +117,7 @@ void MainUILayer::init_statusUi() {
 }
 
 void MainUILayer::fun_enter(int) {
-    taskMainInfo().selectItemIndex = {};
+    logic<TaskLogic>().selectItemIndex = {};
     fun_onEnterAction(kSwitchSeconds);
     fun_Notifier(LOGIC::MENU, LOGIC_ACTION::MenuEnter, kBarSeconds);
     menu->update_Lock();

@@ -28,7 +28,7 @@ ChapterEntry::ChapterEntry(const ChapterInfo& entry, Look look)
 }
 
 void ChapterEntry::tapped() {
-    if (!taskMainInfo().chapterItemClick)
+    if (!logic<TaskLogic>().chapterItemClick)
         return;
     if (chapter().openCondition == kNotOpenYet) {
         ui::pop::show(zq::text("sys.notopen"));

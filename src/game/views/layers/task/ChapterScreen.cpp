@@ -85,7 +85,7 @@ void ChapterScreen::fun_enter(int) {
 
 void ChapterScreen::fun_exit(int tag) {
     SpriteFramesManager::fun_Instance().fun_RemoveTempSpriteFramesFiles();
-    taskMainInfo().chapterItemClick = true;
+    logic<TaskLogic>().chapterItemClick = true;
     stayIfAsked(tag);
     wheel_.actionOut();
     fun_onExitActionWith();

@@ -25,13 +25,9 @@
 namespace qm {
 namespace {
 
-bool hasAttempts(const SectionInfo& entry) {
-    return entry.isResource() || entry.chapterData->type == ChapterType::Sub;
-}
-
 /// Says so if the player lacks them.
 bool checkAttempts(const SectionInfo& entry, int needed) {
-    if (!hasAttempts(entry) || entry.num >= needed)
+    if (!entry.hasAttempts() || entry.num >= needed)
         return true;
     ui::pop::show(zq::text("task.num.lack"));
     return false;
@@ -111,11 +107,10 @@ void SectionScreen::sectionItemClick(const SectionEntry& entry) {
 
 void SectionScreen::sweepClick(int count) {
     // A screen that is closing would be gone before the reply.
-    if (!taskMainInfo().sectionItemClick)
+    if (!logic<TaskLogic>().sectionItemClick)
         return;
     swept_ = selectSectionEntity();
     n_sweep_num = count;
-    n_use_money = 0;
     const int energy = count * swept_->sectionData->needEnergy;
     const std::string complaint =
         formatText("%s%d%s", zq::text("task.sweep.need"), energy, zq::text("task.sweep.energy"));
@@ -127,8 +122,7 @@ void SectionScreen::sweepClick(int count) {
         sendSweep();
 }
 
-void SectionScreen::sweepWithMoney(int bought) {
-    n_use_money = bought;
+void SectionScreen::sweepWithMoney(int) {
     sendSweep();
 }
 
@@ -140,9 +134,6 @@ void SectionScreen::sendSweep() {
 void SectionScreen::fun_sweepCallback(const SweepResult& result) {
     if (!swept_)
         return;
-    if (hasAttempts(*swept_))
-        swept_->num -= n_sweep_num;
-    bagMainInfo().updateScrollProps(n_sweep_num - std::exchange(n_use_money, 0));
     showPanels();
     dialogContainer().showCentered<TaskSweepResultLayer>(result);
 }
@@ -192,7 +183,7 @@ void SectionScreen::fun_enter(int) {
 }
 
 void SectionScreen::fun_exit(int tag) {
-    taskMainInfo().sectionItemClick = true;
+    logic<TaskLogic>().sectionItemClick = true;
     stayIfAsked(tag);
     wheel_.actionOut();
     fun_onExitActionWith();

@@ -81,7 +81,6 @@ private:
     /// The sweep asked for last. The wheel may have turned on by the time of its reply.
     SectionEntry swept_;
     int n_sweep_num = 0;
-    int n_use_money = 0;
 };
 
 } // namespace qm

@@ -46,7 +46,7 @@ void SectionWheelEntry::updateStar() {
 }
 
 void SectionWheelEntry::tapped() {
-    if (taskMainInfo().sectionItemClick && isSelect())
+    if (logic<TaskLogic>().sectionItemClick && isSelect())
         chosen();
 }
 

@@ -49,7 +49,7 @@ void TaskChapterMoveLayer::showCurrentPiece() {
 void TaskChapterMoveLayer::initBlink() {
     if (!current_)
         return;
-    taskMainInfo().chapterItemClick = false;
+    logic<TaskLogic>().chapterItemClick = false;
     imageview_maps.at(current_->sysId)->setVisible(false);
     Sprite& copy = addPiece(world(), *current_);
     const auto next = [this, chapter = current_, height = copy.size().height] { unfold(*chapter, height); };
@@ -63,7 +63,7 @@ void TaskChapterMoveLayer::unfold(const ChapterRow& chapter, double pieceHeight)
     const auto enter = [this] {
         removeOwnMap();
         showCurrentPiece();
-        taskMainInfo().chapterItemClick = true;
+        logic<TaskLogic>().chapterItemClick = true;
         logic<TaskLogic>().fun_IntoSection();
     };
     ownMap.run(act::sequence(

@@ -2,6 +2,7 @@
 
 #include "frame/managers/ContainerManager.h"
 #include "frame/managers/LayerCacheManager.h"
+#include "frame/managers/LogicSystemManager.h"
 #include "frame/managers/NativeDbManager.h"
 #include "frame/managers/NewerManager.h"
 #include "frame/managers/SchedulerManager.h"
@@ -9,6 +10,7 @@
 #include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/LayerContainer.h"
@@ -168,7 +170,7 @@ void TaskCombatResultLayer::updateTaskInfo() {
     SectionInfo& section = *combat_native_entity;
     auto* screen = dynamic_cast<SectionScreen*>(LayerCacheManager::fun_Instance().fun_poll(returnType));
     // The new level may be the one that a chapter asks for.
-    taskMainInfo().needRefreshMainChapter |= b_isLevelup;
+    logic<TaskLogic>().needRefreshMainChapter |= b_isLevelup;
     if (openResourceSections(combatMainInfo()) && screen) {
         screen->initPointGroup(*section.chapterData);
         screen->scrollToIndex(section.sectionData->sectionNo);

@@ -29,18 +29,6 @@ const CardRow* heroOf(const TaskGoalInfo& task) {
     return fields.empty() ? nullptr : staticData().CardData.find(fields[0]);
 }
 
-/// Puts the next of its chain in a claimed task's place. A section that is won already needs no second win.
-void moveOnFrom(const TaskRow& claimed) {
-    TaskMainInfo& campaign = taskMainInfo();
-    campaign.delete_taskInfoById(claimed.sysId);
-    const std::optional<TaskGoalInfo> next = TaskMainInfo::get_NextTask(claimed);
-    if (!next || !asksForSection(claimed))
-        return;
-    if (const SectionEntry section = campaign.getSectionBySysId(next->taskInfo->overParam);
-        section && section->star > 0)
-        campaign.update_taskInfoById(TaskGoalInfo(next->taskId, 1, TaskStatus::Claimable));
-}
-
 } // namespace
 
 TaskMainInfo::Tasks inBoardOrder(TaskMainInfo::Tasks tasks, std::optional<int> leftForId) {
@@ -74,9 +62,9 @@ void TaskGoalInfoLayer::updateInfo(int taskType) {
 }
 
 void TaskGoalInfoLayer::init() {
-    TaskMainInfo& campaign = taskMainInfo();
-    campaign.taskStutas = campaign.hasClaimable(kDailyTask) || campaign.hasClaimable(kAchievement);
-    const auto [leftForType, leftForId] = campaign.selectItemIndex;
+    taskMainInfo().refreshTaskStutas();
+    const TaskMainInfo& campaign = taskMainInfo();
+    const auto [leftForType, leftForId] = logic<TaskLogic>().selectItemIndex;
     datas =
         inBoardOrder(campaign.tasksOf(taskType_), leftForType == taskType_ ? std::optional(leftForId) : std::nullopt);
     current_.reset();
@@ -136,8 +124,7 @@ void TaskGoalInfoLayer::claim(const TaskGoalInfo& task, Node& popup) {
         tutorial().show_newer({TutorialStep::ChapterReward});
     const CardRow* hero = heroOf(task);
     const bool wasOwned = hero && cardMainInfo().getCardByCardMark(hero->cardMark);
-    const auto granted = [list = Handle(*this), claimed = task.taskInfo, hero, wasOwned] {
-        moveOnFrom(*claimed);
+    const auto granted = [list = Handle(*this), hero, wasOwned] {
         if (!list)
             return;
         list->init();

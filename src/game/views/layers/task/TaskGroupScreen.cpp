@@ -79,7 +79,6 @@ void TaskGroupScreen::showTask(int place) {
 
 void TaskGroupScreen::getRewardClick(const TaskGoalInfo& task) {
     logic<TaskLogic>().fun_TaskFinish(task.taskId, [screen = Handle(*this), taskId = task.taskId] {
-        taskMainInfo().delete_taskInfoById(taskId);
         if (screen)
             screen->fun_getRewardCallbcak(taskId);
     });

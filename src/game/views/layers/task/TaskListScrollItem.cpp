@@ -3,6 +3,7 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "frame/ui/Factories.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/task/GetThingsLayer.h"
 #include "rules/TaskGoals.h"
@@ -167,7 +168,7 @@ void TaskListScrollItem::show_View() {
 
 void TaskListScrollItem::jump() {
     const TaskRow& task = *task_.taskInfo;
-    taskMainInfo().selectItemIndex = {task.taskType, task.sysId};
+    logic<TaskLogic>().selectItemIndex = {task.taskType, task.sysId};
     BaseLayer* screen =
         task.taskType == kAchievement ? showScreenOf(task, kAchievementScreens) : showScreenOf(task, kDailyScreens);
     if (screen)

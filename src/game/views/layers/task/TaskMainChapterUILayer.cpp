@@ -1,8 +1,10 @@
 #include "game/views/layers/task/TaskMainChapterUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "frame/managers/NewerManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/ChapterEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "platform/native/ui/Toast.h"
@@ -32,7 +34,7 @@ void TaskMainChapterUILayer::mainChapterItemClick(const ChapterRow& chapter, boo
 }
 
 void TaskMainChapterUILayer::fun_enter(int tag) {
-    refreshIfAsked(taskMainInfo().needRefreshMainChapter);
+    refreshIfAsked(logic<TaskLogic>().needRefreshMainChapter);
     ChapterScreen::fun_enter(tag);
     tutorial().show_newer({TutorialStep::FirstChapter, TutorialStep::NextChapter, TutorialStep::ChaptersAfterTasks});
 }

@@ -1,9 +1,11 @@
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "frame/managers/NewerManager.h"
 #include "frame/managers/UserConfigManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/SectionWheelEntry.h"
 #include "game/views/layers/task/TaskSubNumLayer.h"
 #include "game/views/layers/task/TaskSweepLayer.h"
@@ -34,7 +36,7 @@ void TaskMainSectionUILayer::updateSweepAndNum(const SectionInfo& selected) {
 }
 
 bool TaskMainSectionUILayer::entersChapter(const ChapterRow& next) {
-    taskMainInfo().needRefreshMainChapter = true;
+    logic<TaskLogic>().needRefreshMainChapter = true;
     auto& options = UserConfigManager::fun_Instance();
     const bool isOpen = next.difficult <= userInfo().level;
     if (!isOpen && options.Data.needTipMainChapterOpen)

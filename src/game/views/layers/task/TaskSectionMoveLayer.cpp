@@ -93,12 +93,12 @@ void TaskSectionMoveLayer::step() {
 
 void TaskSectionMoveLayer::fadeOutPiece() {
     const auto leave = [] {
-        taskMainInfo().sectionItemClick = true;
+        logic<TaskLogic>().sectionItemClick = true;
         logic<TaskLogic>().fun_ReturnChapter();
     };
     if (!sprite_real)
         return leave();
-    if (!std::exchange(taskMainInfo().sectionItemClick, false))
+    if (!std::exchange(logic<TaskLogic>().sectionItemClick, false))
         return;
     for (Node* mark : sprite_real->children()) {
         mark->stopAllActions();

@@ -1,7 +1,9 @@
 #include "game/views/layers/task/TaskSubChapterUILayer.h"
 
+#include "frame/managers/LogicSystemManager.h"
 #include "frame/managers/NewerManager.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/ChapterEntry.h"
 #include "game/views/layers/task/TaskControlLayer.h"
 #include "platform/native/ui/Toast.h"
@@ -24,7 +26,7 @@ void TaskSubChapterUILayer::fun_mainListCallback() {
 }
 
 void TaskSubChapterUILayer::fun_enter(int tag) {
-    refreshIfAsked(taskMainInfo().needRefreshSubChapter);
+    refreshIfAsked(logic<TaskLogic>().needRefreshSubChapter);
     ChapterScreen::fun_enter(tag);
     tutorial().show_newer({TutorialStep::SubChapters});
 }

@@ -33,12 +33,12 @@ void TaskSubSectionUILayer::updateSweepAndNum(const SectionInfo& selected) {
 }
 
 bool TaskSubSectionUILayer::entersChapter(const ChapterRow&) {
-    taskMainInfo().needRefreshSubChapter = movedToNextChapter_ = true;
+    logic<TaskLogic>().needRefreshSubChapter = movedToNextChapter_ = true;
     return true;
 }
 
 void TaskSubSectionUILayer::resetNumClick() {
-    if (!taskMainInfo().sectionItemClick)
+    if (!logic<TaskLogic>().sectionItemClick)
         return;
     toReset_ = selectSectionEntity();
     const int allowed = userInfo().VipLevelInfo->sectionBuy;
@@ -58,13 +58,9 @@ void TaskSubSectionUILayer::startResetNum() {
     logic<TaskLogic>().fun_ResetNumSend(toReset_->mainId);
 }
 
-void TaskSubSectionUILayer::resetCallbcak(Amount money) {
-    if (!toReset_)
-        return;
-    toReset_->num = toReset_->sectionData->count;
-    ++toReset_->resetNum;
-    showPanels();
-    settleMoney("task.reset", money);
+void TaskSubSectionUILayer::resetCallbcak() {
+    if (toReset_)
+        showPanels();
 }
 
 void TaskSubSectionUILayer::jumpToChapter() {

@@ -19,7 +19,7 @@ public:
     void resetNumClick();
     /// The offer was taken.
     void startResetNum();
-    void resetCallbcak(Amount money);
+    void resetCallbcak();
 
 private:
     std::unique_ptr<WheelEntry> makeEntry(SectionEntry section) const override;
