@@ -94,6 +94,9 @@ void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     } else if (action == module::reward_back) {
         const auto& reward = reply.as<SeaRewardReply>();
         sea.parseReward(reply.request().require<int>("id"), reward.reward, reward.rareMetal);
+    } else if (action == module::result_back) {
+        // A time-up passes the post as a win does, and goes out as one.
+        sea.storeFight(reply.request().require<int>("id"), reply.request().require<int>("isWin") == 1 ? 2 : 1);
     } else if (action == module::reset_back) {
         sea.parseSeaReset();
     } else if (action == module::marketlist_back) {

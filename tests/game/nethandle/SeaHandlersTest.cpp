@@ -173,6 +173,30 @@ TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustA
     EXPECT_FALSE(takeProblems().empty());
 }
 
+TEST_F(SeaHandlersTest, AFightIsWrittenBackWhenTheServerTakesItWhereverThePlayerHasGone) {
+    receive(sea::main_back, posts());
+    SeaMainInfo& info = seaInfo();
+    info.cacheReadyInfo({7}, std::nullopt, {});
+    info.cacheLineup = {7};
+    info.cacheFightRows(info.getCardsHpAndEnergy({{.id = 7, .cardId = 211, .hp = 80, .energy = 300}}, {}));
+
+    ask(sea::result, {{"id", 1}, {"isWin", 0}});
+    receive(sea::result_back);
+    EXPECT_EQ(info.post(1)->status, SeaPostStatus::Open) << "a lost fight passes nothing";
+    EXPECT_EQ(cardMainInfo().CardInfos.at(7).seaCurHp, 80);
+
+    ask(sea::result, {{"id", 1}, {"isWin", 1}});
+    refuse(sea::result_back, 101);
+    EXPECT_EQ(info.post(1)->status, SeaPostStatus::Open) << "refused";
+
+    ask(sea::result, {{"id", 1}, {"isWin", 1}});
+    receive(sea::result_back);
+    EXPECT_EQ(std::tie(info.post(1)->status, info.post(2)->status),
+              std::tuple(SeaPostStatus::Passed, SeaPostStatus::Open));
+    EXPECT_TRUE(info.post(2)->isToolRun);
+    EXPECT_EQ(info.cacheLineup, std::vector<int>{7});
+}
+
 TEST_F(SeaHandlersTest, AFightWritesBackByOccurrenceAndDropsTheDeadFromTheLineup) {
     receive(sea::main_back, posts());
     ask(sea::adventure, {{"id", 1}});

@@ -181,6 +181,9 @@ struct ExchangeShopInfo {
     int exchangeRefresh = 0;                     ///< Paid refreshes used.
     std::optional<int> exchangeGetInformation{}; ///< Intelligence bought, once a market reply has told.
 
+    /// One second of the cooldown has passed. Its seconds left.
+    int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
+
     static ExchangeShopInfo init(const Value& reply);
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -78,12 +79,12 @@ void SeaStatusEntity::reset() {
     adventure.reset();
 }
 
-SeaStatusEntity& SeaMainInfo::getCurPost() {
-    static SeaStatusEntity none{.id = 1};
+const SeaStatusEntity& SeaMainInfo::getCurPost() const {
+    static const SeaStatusEntity none{.id = 1};
     if (seaStatusInfos.empty())
-        return none = SeaStatusEntity{.id = 1};
-    SeaStatusEntity* current = &seaStatusInfos.front();
-    for (SeaStatusEntity& post : seaStatusInfos) {
+        return none;
+    const SeaStatusEntity* current = &seaStatusInfos.front();
+    for (const SeaStatusEntity& post : seaStatusInfos) {
         if (post.status == SeaPostStatus::Passed || (post.status == SeaPostStatus::Open && post.id > current->id))
             current = &post;
     }
@@ -91,8 +92,17 @@ SeaStatusEntity& SeaMainInfo::getCurPost() {
 }
 
 SeaStatusEntity* SeaMainInfo::post(int postId) {
+    return const_cast<SeaStatusEntity*>(std::as_const(*this).post(postId));
+}
+
+const SeaStatusEntity* SeaMainInfo::post(int postId) const {
     const auto found = std::ranges::find(seaStatusInfos, postId, &SeaStatusEntity::id);
     return found == seaStatusInfos.end() ? nullptr : &*found;
+}
+
+void SeaMainInfo::endTravel(int postId) {
+    if (SeaStatusEntity* arrived = post(postId))
+        arrived->isToolRun = false;
 }
 
 const SeaAdventure* SeaMainInfo::getAdventureInfoById(int postId) const {
@@ -265,6 +275,12 @@ void SeaMainInfo::updateCardInfos(int postId, const SeaFightRows& rows) {
             }
         }
     }
+}
+
+void SeaMainInfo::storeFight(int postId, int outcome) {
+    updatePost(postId, outcome);
+    updateCardInfos(postId, fightRows);
+    updateLineup(fightRows);
 }
 
 void SeaMainInfo::updateLineup(const SeaFightRows& rows) {

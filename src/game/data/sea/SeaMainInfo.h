@@ -3,6 +3,7 @@
 #include "game/data/battle/Reward.h"
 #include "game/data/card/CardInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
+#include "platform/core/Value.h"
 #include "rules/combat/CombatPVECardEntity.h"
 
 #include <optional>
@@ -105,13 +106,15 @@ struct SeaMainInfo {
     std::vector<SeaOpponentCard> npcCards;
     /// The lineup to offer again: card ids in slot order, 0 for the hired helper.
     std::vector<int> cacheLineup;
+    /// What the fighters had left when the last `result` went out; its reply stores them.
+    SeaFightRows fightRows;
     CombatLineup selfEntities;
     CombatLineup rivalEntites;
     int refreshCount = 0;
     /// The hour of the market's next renewal, past 24 when it falls tomorrow.
     int refreshTime = 0;
     std::vector<StoreGoodsInfo> goodsInfos;
-    /// Seconds to the market's renewal; the market counts it down.
+    /// Seconds to the market's renewal; the market counts it down with `coolDown`.
     int perCoolingTime = 0;
 
     /// What the server also keeps: the posts, the resets, the rare metal and the market.
@@ -121,9 +124,12 @@ struct SeaMainInfo {
     }
 
     /// The open post, post 15 once all are passed, post 1 before the first `main`.
-    SeaStatusEntity& getCurPost();
+    const SeaStatusEntity& getCurPost() const;
     /// Null for a post that is not there.
     SeaStatusEntity* post(int postId);
+    const SeaStatusEntity* post(int postId) const;
+    /// The map has shown the trip to the post, which it does not show again.
+    void endTravel(int postId);
     /// The stored holder of the post, if any.
     const SeaAdventure* getAdventureInfoById(int postId) const;
     /// The own card ids that have no sea state yet, joined by ",".
@@ -145,6 +151,10 @@ struct SeaMainInfo {
     void parseBuyCommondity(Amount metal, const Reward& goods);
 
     void cacheReadyInfo(std::vector<int> lineup, std::optional<CardInfo> helper, std::vector<SeaOpponentCard> rivals);
+    void keepLineup(std::vector<int> lineup) { cacheLineup = std::move(lineup); }
+    /// One second of the market's cooldown has passed. Its seconds left.
+    int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
+    void cacheFightRows(SeaFightRows rows) { fightRows = std::move(rows); }
     /// The rows that the fight's `result` sends, from every fighter of each side as it entered, the dead included.
     SeaFightRows getCardsHpAndEnergy(const std::vector<SeaFighterLeft>& selfCards,
                                      const std::vector<SeaFighterLeft>& rivalCards) const;
@@ -152,6 +162,8 @@ struct SeaMainInfo {
     void updatePost(int postId, int outcome);
     void updateCardInfos(int postId, const SeaFightRows& rows);
     void updateLineup(const SeaFightRows& rows);
+    /// The server has taken the fight at that post, won (2) or lost (1), with the rows kept when it went out.
+    void storeFight(int postId, int outcome);
 };
 
 SeaMainInfo& seaInfo();

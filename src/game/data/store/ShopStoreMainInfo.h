@@ -39,10 +39,13 @@ struct StoreShopInfo {
     /// The hour of the daily renewal.
     int refreshTime = 12;
     std::vector<StoreGoodsInfo> GoodsInfos;
-    /// The seconds until the renewal. The shop screen counts them down.
+    /// The seconds until the renewal. The shop screen counts them down with `coolDown`.
     int perCoolingTime = 0;
     /// The paid renewals made so far.
     int shopRefresh = 0;
+
+    /// One second of the cooldown has passed. Its seconds left.
+    int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
 
     static StoreShopInfo read(const Value& reply);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kBalance{196, 532};
 constexpr Vec2 kTrading{160, 60};
 
-ExchangeShopInfo& shop() {
+const ExchangeShopInfo& shop() {
     return player().ExchangeMainInfo->ShopInfo;
 }
 
@@ -37,8 +37,8 @@ void ExchangeShopLayer::init_GoodsItem() {
     fillGoodsWith<ExchangeShopItem>(shop().GoodsInfos);
 }
 
-int& ExchangeShopLayer::coolingTime() {
-    return shop().perCoolingTime;
+int ExchangeShopLayer::coolDown() {
+    return player().ExchangeMainInfo->ShopInfo.coolDown();
 }
 
 int ExchangeShopLayer::renewalCount() const {

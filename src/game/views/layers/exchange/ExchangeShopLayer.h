@@ -19,7 +19,7 @@ public:
 
 private:
     void fun_exit(int tag) override;
-    int& coolingTime() override;
+    int coolDown() override;
     int renewalCount() const override;
     const PriceList& renewalPrices() const override;
     void requestRenewal(bool paid) override;

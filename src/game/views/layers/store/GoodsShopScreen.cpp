@@ -53,14 +53,7 @@ void GoodsShopScreen::fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsS
 void GoodsShopScreen::start_TimeScheduler() {
     stop_TimeScheduler();
     refreshScheduler = scheduler::scheduleGlobal(
-        *this,
-        [this](double) {
-            int& seconds = coolingTime();
-            if (seconds > 0)
-                --seconds;
-            refreshPerCoolingTime(seconds);
-        },
-        1);
+        *this, [this](double) { refreshPerCoolingTime(coolDown()); }, 1);
 }
 
 void GoodsShopScreen::stop_TimeScheduler() {

@@ -16,15 +16,15 @@ class GoodsSeller;
 /// button for a paid one. A subclass keeps the goods and the time in its records and asks for the list.
 class GoodsShopScreen : public StoreScreen {
 public:
-    /// Counts `coolingTime()` down once a second; at 0 it asks for the renewal that is due.
+    /// Counts the cooldown down once a second with `coolDown()`; at 0 it asks for the renewal that is due.
     void start_TimeScheduler();
     void stop_TimeScheduler();
 
 protected:
     explicit GoodsShopScreen(const ScreenTraits& traits);
 
-    /// The seconds to the renewal, which the countdown lowers.
-    virtual int& coolingTime() = 0;
+    /// One second of the record's cooldown has passed. Its seconds left.
+    virtual int coolDown() = 0;
     /// The paid renewals made so far.
     virtual int renewalCount() const = 0;
     /// What the paid renewals cost, in the order of use.

@@ -7,7 +7,7 @@
 namespace qm {
 namespace {
 
-StoreShopInfo& shop() {
+const StoreShopInfo& shop() {
     return player().ShopStoreMainInfo->ShopInfo;
 }
 
@@ -21,8 +21,8 @@ void ShopUILayer::init_GoodsItem() {
     fillGoods(shop().GoodsInfos, logic<ShopLogic>());
 }
 
-int& ShopUILayer::coolingTime() {
-    return shop().perCoolingTime;
+int ShopUILayer::coolDown() {
+    return player().ShopStoreMainInfo->ShopInfo.coolDown();
 }
 
 int ShopUILayer::renewalCount() const {

@@ -15,7 +15,7 @@ public:
     void init_GoodsItem();
 
 private:
-    int& coolingTime() override;
+    int coolDown() override;
     int renewalCount() const override;
     void requestRenewal(bool paid) override;
 };

@@ -95,6 +95,7 @@ void SeaFightUILayer::waveEnded(WaveResult result) {
 void SeaFightUILayer::fun_resultSend() {
     const SeaFightRows rows =
         seaInfo().getCardsHpAndEnergy(leftOf(combatMain().intilSelfCards()), leftOf(combatMain().intilRivalCards()));
+    seaInfo().cacheFightRows(rows);
     const bool passed = result_ == WaveResult::RivalsWipedOut || result_ == WaveResult::TimeOut;
     logic_.fun_ResultSend({{"id", postId_},
                            {"isWin", passed ? 1 : 0},
@@ -104,13 +105,7 @@ void SeaFightUILayer::fun_resultSend() {
 }
 
 void SeaFightUILayer::ResultCallback() {
-    SeaMainInfo& sea = seaInfo();
-    const SeaFightRows rows =
-        sea.getCardsHpAndEnergy(leftOf(combatMain().intilSelfCards()), leftOf(combatMain().intilRivalCards()));
     const int outcome = static_cast<int>(result_);
-    sea.updatePost(postId_, outcome);
-    sea.updateCardInfos(postId_, rows);
-    sea.updateLineup(rows);
     std::vector<SeaResultCard> cards;
     for (const CombatCard* card : combatMain().intilSelfCards())
         cards.push_back({&card->cardData, card->blood, card->maxBlood});

@@ -84,7 +84,7 @@ void SeaUILayer::moveMapLayer(int postId) {
 }
 
 void SeaUILayer::MainCallback() {
-    SeaMainInfo& info = seaInfo();
+    const SeaMainInfo& info = seaInfo();
     const SeaStatusEntity& current = info.getCurPost();
     mapLayer->initLayer(info.seaStatusInfos, current);
     moveMapLayer(current.id);
@@ -97,14 +97,13 @@ void SeaUILayer::houseClick(int postId) {
 }
 
 void SeaUILayer::AdventureCallback(const SeaAdventure& adventure) {
-    SeaStatusEntity* post = seaInfo().post(adventureId);
+    const SeaStatusEntity* post = seaInfo().post(adventureId);
     if (!post || !post->isToolRun)
         return openViewTeam(adventure);
     mapLayer->setAllTouchEnabled(false);
     mapLayer->runToPath(adventureId, [this, adventure, postId = adventureId] {
         mapLayer->setAllTouchEnabled(true);
-        if (SeaStatusEntity* arrived = seaInfo().post(postId))
-            arrived->isToolRun = false;
+        seaInfo().endTravel(postId);
         openViewTeam(adventure);
     });
 }
@@ -182,7 +181,7 @@ void SeaUILayer::startResetProgress() {
 void SeaUILayer::ResetCallback() {
     // Set only once the reset has been done, so that a refused one leaves the next fight alone.
     isReset = true;
-    SeaMainInfo& info = seaInfo();
+    const SeaMainInfo& info = seaInfo();
     optionLayer->refreshInfo(info.resetNum);
     mapLayer->removeBtnTouch();
     removeNode(mapLayer);

@@ -137,12 +137,11 @@ void SeaReadyUILayer::startFight() {
 void SeaReadyUILayer::ReadyCallback() {
     if (!loadingLayer_)
         return; // This screen has asked for no fight.
-    SeaMainInfo& sea = seaInfo();
     const Lineup lineup = bar_->getLineup();
-    const SeaAdventure* holder = sea.getAdventureInfoById(postId_);
-    sea.cacheReadyInfo(lineup.ids, lineup.helper ? std::optional(*lineup.helper) : std::nullopt,
-                       holder ? holder->cards : std::vector<SeaOpponentCard>{});
-    sea.cacheLineup = bar_->getSeaLineup().ids;
+    const SeaAdventure* holder = seaInfo().getAdventureInfoById(postId_);
+    seaInfo().cacheReadyInfo(lineup.ids, lineup.helper ? std::optional(*lineup.helper) : std::nullopt,
+                             holder ? holder->cards : std::vector<SeaOpponentCard>{});
+    seaInfo().keepLineup(bar_->getSeaLineup().ids);
     auto* fight = dynamic_cast<SeaFightUILayer*>(fightContainer().enter("SeaFight"));
     if (!fight) {
         dialogContainer().fun_CloseLayer();

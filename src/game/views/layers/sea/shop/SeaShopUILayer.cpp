@@ -76,8 +76,8 @@ void SeaShopUILayer::BuyCommodityCallback() {
     showBalance();
 }
 
-int& SeaShopUILayer::coolingTime() {
-    return seaInfo().perCoolingTime;
+int SeaShopUILayer::coolDown() {
+    return seaInfo().coolDown();
 }
 
 int SeaShopUILayer::renewalCount() const {

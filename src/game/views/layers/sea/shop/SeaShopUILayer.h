@@ -24,7 +24,7 @@ public:
 private:
     void fun_enter(int tag) override;
     void fun_exit(int tag) override;
-    int& coolingTime() override;
+    int coolDown() override;
     int renewalCount() const override;
     void requestRenewal(bool paid) override;
 
