@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace qm {
 
@@ -25,6 +26,9 @@ struct ShakeInfo {
     bool hasResult = false;
     /// The team: player card ids joined by commas.
     std::string lineupStr;
+
+    /// The team as the screen keeps it, without the heroes who have left since.
+    void keepLineup(std::string lineup) { lineupStr = std::move(lineup); }
 
     /// The fields of a `main` reply; one that is missing reads as empty.
     static ShakeInfo read(const Value& reply);

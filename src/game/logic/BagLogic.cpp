@@ -195,18 +195,16 @@ SentRequest BagLogic::fun_RequestGiftBox() {
 }
 
 bool BagLogic::add_ExpApply(int playerPropsId) {
-    PropsInfo* potions = bagMainInfo().findProp(playerPropsId);
-    if (!potions || potions->num <= 0) {
+    if (!bagMainInfo().lendProp(playerPropsId)) {
         ui::pop::show(zq::text("lchar_mei_you_ku_cun"));
         return false;
     }
-    --potions->num;
     pendingPotions_.push_back(playerPropsId);
     return true;
 }
 
-void BagLogic::parse_CardBackData(const CardExpRow& fed) {
-    cardMainInfo().refreshCardExp({fed});
+void BagLogic::parse_CardBackData(const CardExpRow&) {
+    // The props handler has stored the card's answer.
     if (!pendingPotions_.empty())
         pendingPotions_.erase(pendingPotions_.begin());
     if (layer)
@@ -214,10 +212,8 @@ void BagLogic::parse_CardBackData(const CardExpRow& fed) {
 }
 
 void BagLogic::revert_ExpApply() {
-    for (const int id : std::exchange(pendingPotions_, {})) {
-        if (PropsInfo* potions = bagMainInfo().findProp(id))
-            ++potions->num;
-    }
+    for (const int id : std::exchange(pendingPotions_, {}))
+        bagMainInfo().returnProp(id);
 }
 
 } // namespace qm

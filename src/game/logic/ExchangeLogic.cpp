@@ -19,7 +19,7 @@ namespace {
 
 namespace tran = NetModule::tran;
 
-ExchangeMainInfo& exchange() {
+const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
 }
 

@@ -35,10 +35,8 @@ void LoginAwardLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
 
 void LoginAwardLogic::claim(const LandAwardDay& day) {
     selectedId = day.sysId;
-    if (auto& record = player().loginRewardInfo) {
-        record->type = static_cast<int>(day.type);
-        record->num = day.num;
-    }
+    if (player().loginRewardInfo)
+        player().loginRewardInfo->keepClaim(static_cast<int>(day.type), day.num);
     claimed_ = day;
     // Decided now, since the reply books the hero before the animation asks.
     const CardRow* hero = day.type == SignInKind::card ? staticData().CardData.find(day.id) : nullptr;

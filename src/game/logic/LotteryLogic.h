@@ -22,7 +22,7 @@ public:
     LotteryLogic();
 
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
-    TigerInfo& machineOnShow() const { return tigerMainInfo().of(LotteryCardType); }
+    const TigerInfo& machineOnShow() const { return tigerMainInfo().of(LotteryCardType); }
 
     void send_Main();
     SentRequest send_Gold(SpinType type);

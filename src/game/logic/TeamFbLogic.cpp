@@ -30,8 +30,8 @@ BaseLayer* TeamFbLogic::fun_CreateView(const ViewRequest& view) {
     return opened;
 }
 
-TeamFbListItemInfo* TeamFbLogic::selected() const {
-    std::vector<TeamFbListItemInfo>& teams = player().TeamFbInfo->teamFbMainInfo.teams;
+const TeamFbListItemInfo* TeamFbLogic::selected() const {
+    const std::vector<TeamFbListItemInfo>& teams = player().TeamFbInfo->teamFbMainInfo.teams;
     if (!selectedTeamId || *selectedTeamId < 1 || *selectedTeamId > std::ssize(teams))
         return nullptr;
     return &teams[*selectedTeamId - 1];

@@ -27,7 +27,7 @@ public:
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
 
     /// The selected dungeon, if it is one of the list.
-    TeamFbListItemInfo* selected() const;
+    const TeamFbListItemInfo* selected() const;
 
     SentRequest fun_Send_TeamFbMain();
     /// Joins the selected dungeon with the team that the player chose last, after the money check.

@@ -11,7 +11,7 @@
 namespace qm {
 namespace {
 
-CardInfo& ownCard(int playerCardId) {
+const CardInfo& ownCard(int playerCardId) {
     return cardMainInfo().CardInfos.at(playerCardId);
 }
 

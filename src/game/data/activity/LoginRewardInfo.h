@@ -18,6 +18,11 @@ struct LoginRewardInfo {
     /// Not in the reply: the claimed day's amount.
     Amount num = 0;
 
+    void keepClaim(int kind, Amount amount) {
+        type = kind;
+        num = amount;
+    }
+
     void fields(auto& field) { field("isAttend", isAttend)("attendCount", attendCount)("dayCount", dayCount); }
 
     /// Throws `ValueError` for a malformed record, and for a cycle longer than a month.

@@ -164,6 +164,19 @@ void BagMainInfo::updateScrollProps(int count) {
     }
 }
 
+bool BagMainInfo::lendProp(int id) {
+    PropsInfo* stack = findProp(id);
+    if (!stack || stack->num <= 0)
+        return false;
+    --stack->num;
+    return true;
+}
+
+void BagMainInfo::returnProp(int id) {
+    if (PropsInfo* stack = findProp(id))
+        ++stack->num;
+}
+
 PropsInfo* BagMainInfo::findProp(int id) {
     return findStack(PropsInfos, id);
 }

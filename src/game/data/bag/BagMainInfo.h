@@ -65,6 +65,10 @@ public:
     void storeMadePiece(int id, int equipId);
     /// Spends sweep scrolls.
     void updateScrollProps(int count);
+    /// Takes one of that stack ahead of the server's answer; false when none is left.
+    bool lendProp(int id);
+    /// Puts one back that the server did not take.
+    void returnProp(int id);
 
     // By the id of the stack.
     PropsInfo* findProp(int id);

@@ -44,6 +44,7 @@ public:
     Numbered<Team, kTeams> teams;
     /// The team last chosen in a team picker.
     std::optional<int> currentIndex;
+    void chooseTeam(int team) { currentIndex = team; }
     /// The member limit of the player's level when the teams were last set up.
     int combatPlayerNum = 2;
 

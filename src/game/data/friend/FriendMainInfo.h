@@ -117,6 +117,8 @@ struct FriendMainInfo {
     void init(const FriendListReply& reply);
     /// Replaces the list of that type with the rows, and nothing else.
     void setList(FriendListType type, std::vector<FriendInfo> rows);
+    /// Empties the list of that type before it is asked for again.
+    void forgetList(FriendListType type) { setList(type, {}); }
     /// Applies the detail to the friend whom it names, if he is in the list.
     void initFriendDetail(const FriendDetail& detail);
     bool existFriendDetail(int memberId) const;

@@ -65,7 +65,7 @@ constexpr double kShakeStrength = 2;
 /// The strip above the design area's top that the find dialog keeps from the heads-up bar.
 constexpr Rect kTopMask{0, 540, 960, 100};
 
-ShakeInfo& shakeInfo() {
+const ShakeInfo& shakeInfo() {
     return *player().ShakeInfo;
 }
 
@@ -380,10 +380,9 @@ void EncounterUILayer::update_Bag2Encounter(int cardId) {
 }
 
 void EncounterUILayer::refreshLineup() {
-    ShakeInfo& shake = shakeInfo();
     // A hero who has left since is left out of the team, as the server leaves him out of its fights.
-    if (std::string kept = linup_->initItem(shake.lineupStr); kept != shake.lineupStr)
-        shake.lineupStr = std::move(kept);
+    if (std::string kept = linup_->initItem(shakeInfo().lineupStr); kept != shakeInfo().lineupStr)
+        player().ShakeInfo->keepLineup(std::move(kept));
 }
 
 } // namespace qm

@@ -28,7 +28,7 @@ constexpr int kDialogZ = 200, kOfferZ = 50;
 constexpr double kTick = 0.5;
 constexpr int kGreyed = 150;
 
-ExchangeMainInfo& exchange() {
+const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
 }
 
@@ -128,7 +128,7 @@ void ExchangeFuturesLayer::update_Layer(int futureId) {
 }
 
 void ExchangeFuturesLayer::tick() {
-    if (!exchange().mLocalTime.update())
+    if (!player().ExchangeMainInfo->mLocalTime.update())
         return;
     if (remaining() > 0) {
         lbl_Countdown->setText(waitText(remaining()));

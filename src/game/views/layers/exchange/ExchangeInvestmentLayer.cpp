@@ -32,7 +32,7 @@ constexpr int kConfirmZ = 15, kMaturedZ = 20, kListZ = 5;
 constexpr double kFlight = 0.3;
 constexpr double kSparkle = 0.25;
 
-ExchangeMainInfo& exchange() {
+const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
 }
 

@@ -18,7 +18,7 @@ constexpr double kRowHeight = 44;
 constexpr int kShownMinute = 60;
 constexpr double kTick = 0.5;
 
-ExchangeMainInfo& exchange() {
+const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
 }
 
@@ -80,13 +80,12 @@ void InvestmentListLayer::addRow(std::int64_t investmentId, std::int64_t num, st
 }
 
 void InvestmentListLayer::tick() {
-    auto& investments = exchange().InvestmentList[tag_];
-    for (InvestmentInfo& investment : investments) {
+    for (InvestmentInfo& investment : player().ExchangeMainInfo->InvestmentList[tag_]) {
         if (!investment.mLocalTime.update())
             continue;
         if (investment.remaining() <= 0) {
             ui::pop::show("获得投资收益");
-            exchange().finish_Invest(tag_, investment.investmentId);
+            player().ExchangeMainInfo->finish_Invest(tag_, investment.investmentId);
             update_Layer();
             if (onMatured)
                 onMatured();

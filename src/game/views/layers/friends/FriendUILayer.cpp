@@ -96,7 +96,6 @@ void FriendButtonsLayer::showGiftGiven(bool given) {
 }
 
 void FriendButtonsLayer::changeWish() {
-    FriendMainInfo& friends = friendInfo();
     if (!askPropsLayer) {
         // Over the whole screen, which this bar's parent covers.
         askPropsLayer = add<AskPropsLayer>([this](const AskGiftInfo& gift) {
@@ -105,7 +104,7 @@ void FriendButtonsLayer::changeWish() {
         });
         askPropsLayer->setZOrder(10);
     }
-    friends.parse_AskGiftInfo();
+    friendInfo().parse_AskGiftInfo();
     const FriendInfo* chosen = logic_.selectedFriend();
     askPropsLayer->init(chosen ? chosen->level : 0);
     askPropsLayer->setVisible(true);
@@ -178,12 +177,11 @@ void FriendUILayer::showMainViewParts(bool shown) {
 }
 
 void FriendUILayer::update_FriendList() {
-    FriendMainInfo& friends = friendInfo();
     mFriendData.clear();
-    for (const FriendInfo* sorted : friends.get_SortFriendData(logic_.mSelectedSortTag))
+    for (const FriendInfo* sorted : friendInfo().get_SortFriendData(logic_.mSelectedSortTag))
         mFriendData.push_back(*sorted);
     m_cardsScrollList->fun_initialize(static_cast<int>(mFriendData.size()));
-    if (friends.hasNewRequest == 0)
+    if (friendInfo().hasNewRequest == 0)
         friendButtonsLayer->exist_NewRequest(false);
     updateCount();
     if (!mFriendData.empty()) {

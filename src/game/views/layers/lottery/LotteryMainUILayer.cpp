@@ -258,9 +258,9 @@ void LotteryMainUILayer::refresh_Time() {
 bool LotteryMainUILayer::tick(Machine machine) {
     const bool coins = machine == Machine::Gold;
     FreeClock& clock = coins ? goldClock_ : moneyClock_;
-    TigerInfo& record = tigerMainInfo().of(machine);
+    const TigerInfo& record = tigerMainInfo().of(machine);
     const std::int64_t now = nowSeconds();
-    if (!clock.running || std::exchange(record.localTime, now) == now)
+    if (!clock.running || !tigerMainInfo().of(machine).readClock(now))
         return false;
 
     const auto remaining = static_cast<double>(record.freeTime - now);

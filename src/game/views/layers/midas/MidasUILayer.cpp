@@ -61,9 +61,8 @@ MidasUILayer::MidasUILayer(std::function<void()> onClose) : onClose_(std::move(o
     addButtons();
     results_ = addAt<ListView>(kResultArea.origin(), kResultArea.size());
     results_->setBounce(true);
-    // What an earlier popup was closed on is not played here.
-    player().MidasMainInfo->resultData.clear();
-    update_Layer();
+    // The results of an earlier use are not played here.
+    showAllowance();
 }
 
 void MidasUILayer::addPanel() {
@@ -108,14 +107,18 @@ void MidasUILayer::close() {
 }
 
 void MidasUILayer::update_Layer() {
-    MidasMainInfo& info = *player().MidasMainInfo;
+    showAllowance();
+    playResults(player().MidasMainInfo->resultData);
+}
+
+void MidasUILayer::showAllowance() {
+    const MidasMainInfo& info = *player().MidasMainInfo;
     const std::string title = formatText("{253,228,101|%s} (今日可用{0,255,0|%s}/%s)",
                                          ui::textOf("lchar_dian_jin_shou"), info.canUseNum, info.maxNum);
     allowance_->setElements(ui::createRichTextItems(title, COLOR::WHITE, 22, 1));
     price_->setText(info.costMoney);
     coins_->setText(info.getGold);
     ui::adjustCenterX(priceRow_->children(), 0);
-    playResults(std::exchange(info.resultData, {}));
 }
 
 bool MidasUILayer::hasUsesLeft() {

@@ -19,7 +19,7 @@ public:
     /// `onClose` runs when the player closes it.
     explicit MidasUILayer(std::function<void()> onClose);
 
-    /// Shows the counters, and plays the results that have come since the last call.
+    /// Shows the counters, and plays the results of the use that the server has just answered.
     void update_Layer();
     /// Without the close callback.
     void close_Layer() { removeFromParent(); }
@@ -29,6 +29,8 @@ private:
     void addPriceRow();
     void addButtons();
     void close();
+    /// The uses left and the price.
+    void showAllowance();
 
     /// Each of these offers what is lacking, and then gives false.
     bool hasUsesLeft();

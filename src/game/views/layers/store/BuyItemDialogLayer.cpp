@@ -29,7 +29,6 @@ constexpr Vec2 kQuantityPlace{280, 152};
 constexpr Vec2 kPricePlace{280, 115};
 
 int ownedCount(const GoodsLook& goods) {
-    BagMainInfo& bag = bagMainInfo();
     const auto count = [](const auto* stack) { return stack ? stack->num : 0; };
     switch (goods.nodeType) {
     case NodeType::Card:
@@ -37,13 +36,13 @@ int ownedCount(const GoodsLook& goods) {
             return listHas(card->cardMark, goods.goodsId);
         }));
     case NodeType::CardFragment:
-        return count(bag.getSameFragmentById(goods.goodsId));
+        return count(bagMainInfo().getSameFragmentById(goods.goodsId));
     case NodeType::Equipment:
-        return count(bag.getEquipmentByEquipId(goods.goodsId));
+        return count(bagMainInfo().getEquipmentByEquipId(goods.goodsId));
     case NodeType::Prop:
-        return count(bag.getSamePropById(goods.goodsId));
+        return count(bagMainInfo().getSamePropById(goods.goodsId));
     case NodeType::EquipFragment:
-        if (const EquipmentInfo* stack = bag.getEquipmentByEquipId(goods.goodsId))
+        if (const EquipmentInfo* stack = bagMainInfo().getEquipmentByEquipId(goods.goodsId))
             return stack->fragNum;
         break;
     case NodeType::Empty:

@@ -36,7 +36,7 @@ int rowOrder(int position) {
     return position % 2 == 0 ? kLowerRow : kUpperRow;
 }
 
-LineupInfo& lineup() {
+const LineupInfo& lineup() {
     return *cardMainInfo().LineupInfo;
 }
 
@@ -82,7 +82,7 @@ void TeamSetLayer::restoreTeamMarks() {
             figure->card()->teamIndex = 0;
     }
     const LineupInfo::Team& stored = lineup().teams[selectTeamIndex_];
-    lineup().parseTeam(stored.cardIds.value_or(""), stored.leader, selectTeamIndex_);
+    cardMainInfo().LineupInfo->parseTeam(stored.cardIds.value_or(""), stored.leader, selectTeamIndex_);
 }
 
 void TeamSetLayer::initTeamSetUi() {

@@ -27,7 +27,7 @@ constexpr int kRowsShown = 20;
 constexpr Vec2 kRowMiddle{197, 37};
 constexpr int kScheduleTag = 7;
 
-TeamFbMainInfo& dungeons() {
+const TeamFbMainInfo& dungeons() {
     return player().TeamFbInfo->teamFbMainInfo;
 }
 

@@ -58,8 +58,8 @@ void CardSkillLayer::fun_Refresh(const CardInfo& card) {
 }
 
 void CardSkillLayer::refreshPerCoolingTime() {
-    UserInfo& user = userInfo();
-    user.refreshSkillPoints();
+    userInfo().refreshSkillPoints();
+    const UserInfo& user = userInfo();
     const auto secondsLeft = static_cast<double>(std::max<std::int64_t>(user.skillTime - nowSeconds(), 0));
     points_->setText(user.skillNum);
     pointsStatus_->setText(user.skillNum >= skillPointCap(staticData(), user.vipLevel)

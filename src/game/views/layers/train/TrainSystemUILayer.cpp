@@ -155,8 +155,8 @@ void TrainSystemUILayer::BtnOperateState(TrainTab tab) {
 }
 
 void TrainSystemUILayer::update_scroll(CardOrder order, bool opening) {
-    cardMainInfo().CurrentSortTag = static_cast<int>(order);
-    const bool due = !opening || std::exchange(cardMainInfo().isResetSort, false);
+    cardMainInfo().sortBy(static_cast<int>(order));
+    const bool due = !opening || cardMainInfo().takeResort();
     if (due || order == CardOrder::StarUpFirst)
         sortCards(cardDatas_, order);
     selectedItemId_ = 1;

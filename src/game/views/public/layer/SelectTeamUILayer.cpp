@@ -67,7 +67,7 @@ SelectTeamUILayer::SelectTeamUILayer() {
 
 void SelectTeamUILayer::choose(int team) {
     playEffect(Effect::NormalCommit);
-    cardMainInfo().LineupInfo->currentIndex = team;
+    cardMainInfo().LineupInfo->chooseTeam(team);
     removeFromParent();
 }
 

@@ -22,7 +22,7 @@ constexpr double kCaptionX = 90;
 constexpr double kValueX = 250;
 constexpr double kRowStep = 46;
 
-ExchangeMainInfo& exchange() {
+const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
 }
 
