@@ -15,7 +15,8 @@ struct Lineup;
 /// stays until the reply moves on, and after a refusal it stays as it was.
 class LadderSelectUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "LadderSelect"};
+    /// The screen that opens it stays hidden for the way back, if it keeps itself so.
+    static constexpr ScreenTraits kScreen{.id = "LadderSelect", .tag = kTagStay};
     enum class Type { Defense = 0, Attack = 1 };
 
     explicit LadderSelectUILayer(LadderLogic& logic);
