@@ -15,7 +15,7 @@ constexpr Vec2 kToArrow{416, 0};
 
 } // namespace
 
-CardBook::CardBook(const CardBookListener& listener, CardBookMode mode) : mode_(mode) {
+CardBook::CardBook(const CardBookListener& listener, CardBookMode mode, const CardBookCells& cells) : mode_(mode) {
     add<Veil>(150);
     addAt<Sprite>(kMiddle, "common/cards_book/window_book.png");
     listenTouches({.began =
@@ -25,8 +25,8 @@ CardBook::CardBook(const CardBookListener& listener, CardBookMode mode) : mode_(
                            return true;
                        },
                    .swallow = true});
-    leftPage_ = addAt<CardBookPage>(kMiddle - kToPage, listener);
-    rightPage_ = addAt<CardBookPage>(kMiddle + kToPage, listener);
+    leftPage_ = addAt<CardBookPage>(kMiddle - kToPage, listener, cells);
+    rightPage_ = addAt<CardBookPage>(kMiddle + kToPage, listener, cells);
     leftArrow_ = &addArrow(kMiddle - kToArrow, -2);
     rightArrow_ = &addArrow(kMiddle + kToArrow, 2);
     updata_Content({});

@@ -21,7 +21,8 @@ public:
     const std::vector<CardBookEntry>& contentData() const { return contentData_; }
 
 protected:
-    explicit CardBook(const CardBookListener& listener, CardBookMode mode = CardBookMode::Cards);
+    explicit CardBook(const CardBookListener& listener, CardBookMode mode = CardBookMode::Cards,
+                      const CardBookCells& cells = {});
 
     /// A touch has begun beside the book.
     virtual void touchedOutside() = 0;

@@ -1,19 +1,18 @@
 #include "game/views/public/layer/CardBookPage.h"
 
 #include "frame/ui/Factories.h"
-#include "util/Numbered.h"
 
 #include <utility>
 
 namespace qm {
 namespace {
 
-constexpr Numbered<Vec2, CardBookPage::kCells> kPlaces{{{{-86, 122}, {-86, -102}, {86, 122}, {86, -102}}}};
 constexpr Vec2 kNumberPlace{0, -224};
 
 } // namespace
 
-CardBookPage::CardBookPage(CardBookListener listener) : listener_(std::move(listener)) {
+CardBookPage::CardBookPage(CardBookListener listener, CardBookCells cells)
+    : listener_(std::move(listener)), cells_(cells) {
     number_ = ui::createLabel({.txt = "-1-", .size = 18, .color = COLOR::BLACK, .pos = kNumberPlace, .parent = this});
 }
 
@@ -30,8 +29,11 @@ void CardBookPage::fun_Poll(int pageNo, std::span<CardBookEntry> entries, CardBo
         const int place = (pageNo - 1) * kCells + slot;
         if (CardBookItem* kept = isItemById(place))
             kept->setVisible(true);
-        else if (place >= 1 && place <= std::ssize(entries))
-            cacheItems_.emplace_back(addAt<CardBookItem>(kPlaces[slot], entries[place - 1], place, mode, listener_));
+        else if (place >= 1 && place <= std::ssize(entries)) {
+            auto& cell = addAt<CardBookItem>(cells_.places[slot], entries[place - 1], place, mode, listener_);
+            cell.setScale(cells_.scale);
+            cacheItems_.emplace_back(cell);
+        }
     }
     number_->setText(formatText("-%d-", pageNo));
     number_->setVisible(mode == CardBookMode::Cards);

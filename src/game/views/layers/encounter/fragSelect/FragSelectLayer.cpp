@@ -7,6 +7,9 @@
 namespace qm {
 namespace {
 
+/// Row by row: the two above, then the two below. A cell stands as large as a big card frame at 0.55.
+constexpr CardBookCells kCells{.places = {{{{-70, 115}, {70, 115}, {-70, -70}, {70, -70}}}}, .scale = 0.74};
+
 /// Every stack that holds fragments, in the bag's order.
 std::vector<CardBookEntry> fragmentEntries() {
     std::vector<CardBookEntry> entries;
@@ -34,7 +37,8 @@ FragSelectLayer::FragSelectLayer(std::function<void(int cardId)> chosen)
                         removeFromParent();
                         chosen_(cardId);
                         return false;
-                    }}),
+                    }},
+               CardBookMode::Cards, kCells),
       chosen_(std::move(chosen)) {
     updata_Content(fragmentEntries());
 }
