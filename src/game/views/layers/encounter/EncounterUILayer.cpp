@@ -356,14 +356,12 @@ void EncounterUILayer::fun_btn_Recover() {
         return;
     }
     const int price = gameManager().CfgData.encounterBuy.after(shake.shakeBuyNum);
-    add<CommonConfirmLayer>().init(ui::textOf("shake_bug_num_message", price),
-                                   [this, price] {
-                                       if (userInfo().money < price)
-                                           ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
-                                       else
-                                           logic_.fun_Send_ShakeRecover();
-                                   },
-                                   {.type = ConfirmType::OkCancel, .maskClose = true});
+    add<CommonConfirmLayer>().init(ui::textOf("shake_bug_num_message", price), [this, price] {
+        if (userInfo().money < price)
+            ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
+        else
+            logic_.fun_Send_ShakeRecover();
+    });
 }
 
 void EncounterUILayer::update_ShakeRecoverBack() {
