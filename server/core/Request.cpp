@@ -53,6 +53,20 @@ std::vector<int> Request::integers(std::string_view key, int least, int most) co
     return numbersOf(text(key, kLongestList), least, most);
 }
 
+int Request::number(std::string_view key, int least, int most) const {
+    require(fields[key].isNumber());
+    return integer(key, least, most);
+}
+
+std::string Request::string(std::string_view key, int longest) const {
+    require(fields[key].isString());
+    return text(key, longest);
+}
+
+std::vector<int> Request::numberList(std::string_view key, int least, int most) const {
+    return numbersOf(string(key, kLongestList), least, most);
+}
+
 std::vector<std::vector<int>> Request::rows(std::string_view key, int width) const {
     std::string list = text(key, kLongestList);
     if (list.ends_with(';'))

@@ -44,6 +44,11 @@ public:
     std::string text(std::string_view key, int longest) const;
     /// "1,2,3", or an empty text.
     std::vector<int> integers(std::string_view key, int least = 0, int most = INT_MAX) const;
+    /// As `integer`, `text` and `integers`, for fields whose type the action fixes: a number that came as text, or a
+    /// text that came as a number, is refused, so that a client which sends the wrong type is caught.
+    int number(std::string_view key, int least = 0, int most = INT_MAX) const;
+    std::string string(std::string_view key, int longest) const;
+    std::vector<int> numberList(std::string_view key, int least = 0, int most = INT_MAX) const;
     /// "1,2;3,4" with or without a last ";": one or more rows of `width` numbers, none negative.
     std::vector<std::vector<int>> rows(std::string_view key, int width) const;
 

@@ -143,9 +143,9 @@ Value fight(Request& request) {
     const Player player = ladderPlayer(request);
     // The rank that the client last saw: one that somebody holds, or the bottom that a newcomer enters at.
     const int sentRank =
-        request.integer("rank", 1, static_cast<int>(player.zoneState<LadderBoard>().members.size()) + 1);
-    const int rivalId = request.integer("rivalMemberId", 1);
-    const std::vector<const OwnedCard*> team = ownCards(player, request.integers("positions", 1));
+        request.number("rank", 1, static_cast<int>(player.zoneState<LadderBoard>().members.size()) + 1);
+    const int rivalId = request.number("rivalMemberId", 1);
+    const std::vector<const OwnedCard*> team = ownCards(player, request.numberList("positions", 1));
     LadderStanding& standing = player.state<LadderStanding>();
     const auto offer = std::ranges::find(standing.offered, rivalId, &Offer::memberId);
     require(offer != standing.offered.end() && rivalId != player.id(), "这位对手不在你的挑战名单上");
@@ -205,7 +205,7 @@ Value reset(Request& request) {
 
 Value detail(Request& request) {
     const Player player = ladderPlayer(request);
-    const std::optional<Player> found = findPlayer(player, request.integer("memberId", 1));
+    const std::optional<Player> found = findPlayer(player, request.number("memberId", 1));
     require(found.has_value(), "没有这位玩家");
     const Player rival = *found;
     return {{"companyName", companyNameOf(rival)},
@@ -216,7 +216,7 @@ Value detail(Request& request) {
 Value saveDefense(Request& request) {
     const Player player = ladderPlayer(request);
     std::vector<int> ids;
-    for (const OwnedCard* card : ownCards(player, request.integers("lineup", 1)))
+    for (const OwnedCard* card : ownCards(player, request.numberList("lineup", 1)))
         ids.push_back(card->id);
     player.state<LadderStanding>().defense = ids;
     return {};

@@ -60,8 +60,8 @@ Value shake(Request& request) {
 
 Value detail(Request& request) {
     const Player player = request.player();
-    const int place = request.integer("id", 1, boardSize(request));
-    const auto type = static_cast<RankType>(request.integer("rankType", 1, 2));
+    const int place = request.number("id", 1, boardSize(request));
+    const auto type = static_cast<RankType>(request.number("rankType", 1, 2));
     int memberId = 0;
     if (type == RankType::Ladder) {
         memberId = player.zoneState<LadderBoard>().memberAt(place);

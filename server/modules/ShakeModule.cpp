@@ -148,7 +148,7 @@ Value payOut(Player player, const std::vector<const OwnedCard*>& team, int cardI
 Value find(Request& request) {
     const Player player = encounterPlayer(request);
     Encounters& encounters = player.state<Encounters>();
-    const int cardId = request.integer("cardId");
+    const int cardId = request.number("cardId");
     if (cardId != 0) {
         const CardRow* card = request.data.CardData.find(cardId);
         require(card && card->piece > 0, "这位英雄没有碎片可以争夺");
@@ -201,7 +201,7 @@ Value recover(Request& request) {
 
 Value saveTeam(Request& request) {
     const Player player = encounterPlayer(request);
-    const std::vector<int> ids = request.integers("lineup", 1);
+    const std::vector<int> ids = request.numberList("lineup", 1);
     require(!ids.empty(), "请至少选择一位英雄上阵");
     require(std::ssize(ids) <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "请选择一到五位英雄上阵");

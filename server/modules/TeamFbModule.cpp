@@ -157,7 +157,7 @@ Value main(Request& request) {
 
 TeamDungeon& named(Request& request) {
     const Player player = request.player();
-    const int teamId = request.integer("teamId", 1);
+    const int teamId = request.number("teamId", 1);
     for (TeamDungeon* dungeon : listed(player)) {
         if (dungeon->teamId == teamId)
             return *dungeon;
@@ -168,7 +168,7 @@ TeamDungeon& named(Request& request) {
 Value attend(Request& request) {
     const Player player = request.player();
     TeamDungeon& dungeon = named(request);
-    const int index = request.integer("cardTeamIndex", 1, kTeams);
+    const int index = request.number("cardTeamIndex", 1, kTeams);
     require(statusOf(request, dungeon, player.id()) == DungeonStatus::Open, "现在不能挑战这个副本");
     for (TeamDungeon* other : listed(player)) {
         const DungeonMember* member = memberOf(*other, player.id());

@@ -100,7 +100,10 @@ TEST_F(ShakeModule, RefusesWithoutATeamCoolsAndKeepsLeavingSoldCardsOut) {
     const char* wrongTeams[] = {"", "1,1", "1,99", "1,2,3,4,5,6"};
     for (const char* team : wrongTeams)
         EXPECT_TRUE(refuses(shake::save_team, {{"lineup", team}})) << team;
+    EXPECT_TRUE(refuses(shake::save_team, {{"lineup", 2}})) << "a team of one card as a number";
     call(shake::save_team, {{"lineup", "2,1"}});
+    advance(10);
+    EXPECT_TRUE(refuses(shake::find, {{"cardId", "0"}})) << "a card as text";
     search();
     EXPECT_EQ(call(shake::find, {{"cardId", 0}}), Value({{"status", 1}}));
     EXPECT_TRUE(takePushes(shake::result_to_client).empty());
@@ -179,6 +182,8 @@ TEST_F(TeamFbModule, EveryDungeonIsOpenedByTheTownAndJoinsAreFreeThenPaid) {
     EXPECT_EQ(call(teamfb::main)["teams"], main["teams"]);
 
     const int teamId = firstDungeon(main);
+    EXPECT_TRUE(refuses(teamfb::attend, {{"teamId", std::to_string(teamId)}, {"cardTeamIndex", 2}}));
+    EXPECT_TRUE(refuses(teamfb::attend, {{"teamId", teamId}, {"cardTeamIndex", "2"}}));
     const Value joined = call(teamfb::attend, {{"teamId", teamId}, {"cardTeamIndex", 2}});
     EXPECT_EQ(joined["money"], 60);
     EXPECT_EQ(joined["teamStatus"], 1);

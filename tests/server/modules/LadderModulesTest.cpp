@@ -155,6 +155,10 @@ TEST_F(LadderModule, RefusesWhatNoHonestClientSends) {
         {"no card", challenge(main, 1, "")},
         {"no rank", Value(challengeAbove(main)).set("rank", 0)},
         {"a rank below the bottom", Value(challengeAbove(main)).set("rank", 2'000'000'000)},
+        {"a rank as text", Value(challengeAbove(main)).set("rank", main["ladderRank"].toString())},
+        {"a rival as text",
+         Value(challengeAbove(main)).set("rivalMemberId", challengeAbove(main)["rivalMemberId"].toString())},
+        {"a line-up of one card as a number", Value(challengeAbove(main)).set("positions", 1)},
     };
     for (const auto& [why, fields] : cases)
         EXPECT_TRUE(refuses(ladder::fight, fields)) << why;
@@ -162,7 +166,10 @@ TEST_F(LadderModule, RefusesWhatNoHonestClientSends) {
     EXPECT_EQ(after["ladderTimes"], main["ladderTimes"]);
     EXPECT_EQ(after["ladderList"], main["ladderList"]) << "the rivals on offer";
     EXPECT_TRUE(refuses(ladder::save_defense, {{"lineup", "1,2,2"}}));
+    EXPECT_TRUE(refuses(ladder::save_defense, {{"lineup", 1}}));
     EXPECT_TRUE(refuses(ladder::detail, {{"memberId", 1}}, "没有这位玩家"));
+    const Value rival = main["ladderList"].column(1).column(3);
+    EXPECT_TRUE(refuses(ladder::detail, {{"memberId", rival.toString()}}));
 }
 
 TEST_F(LadderModule, KeepsADefenceOfTheOwnCardsAndShowsARivalsDetail) {
@@ -248,6 +255,8 @@ TEST_F(RankingModule, TheLadderBoardListsTheTopWithTheFirstPlayersDetail) {
     EXPECT_EQ(second.column(2), rows.column(2).column(4));
     EXPECT_TRUE(refuses(ranking::detail, {{"id", 0}, {"rank", 0}, {"rankType", 1}}));
     EXPECT_TRUE(refuses(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 3}}));
+    EXPECT_TRUE(refuses(ranking::detail, {{"id", "2"}, {"rank", 2}, {"rankType", 1}}));
+    EXPECT_TRUE(refuses(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", "1"}}));
 }
 
 /// The encounter's board as rows of [id, rank, nickName, memberId, wins].
