@@ -23,8 +23,8 @@ constexpr double kFirstRowY = 446;
 constexpr double kRowPitch = 28;
 constexpr Vec2 kOwnRank{330, 110};
 constexpr Vec2 kOwnShare{630, 110};
-/// The first three places: yellow, sky blue and green, each deep enough to read on the cream of the list.
-constexpr std::array<Color, 3> kTopColours{Color{176, 120, 0}, Color{0, 112, 176}, COLOR::GREEN2};
+/// The first three places: yellow, sky blue and green, outlined so that they read on the cream of the list.
+constexpr std::array<Color, 3> kTopColours{Color{238, 236, 4}, Color{32, 237, 255}, Color{45, 245, 0}};
 
 std::string summary(std::string_view key, std::string_view value) {
     return zq::text(key) + ":" + std::string(value);
@@ -78,11 +78,12 @@ void TeamFbContributeLayer::fun_Refresh() {
         double y = kFirstRowY;
         for (std::size_t place = 0; place < ranking->second.size(); ++place, y -= kRowPitch) {
             const TeamFbContribution& member = ranking->second[place];
-            const Color colour = place < kTopColours.size() ? kTopColours[place] : COLOR::FONT1;
+            const bool top = place < kTopColours.size();
             const auto cell = [&](std::string text, double x) {
                 ui::createLabel({.txt = std::move(text),
                                  .size = 22,
-                                 .color = colour,
+                                 .color = top ? kTopColours[place] : COLOR::FONT1,
+                                 .stroke = top ? 2.0 : 0.0,
                                  .maxWidth = 170,
                                  .pos = {x, y},
                                  .parent = updateLayer_.get()});
