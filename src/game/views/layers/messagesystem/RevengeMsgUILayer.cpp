@@ -27,8 +27,8 @@ namespace {
 constexpr Vec2 kList{8, 4};
 constexpr Vec2 kPanel{458, 52};
 constexpr Size kPanelSize{470, 500};
-constexpr Vec2 kPower{200, 452};
-constexpr Vec2 kStrip{235, 260};
+constexpr Vec2 kPower{200, 180};
+constexpr Vec2 kStrip{250, 390};
 constexpr double kCaptionX = 40;
 constexpr double kValueX = 120;
 

@@ -18,10 +18,11 @@ struct Spot {
     int z;
 };
 
-// Three behind and two in front, closer together than a battle's rows, for figures at a third of their size.
+// Three behind and two in front, from the right, below the strip's place; the front row is drawn over the back.
 constexpr Spot kSpotPlaces[RankLineupLayer::kSpots] = {
-    {{87, 0}, 0}, {{45, -57}, 1}, {{3, 0}, 0}, {{-39, -57}, 1}, {{-81, 0}, 0}};
-constexpr double kFigureScale = 0.35;
+    {{145, -70}, 0}, {{75, -165}, 1}, {{5, -70}, 0}, {{-65, -165}, 1}, {{-135, -70}, 0}};
+/// As large as the fighters of a battle.
+constexpr double kFigureScale = 0.55;
 constexpr double kRebuildDelay = 0.2;
 constexpr int kSpinnerZ = 10;
 
@@ -56,7 +57,7 @@ void RankLineupLayer::scheLineup() {
     // An empty line-up has nothing to wait for.
     if (rows.empty())
         return;
-    spinner_ = ui::createSpinner({.pos = {0, 40}, .scale = 0.8, .parent = this, .z = kSpinnerZ});
+    spinner_ = ui::createSpinner({.scale = 0.8, .parent = this, .z = kSpinnerZ});
     ArmatureManager::Entries files;
     for (const CardRow* row : rows)
         files.push_back({kFigureFolder, std::to_string(row->image)});

@@ -13,10 +13,10 @@ namespace qm {
 namespace {
 
 constexpr Size kPanel{470, 500};
-constexpr Vec2 kRankLine{235, 452};
-constexpr Vec2 kPower{200, 408};
-/// The feet of the back row of figures.
-constexpr Vec2 kStrip{235, 230};
+constexpr Vec2 kRankLine{140, 180};
+constexpr Vec2 kPower{300, 180};
+/// The line-up's place; its figures stand below it.
+constexpr Vec2 kStrip{250, 390};
 constexpr double kCaptionX = 40;
 constexpr double kValueX = 120;
 constexpr double kCompanyY = 120;
