@@ -1,6 +1,7 @@
 #include "game/logic/LadderLogic.h"
 
 #include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
@@ -9,7 +10,9 @@
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
+#include "platform/native/ui/Toast.h"
 #include "platform/zq/LanguageProperties.h"
+#include "rules/tables/StaticData.h"
 
 namespace qm {
 
@@ -21,6 +24,7 @@ LadderLogic::LadderLogic() {
     fun_RegNotifyCallback(NetModule::ladder::reset_rival_back, {this, &LadderLogic::ResetRivalBack});
     fun_RegNotifyCallback(NetModule::ladder::detail_back, {this, &LadderLogic::DetailBack});
     fun_RegNotifyCallback(NetModule::ladder::save_defense_back, {this, &LadderLogic::SaveDefenseBack});
+    fun_RegNotifyCallback(NetModule::ladder::get_reward_back, {this, &LadderLogic::GetRewardBack});
 }
 
 BaseLayer* LadderLogic::fun_CreateView(const ViewRequest& view) {
@@ -79,6 +83,14 @@ SentRequest LadderLogic::saveDefenseLineup(const std::string& lineup) {
     return fun_Request(NetModule::ladder::save_defense, {{"lineup", lineup}});
 }
 
+void LadderLogic::fun_LadderGetReward() {
+    if (ladderInfo().getReward == LadderMainInfo::kRewardTaken)
+        return ui::pop::show(zq::text("ladder_reward_has_get"));
+    if (ladderInfo().getReward == LadderMainInfo::kRewardNotYet)
+        return ui::pop::show(zq::text("ladder_reward_can_not_get"));
+    fun_Request(NetModule::ladder::get_reward);
+}
+
 void LadderLogic::fun_2Rank() {
     ladderInfo().holdForReturn();
     fun_Notifier(LOGIC::RANKING, LOGIC_ACTION::Ladder2Rank);
@@ -131,6 +143,15 @@ void LadderLogic::DetailBack() {
     const LadderEnemyInfo* rival = ladderInfo().findEnemy(enemyDetail_);
     if (layer && rival && rival->detail)
         layer->fun_show_detail(*rival);
+}
+
+void LadderLogic::GetRewardBack(const LadderRewardReply& reward) {
+    if (!layer)
+        return;
+    // The handler has booked the reward; the notice only tells what it was.
+    const GiftBagRow* bag = staticData().GiftBagData.find(reward.giftBagId);
+    layer->add<CommonConfirmLayer>().init(zq::text("ladder_reward_get") + (bag ? bag->description : ""), {},
+                                          {.maskClose = false, .msgMultiLine = true});
 }
 
 void LadderLogic::SaveDefenseBack() {

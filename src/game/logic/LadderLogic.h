@@ -36,6 +36,9 @@ public:
     SentRequest fun_getEnemyDetail(const LadderEnemyInfo& rival);
     /// The ladder shows the new defence once the server has taken it.
     SentRequest saveDefenseLineup(const std::string& lineup);
+    /// Claims today's rank reward, unless it is taken or not there yet. No control of the ladder claims it: the
+    /// server puts the reward into the gift box at the boards' hour.
+    void fun_LadderGetReward();
     /// Opens the boards, whose way back leads here.
     void fun_2Rank();
 
@@ -47,6 +50,7 @@ private:
     void ResetRivalBack();
     void DetailBack();
     void SaveDefenseBack();
+    void GetRewardBack(const LadderRewardReply& reward);
 
     int enemyDetail_ = 0; ///< The member whose detail was asked for last.
 };

@@ -2,6 +2,7 @@
 
 #include "frame/managers/VemoraAnalyse.h"
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
@@ -83,6 +84,12 @@ void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         // A won challenge leaves word in the system messages.
         if (fight.fightResult == 1)
             messageInfo().addSystemMessage();
+    } else if (action == NetModule::ladder::get_reward_back) {
+        const auto& reward = reply.as<LadderRewardReply>();
+        userInfo().gold = reward.gold;
+        userInfo().money = reward.money;
+        bagMainInfo().addBagInfo(reward.bag);
+        ladder.getReward = LadderMainInfo::kRewardTaken;
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.
         ladder.defenseLineup = reply.request().require<std::string>("lineup");

@@ -3,6 +3,7 @@
 #include "frame/managers/NetHandleManager.h"
 #include "game/Features.h"
 #include "game/data/UserInfo.h"
+#include "game/data/bag/BagMainInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
@@ -147,6 +148,19 @@ TEST_F(ArenaHandlersTest, PurchasesReplaceTheBalanceAndTheCounts) {
     ask(ladder::reset);
     receive(ladder::reset_back, {{"money", 60}});
     EXPECT_EQ(std::tie(userInfo().money, ladderInfo().perCoolingTime), std::tuple(60, 0));
+}
+
+TEST_F(ArenaHandlersTest, TheRankRewardReplacesTheBalancesFillsTheBagAndIsTaken) {
+    ask(ladder::main);
+    receive(ladder::main_back, mainReply());
+    userInfo().gold = 100;
+    userInfo().money = 10;
+    ask(ladder::get_reward);
+    receive(ladder::get_reward_back,
+            {{"giftBagId", 3001}, {"gold", 900}, {"money", 30}, {"props", Value::row(Value::row(5, 1061, 3))}});
+    EXPECT_EQ(std::tie(userInfo().gold, userInfo().money, ladderInfo().getReward), std::tuple(900, 30, 1));
+    ASSERT_NE(bagMainInfo().getSamePropById(1061), nullptr);
+    EXPECT_EQ(bagMainInfo().getSamePropById(1061)->num, 3);
 }
 
 TEST_F(ArenaHandlersTest, ABoardIsKeptWithItsDetailsUntilADetailShowsItOutOfDate) {

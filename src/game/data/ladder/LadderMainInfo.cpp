@@ -23,6 +23,11 @@ LadderDetail LadderDetail::read(const Value& reply) {
     return detail;
 }
 
+LadderRewardReply LadderRewardReply::read(const Value& reply) {
+    return {reply.require<int>("giftBagId"), reply.require<std::int64_t>("gold"), reply.require<std::int64_t>("money"),
+            BagRows::read(reply)};
+}
+
 LadderEnemyInfo LadderEnemyInfo::init(const Value& row) {
     return {.rank = row.require<int>(1),
             .nickName = row.column(2).toString(),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rules/BagRows.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +28,17 @@ struct LadderDetail {
 
     /// Throws `ValueError` for a malformed row.
     static LadderDetail read(const Value& reply);
+};
+
+/// The day's rank reward: the gift bag that it was, the new balances and the bag's stacks that it changed.
+struct LadderRewardReply {
+    int giftBagId = 0;
+    std::int64_t gold = 0;
+    std::int64_t money = 0;
+    BagRows bag;
+
+    /// Throws `ValueError`.
+    static LadderRewardReply read(const Value& reply);
 };
 
 /// One rival that the ladder offers.
@@ -56,7 +70,9 @@ struct LadderMainInfo {
     int ladderBuyNum = 0; ///< Challenges bought today.
     int revengeNum = 0;
     int historyRank = 0;
-    /// 1: today's rank reward is taken; 2: there is none yet.
+    /// The state of today's rank reward; any other value: it can be taken.
+    static constexpr int kRewardTaken = 1;
+    static constexpr int kRewardNotYet = 2;
     int getReward = 0;
     /// Player card ids joined by commas, in slot order, and their power.
     std::string defenseLineup;
