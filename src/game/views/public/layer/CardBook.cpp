@@ -52,6 +52,11 @@ void CardBook::updata_Content(std::vector<CardBookEntry> entries) {
     updatePageArrow();
 }
 
+void CardBook::decoratePages(std::string_view leftPicture, std::string_view rightPicture, Vec2 place) {
+    leftPage_->addAt<Sprite>(place, leftPicture);
+    rightPage_->addAt<Sprite>(place, rightPicture);
+}
+
 int CardBook::maxPageIndex() const {
     return (static_cast<int>(contentData_.size()) + CardBookPage::kCells - 1) / CardBookPage::kCells;
 }

@@ -26,6 +26,8 @@ protected:
 
     /// A touch has begun beside the book.
     virtual void touchedOutside() = 0;
+    /// Puts a picture at the same place of each page, such as the ornaments of their heads.
+    void decoratePages(std::string_view leftPicture, std::string_view rightPicture, Vec2 place);
 
 private:
     Button& addArrow(Vec2 place, int pages);

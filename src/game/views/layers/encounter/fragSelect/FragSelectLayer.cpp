@@ -9,6 +9,7 @@ namespace {
 
 /// Row by row: the two above, then the two below. A cell stands as large as a big card frame at 0.55.
 constexpr CardBookCells kCells{.places = {{{{-70, 115}, {70, 115}, {-70, -70}, {70, -70}}}}, .scale = 0.74};
+constexpr Vec2 kPageHead{0, 222};
 
 /// Every stack that holds fragments, in the bag's order.
 std::vector<CardBookEntry> fragmentEntries() {
@@ -40,6 +41,7 @@ FragSelectLayer::FragSelectLayer(std::function<void(int cardId)> chosen)
                     }},
                CardBookMode::Cards, kCells),
       chosen_(std::move(chosen)) {
+    decoratePages("common/pageleft.png", "common/pagelight.png", kPageHead);
     updata_Content(fragmentEntries());
 }
 
