@@ -5,6 +5,7 @@
 #include "frame/ui/Factories.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/views/public/layer/DialogParts.h"
+#include "platform/engine/nodes/Shapes.h"
 #include "platform/zq/LanguageProperties.h"
 
 namespace qm {
@@ -17,7 +18,8 @@ constexpr int kLastTick = -2;
 } // namespace
 
 FindDialogLayer::FindDialogLayer(std::function<void()> close) : close_(std::move(close)) {
-    ui::addMask(*this, [] {});
+    // Nothing beneath may be used while the search runs, and a tap beside the window does nothing.
+    add<Veil>(ui::kDimOpacity).blockTouches();
     Node& window = addAt(kDesignSize.center());
     ui::addWindow(window, ui::kWindowPicture, kPanel);
     status_ = ui::createLabel({.size = static_cast<double>(zq::LanguageProperties::get("lchar_pi_pei_zhong").size),
