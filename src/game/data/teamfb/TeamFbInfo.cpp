@@ -20,7 +20,7 @@ std::vector<TeamFbAward> readTeamFbAwards(const std::string& pairs, const char* 
     for (const std::string& pair : split(pairs, ";")) {
         if (awards.size() == kShownAwards) {
             cclog(nullptr, "奖励内容超过两个创建失败");
-            break;
+            continue;
         }
         const std::vector<std::string> parts = split(pair, ",");
         const PropsRow* prop = parts.empty() ? nullptr : staticData().PropsData.find(toint(parts[0]));
