@@ -243,36 +243,45 @@ void Server::prepare(Peer& peer, const zq::WireMessage& message, const Modules::
         std::exception_ptr error;
     };
     Sessions::Session& session = sessions_.of(peer);
-    std::function<Value()> job;
+    Modules::Job job;
     {
         Request request(resources_, clock_(), fields, session.memberId, session.serial);
         checkAccess(request, route.access, session, message.session);
         job = route.preparation(request);
     } // What it read is not kept, and the next transaction may begin.
+    require(jobs_.hasRoom(job.key, job.ahead), "服务器繁忙，请稍后再试");
     session.away = true;
     auto outcome = std::make_shared<Outcome>();
-    const auto work = [job = std::move(job), outcome] {
+    auto work = [work = std::move(job.work), outcome] {
         try {
-            outcome->value = job();
+            outcome->value = work();
         } catch (...) {
             outcome->error = std::current_exception();
         }
     };
-    const auto then = [this, serial = session.serial, message, &route, fields = std::move(fields), outcome] {
-        Peer* peer = sessions_.peerWith(serial);
-        if (!peer)
-            return;
-        sessions_.of(*peer).away = false;
-        guarded(*peer, message, [&] {
-            if (outcome->error)
-                std::rethrow_exception(outcome->error);
-            Request request(resources_, clock_(), fields, sessions_.of(*peer).memberId, serial);
-            request.prepared = std::move(outcome->value);
-            run(*peer, route, request, message.session);
-        });
-        resume(serial);
+    auto then = [this, serial = session.serial, message, &route, fields = std::move(fields), outcome, key = job.key,
+                 ahead = job.ahead] {
+        jobs_.finish(key, ahead);
+        if (Peer* peer = sessions_.peerWith(serial)) {
+            sessions_.of(*peer).away = false;
+            guarded(*peer, message, [&] {
+                if (outcome->error)
+                    std::rethrow_exception(outcome->error);
+                Request request(resources_, clock_(), fields, sessions_.of(*peer).memberId, serial);
+                request.prepared = std::move(outcome->value);
+                run(*peer, route, request, message.session);
+            });
+            resume(serial);
+        }
+        startJobs();
     };
-    offload_(work, then);
+    jobs_.add({std::move(job.key), job.ahead, std::move(work), std::move(then)});
+    startJobs();
+}
+
+void Server::startJobs() {
+    while (std::optional<Jobs::Job> job = jobs_.next())
+        offload_(std::move(job->work), std::move(job->then));
 }
 
 void Server::resume(std::uint64_t serial) {

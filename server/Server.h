@@ -4,6 +4,7 @@
 #include "server/core/Content.h"
 #include "server/core/Database.h"
 #include "server/core/Dice.h"
+#include "server/core/Jobs.h"
 #include "server/core/Modules.h"
 #include "server/core/Peer.h"
 #include "server/core/Sessions.h"
@@ -87,6 +88,8 @@ private:
     /// Serves a request whose fields have been read, and whose preparation is done.
     void run(Peer& peer, const Modules::Route& route, Request& request, std::string_view claimedId);
     void prepare(Peer& peer, const zq::WireMessage& message, const Modules::Route& route, Value fields);
+    /// Hands the jobs that may go to `ServerSetup::offload`.
+    void startJobs();
     /// Serves what waited while the connection's request was away.
     void resume(std::uint64_t serial);
     /// The handler and the extensions of a route, committed. Throws a refusal.
@@ -107,6 +110,7 @@ private:
     Resources resources_;
     std::function<std::int64_t()> clock_;
     std::function<void(std::function<void()>, std::function<void()>)> offload_;
+    Jobs jobs_;
     /// When `tick` has work again.
     std::int64_t nextStepAt_ = 0;
     /// The pushes that wait for their time, in the order in which they were made.

@@ -36,10 +36,17 @@ class Modules {
 public:
     /// Returns the fields of the reply (`{}` for none), or throws a refusal.
     using Handler = std::function<Value(Request&)>;
-    /// For an action that needs slow work, such as hashing a password: reads what the work needs and returns it, as
-    /// a job that the server runs away from the thread that serves everyone. Its result reaches the handler as
-    /// `Request::prepared`. What it changes in the books is not kept.
-    using Preparation = std::function<std::function<Value()>(Request&)>;
+    /// Slow work, such as hashing a password, that the server runs away from the thread that serves everyone.
+    struct Job {
+        std::function<Value()> work;
+        /// What the work is for, such as the account whose password it checks: a key has one job at a time.
+        std::string key;
+        /// Goes before the jobs without, and has room of its own: it comes from whom the account knows.
+        bool ahead = false;
+    };
+    /// For an action that needs slow work: reads what the work needs and returns it as a job. Its result reaches the
+    /// handler as `Request::prepared`. What it changes in the books is not kept.
+    using Preparation = std::function<Job(Request&)>;
     using Extension = std::function<void(Request&, Value& reply)>;
     using SeedHook = std::function<void(Player, const Value& seed)>;
     using DeedHook = std::function<void(Player, const Deed&)>;

@@ -30,6 +30,14 @@ Password Password::of(std::string_view secret) {
     return {salt, scrypt(secret, salt)};
 }
 
+std::string digestOf(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("cannot digest a text");
+    return zq::toHex({reinterpret_cast<const char*>(digest), size});
+}
+
 bool Password::matches(std::string_view secret) const {
     const std::string tried = scrypt(secret, salt);
     return zq::sameBytes(tried, hash);

@@ -17,4 +17,7 @@ struct Password {
     void fields(auto& field) { field("salt", salt)("hash", hash); }
 };
 
+/// The SHA-256 of a text, as hexadecimal: what is kept of an id that the state's file must not give away.
+std::string digestOf(std::string_view text);
+
 } // namespace qm::server

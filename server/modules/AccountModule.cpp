@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <vector>
 
 namespace qm::server {
 namespace {
@@ -19,13 +19,31 @@ constexpr int kLongestToken = 128;
 constexpr int kLongestName = 20;
 constexpr int kLongestPlatform = 8;
 constexpr int kDigestLength = 32;
+/// A device's id, which the client draws at random: a shorter one could be guessed, and is nobody's.
+constexpr int kShortestDevice = 16;
+constexpr int kLongestDevice = 64;
 
 /// One of the game's own accounts, under its name.
 struct Registration {
     Password password;
+    /// Digests of the devices that it was registered or has logged in from, the latest last.
+    std::vector<std::string> devices;
 
     static constexpr auto kind = "registration";
-    void fields(auto& field) { field("password", password); }
+    void fields(auto& field) { field("password", password)("devices", devices); }
+
+    bool knows(const std::string& device) const {
+        return !device.empty() && std::ranges::find(devices, digestOf(device)) != devices.end();
+    }
+    void remember(const std::string& device) {
+        if (device.empty() || knows(device))
+            return;
+        if (devices.size() >= kKeptDevices)
+            devices.erase(devices.begin());
+        devices.push_back(digestOf(device));
+    }
+
+    static constexpr std::size_t kKeptDevices = 8;
 };
 
 std::size_t sizeOfFile(const World& world, const std::string& path) {
@@ -90,50 +108,71 @@ std::string freeName(Request& request) {
     return name;
 }
 
-std::function<Value()> hashNewPassword(Request& request) {
-    freeName(request);
-    return [digest = passwordDigest(request)] { return Value(Password::of(digest)); };
+/// The device that the request comes from, or nothing.
+std::string deviceOf(const Request& request) {
+    if (!request.fields.has("deviceId"))
+        return {};
+    std::string device = request.text("deviceId", kLongestDevice);
+    return std::ssize(device) >= kShortestDevice ? device : std::string();
+}
+
+/// Who a try stands for, as the throttle of wrong passwords counts them: a device that the account knows for itself,
+/// any other for the account at large. Tries are one at a time for each, so that none gets past the count.
+std::string guesserOf(const Registration& registration, const std::string& name, const std::string& device) {
+    return registration.knows(device) ? fmt::format("device:{}:{}", name, digestOf(device)) : "account:" + name;
+}
+
+std::string connectionOf(const Request& request) {
+    return fmt::format("connection:{}", request.connection);
+}
+
+Modules::Job hashNewPassword(Request& request) {
+    const std::string name = freeName(request);
+    return {[digest = passwordDigest(request)] { return Value(Password::of(digest)); }, "account:" + name};
 }
 
 Value regist(Request& request) {
-    request.books.open<Registration>(freeName(request)).password = request.prepared.as<Password>();
+    Registration& registration = request.books.open<Registration>(freeName(request));
+    registration.password = request.prepared.as<Password>();
+    registration.remember(deviceOf(request));
     return {};
 }
 
-/// What a wrong password slows down: further tries of the account, and of the connection.
-std::array<std::string, 2> guessersOf(const Request& request, const std::string& name) {
-    return {"account:" + name, fmt::format("connection:{}", request.connection)};
-}
-
-std::function<Value()> checkPassword(Request& request) {
+/// Strangers' wrong passwords hold up neither a device that the account knows nor another connection: only the
+/// account's tries from devices that it does not know, and those of the connection, wait for them.
+Modules::Job checkPassword(Request& request) {
     const std::string name = request.text("token", kLongestName);
     require(isOwnChannel(request.text("platform", kLongestPlatform)));
-    for (const std::string& guesser : guessersOf(request, name)) {
-        const std::int64_t wait = request.resources.sessions.guesses().wait(guesser, request.now);
+    const std::string digest = passwordDigest(request);
+    // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
+    const Registration stored = request.books.open<Registration>(name);
+    const std::string guesser = guesserOf(stored, name, deviceOf(request));
+    for (const std::string& key : {guesser, connectionOf(request)}) {
+        const std::int64_t wait = request.resources.sessions.guesses().wait(key, request.now);
         require(wait == 0, fmt::format("密码错误次数太多，请{}秒后再试", wait));
     }
-    // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
-    const Password stored = request.books.open<Registration>(name).password;
-    return [stored, digest = passwordDigest(request)] {
-        return Value{{"salt", stored.salt}, {"matches", stored.matches(digest)}};
-    };
+    return {[password = stored.password, digest] {
+                return Value{{"salt", password.salt}, {"matches", password.matches(digest)}};
+            },
+            guesser, stored.knows(deviceOf(request))};
 }
 
 Value login(Request& request) {
     const std::string name = request.text("token", kLongestName);
     const std::string platform = request.text("platform", kLongestPlatform);
+    const std::string device = deviceOf(request);
     Throttle& guesses = request.resources.sessions.guesses();
+    Registration& registration = request.books.open<Registration>(name);
     // The password may have been set since it was checked, and the check is then no answer.
-    const bool matches = request.prepared["matches"].toBool() &&
-                         request.prepared["salt"] == request.books.open<Registration>(name).password.salt;
-    const auto [account, connection] = guessersOf(request, name);
-    if (matches) {
-        guesses.forgive(account);
-    } else {
-        guesses.fail(account, request.now);
-        guesses.fail(connection, request.now);
+    const bool matches = request.prepared["matches"].toBool() && request.prepared["salt"] == registration.password.salt;
+    const std::string guesser = guesserOf(registration, name, device);
+    if (!matches) {
+        guesses.fail(guesser, request.now);
+        guesses.fail(connectionOf(request), request.now);
     }
     require(matches, "账号或密码错误");
+    guesses.forgive(guesser);
+    registration.remember(device);
     return {{"token", request.resources.sessions.issuePass(identityOf(platform, name), request.now)}};
 }
 

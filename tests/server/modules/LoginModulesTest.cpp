@@ -79,6 +79,53 @@ TEST_F(LoginModulesTest, RepeatedWrongPasswordsMustWaitLongerEachTime) {
         << "a right password forgives the account";
 }
 
+TEST_F(LoginModulesTest, AStrangersWrongPasswordsHoldUpNeitherTheOwnersDeviceNorTheOwnersOwnTries) {
+    start();
+    const auto on = [](std::string_view device, Value fields) { return fields.set("deviceId", device); };
+    const std::string owners(32, 'a');
+    call(account::regist, on(owners, credentials("skipper", "secret")));
+    drive::Caller stranger(**server);
+    const auto guess = [&](std::string_view device) {
+        return stranger.attempt(account::login.name, on(device, credentials("skipper", "wrong")))["description"]
+            .toString();
+    };
+    for (int free = 0; free < Throttle::kFreeTries; ++free)
+        EXPECT_THAT(guess(std::string(32, 'b')), testing::HasSubstr("账号或密码错误"));
+    // A short id could be guessed, and is no device's.
+    for (const std::string& device : {std::string(32, 'c'), std::string(15, 'a'), std::string()}) {
+        drive::Caller another(**server);
+        EXPECT_THAT(another.attempt(account::login.name, on(device, credentials("skipper", "secret")))["description"]
+                        .toString(),
+                    testing::HasSubstr("请1秒后再试"))
+            << "the account is guarded against every device that it does not know: " << device;
+    }
+
+    call(account::login, on(owners, credentials("skipper", "secret")));
+    for (int free = 0; free < Throttle::kFreeTries; ++free)
+        EXPECT_TRUE(refuses(account::login, on(owners, credentials("skipper", "wrong")), "账号或密码错误"));
+    drive::Caller ownersOther(**server);
+    EXPECT_THAT(ownersOther.attempt(account::login.name, on(owners, credentials("skipper", "secret")))["description"]
+                    .toString(),
+                testing::HasSubstr("请1秒后再试"))
+        << "the owner's own wrong tries hold up his device";
+    advance(1);
+    ownersOther.call(account::login.name, on(owners, credentials("skipper", "secret")));
+    EXPECT_THAT(guess(std::string(32, 'b')), testing::HasSubstr("账号或密码错误"));
+    drive::Caller elsewhere(**server);
+    EXPECT_THAT(elsewhere.attempt(account::login.name, credentials("skipper", "secret"))["description"].toString(),
+                testing::HasSubstr("请2秒后再试"))
+        << "nor does his login forgive the strangers";
+
+    // A device that logged in once is known from then on.
+    advance(Throttle::kMemory);
+    const std::string laptop(32, 'd');
+    call(account::login, on(laptop, credentials("skipper", "secret")));
+    for (int free = 0; free <= Throttle::kFreeTries; ++free)
+        guess(std::string(32, 'b'));
+    drive::Caller onLaptop(**server);
+    onLaptop.call(account::login.name, on(laptop, credentials("skipper", "secret")));
+}
+
 TEST_F(LoginModulesTest, AChannelAccountEntersOnlyWithATicketOfTheServersKey) {
     start();
     const std::string& key = (*server)->channelKey();
