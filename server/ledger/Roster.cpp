@@ -49,17 +49,29 @@ struct Townsfolk {
     void fields(auto& field) { field("members", members); }
 };
 
-/// What shows nothing, or changes how the text around it runs: format and control characters, unassigned and private
-/// ones, and those that Unicode lets a renderer ignore (joiners, variation selectors, fillers).
-bool isHidden(UChar32 c) {
+/// What can turn the text around it, or break it into lines of its own: direction controls, and control and separator
+/// characters.
+bool turnsText(UChar32 c) {
     switch (u_charType(c)) {
     case U_CONTROL_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return true;
+    default:
+        return u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL);
+    }
+}
+
+/// What shows nothing, or changes how the text around it runs: what turns the text, format characters, unassigned
+/// and private ones, and those that Unicode lets a renderer ignore (joiners, variation selectors, fillers).
+bool isHidden(UChar32 c) {
+    if (turnsText(c))
+        return true;
+    switch (u_charType(c)) {
     case U_FORMAT_CHAR:
     case U_UNASSIGNED:
     case U_PRIVATE_USE_CHAR:
     case U_SURROGATE:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
         return true;
     default:
         return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
@@ -156,6 +168,12 @@ void requireShowableName(std::string_view name) {
                 std::ranges::none_of(characters, [](char32_t c) { return isHidden(static_cast<UChar32>(c)); }) &&
                 !isBlank(static_cast<UChar32>(characters.front())) && !isBlank(static_cast<UChar32>(characters.back())),
             "名字里有不能使用的字符");
+}
+
+void requireShowableText(std::string_view text) {
+    const std::u32string characters = utf8::decode(text);
+    require(std::ranges::none_of(characters, [](char32_t c) { return turnsText(static_cast<UChar32>(c)); }),
+            "输入的内容里有不能使用的字符");
 }
 
 std::string lookalikeKey(std::string_view name) {

@@ -32,6 +32,9 @@ std::optional<Player> findPlayer(Player asker, std::string_view nickname);
 /// Refuses a name that a player chose when it holds what shows nothing or turns the text (format and control
 /// characters), has blanks of any kind at either end, or holds the wire's separators and markup.
 void requireShowableName(std::string_view name);
+/// Refuses a text that players write for others to read, such as a chat or an announcement, when it holds what could
+/// turn the text around it or begin a line: the part of the rule of names that keeps every line as it is written.
+void requireShowableText(std::string_view text);
 /// The form in which names that look alike are one: compatible forms folded together and letter case ignored.
 /// Compare chosen names in this form for uniqueness.
 std::string lookalikeKey(std::string_view name);

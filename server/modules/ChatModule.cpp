@@ -2,8 +2,10 @@
 #include "rules/ChatRules.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
+#include "server/core/Pace.h"
 #include "server/core/Sessions.h"
 #include "server/ledger/Roster.h"
+#include "util/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -13,15 +15,23 @@ namespace {
 
 enum Channel { Private = 1, Company = 3, World = 4, Loudspeaker = 6 };
 
+/// What one player may say in private and company chats together: more than anybody types.
+constexpr int kMessagesPerMinute = 30;
+constexpr std::int64_t kMinute = 60;
+
 /// What a player said in the world channel today, and when last.
 struct ChatQuota {
     int worldToday = 0;
     std::int64_t lastWorldAt = 0;
     /// The loudspeaker's text that was offered for money, until it is paid or another is asked for.
     std::string offered;
+    /// Of private and company messages.
+    Pace spoken;
 
     static constexpr auto kind = "chatQuota";
-    void fields(auto& field) { field("worldToday", worldToday)("lastWorldAt", lastWorldAt)("offered", offered); }
+    void fields(auto& field) {
+        field("worldToday", worldToday)("lastWorldAt", lastWorldAt)("offered", offered)("spoken", spoken);
+    }
     void newDay() { worldToday = 0; }
 };
 
@@ -47,14 +57,22 @@ void broadcast(Player sender, const Value& message, int companyId = 0) {
     }
 }
 
-/// The text, after the "@name:" that begins a private one, has at most `kLongestChatText` characters and is not blank.
+/// A private or company message goes out at the pace that a player types.
+void keepPace(Player player, std::int64_t now) {
+    Pace& spoken = player.state<ChatQuota>().spoken;
+    require(spoken.take(now, kMessagesPerMinute, kMinute),
+            "说得太快了，请" + std::to_string(spoken.wait(now, kMinute)) + "秒后再说");
+}
+
+/// The text, after the "@name:" that begins a private one, has at most `kLongestChatText` characters besides the
+/// blanks around them, as the client counts them, and is not blank.
 std::string checkedText(Request& request, bool isPrivate) {
     const std::string content = request.text("content", 4 * (kLongestChatText + 16));
     const std::optional<PrivateContent> addressed = isPrivate ? splitPrivateContent(content) : std::nullopt;
-    const std::string_view text = addressed ? std::string_view(addressed->text) : std::string_view(content);
-    require(!content.empty() && utf8::decode(text).size() <= static_cast<std::size_t>(kLongestChatText),
-            "说的话太长了");
-    require(std::ranges::any_of(text, [](char c) { return c != ' '; }), "请输入聊天内容");
+    const std::string_view text = trimmed(addressed ? std::string_view(addressed->text) : std::string_view(content));
+    require(utf8::decode(text).size() <= static_cast<std::size_t>(kLongestChatText), "说的话太长了");
+    require(!text.empty(), "请输入聊天内容");
+    requireShowableText(content);
     return content;
 }
 
@@ -70,12 +88,14 @@ Value send(Request& request) {
         const std::optional<Player> other = target ? findPlayer(player, *target) : std::nullopt;
         require(other && other->id() != player.id(), "找不到这位玩家");
         require(listensToChat(*other), "对方不在线");
+        keepPace(player, request.now);
         tell(*other, message);
         tell(player, message);
         break;
     }
     case Company:
         require(player.account().companyId != 0, "你还没有加入公司");
+        keepPace(player, request.now);
         broadcast(player, message, player.account().companyId);
         break;
     case World: {

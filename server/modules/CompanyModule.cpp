@@ -1,4 +1,5 @@
 #include "rules/NetModule.h"
+#include "rules/WritingRules.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/core/Refusal.h"
@@ -229,8 +230,10 @@ Value logo(Request& request) {
 
 Value setAnnouncement(Request& request) {
     Firm& firm = firmRunBy(request.player());
-    std::string text = request.text("announcement", 10);
-    require(textWeight(text) <= rules(request)["announcementWeight"].toDouble(), "公告长度太长");
+    // Half a character for each ASCII one.
+    std::string text = request.text("announcement", 2 * static_cast<int>(kMostAnnouncementWeight));
+    require(isAnnouncement(text), "公告长度太长");
+    requireShowableText(text);
     firm.announcement = std::move(text);
     logEvent(request, firm, plainRun(request.player().account().nickname) + "修改了公司公告");
     return {};

@@ -1,3 +1,4 @@
+#include "rules/WritingRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Post.h"
@@ -11,8 +12,6 @@ namespace qm::server {
 namespace {
 
 constexpr int kLongestTypedName = 54;
-/// As the profile's editor takes it.
-constexpr int kLongestSign = 20;
 
 Value createRole(Request& request) {
     const Player player = request.player();
@@ -54,6 +53,7 @@ Value changeNickname(Request& request) {
     const Player player = request.player();
     const std::string nickname = request.text("nickname", kLongestTypedName);
     require(nickname != player.account().nickname, "这就是你现在的名字");
+    require(hasNoSpace(nickname), "不得包含空格符");
     player.payMoney(request.settings("home")["renamePrice"].toInt());
     rename(player, nickname);
     return {{"money", player.account().money}};
@@ -64,7 +64,10 @@ Value nicknameBegin(Request& request) {
 }
 
 Value changeSign(Request& request) {
-    request.player().account().sign = request.text("sign", kLongestSign);
+    std::string sign = request.text("sign", kLongestSign);
+    require(isSignature(sign), "您输入的内容需在1-20字内，请重新输入");
+    requireShowableText(sign);
+    request.player().account().sign = std::move(sign);
     return {};
 }
 

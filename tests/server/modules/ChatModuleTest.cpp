@@ -85,6 +85,35 @@ TEST_F(ChatModule, OddTextComesBackAsItWasSentOrIsRefusedWhole) {
     }
 }
 
+TEST_F(ChatModule, NoMessageTurnsTheLinesAroundIt) {
+    // The direction controls, the isolates and marks among them, and the separators that begin a line of their own.
+    for (const char* turning : {"\u202E好大家", "大家\u202D好", "\u2067大家好\u2069", "\u200F大家好", "\u061C大家好",
+                                "大家\u2028好", "大家\u2029好", "大家\u0085好"}) {
+        advance(20);
+        EXPECT_TRUE(refuses(chat::send, world(turning), "不能使用的字符")) << turning;
+        const Value privately{{"tag", 1}, {"value", veteranId}, {"content", std::string("@海老板:") + turning}};
+        EXPECT_TRUE(refuses(chat::send, privately, "不能使用的字符")) << turning;
+    }
+    EXPECT_TRUE(takePushes(chat::receive).empty());
+    EXPECT_TRUE(veteran->takePushes(chat::receive.name).empty());
+}
+
+TEST_F(ChatModule, PrivateAndCompanyMessagesGoAtThePaceThatAPlayerTypes) {
+    withPlayer([](Player player) { player.account().companyId = 1; });
+    const Value privately{{"tag", 1}, {"value", veteranId}, {"content", "@海老板:在吗"}};
+    const Value toCompany{{"tag", 3}, {"value", 0}, {"content", "开会了"}};
+    for (int sent = 0; sent < 30; ++sent)
+        call(chat::send, sent % 2 == 0 ? privately : toCompany);
+    EXPECT_TRUE(refuses(chat::send, privately, "说得太快了，请60秒后再说"));
+    advance(59);
+    EXPECT_TRUE(refuses(chat::send, toCompany, "说得太快了，请1秒后再说"));
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 15u);
+    call(chat::send, world("世界频道照常"));
+    advance(1);
+    call(chat::send, privately);
+    EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 2u);
+}
+
 TEST_F(ChatModule, APrivateMessageReachesTheTwoAloneAndItsPrefixIsNotCounted) {
     const std::string text = "@海老板:" + std::string(50, 'x');
     for (const Value& value : {Value(veteranId), Value(std::to_string(veteranId))})

@@ -1,4 +1,5 @@
 #include "server/ledger/Company.h"
+#include "tests/support/Repeated.h"
 #include "tests/support/ServerTest.h"
 #include "tests/support/TempDir.h"
 
@@ -201,26 +202,32 @@ TEST_F(CompanyModule, TheLogoAndTheNoticeAreKeptAndTheLogShowsNamesAsTheyAre) {
     for (const Value& image : {Value(0), Value(13), Value("3a")})
         EXPECT_TRUE(refuses(company::logo, {{"image", image}}));
     call(company::logo, {{"image", 3}});
-    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", "一二三四五六七八九十一"}}));
-    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", std::string(11, 'a')}}));
+    // As the panel weighs it: a Chinese character counts one, a letter a half.
+    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", repeated("开", 31)}}, "公告长度太长"));
+    EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", std::string(61, 'a')}}));
+    for (const std::string& most : {repeated("开", 30), std::string(60, 'a')})
+        call(company::set_announcement, {{"announcement", most}});
+    for (const char* turning : {"今晚\u202E开会", "今晚\u2066开会", "今晚\u2028开会"})
+        EXPECT_TRUE(refuses(company::set_announcement, {{"announcement", turning}}, "不能使用的字符")) << turning;
     call(company::set_announcement, {{"announcement", "今晚开会"}});
     const Value kept = call(company::main)["company"];
     EXPECT_EQ(kept["image"], 3);
     EXPECT_EQ(kept["announcement"], "今晚开会");
 
     const Value log = call(company::event_list)["eventList"];
-    ASSERT_EQ(log.size(), 3);
+    ASSERT_EQ(log.size(), 5);
     EXPECT_EQ(log.column(1).column(3), "海老板修改了公司公告");
-    EXPECT_EQ(log.column(3).column(3), "海老板创立了公司");
-    EXPECT_EQ(log.column(1).column(1), log.column(3).column(1));
+    EXPECT_EQ(log.column(5).column(3), "海老板创立了公司");
+    EXPECT_EQ(log.column(1).column(1), log.column(5).column(1));
     EXPECT_EQ(plainRun("{txt=x|c=1}"), "{{txt=x||c=1}}");
 }
 
 TEST_F(CompanyModule, ANoticeOfEmojiIsKeptAsTypedOrRefusedWhole) {
     found();
-    // It counts characters and cuts nothing: a second family of seven is refused whole.
-    EXPECT_TRUE(refuses(company::set_announcement,
-                        {{"announcement", "👨‍👩‍👧‍👦👨‍👩‍👧‍👦"}}, "太长"));
+    // It weighs bytes and cuts nothing: a fourth family of seven is refused whole.
+    EXPECT_TRUE(
+        refuses(company::set_announcement, {{"announcement", repeated("👨‍👩‍👧‍👦", 4)}}, "太长"));
+    call(company::set_announcement, {{"announcement", repeated("👨‍👩‍👧‍👦", 3)}});
     call(company::set_announcement, {{"announcement", "👨‍👩‍👧‍👦👍🏽\u200D"}});
     EXPECT_EQ(call(company::main)["company"]["announcement"], "👨‍👩‍👧‍👦👍🏽\u200D");
 }

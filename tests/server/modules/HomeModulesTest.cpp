@@ -18,11 +18,14 @@ TEST_F(HomeModulesTest, EnergyCostsMoreEachTimeUpToTheDaysLimit) {
 
 TEST_F(HomeModulesTest, TheProfileChangesAndARefusedNameCostsNothing) {
     const Value hero = logIn("veteran")["cards"].column(2);
-    for (const char* refused : {"小帆", "海,老板", "海:老板"})
+    for (const char* refused : {"小帆", "海,老板", "海:老板", "海 老板"})
         EXPECT_TRUE(refuses(home::nickname, {{"nickname", refused}}));
     const Value suggested = call(home::nicknameBegin)["nicknames"].column(1);
     EXPECT_EQ(call(home::nickname, {{"nickname", suggested}})["money"], 4750);
     EXPECT_TRUE(refuses(home::sign, {{"sign", std::string(21 * 3, 'x').substr(0, 21)}}));
+    // As the profile's editor refuses them: no signature at all, and one that turns the line around.
+    EXPECT_TRUE(refuses(home::sign, {{"sign", ""}}, "1-20字"));
+    EXPECT_TRUE(refuses(home::sign, {{"sign", "和气\u202E生财"}}, "不能使用的字符"));
     call(home::sign, {{"sign", "和气生财"}});
     EXPECT_TRUE(refuses(home::head, {{"cardId", 99999}}));
     call(home::head, {{"cardId", hero.column(1)}, {"pic", "5,114"}});

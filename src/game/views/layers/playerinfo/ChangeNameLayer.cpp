@@ -8,6 +8,7 @@
 #include "game/logic/PlayerInfoLogic.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/WritingRules.h"
 #include "util/Text.h"
 
 namespace qm {
@@ -94,7 +95,7 @@ void ChangeNameLayer::roll() {
 
 void ChangeNameLayer::submit() {
     const std::string name = input_->text();
-    if (name.find(' ') != std::string::npos)
+    if (!hasNoSpace(name))
         return ui::pop::show("不得包含空格符");
     if (!hasNicknameLength(name))
         return ui::pop::show(zq::text("lchar_name_length"));

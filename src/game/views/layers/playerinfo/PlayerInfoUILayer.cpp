@@ -16,6 +16,7 @@
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/node/HeadSprite.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/WritingRules.h"
 #include "util/Text.h"
 
 namespace qm {
@@ -41,7 +42,6 @@ constexpr Size kSignBlock{290, 140};
 constexpr Vec2 kSignEditorPlace{812, 172};
 constexpr Size kSignEditor{180, 48};
 constexpr double kValueWidth = 124;
-constexpr int kLongestSign = 20;
 constexpr int kCompanyRow = 6;
 
 std::string captionOf(std::string_view key) {
@@ -167,9 +167,8 @@ void PlayerInfoUILayer::addSignature() {
             editor.setText(newSign);
         } else if (event == EditEvent::Return) {
             const std::string entered = editor.text();
-            const int length = utf8len(entered);
             // A refused entry leaves the one that waits as it was.
-            if (length < 1 || length > kLongestSign)
+            if (!isSignature(entered))
                 return ui::pop::show("您输入的内容需在1-20字内，请重新输入");
             newSign = entered;
             editor.setText("");
@@ -252,7 +251,7 @@ void PlayerInfoUILayer::fun_enter(int) {
 
 /// The signature goes out only now, when it has changed.
 void PlayerInfoUILayer::fun_exit(int) {
-    if (!newSign.empty() && newSign != oldSign && utf8len(newSign) <= kLongestSign)
+    if (isSignature(newSign) && newSign != oldSign)
         fun_btn_commit_Sign(newSign);
     fun_onExitActionWith();
 }

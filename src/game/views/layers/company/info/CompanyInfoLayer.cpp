@@ -15,6 +15,7 @@
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/WritingRules.h"
 #include "util/Text.h"
 
 #include <fmt/format.h>
@@ -36,7 +37,6 @@ constexpr double kGiftY = -142;
 constexpr Vec2 kLeave{190, -205};
 constexpr double kGiftPitch = 90;
 constexpr std::size_t kGiftsShown = 3;
-constexpr double kMostNoticeWeight = 30;
 constexpr int kNoticeLength = 10;
 constexpr Size kNoticeArea{335, 60};
 constexpr RewardFrame kGiftFrame{"bag_ui/samplebox_bg.jpg", 0.7, 1, 1};
@@ -168,7 +168,7 @@ void CompanyInfoLayer::addNotice() {
 
 void CompanyInfoLayer::noticeEdited() {
     const std::string text = noticeBox_->text();
-    if (textWeight(text) > kMostNoticeWeight)
+    if (!isAnnouncement(text))
         return ui::pop::show("公告长度太长");
     // The panel shows the new announcement once the server has taken it.
     logic_.reqeust_setAnnouncement(text);
