@@ -3,6 +3,7 @@
 #include "platform/zq/WireMessage.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/RunningServer.h"
+#include "tests/support/Visitors.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -127,6 +128,98 @@ TEST(ServerDoors, WrongPasswordsDoNotHoldUpAPlayer) {
     EXPECT_LE(answered, 10) << "the purchase waited for the hashes";
     for (Line& guesser : guessers)
         EXPECT_THAT(descriptionOf(guesser.reply()), HasSubstr("账号或密码错误"));
+}
+
+/// The fields of a request from the device that the owner of an account plays on.
+Value fromOwnersDevice(Value fields) {
+    return fields.set("deviceId", "5d0c3a7e9b1f42e6a8c4d2b7e1f03a9c");
+}
+
+std::string accountFrame(const Value& fields) {
+    return zq::WireMessage{"account", "account.login", fields.dump()}.encode();
+}
+
+TEST(ServerDoors, AFloodOfWrongLoginsIsRefusedAtOnceAndTheOwnerGoesAheadOfIt) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line owner(server, kAccounts);
+    ASSERT_EQ(owner.ask("account.regist", fromOwnersDevice(credentials("sailor"))), Value::object());
+
+    // Names that nobody has, each on a connection of its own: no throttle of an account or a connection slows them.
+    std::vector<std::string> guesses;
+    for (int guess = 0; guess < 1000; ++guess)
+        guesses.push_back(accountFrame(credentials(fmt::format("stranger{}", guess), "wrong")));
+    Crowd strangers(server, kAccounts, guesses);
+    EXPECT_TRUE(eventually([&] { return strangers.unanswered() < 300; })) << "the overflow waits";
+    const Value login = owner.ask("account.login", fromOwnersDevice(credentials("sailor"))).value();
+    EXPECT_THAT(login["token"].toString(), testing::MatchesRegex("[0-9a-f]{64}")) << login.dump();
+    EXPECT_GT(strangers.unanswered(), 0) << "the owner's login waited behind the strangers' checks";
+
+    EXPECT_TRUE(eventually([&] { return strangers.unanswered() == 0; }));
+    const int busy = strangers.saying("服务器繁忙，请稍后再试");
+    EXPECT_GT(busy, 700) << "the queue of checks is bounded";
+    EXPECT_EQ(busy + strangers.saying("账号或密码错误"), 1000);
+}
+
+TEST(ServerDoors, GuessesAtOnceOnOneAccountGetNoFurtherThanOneAtATime) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line owner(server, kAccounts);
+    ASSERT_EQ(owner.ask("account.regist", fromOwnersDevice(credentials("sailor"))), Value::object());
+
+    // Each on a connection of its own, from no device that the account knows.
+    Crowd guessers(server, kAccounts, std::vector(50, accountFrame(credentials("sailor", "wrong"))));
+    EXPECT_TRUE(eventually([&] { return guessers.unanswered() == 0; }));
+    EXPECT_LE(guessers.saying("账号或密码错误"), 3) << "guesses at once went past the throttle's count";
+    EXPECT_EQ(guessers.saying("账号或密码错误") + guessers.saying("服务器繁忙") + guessers.saying("密码错误次数太多"),
+              50);
+
+    // A stranger who tries whenever the throttle lets him keeps the owner out no more.
+    while (descriptionOf(server.ask(accountFrame(credentials("sailor", "wrong")))).find("密码错误次数太多") ==
+           std::string::npos) {
+    }
+    EXPECT_EQ(owner.ask("account.login", fromOwnersDevice(credentials("sailor"))).value()["token"].toString().size(),
+              64);
+}
+
+TEST(ServerDoors, WhatOnePlayerWritesIsPacedAndCannotTurnALineAround) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Talker sender(server, "veteran");
+    Talker victim(server, "rookie");
+
+    // Error reports as fast as they are answered.
+    const std::size_t logged = server.process.output().size();
+    int reported = 0;
+    for (int report = 0; report < 200; ++report)
+        reported += !sender.game.ask("log.send", {{"logStr", std::string(4000, 'x')}}).value().has("description");
+    EXPECT_EQ(reported, 20);
+    EXPECT_LT(server.process.output().size() - logged, 20 * 4200);
+
+    // Private messages to one victim, as fast as they are answered.
+    const Value whisper{{"tag", 1}, {"value", victim.memberId}, {"gameZone", "harbour"}, {"content", "@小帆:在吗"}};
+    int sent = 0;
+    for (int message = 0; message < 200; ++message) {
+        sender.chat.send("chat.send", whisper);
+        // The sender hears his own message after the reply.
+        std::optional<Value> answer = sender.chat.reply();
+        while (answer && answer->has("content"))
+            answer = sender.chat.reply();
+        sent += answer && !answer->has("description");
+    }
+    EXPECT_EQ(sent, 30);
+    int heard = 0;
+    EXPECT_TRUE(eventually([&] {
+        while (const auto event = victim.chat.poll())
+            heard += event->kind == zq::Socket::Event::Kind::Text;
+        return heard >= 30;
+    }));
+    EXPECT_THAT(descriptionOf(sender.chat.ask("chat.send", whisper)), HasSubstr("说得太快了"));
+    EXPECT_EQ(heard, 30);
+
+    const Value backwards{{"tag", 4}, {"value", 0}, {"gameZone", "harbour"}, {"content", "\u202E！好家大"}};
+    EXPECT_THAT(descriptionOf(victim.chat.ask("chat.send", backwards)), HasSubstr("不能使用的字符"));
+    EXPECT_THAT(descriptionOf(victim.game.ask("home.sign", {{"sign", "\u2067好家大"}})), HasSubstr("不能使用的字符"));
 }
 
 TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut) {
