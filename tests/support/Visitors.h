@@ -17,8 +17,6 @@
 
 namespace qm {
 
-/// Clients of the running server besides a plain `Line`.
-
 /// Sockets that send one frame each at once, and what each was answered.
 struct Crowd {
     Crowd(const RunningServer& server, std::string_view path, const std::vector<std::string>& frames) {
@@ -27,24 +25,19 @@ struct Crowd {
             sockets.back()->send(frame);
         }
         answers.resize(sockets.size());
+        opened.resize(sockets.size());
     }
 
     /// Takes the answers that have come, and gives how many have not.
     int unanswered() {
-        int left = 0;
-        for (std::size_t one = 0; one < sockets.size(); ++one) {
-            while (!answers[one]) {
-                const auto event = sockets[one]->poll();
-                if (!event)
-                    break;
-                if (event->kind == zq::Socket::Event::Kind::Text)
-                    answers[one] = Value::parse(zq::WireMessage::decode(event->text).value().data);
-                else if (event->kind == zq::Socket::Event::Kind::Closed)
-                    answers[one] = Value::object();
-            }
-            left += !answers[one];
-        }
-        return left;
+        take();
+        return static_cast<int>(
+            std::ranges::count_if(answers, [](const std::optional<Value>& answer) { return !answer; }));
+    }
+    /// The sockets that have not opened yet: their frames have not gone out.
+    int unopened() {
+        take();
+        return static_cast<int>(std::ranges::count(opened, false));
     }
     /// How many answers say this.
     int saying(std::string_view text) const {
@@ -56,6 +49,23 @@ struct Crowd {
     zq::SystemNetwork network;
     std::vector<std::unique_ptr<zq::Socket>> sockets;
     std::vector<std::optional<Value>> answers;
+    std::vector<bool> opened;
+
+private:
+    void take() {
+        for (std::size_t one = 0; one < sockets.size(); ++one) {
+            while (!answers[one]) {
+                const auto event = sockets[one]->poll();
+                if (!event)
+                    break;
+                opened[one] = true;
+                if (event->kind == zq::Socket::Event::Kind::Text)
+                    answers[one] = Value::parse(zq::WireMessage::decode(event->text).value().data);
+                else if (event->kind == zq::Socket::Event::Kind::Closed)
+                    answers[one] = Value::object();
+            }
+        }
+    }
 };
 
 /// A player logged in to the game and to the chat by a channel's ticket, as the client does it. A new player first
