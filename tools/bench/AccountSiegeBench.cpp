@@ -6,7 +6,6 @@
 #include "tests/support/RunningServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Visitors.h"
-#include "tools/bench/Measure.h"
 #include "tools/bench/Siege.h"
 
 #include <benchmark/benchmark.h>
@@ -44,25 +43,9 @@ void waitForAnswers(Crowd& crowd, const std::stop_token& stop) {
         std::this_thread::sleep_for(1ms);
 }
 
-/// Runs the attack while the player asks, and states the player's 99th percentile under the name.
-void besiege(benchmark::State& state, const char* figure,
-             const std::function<void(const RunningServer&, std::stop_token)>& attack) {
-    const TempDir scratch;
-    const RunningServer server(scratch.path());
-    double p99 = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        try {
-            p99 = percentile(playerWaitsUnder(server, [&](std::stop_token stop) { attack(server, stop); }), 0.99);
-        } catch (const std::exception& failure) {
-            return state.SkipWithError(failure.what());
-        }
-    }
-    state.counters[figure] = p99;
-}
-
 /// Strangers try wrong passwords for names that nobody has, a thousand at a time, each on a connection of its own.
 void playerP99UnderWrongLogins(benchmark::State& state) {
-    besiege(state, "player_p99_ms_wrong_logins", [](const RunningServer& server, std::stop_token stop) {
+    siege(state, "player_p99_ms_wrong_logins", [](const RunningServer& server, std::stop_token stop) {
         for (int named = 0; !stop.stop_requested();) {
             Crowd strangers(server, kAccounts, strangersGuesses(kStrangers, named));
             waitForAnswers(strangers, stop);
@@ -75,7 +58,7 @@ BENCHMARK(playerP99UnderWrongLogins)->Unit(benchmark::kMillisecond)->UseRealTime
 /// server took.
 void playerP99UnderErrorReports(benchmark::State& state) {
     int taken = 0;
-    besiege(state, "player_p99_ms_error_reports", [&](const RunningServer& server, std::stop_token stop) {
+    siege(state, "player_p99_ms_error_reports", [&](const RunningServer& server, std::stop_token stop) {
         Line reporter(server, "/gameServer/interface");
         reporter.logInAs("rookie");
         while (!stop.stop_requested())
@@ -88,7 +71,7 @@ BENCHMARK(playerP99UnderErrorReports)->Unit(benchmark::kMillisecond)->UseRealTim
 /// One account sends private messages to one listener, as fast as they are answered. Also states how many went out.
 void playerP99UnderPrivateChat(benchmark::State& state) {
     int sent = 0;
-    besiege(state, "player_p99_ms_private_chat", [&](const RunningServer& server, std::stop_token stop) {
+    siege(state, "player_p99_ms_private_chat", [&](const RunningServer& server, std::stop_token stop) {
         const Talker victim(server, "sailor", "水手");
         Talker sender(server, "rookie");
         const Value whisper{{"tag", 1}, {"value", victim.memberId}, {"gameZone", "harbour"}, {"content", "@水手:在吗"}};

@@ -1,5 +1,8 @@
 #include "tools/bench/Siege.h"
 
+#include "tests/support/TempDir.h"
+#include "tools/bench/Measure.h"
+
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -46,6 +49,21 @@ std::vector<double> playerWaitsUnder(const RunningServer& server, const std::fun
     if (failure)
         std::rethrow_exception(failure);
     return waits;
+}
+
+void siege(benchmark::State& state, const char* figure,
+           const std::function<void(const RunningServer&, std::stop_token)>& attack) {
+    const TempDir scratch;
+    const RunningServer server(scratch.path());
+    double p99 = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        try {
+            p99 = percentile(playerWaitsUnder(server, [&](std::stop_token stop) { attack(server, stop); }), 0.99);
+        } catch (const std::exception& failure) {
+            return state.SkipWithError(failure.what());
+        }
+    }
+    state.counters[figure] = p99;
 }
 
 } // namespace qm::bench

@@ -2,6 +2,8 @@
 
 #include "tests/support/RunningServer.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <stop_token>
 #include <vector>
@@ -13,5 +15,10 @@ namespace qm::bench {
 /// due at a steady pace for five seconds. The attack has a head start, and is asked to stop once the player is done.
 /// Throws when the player's connection ends or a request of his is refused, and passes on what the attack throws.
 std::vector<double> playerWaitsUnder(const RunningServer& server, const std::function<void(std::stop_token)>& attack);
+
+/// Starts the server program on a state of its own, reads the player's waits under the attack, and states their 99th
+/// percentile as the figure. A failure of the player or of the attack is the benchmark's error.
+void siege(benchmark::State& state, const char* figure,
+           const std::function<void(const RunningServer&, std::stop_token)>& attack);
 
 } // namespace qm::bench
