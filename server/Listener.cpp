@@ -33,6 +33,8 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr auto kHttpLimit = 30s;
+/// How long a reader may take to take a whole file.
+constexpr auto kReadingTime = 10s;
 constexpr auto kAcceptPause = 100ms;
 /// How often the server's clock is looked at.
 constexpr auto kClockPeriod = 1s;
@@ -41,14 +43,20 @@ constexpr auto kLoginPatience = 60s;
 constexpr auto kFrameTime = 10s;
 /// What a connection may send before its login: a login needs a few hundred bytes.
 constexpr std::size_t kStrangersFrame = 4096;
+/// What a player may send: the game's largest requests take a few kilobytes.
+constexpr std::size_t kPlayersFrame = 64 * 1024;
 /// What one read takes at most.
 constexpr std::size_t kChunk = 64 * 1024;
 /// A peer that leaves this much unread is not heard until it reads; one that leaves twice a frame has stopped
 /// listening.
 constexpr std::size_t kDeafness = 1 << 20;
 constexpr std::size_t kMaxBacklog = 2 * zq::kMaxFrameSize;
-/// What all connections together may hold in frames that are coming or going.
+/// What all connections together may hold in frames that are coming or going, and downloads half of it.
 constexpr std::size_t kAllBuffers = 256 << 20;
+/// What the system may hold of a file on its way to its reader.
+constexpr int kSendBuffer = 16 * 1024;
+/// What the head of an HTTP request may take.
+constexpr std::size_t kHttpHead = 8 * 1024;
 /// A frame's buffer larger than this goes back to the system once the frame is done.
 constexpr std::size_t kLargeBuffer = 256 * 1024;
 /// Descriptors that strangers may never take: a quarter of all, and some for the server's own files.
@@ -72,9 +80,9 @@ rlim_t raiseDescriptorLimit() {
 /// The bytes in the frames of all connections.
 class Buffers {
 public:
-    /// Whether `more` bytes fit.
-    bool take(std::size_t more) {
-        if (held_ + more > kAllBuffers)
+    /// Whether `more` bytes fit, with no more than `most` held in all.
+    bool take(std::size_t more, std::size_t most = kAllBuffers) {
+        if (held_ + more > most)
             return false;
         held_ += more;
         return true;
@@ -102,6 +110,8 @@ public:
     explicit Strangers(std::size_t most) : most_(most) {}
 
     void admit(Member& member) {
+        if (member.place_)
+            return;
         if (members_.size() >= most_) {
             Member& oldest = *members_.front();
             leave(oldest);
@@ -144,7 +154,7 @@ public:
         waitAtMost(kLoginPatience);
         socket_.async_accept(upgrade, [self = shared_from_this(), service](beast::error_code error) {
             if (error)
-                return self->close();
+                return self->drop();
             self->shared_.server.connect(*self, service);
             self->connected_ = true;
             self->read();
@@ -152,28 +162,49 @@ public:
     }
 
     void send(std::string frame) override {
+        if (leaving_)
+            return;
         if (backlog_ + frame.size() > kMaxBacklog || !shared_.buffers.take(frame.size()))
-            return close();
+            return drop();
         backlog_ += frame.size();
         outbox_.push_back(std::move(frame));
         if (outbox_.size() == 1)
             write();
     }
 
+    /// What was sent goes out first, unless the peer has stopped listening; until then it counts among the
+    /// connections without a login, and has a frame's time.
     void close() override {
+        if (leaving_)
+            return;
+        if (outbox_.empty() || backlog_ > kDeafness)
+            return drop();
+        leaving_ = true;
+        forget();
+        shared_.strangers.admit(*this);
+        waitAtMost(kFrameTime);
+    }
+
+    void turnOut() override { drop(); }
+
+private:
+    /// Ends the connection at once.
+    void drop() {
         beast::error_code ignored;
         deadline_.cancel();
         socket_.next_layer().close(ignored);
-        // Later, since the server may be the caller.
+        if (!std::exchange(leaving_, true))
+            forget();
+    }
+
+    /// Tells the server that the connection has ended: later, since the server may be the caller.
+    void forget() {
         asio::post(socket_.get_executor(), [self = shared_from_this()] {
             if (std::exchange(self->connected_, false))
                 self->shared_.server.disconnect(*self);
         });
     }
 
-    void turnOut() override { close(); }
-
-private:
     void read() {
         if (backlog_ > kDeafness) {
             paused_ = true;
@@ -184,8 +215,10 @@ private:
     }
 
     void take(beast::error_code error) {
+        if (leaving_)
+            return release();
         if (error || !connected_ || !socket_.next_layer().is_open() || !shared_.buffers.take(buffer_.size() - counted_))
-            return close();
+            return drop();
         if (counted_ == 0)
             waitAtMost(kFrameTime);
         counted_ = buffer_.size();
@@ -195,22 +228,27 @@ private:
             return take(websocket::error::bad_opcode);
 
         shared_.server.receive(*this, beast::buffers_to_string(buffer_.data()));
+        release();
+        listen();
+    }
+
+    /// Gives back the frame's buffer, once no read is under way.
+    void release() {
         shared_.buffers.give(std::exchange(counted_, 0));
         buffer_.clear();
         if (buffer_.capacity() > kLargeBuffer) {
             buffer_ = beast::flat_buffer();
             malloc_trim(0);
         }
-        listen();
     }
 
     /// Reads the next frame, with the limits that fit a peer with or without a login.
     void listen() {
-        if (!connected_)
+        if (leaving_)
             return;
         if (shared_.server.hasLoggedIn(*this)) {
             shared_.strangers.leave(*this);
-            socket_.read_message_max(zq::kMaxFrameSize);
+            socket_.read_message_max(kPlayersFrame);
             deadline_.cancel();
         } else {
             waitAtMost(kLoginPatience);
@@ -222,23 +260,25 @@ private:
         socket_.async_write(asio::buffer(outbox_.front()),
                             [self = shared_from_this()](beast::error_code error, std::size_t written) {
                                 if (error)
-                                    return self->close();
+                                    return self->drop();
                                 self->backlog_ -= written;
                                 self->shared_.buffers.give(written);
                                 self->outbox_.pop_front();
                                 if (!self->outbox_.empty())
                                     self->write();
+                                else if (self->leaving_)
+                                    return self->drop();
                                 if (self->backlog_ <= kDeafness && std::exchange(self->paused_, false))
                                     self->listen();
                             });
     }
 
-    /// Closes the connection unless it is asked again, or told that it may wait, within the time.
+    /// Ends the connection unless it is asked again, or told that it may wait, within the time.
     void waitAtMost(std::chrono::seconds time) {
         deadline_.expires_after(time);
         deadline_.async_wait([self = shared_from_this()](beast::error_code error) {
             if (!error)
-                self->close();
+                self->drop();
         });
     }
 
@@ -252,13 +292,19 @@ private:
     std::size_t backlog_ = 0;
     bool paused_ = false;
     bool connected_ = false;
+    /// The connection is ending, and hears nothing more.
+    bool leaving_ = false;
 };
 
 /// One HTTP request: for a file, or for an upgrade to a WebSocket.
 class Visit : public Strangers::Member, public std::enable_shared_from_this<Visit> {
 public:
-    Visit(Shared shared, tcp::socket socket) : shared_(shared), stream_(std::move(socket)) {}
-    ~Visit() override { shared_.strangers.leave(*this); }
+    Visit(Shared shared, tcp::socket socket)
+        : shared_(shared), stream_(std::move(socket)), deadline_(stream_.get_executor()) {}
+    ~Visit() override {
+        shared_.strangers.leave(*this);
+        shared_.buffers.give(counted_);
+    }
 
     void start() {
         shared_.strangers.admit(*this);
@@ -269,9 +315,16 @@ public:
         });
     }
 
-    void turnOut() override { stream_.close(); }
+    void turnOut() override { cutOff(); }
 
 private:
+    /// Ends the visit at once, and drops what the system holds for it.
+    void cutOff() {
+        beast::error_code ignored;
+        stream_.socket().set_option(tcp::socket::linger(true, 0), ignored);
+        stream_.close();
+    }
+
     void route() {
         const std::string path(request_.target());
         // Only browsers name an origin, and a web page has no business with the player's local server.
@@ -287,19 +340,41 @@ private:
         respond(http::status::not_found);
     }
 
-    void respond(http::status status, std::string body = {}) {
-        response_ = {status, request_.version(), std::move(body)};
+    /// The body is the server's own file, which no reader copies: a visit holds the two heads, and what the system
+    /// holds of the file for the reader. A reader who has not taken it all within the time is cut off.
+    void respond(http::status status, std::string_view body = {}) {
+        response_ = {status, request_.version(), Body::value_type(body.data(), body.size())};
         response_.set(http::field::content_type, "application/octet-stream");
         response_.keep_alive(false);
         response_.prepare_payload();
-        http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code, std::size_t) {});
+        std::size_t held = buffer_.capacity() + kSendBuffer;
+        for (const auto& field : response_)
+            held += field.name_string().size() + field.value().size();
+        if (!shared_.buffers.take(held, kAllBuffers / 2))
+            return cutOff();
+        counted_ = held;
+        beast::error_code ignored;
+        stream_.socket().set_option(tcp::socket::send_buffer_size(kSendBuffer), ignored);
+        stream_.expires_never();
+        deadline_.expires_after(kReadingTime);
+        deadline_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->cutOff();
+        });
+        http::async_write(stream_, response_,
+                          [self = shared_from_this()](beast::error_code, std::size_t) { self->deadline_.cancel(); });
     }
+
+    using Body = http::span_body<const char>;
 
     Shared shared_;
     beast::tcp_stream stream_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kHttpHead};
     HttpRequest request_;
-    http::response<http::string_body> response_;
+    http::response<Body> response_;
+    asio::steady_timer deadline_;
+    /// What of the visit is counted in `Buffers`.
+    std::size_t counted_ = 0;
 };
 
 } // namespace

@@ -321,10 +321,12 @@ void Server::checkAccess(Request& request, Access access, const Sessions::Sessio
 }
 
 void Server::logIn(Peer& peer, const Request::Login& login) {
-    Peer* earlier = sessions_.peerOf(login.memberId, Service::Game);
-    if (sessions_.of(peer).service == Service::Game && earlier && earlier != &peer)
-        send(*earlier, NetModule::sys::other_device_login, {{"server", zq::connection::logic}});
-    sessions_.logIn(peer, login.memberId, login.sessionId);
+    // The connections whose sessions end are closed, so that one account holds no more than one of each.
+    for (Peer* earlier : sessions_.logIn(peer, login.memberId, login.sessionId)) {
+        if (sessions_.of(*earlier).service == Service::Game)
+            send(*earlier, NetModule::sys::other_device_login, {{"server", zq::connection::logic}});
+        earlier->close();
+    }
 }
 
 void Server::sendPushes(const World& world) {

@@ -56,7 +56,7 @@ public:
     /// Whether the connection has a session: it has shown who it is.
     bool hasLoggedIn(Peer& peer) const { return sessions_.of(peer).memberId != 0; }
 
-    /// The file at an HTTP path, or null.
+    /// The file at an HTTP path, or null. Its bytes stay as they are while the server lives.
     const std::string* file(std::string_view path) const;
     const Content& content() const { return content_; }
     const std::string& channelKey() const { return resources_.channelKey; }

@@ -1,6 +1,10 @@
+#include "platform/core/Files.h"
+#include "platform/core/Locations.h"
 #include "platform/zq/Bytes.h"
 #include "platform/zq/Md5.h"
+#include "platform/zq/SystemNetwork.h"
 #include "platform/zq/WireMessage.h"
+#include "rules/NetModule.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/RunningServer.h"
 #include "tests/support/Visitors.h"
@@ -9,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <list>
 
 namespace qm {
@@ -38,19 +43,30 @@ Value buyGold(Line& player) {
     return player.ask("goldHand.getGold", {{"tag", 1}}).value();
 }
 
-/// A connection that logs in with a channel's ticket, as a client that may then misbehave.
-struct RawPlayer {
-    RawPlayer(const RunningServer& server, std::string_view account) : socket(server.port) {
-        socket.upgrade(kGame);
-        const Value login{
-            {"token", zq::signTicket(channelKeyOf(server), account)}, {"platform", "301"}, {"serverTag", "harbour"}};
-        socket.sendFrame(zq::WireMessage{"login", "login.login", login.dump()}.encode());
-        session = Value::parse(zq::WireMessage::decode(socket.receiveFrame().value())->data)["sessionId"].toString();
-    }
+/// The fields of a frame that the server sent.
+Value fieldsOf(const std::optional<std::string>& frame) {
+    return Value::parse(zq::WireMessage::decode(frame.value()).value().data);
+}
 
-    RawSocket socket;
-    std::string session;
-};
+/// The bytes that the server has sent on its connections and their far ends have not yet taken, closed ones included.
+std::size_t untakenBytesOf(const RunningServer& server) {
+    std::ifstream table("/proc/net/tcp");
+    std::size_t untaken = 0;
+    std::string line;
+    std::getline(table, line);
+    for (std::string number, local, remote, state, queues; table >> number >> local >> remote >> state >> queues;) {
+        if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == server.port)
+            untaken += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+        std::getline(table, line);
+    }
+    return untaken;
+}
+
+/// The descriptors that the server has open.
+std::size_t openFilesOf(const RunningServer& server) {
+    const auto folder = fs::path("/proc") / std::to_string(server.process.id()) / "fd";
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
 
 TEST(ServerDoors, APassOpensOnlyItsOwnAccountAndAChannelAccountNeedsTheServersKey) {
     const TempDir state;
@@ -97,9 +113,9 @@ TEST(ServerDoors, ANestingBombIsTurnedAwayBeforeItCostsAnythingAndNobodyWaits) {
     stranger.sendPartOfFrame(16 * kMiB, 16 * kMiB, '[');
     EXPECT_TRUE(eventually([&] { return stranger.isClosed(); })) << "a stranger's frame is small";
 
-    // A player may send large frames, but no nesting bomb in them.
+    // A player's frame may be larger, but holds no nesting bomb either.
     RawPlayer bomber(server, "rookie");
-    const std::string bomb(15 * kMiB, '[');
+    const std::string bomb(60 * 1024, '[');
     bomber.socket.sendFrame(zq::WireMessage{"home", "home.player", bomb, "", bomber.session}.encode());
     const auto refusal = zq::WireMessage::decode(bomber.socket.receiveFrame().value());
     EXPECT_THAT(Value::parse(refusal.value().data)["code"].toInt(), testing::Gt(100));
@@ -108,6 +124,95 @@ TEST(ServerDoors, ANestingBombIsTurnedAwayBeforeItCostsAnythingAndNobodyWaits) {
 
     EXPECT_FALSE(buyGold(player).has("description"));
     EXPECT_LT(server.peakMiB(), 300) << "a parsed bomb took more than a gigabyte";
+}
+
+TEST(ServerDoors, APlayersFrameFitsTheGamesRequestsAndALargerOneIsTurnedAwayUnread) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    Line player(server, kGame);
+    player.logInAs("veteran");
+
+    // The game's largest requests take a few kilobytes.
+    const std::pair<std::size_t, bool> cases[] = {{48 * 1024, true}, {1 * kMiB, false}};
+    for (const auto& [size, answered] : cases) {
+        RawPlayer sender(server, "rookie");
+        sender.socket.sendFrame(sender.request("home.player", {{"padding", std::string(size, 'x')}}));
+        const auto frame = sender.socket.receiveFrame();
+        EXPECT_EQ(frame && zq::WireMessage::decode(*frame), answered) << size;
+    }
+    // The head of a frame that is too large is enough: nobody waits for the rest of it.
+    RawPlayer sender(server, "rookie");
+    sender.socket.sendPartOfFrame(15 * kMiB, 0);
+    EXPECT_TRUE(eventually([&] { return sender.socket.isClosed(); }));
+    EXPECT_FALSE(buyGold(player).has("description"));
+}
+
+TEST(ServerDoors, AnAccountHoldsOneConnectionOfEachAndTheOnesItLeftAreClosed) {
+    const TempDir state;
+    const RunningServer server(state.path(), 300);
+    std::list<RawPlayer> logins;
+    RawPlayer& first = logins.emplace_back(server, "rookie");
+    RawSocket message(server.port);
+    message.upgrade("/messageServer/interface");
+    const Value identity{{"memberId", first.reply["account"]["memberId"]},
+                         {"gameZone", "harbour"},
+                         {"playerName", first.reply["account"]["nickname"]},
+                         {"companyId", 0}};
+    message.sendFrame(zq::WireMessage{"msglogin", "msglogin.login", identity.dump(), "", first.session}.encode());
+    ASSERT_FALSE(fieldsOf(message.receiveFrame()).has("description"));
+    const std::size_t settled = openFilesOf(server);
+
+    // More logins than the server may open files: before, each left its connection open, and the door shut.
+    for (int again = 0; again < 400; ++again)
+        logins.emplace_back(server, "rookie");
+    EXPECT_EQ(zq::WireMessage::decode(first.socket.receiveFrame().value())->action,
+              NetModule::sys::other_device_login.name);
+    EXPECT_TRUE(eventually([&] { return first.socket.isClosed() && message.isClosed(); }));
+    EXPECT_TRUE(eventually([&] { return openFilesOf(server) < settled; }));
+    EXPECT_TRUE(eventually(
+        [&] { return std::ranges::count_if(logins, [](RawPlayer& login) { return !login.socket.isClosed(); }) == 1; }));
+
+    Line newcomer(server, kGame);
+    newcomer.logInAs("veteran");
+    EXPECT_FALSE(buyGold(newcomer).has("description"));
+    RawPlayer& last = logins.back();
+    last.socket.sendFrame(last.request("goldHand.getGold", {{"tag", 1}}));
+    EXPECT_FALSE(fieldsOf(last.socket.receiveFrame()).has("description"));
+}
+
+TEST(ServerDoors, AFileGoesWholeToItsReaderAndNoReaderPinsACopyOfIt) {
+    const TempDir state;
+    const RunningServer server(state.path());
+    const std::string path = "/site/guide.png";
+    const std::string file = readFile(locations::serverData() / "http" / path.substr(1)).value();
+    const auto fetch = zq::SystemNetwork().fetch(fmt::format("http://127.0.0.1:{}{}", server.port, path));
+    std::string fetched;
+    zq::Transfer::Step step;
+    EXPECT_TRUE(eventually([&] {
+        step = fetch->poll();
+        fetched += step.bytes;
+        return step.state != zq::Transfer::Step::State::Running;
+    }));
+    EXPECT_EQ(step.state, zq::Transfer::Step::State::Done);
+    EXPECT_EQ(fetched, file);
+
+    Line player(server, kGame);
+    player.logInAs("veteran");
+    const double settled = server.residentMiB();
+    const std::size_t files = openFilesOf(server);
+    // Readers who ask and never read: before, each held a copy of the file, in the server or in the system.
+    constexpr int kReaders = 1000;
+    std::list<RawSocket> readers;
+    for (int count = 0; count < kReaders; ++count) {
+        readers.emplace_back(server.port);
+        readers.back().sendBytes(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n\r\n", path));
+    }
+    EXPECT_FALSE(buyGold(player).has("description"));
+    ASSERT_TRUE(eventually([&] { return std::ranges::all_of(readers, &RawSocket::unread); })) << "not all are answered";
+    EXPECT_LT(server.peakMiB(), settled + 100) << "the readers hold copies of the file";
+    EXPECT_LT(untakenBytesOf(server), kReaders * 100 * 1024) << "the system holds copies of the file";
+    EXPECT_TRUE(eventually([&] { return openFilesOf(server) <= files; })) << "a reader must read within seconds";
+    EXPECT_FALSE(buyGold(player).has("description"));
 }
 
 TEST(ServerDoors, WrongPasswordsDoNotHoldUpAPlayer) {
@@ -239,7 +344,7 @@ TEST(ServerDoors, BuffersStayWithinTheirCapsAndIdleStrangersCannotLockPlayersOut
     // Twenty frames that stop short, and eight players who never read what they asked for.
     std::list<RawPlayer> stallers;
     for (int count = 0; count < 20; ++count)
-        stallers.emplace_back(server, fmt::format("staller{}", count)).socket.sendPartOfFrame(15 * kMiB, 14 * kMiB);
+        stallers.emplace_back(server, fmt::format("staller{}", count)).socket.sendPartOfFrame(60 * 1024, 30 * 1024);
     std::list<RawPlayer> deaf;
     for (int count = 0; count < 8; ++count) {
         const std::string name = fmt::format("deaf{}", count);

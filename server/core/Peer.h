@@ -14,6 +14,8 @@ public:
 
     /// Neither of these may call back into the server.
     virtual void send(std::string frame) = 0;
+    /// Ends the connection, and nothing more is heard from it: what was sent before goes out first, unless the far
+    /// end has stopped reading.
     virtual void close() = 0;
 };
 

@@ -12,12 +12,21 @@ constexpr std::size_t kPassBytes = 32;
 
 } // namespace
 
-void Sessions::logIn(Peer& peer, int memberId, std::string id) {
+std::vector<Peer*> Sessions::logIn(Peer& peer, int memberId, std::string id) {
     Session& session = sessions_.at(&peer);
-    logOut(memberId, session.service);
-    logOut(memberId, Service::Message);
+    std::vector<Peer*> ended;
+    for (const Service service : {session.service, Service::Message}) {
+        Peer* earlier = peerOf(memberId, service);
+        if (!earlier || earlier == &peer)
+            continue;
+        Session& over = sessions_.at(earlier);
+        over.memberId = 0;
+        over.id.clear();
+        ended.push_back(earlier);
+    }
     session.memberId = memberId;
     session.id = std::move(id);
+    return ended;
 }
 
 Peer* Sessions::peerWith(std::uint64_t serial) const {
@@ -55,14 +64,6 @@ std::optional<std::string> Sessions::holderOf(std::string_view pass, std::int64_
     if (found == passes_.end() || found->second.expiry <= now)
         return std::nullopt;
     return found->second.identity;
-}
-
-void Sessions::logOut(int memberId, Service service) {
-    if (Peer* peer = peerOf(memberId, service)) {
-        Session& session = sessions_.at(peer);
-        session.memberId = 0;
-        session.id.clear();
-    }
 }
 
 } // namespace qm::server

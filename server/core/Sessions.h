@@ -37,7 +37,8 @@ public:
     Peer* peerWith(std::uint64_t serial) const;
 
     /// Makes the connection the member's only one to its service. A game login also ends the member's message session.
-    void logIn(Peer& peer, int memberId, std::string id);
+    /// Gives the other connections whose sessions it ended.
+    std::vector<Peer*> logIn(Peer& peer, int memberId, std::string id);
 
     /// Null when the member is not logged in there.
     Peer* peerOf(int memberId, Service service) const;
@@ -60,8 +61,6 @@ private:
         std::string identity;
         std::int64_t expiry = 0;
     };
-
-    void logOut(int memberId, Service service);
 
     std::map<Peer*, Session> sessions_;
     std::map<std::string, Pass, std::less<>> passes_;

@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -186,6 +187,11 @@ bool RawSocket::isClosed() {
     }
 }
 
+std::size_t RawSocket::unread() const {
+    int count = 0;
+    return ::ioctl(descriptor_, FIONREAD, &count) == 0 ? count : 0;
+}
+
 bool RawSocket::write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -198,6 +204,23 @@ bool RawSocket::write(std::string_view bytes) {
 
 std::string channelKeyOf(const RunningServer& server) {
     return readFile(server.state / "channel.key").value();
+}
+
+RawPlayer::RawPlayer(const RunningServer& server, std::string_view account) : socket(server.port) {
+    socket.upgrade("/gameServer/interface");
+    const Value login{
+        {"token", zq::signTicket(channelKeyOf(server), account)}, {"platform", "301"}, {"serverTag", "harbour"}};
+    socket.sendFrame(zq::WireMessage{"login", "login.login", login.dump()}.encode());
+    const auto answer = socket.receiveFrame();
+    if (!answer)
+        throw std::runtime_error(fmt::format("{} got no answer to the login", account));
+    reply = Value::parse(zq::WireMessage::decode(*answer).value().data);
+    session = reply["sessionId"].toString();
+}
+
+std::string RawPlayer::request(std::string_view action, const Value& fields) const {
+    const std::string module(action.substr(0, action.find('.')));
+    return zq::WireMessage{module, std::string(action), fields.dump(), "", session}.encode();
 }
 
 } // namespace qm

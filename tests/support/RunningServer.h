@@ -70,12 +70,16 @@ public:
     bool upgrade(std::string_view path);
     /// The head of a masked text frame of `length` bytes, and then `part` of them, all `fill`.
     bool sendPartOfFrame(std::size_t length, std::size_t part, char fill = ' ');
+    /// Bytes as they stand: a request of HTTP, say. Whether they went out.
+    bool sendBytes(std::string_view bytes) { return write(bytes); }
     /// A whole masked text frame. Whether it went out: a server that does not read for two seconds takes no more.
     bool sendFrame(std::string_view text);
     /// The text of the next frame that the server sends, or nothing when it closes first.
     std::optional<std::string> receiveFrame();
     /// Whether the server has closed the connection. Reads and drops what has come.
     bool isClosed();
+    /// The bytes that have come and wait to be read.
+    std::size_t unread() const;
 
 private:
     bool write(std::string_view bytes);
@@ -86,5 +90,19 @@ private:
 
 /// The key of channel accounts that the server keeps in its state.
 std::string channelKeyOf(const RunningServer& server);
+
+/// A connection that logs in to the game server with a channel's ticket, as a client that may then misbehave. Throws
+/// when the login gets no answer.
+struct RawPlayer {
+    RawPlayer(const RunningServer& server, std::string_view account);
+
+    /// A request with the connection's session.
+    std::string request(std::string_view action, const Value& fields = Value::object()) const;
+
+    RawSocket socket;
+    /// The login's fields.
+    Value reply;
+    std::string session;
+};
 
 } // namespace qm
