@@ -1,8 +1,6 @@
 // The practice server under attack by one account, or by strangers: what a logged-in player then waits.
 
 #include "tests/support/RunningServer.h"
-#include "tests/support/TempDir.h"
-#include "tools/bench/Measure.h"
 #include "tools/bench/Siege.h"
 
 #include <benchmark/benchmark.h>
@@ -20,22 +18,6 @@ constexpr std::size_t kMiB = 1 << 20;
 constexpr std::size_t kLargeFrame = 15 * kMiB;
 /// Connections that an attack keeps open at a time.
 constexpr std::size_t kHeld = 2000;
-
-/// Runs the attack while the player asks, and states the player's 99th percentile under the name.
-void siege(benchmark::State& state, const char* figure,
-           const std::function<void(const RunningServer&, std::stop_token)>& attack) {
-    const TempDir scratch;
-    const RunningServer server(scratch.path());
-    double p99 = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        try {
-            p99 = percentile(playerWaitsUnder(server, [&](std::stop_token stop) { attack(server, stop); }), 0.99);
-        } catch (const std::exception& failure) {
-            return state.SkipWithError(failure.what());
-        }
-    }
-    state.counters[figure] = p99;
-}
 
 /// One account logs in again and again, each time on a new connection, and leaves each of them half way through a
 /// frame as large as a client may send.
