@@ -75,8 +75,8 @@ void MessageNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
                       : gaveBack    ? "成功领取了礼物，您今日无法再给好友赠礼了。"
                                     : "成功领取了礼物。");
         player().BagMainInfo->addBagInfo(help.totals);
-        userInfo().energy = help.energy;
-        userInfo().energyTime = help.energyTime;
+        userInfo().energy = help.energy.value_or(userInfo().energy);
+        userInfo().energyTime = help.energyTime.value_or(userInfo().energyTime);
         mail.helpBack(reply.request().maybe<int>("messageIds").value_or(0));
     }
 }

@@ -21,12 +21,13 @@ struct MessageHelpReply {
     /// 1 when a gift was given back.
     int ret = 0;
     BagRows totals;
-    int energy = 0;
-    int energyTime = 0;
+    /// The giver's energy and its clock, when the server tells them.
+    std::optional<int> energy;
+    std::optional<int> energyTime;
 
     static MessageHelpReply read(const Value& reply) {
-        return {reply.require<int>("ret"), BagRows::read(reply), reply.require<int>("energy"),
-                reply.require<int>("energyTime")};
+        return {reply.require<int>("ret"), BagRows::read(reply), reply.maybe<int>("energy"),
+                reply.maybe<int>("energyTime")};
     }
 };
 

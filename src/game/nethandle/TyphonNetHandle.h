@@ -8,13 +8,14 @@
 
 namespace qm {
 
-/// The loudspeaker's message went out: the premium balance after it, and the loudspeakers left if one was used.
+/// The loudspeaker's message went out: the premium balance after it, and the loudspeakers left when the server says.
 struct TyphonReply {
     Amount money = 0;
     std::vector<PropStack> props;
 
     static TyphonReply read(const Value& data) {
-        return {data.require<Amount>("money"), PropStack::fromRows(data.requireList("props"))};
+        return {data.require<Amount>("money"),
+                data.has("props") ? PropStack::fromRows(data.requireList("props")) : std::vector<PropStack>{}};
     }
 };
 

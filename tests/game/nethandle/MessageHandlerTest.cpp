@@ -119,9 +119,6 @@ TEST_F(MessageHandlerTest, AMalformedReplyIsReportedAndStoresNothing) {
         {"revenges without the ladder's tries",
          message::combat_back,
          {{"messages", Value::array()}, {"perCoolingTime", 0}, {"ladderCanBuyTime", 0}, {"ladderBuyNum", 0}}},
-        {"a collection without the new energy",
-         message::help_back,
-         {{"ret", 1}, {"props", Value::row(Value::row(5, 1061, 3))}}},
         {"a collection whose stack is cut short",
          message::help_back,
          {{"ret", 1}, {"props", Value::row(Value::row(5, 1061))}, {"energy", 41}, {"energyTime", 0}}},
@@ -167,6 +164,21 @@ TEST_F(MessageHandlerTest, ACollectedGiftSetsItsStackAndTheEnergyAndLeavesTheLis
     EXPECT_EQ(player().BagMainInfo->getSamePropById(1061)->num, 4);
     EXPECT_TRUE(messageInfo().FriendMsgs.empty());
     EXPECT_TRUE(shows("成功领取了礼物，您今日无法再给好友赠礼了。"));
+}
+
+TEST_F(MessageHandlerTest, ACollectionWithoutTheEnergyStillTakesTheGiftAndLeavesTheEnergy) {
+    friendList({{"messages", Value::row(giftRow(12))},
+                {"friendPlayer", Value::row(senderRow(12))},
+                {"helperMaxNum", 5},
+                {"helperNum", 1}});
+    userInfo().energy = 40;
+    ask(message::help, {{"messageIds", 12}, {"helpeto", 0}});
+    receive(message::help_back, {{"ret", 0}, {"props", Value::row(Value::row(5, 1061, 3))}});
+    ASSERT_NE(player().BagMainInfo->getSamePropById(1061), nullptr);
+    EXPECT_EQ(player().BagMainInfo->getSamePropById(1061)->num, 3);
+    EXPECT_TRUE(messageInfo().FriendMsgs.empty()) << "the collected gift leaves the list";
+    EXPECT_EQ(userInfo().energy, 40);
+    EXPECT_TRUE(shows("成功领取了礼物。"));
 }
 
 TEST_F(MessageHandlerTest, ARevengeListBringsTheLaddersTriesAndTheFirstRivalWhoseDetailIsAnsweredHere) {
