@@ -205,7 +205,7 @@ Value needGifts(Request& request) {
 /// The request's `giftId` is not trusted: the friend's own wish is what he gets.
 Value sendGifts(Request& request) {
     const Player player = request.player();
-    const int id = request.integer("friendIds", 1);
+    const int id = request.integerText("friendIds", 1);
     Friends& own = player.state<Friends>();
     require(own.isFriend(id), "这位玩家不是你的好友");
     require(!own.hasGiven(id), "今天已经送过这位好友礼物了");
@@ -283,7 +283,7 @@ void giveGift(Town& town) {
     if (pairs.empty())
         return;
     const auto [resident, friendId] = town.dice().pick(pairs);
-    town.send(resident, NetModule::friend_::sendgifts, {{"friendIds", friendId}, {"giftId", 0}});
+    town.send(resident, NetModule::friend_::sendgifts, {{"friendIds", std::to_string(friendId)}, {"giftId", 0}});
 }
 
 } // namespace

@@ -221,14 +221,17 @@ void Steps::as(Line& line) {
     if (refused)
         action = line.word();
     Value fields = readFields(line);
-    // "@player" stands for the member id of the journey's own player, whom the other may want to name.
+    // "@player" stands for the member id of the journey's own player, whom the other may want to name: a number, or
+    // a text when it is written in quotes.
     std::vector<std::string> naming;
     for (const auto& [name, value] : fields.members()) {
         if (value.toString() == "@player")
             naming.push_back(name);
     }
-    for (const std::string& name : naming)
-        fields.edit(name) = userInfo().memberId;
+    for (const std::string& name : naming) {
+        const bool quoted = line.text().find(name + "=\"@player\"") != std::string::npos;
+        fields.edit(name) = quoted ? Value(std::to_string(userInfo().memberId)) : Value(userInfo().memberId);
+    }
     if (!refused)
         other->second.call(action, fields);
     else if (!other->second.attempt(action, fields).has("description"))

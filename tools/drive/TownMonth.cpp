@@ -174,7 +174,7 @@ void TownMonth::play(Trader& trader) {
         ask(trader, net::friend_::add, {{"friendIds", offered["friends"].column(1).column(1)}});
     const Value mine = ask(trader, net::friend_::list, {{"type", 1}});
     for (const Value& row : mine["friends"].items())
-        ask(trader, net::friend_::sendgifts, {{"friendIds", row.column(1)}, {"giftId", 0}});
+        ask(trader, net::friend_::sendgifts, {{"friendIds", row.column(1).toString()}, {"giftId", 0}});
     const Value gifts = ask(trader, net::message::friend_)["messages"];
     if (gifts.size() > 0)
         ask(trader, net::message::help, {{"messageIds", gifts.column(1).column(1)}, {"helpeto", 1}});

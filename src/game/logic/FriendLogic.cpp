@@ -93,8 +93,8 @@ void FriendLogic::fun_Send_FriendSendGifts() {
         return;
     }
     if (const FriendInfo* chosen = selectedFriend())
-        fun_Request(NetModule::friend_::sendgifts,
-                    {{"friendIds", chosen->memberId}, {"giftId", chosen->fill ? chosen->detail.needGiftId : 0}});
+        fun_Request(NetModule::friend_::sendgifts, {{"friendIds", std::to_string(chosen->memberId)},
+                                                    {"giftId", chosen->fill ? chosen->detail.needGiftId : 0}});
 }
 
 void FriendLogic::inviteFromElsewhere(int memberId) {

@@ -81,7 +81,7 @@ TEST_F(FriendModule, AGiftIsTheFriendsOwnWishOnceADayAndGivesTheGiverEnergy) {
     const int rookie = memberIdOf("rookie");
     logIn("veteran", {{"energy", 10}});
     const int veteran = memberIdOf("veteran");
-    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 1061}}, "不是你的好友"));
+    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 1061}}, "不是你的好友"));
     withPlayer([&](Player player) { befriend(player, Player(player.world(), rookie)); });
 
     logIn("rookie");
@@ -90,11 +90,13 @@ TEST_F(FriendModule, AGiftIsTheFriendsOwnWishOnceADayAndGivesTheGiverEnergy) {
     EXPECT_EQ(call(friend_::list, {{"type", 1}})["needGiftId"], 1001);
 
     logIn("veteran");
-    const Value sent = call(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 1103}});
+    // The friend is named by his member id as text.
+    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 0}}));
+    const Value sent = call(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 1103}});
     EXPECT_EQ(sent["ret"], 1);
     EXPECT_EQ(sent["energy"], 11);
     EXPECT_TRUE(sent.has("energyTime"));
-    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 1001}}, "送过"));
+    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 1001}}, "送过"));
     const Value list = call(friend_::list, {{"type", 1}});
     EXPECT_EQ(list["helpNum"], 1);
     EXPECT_EQ(list["friends"].column(1).column(8), 1) << "hasSend";
@@ -110,7 +112,7 @@ TEST_F(FriendModule, AGiftIsTheFriendsOwnWishOnceADayAndGivesTheGiverEnergy) {
     advance(86400);
     logIn("veteran");
     EXPECT_EQ(call(friend_::list, {{"type", 1}})["helpNum"], 0);
-    EXPECT_EQ(call(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 0}})["ret"], 1);
+    EXPECT_EQ(call(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 0}})["ret"], 1);
 }
 
 TEST_F(FriendModule, TheLimitOfTheLevelHoldsForTheAskerAndTheAnswerer) {

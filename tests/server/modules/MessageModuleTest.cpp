@@ -16,7 +16,7 @@ protected:
         rookie = memberIdOf("rookie");
         veteran = memberIdOf("veteran");
         withPlayer([&](Player player) { befriend(player, Player(player.world(), rookie)); });
-        call(NetModule::friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 0}});
+        call(NetModule::friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 0}});
     }
 
     int rookie = 0;
