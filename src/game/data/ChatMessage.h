@@ -28,10 +28,15 @@ struct ChatMessage {
     }
 };
 
-/// The player to open a private chat with, as a feature hands him to the chat room.
+/// The player to open a private chat with, as a feature hands him to the chat room or the player taps his name.
 struct ChatPartner {
     int memberId = 0;
     std::string name;
+    /// Tapped in the chat list, whose messages carry the member id as text.
+    bool fromList = false;
+
+    /// The member id as a message to him carries it: as text when he was tapped in the list, else as a number.
+    Value wireId() const { return fromList ? Value(std::to_string(memberId)) : Value(memberId); }
 };
 
 } // namespace qm

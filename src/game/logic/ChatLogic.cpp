@@ -97,7 +97,7 @@ void ChatLogic::fun_PrivateChat(const ChatPartner& target) {
         mChatLayer->fun_SetInputMember(target);
 }
 
-std::optional<SentRequest> ChatLogic::fun_SendChat(ChatChannel tag, int value, const std::string& content) {
+std::optional<SentRequest> ChatLogic::fun_SendChat(ChatChannel tag, const Value& value, const std::string& content) {
     if (tag != ChatChannel::Loudspeaker) {
         // The message is shown when the server sends it back, which also hides the busy indicator.
         return fun_Request(

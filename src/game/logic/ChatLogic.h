@@ -42,9 +42,9 @@ public:
     /// The channel was switched: the list shows it.
     void fun_ChannelChange(ChatChannel tag);
     void fun_PrivateChat(const ChatPartner& target);
-    /// `value` is the member id of the private target, 0 before there is one. The loudspeaker asks first, and so gives
-    /// nothing.
-    std::optional<SentRequest> fun_SendChat(ChatChannel tag, int value, const std::string& content);
+    /// `value` is the member id of the private target, 0 before there is one, as `ChatPartner::wireId` gives it. The
+    /// loudspeaker asks first, and so gives nothing.
+    std::optional<SentRequest> fun_SendChat(ChatChannel tag, const Value& value, const std::string& content);
     /// The loudspeaker's text again, to be paid for.
     void fun_SendTyphonWithMoney();
 

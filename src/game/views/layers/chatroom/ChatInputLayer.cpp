@@ -105,7 +105,7 @@ void ChatInputLayer::send() {
     }
     const bool isPrivate = channel == ChatChannel::Private;
     const std::optional<SentRequest> sent =
-        chat.fun_SendChat(channel, target_.memberId, isPrivate ? privateContent(target_.name, typed) : typed);
+        chat.fun_SendChat(channel, target_.wireId(), isPrivate ? privateContent(target_.name, typed) : typed);
     // A text that the server refuses comes back, unless the player has begun another.
     if (sent) {
         sent->onRefused(*this, [this, typed] {

@@ -74,8 +74,9 @@ ChatScrollItemLayer::ChatScrollItemLayer(const ChatMessage& message) {
     nameLabel.setPosition(Vec2(-nameWidth / 2, nameLabel.size().height / 2));
     content.setPosition({nameWidth + kGap, height});
     if (!mine && message.memberId) {
-        name.setListener(
-            [target = ChatPartner{*message.memberId, message.name}] { logic<ChatLogic>().fun_PrivateChat(target); });
+        name.setListener([target = ChatPartner{*message.memberId, message.name, true}] {
+            logic<ChatLogic>().fun_PrivateChat(target);
+        });
     }
 }
 

@@ -23,6 +23,15 @@ protected:
         play("type " + std::string(text));
         play("tap text 发送");
     }
+    /// The fields of the last chat message that went out.
+    Value lastChatSent() const {
+        constexpr std::string_view kSend = "-> chat.send ";
+        for (auto line = game->log().rbegin(); line != game->log().rend(); ++line) {
+            if (line->starts_with(kSend))
+                return Value::parse(line->substr(kSend.size()));
+        }
+        return {};
+    }
     static int worldMessagesLeft() {
         return UserConfigManager::fun_Instance().Data.worldMessage.value_or(WorldMessageAllowance{}).num;
     }
@@ -46,6 +55,30 @@ TEST_F(ChatRoomTest, APrivateTextIsCutAtItsFirstColonAndOneWithoutAddresseeIsSho
     play("expect text 十点:码头见");
     play(toMe + " content=没有称呼:也能看见");
     play("expect text 没有称呼:也能看见");
+}
+
+TEST_F(ChatRoomTest, ATargetTappedInTheListIsNamedAsTextAndOneHandedOverAsANumber) {
+    play("as rookie chat.send tag=4 value=0 gameZone=harbour content=有人吗");
+    play("tap text 小帆:");
+    say("我在");
+    play("expect text 我在");
+    const Value tapped = lastChatSent();
+    ASSERT_TRUE(tapped["value"].isString()) << tapped.dump();
+    const int rookie = tapped["value"].toInt();
+    EXPECT_NE(rookie, 0);
+    // The target stays on the other channels.
+    play("wait 10");
+    play("tap picture chatsystemui/sj_t.png");
+    say("大家好");
+    play("expect text 大家好");
+    EXPECT_EQ(lastChatSent()["value"], Value(std::to_string(rookie)));
+
+    logic<ChatLogic>().fun_PrivateChat({rookie, "小帆"});
+    say("再说一次");
+    play("expect text 再说一次");
+    const Value handed = lastChatSent();
+    EXPECT_TRUE(handed["value"].isInteger()) << handed.dump();
+    EXPECT_EQ(handed["value"].toInt(), rookie);
 }
 
 TEST_F(ChatRoomTest, ReopeningOnTheSameChannelShowsWhatArrivedMeanwhile) {
