@@ -173,6 +173,7 @@ void CompanyNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         if (left.type == CompanyOutReply::kPresident)
             return;
         left.companyName = companies.CompanyInfo.name;
+        left.profileCompany = user.company;
         user.companyId = 0;
         setHomeCompany("");
     }

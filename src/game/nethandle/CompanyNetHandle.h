@@ -137,6 +137,8 @@ struct CompanyOutReply {
 
     int type = 0;
     std::string companyName;
+    /// The company as the profile last named it, before the leave emptied the account's name of it.
+    std::string profileCompany;
 
     static CompanyOutReply read(const Value& reply) { return {reply.require<int>("type")}; }
 };

@@ -240,7 +240,7 @@ void PlayerInfoUILayer::chooseCompany() {
 void PlayerInfoUILayer::companyLeft(const CompanyOutReply& left) {
     if (left.type == CompanyOutReply::kPresident)
         return DialogLayer::create().init("您需转让总裁职位给公司其它成员才可退出该公司。");
-    ui::pop::show("您已经退出了" + left.companyName + "公司");
+    ui::pop::show("您已经退出了" + left.profileCompany + "公司");
     company_->setText("还没有公司");
     companyButton_->lbl->setText(zq::text("lchar_jia_ru"));
 }
