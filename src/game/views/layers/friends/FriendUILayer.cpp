@@ -24,7 +24,8 @@ namespace {
 
 constexpr Vec2 kList{8, 4};
 constexpr Vec2 kDetail{418, 168};
-constexpr Vec2 kCount{856, 196};
+// Wholly within the book of the operate panel, which leaves no edge of it in sight.
+constexpr Vec2 kCount{820, 196};
 constexpr double kRise = 100;
 constexpr double kButtonsY = 136;
 constexpr double kStripY = 52;
@@ -168,11 +169,11 @@ void FriendUILayer::showMainView() {
     showMainViewParts(true);
 }
 
-/// The list with its count, the detail of the one chosen, and the buttons under them.
+/// The list, the detail of the one chosen, and the buttons under them. The count of friends stays.
 void FriendUILayer::showMainViewParts(bool shown) {
     mainViewVisible = shown;
     for (Node* part : {static_cast<Node*>(playerInfoLayer_.get()), static_cast<Node*>(m_cardsScrollList.get()),
-                       static_cast<Node*>(friendButtonsLayer.get()), static_cast<Node*>(lblNumIndex.get())})
+                       static_cast<Node*>(friendButtonsLayer.get())})
         part->setVisible(shown);
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 kHead{-132, 0};
 constexpr double kTextX = -70;
 constexpr Vec2 kPowerIcon{92, 24};
+constexpr double kSeenWidth = 240;
 
 } // namespace
 
@@ -33,14 +34,23 @@ FriendListScrollItem::FriendListScrollItem(const FriendInfo& friendInfo) {
                      .pos = {kTextX, 24},
                      .parent = this});
     const bool online = friendInfo.online != 0;
-    ui::createLabel(
-        {.txt = online ? zq::text("lchar_zai_xian") : zq::text("lchar_shang_ci_deng_lu") + friendInfo.lastTime,
-         .size = 18,
-         .color = online ? COLOR::GREEN2 : COLOR::FONT5,
-         .maxWidth = 240,
-         .anchor = Anchor::left,
-         .pos = {kTextX, -22},
-         .parent = this});
+    Label& seen = ui::createLabel({.txt = zq::text(online ? "lchar_zai_xian" : "lchar_shang_ci_deng_lu"),
+                                   .size = 18,
+                                   .color = online ? COLOR::GREEN2 : COLOR::FONT5,
+                                   .maxWidth = kSeenWidth,
+                                   .anchor = Anchor::left,
+                                   .pos = {kTextX, -22},
+                                   .parent = this});
+    // When an offline friend was last seen, in green after its caption.
+    if (!online) {
+        ui::createLabel({.txt = friendInfo.lastTime,
+                         .size = 18,
+                         .color = COLOR::GREEN2,
+                         .maxWidth = kSeenWidth - seen.size().width,
+                         .anchor = Anchor::left,
+                         .pos = {kTextX + seen.size().width, -22},
+                         .parent = this});
+    }
     ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPowerIcon, .scale = 0.8, .parent = this});
     ui::createLabelBMFont({.font = "fonts/power_num.fnt",
                            .txt = friendInfo.teamCombat,

@@ -1,10 +1,14 @@
 #include "game/data/bag/BagMainInfo.h"
+#include "game/data/friend/FriendMainInfo.h"
+#include "game/views/public/item/FriendListScrollItem.h"
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/GoodsNode.h"
 #include "game/views/public/node/LoadingSprite.h"
+#include "platform/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
+#include "util/Colors.h"
 
 namespace qm {
 namespace {
@@ -41,6 +45,22 @@ TEST_F(KitNodesTest, ARefilledCardKeepsItsMarksOnTop) {
     card.update_bg();
     card.intCurNum(7);
     EXPECT_THAT(looks(card), ElementsAre(EndsWith("small_3.png"), "cards/player/3.png", "common/piece.png", "7"));
+}
+
+TEST_F(KitNodesTest, AFriendRowTellsWhenAnOfflineFriendWasLastSeenInGreen) {
+    FriendInfo friendInfo;
+    friendInfo.name = "渔娘";
+    friendInfo.lastTime = "3小时前";
+    page.add<FriendListScrollItem>(friendInfo);
+    ASSERT_NE(nodeShowing("3小时前"), nullptr);
+    EXPECT_EQ(nodeShowing("3小时前")->color(), COLOR::GREEN2);
+    EXPECT_NE(nodeShowing(zq::text("lchar_shang_ci_deng_lu"))->color(), COLOR::GREEN2);
+
+    friendInfo.online = 1;
+    page.removeAllChildren();
+    page.add<FriendListScrollItem>(friendInfo);
+    EXPECT_EQ(nodeShowing("3小时前"), nullptr);
+    ASSERT_NE(nodeShowing(zq::text("lchar_zai_xian")), nullptr);
 }
 
 TEST_F(KitNodesTest, AnEquipmentSlotShowsOnlyItsLatestStatus) {
