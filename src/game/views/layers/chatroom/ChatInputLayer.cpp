@@ -14,7 +14,7 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kEditPlace{398, 44};
-constexpr Size kEditSize{765, 44};
+constexpr Size kEditSize{765, 36};
 constexpr Vec2 kSendPlace{866, 44};
 constexpr Vec2 kTargetPlace{82, 152};
 constexpr double kTargetWidth = 120;

@@ -100,7 +100,7 @@ AskPropsLayer::AskPropsLayer(std::function<void(const AskGiftInfo&)> onConfirm) 
     Node& window = addAt(kMiddle);
     ui::addWindow(window, "common/window_bg2.png", kWindow);
     ui::createLabel({.language = "lchar_xuan_ze_yi_fen_xu_suo_yao_de_wu_pin",
-                     .size = 22,
+                     .size = 18,
                      .color = COLOR::FONT1,
                      .pos = {0, 238},
                      .parent = &window});

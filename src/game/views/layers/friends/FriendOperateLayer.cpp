@@ -30,6 +30,8 @@ constexpr Vec2 kNameField{440, kFootY};
 constexpr Vec2 kSearchButton{560, kFootY};
 constexpr double kButtonScale = 0.7;
 constexpr int kLongestName = 54;
+constexpr Size kNameFieldSize{189, 35};
+constexpr double kNameFontSize = 10;
 
 Button& addFootButton(Node& view, std::string_view key, Vec2 place, std::function<void()> onTap) {
     Button& button = ui::createButton({.stem = "common/btn/a_windowbtn",
@@ -123,13 +125,14 @@ void FriendOperateLayer::addAddView() {
     enableApply(false);
     addFootButton(*add_Layer, "lchar_shua_xin", kSecondButton,
                   [] { logic<FriendLogic>().fun_Send_FriendList(FriendListType::Recommended); });
-    EditName = ui::createEditBox({.size = {189, 35},
-                                  .pic = "friendsui/search_input.png",
-                                  .holder = {.fontsize = 18, .txt = zq::text("lchar_qing_shu_ru_wan_jia_ming_zi")},
-                                  .length = kLongestName,
-                                  .content = {.fontsize = 18, .fontcolor = COLOR::WHITE},
-                                  .pos = kNameField,
-                                  .parent = add_Layer.get()});
+    EditName =
+        ui::createEditBox({.size = kNameFieldSize,
+                           .pic = "friendsui/search_input.png",
+                           .holder = {.fontsize = kNameFontSize, .txt = zq::text("lchar_qing_shu_ru_wan_jia_ming_zi")},
+                           .length = kLongestName,
+                           .content = {.fontsize = kNameFontSize, .fontcolor = COLOR::WHITE},
+                           .pos = kNameField,
+                           .parent = add_Layer.get()});
     EditName->onEvent = [](EditEvent event) {
         if (event == EditEvent::Began)
             playEffect(Effect::NormalCommit);

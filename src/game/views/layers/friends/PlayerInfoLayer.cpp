@@ -18,6 +18,7 @@ constexpr double kSignatureY = 270;
 constexpr double kWishCaptionY = 178;
 constexpr Vec2 kWishIcon{312, 122};
 constexpr double kWishTextX = 356;
+constexpr double kWishRemarkWrap = 125;
 constexpr Vec2 kGiftCount{140, 28};
 
 } // namespace
@@ -94,7 +95,7 @@ void PlayerInfoLayer::addWish() {
     wishRemark_ = ui::createLabel({.txt = "--",
                                    .size = 16,
                                    .color = COLOR::FONT3,
-                                   .dimensions = {170, 0},
+                                   .dimensions = {kWishRemarkWrap, 0},
                                    .anchor = Anchor::topLeft,
                                    .pos = {kWishTextX, kWishIcon.y + 8},
                                    .parent = this});

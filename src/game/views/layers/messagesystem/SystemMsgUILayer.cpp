@@ -7,6 +7,8 @@
 #include "game/logic/MessageLogic.h"
 #include "platform/engine/widgets/ListView.h"
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr double kSystemRow = 650;
 constexpr double kOneLineRow = 63;
 constexpr double kRowMargin = 14;
 constexpr double kTimeGap = 16;
+constexpr double kTextWrap = 500;
 
 } // namespace
 
@@ -58,8 +61,8 @@ void SystemMsgUILayer::fun_RefreshItems() {
         Node& row = list.pushItem(Size{kSystemRow, oneLine ? kOneLineRow : 0});
         Label& time = ui::createLabel(
             {.txt = message.time, .size = 18, .color = COLOR::FONT5, .anchor = Anchor::right, .parent = &row});
-        // The text ends short of the time beside it, however long either is.
-        const double textWidth = kSystemRow - 2 * kRowMargin - kTimeGap - time.size().width;
+        // The text wraps at 500 points, and always ends short of the time beside it, however long either is.
+        const double textWidth = std::min(kTextWrap, kSystemRow - 2 * kRowMargin - kTimeGap - time.size().width);
         if (oneLine) {
             ui::createNineSlice({.pic = "common/scroll/a_list0_n.png",
                                  .size = {kSystemRow, kOneLineRow - 3},

@@ -37,7 +37,7 @@ constexpr Vec2 kRenamePlace{836, kNameY};
 constexpr Vec2 kVipPlace{700, kNameY};
 constexpr Vec2 kExpBarPlace{770, kExpY};
 constexpr Vec2 kCompanyButtonPlace{820, kCompanyY};
-constexpr Size kSignBlock{290, 140};
+constexpr Size kSignBlock{290, 200};
 // Its right edge in line with the buttons above it.
 constexpr Vec2 kSignEditorPlace{812, 172};
 constexpr Size kSignEditor{180, 48};
