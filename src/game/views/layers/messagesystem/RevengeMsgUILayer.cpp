@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -31,6 +33,11 @@ constexpr Vec2 kPower{200, 180};
 constexpr Vec2 kStrip{250, 390};
 constexpr double kCaptionX = 40;
 constexpr double kValueX = 120;
+constexpr double kValueWidth = kPanelSize.width - kValueX - 24;
+constexpr double kFieldFontSize = 20;
+constexpr double kCompanyY = 136;
+constexpr double kSignatureY = 108;
+constexpr double kSignatureWrap = 460;
 
 /// Minutes and seconds; whole hours are left out.
 std::string minutesAndSeconds(int seconds) {
@@ -60,23 +67,30 @@ MessageRevengeOperateLayer::MessageRevengeOperateLayer(MessageLogic& logic, Node
                                     .pos = kPower + Vec2{28, 0},
                                     .scale = 0.8,
                                     .parent = this});
-    // A caption and, beside it, the value that the detail fills in.
-    const auto addField = [this](std::string_view caption, double y) -> Label& {
+    // Each value that the detail fills in stands beside its caption.
+    const auto addCaption = [this](std::string_view caption, double y) {
         ui::createLabel({.language = caption,
-                         .size = 20,
+                         .size = kFieldFontSize,
                          .color = COLOR::FONT5,
                          .anchor = Anchor::left,
                          .pos = {kCaptionX, y},
                          .parent = this});
-        return ui::createLabel({.size = 20,
-                                .color = COLOR::FONT1,
-                                .maxWidth = kPanelSize.width - kValueX - 24,
-                                .anchor = Anchor::left,
-                                .pos = {kValueX, y},
-                                .parent = this});
     };
-    company_ = addField("ladder_company_name", 120);
-    signature_ = addField("ladder_membaer_sign", 90);
+    addCaption("ladder_company_name", kCompanyY);
+    company_ = ui::createLabel({.size = kFieldFontSize,
+                                .color = COLOR::FONT1,
+                                .maxWidth = kValueWidth,
+                                .anchor = Anchor::left,
+                                .pos = {kValueX, kCompanyY},
+                                .parent = this});
+    // The signature wraps at 460 points, or at the panel's edge where that comes first, down from its caption's top.
+    addCaption("ladder_membaer_sign", kSignatureY);
+    signature_ = ui::createLabel({.size = kFieldFontSize,
+                                  .color = COLOR::FONT1,
+                                  .dimensions = {std::min(kSignatureWrap, kValueWidth), 0},
+                                  .anchor = Anchor::topLeft,
+                                  .pos = {kValueX, kSignatureY + kFieldFontSize / 2},
+                                  .parent = this});
     const auto addButton = [this](std::string_view key, double x, std::function<void()> onTap) {
         ui::createButton({.stem = "common/btn/a_windowbtn",
                           .font = {{.txt = zq::text(key), .size = 22, .color = COLOR::FONT4}},
