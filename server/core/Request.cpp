@@ -38,11 +38,6 @@ int Request::integer(std::string_view key, int least, int most) const {
     return within(fields[key], least, most);
 }
 
-int Request::integerText(std::string_view key, int least, int most) const {
-    require(fields[key].isString());
-    return within(fields[key], least, most);
-}
-
 bool Request::flag(std::string_view key) const {
     return fields.has(key) && integer(key, 0, 1) == 1;
 }

@@ -38,8 +38,6 @@ public:
     Player player();
 
     int integer(std::string_view key, int least = 0, int most = INT_MAX) const;
-    /// A whole number written as text, as "12"; a JSON number is refused.
-    int integerText(std::string_view key, int least = 0, int most = INT_MAX) const;
     /// 0 or 1; an absent field is 0.
     bool flag(std::string_view key) const;
     /// At most `longest` characters, none of them a control character.

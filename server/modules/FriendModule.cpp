@@ -119,9 +119,15 @@ Value detial(Request& request) {
     return {{"friendPlayer", friendDetailOf(*other)}};
 }
 
+/// The players that a request names: their member ids as text, "12" or "12,13". A JSON number is refused.
+std::vector<int> namedPlayers(const Request& request) {
+    require(request.fields["friendIds"].isString());
+    return request.integers("friendIds", 1);
+}
+
 Value add(Request& request) {
     const Player player = request.player();
-    const std::vector<int> ids = request.integers("friendIds", 1);
+    const std::vector<int> ids = namedPlayers(request);
     require(!ids.empty());
     const Friends& own = player.state<Friends>();
     int status = Done;
@@ -151,7 +157,7 @@ Value add(Request& request) {
 Value operate(Request& request) {
     const Player player = request.player();
     const int kind = request.integer("operateType", 1, 2);
-    const std::vector<int> ids = request.integers("friendIds", 1);
+    const std::vector<int> ids = namedPlayers(request);
     require(!ids.empty());
     Friends& own = player.state<Friends>();
     int status = Done;
@@ -205,7 +211,9 @@ Value needGifts(Request& request) {
 /// The request's `giftId` is not trusted: the friend's own wish is what he gets.
 Value sendGifts(Request& request) {
     const Player player = request.player();
-    const int id = request.integerText("friendIds", 1);
+    const std::vector<int> named = namedPlayers(request);
+    require(named.size() == 1);
+    const int id = named.front();
     Friends& own = player.state<Friends>();
     require(own.isFriend(id), "这位玩家不是你的好友");
     require(!own.hasGiven(id), "今天已经送过这位好友礼物了");

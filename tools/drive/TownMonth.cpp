@@ -168,10 +168,10 @@ void TownMonth::play(Trader& trader) {
 
     const Value asking = ask(trader, net::friend_::list, {{"type", 2}});
     for (const Value& row : asking["friends"].items())
-        ask(trader, net::friend_::operate, {{"operateType", 2}, {"friendIds", row.column(1)}});
+        ask(trader, net::friend_::operate, {{"operateType", 2}, {"friendIds", row.column(1).toString()}});
     const Value offered = ask(trader, net::friend_::list, {{"type", 3}});
     if (offered["friends"].size() > 0)
-        ask(trader, net::friend_::add, {{"friendIds", offered["friends"].column(1).column(1)}});
+        ask(trader, net::friend_::add, {{"friendIds", offered["friends"].column(1).column(1).toString()}});
     const Value mine = ask(trader, net::friend_::list, {{"type", 1}});
     for (const Value& row : mine["friends"].items())
         ask(trader, net::friend_::sendgifts, {{"friendIds", row.column(1).toString()}, {"giftId", 0}});

@@ -47,6 +47,7 @@ TEST_F(FriendModule, AFriendlessPlayerIsOfferedPlayersNearHisLevelAndFindsAnothe
 TEST_F(FriendModule, ARequestAgreedMakesFriendsOnBothSidesAndADeletionUndoesBoth) {
     const int rookie = memberIdOf("rookie");
     const int veteran = memberIdOf("veteran");
+    EXPECT_TRUE(refuses(friend_::add, {{"friendIds", rookie}, {"type", 1}})) << "the ids come as text";
     const Value added = call(friend_::add, {{"friendIds", std::to_string(rookie)}, {"type", 1}});
     EXPECT_EQ(added["status"], 0);
     EXPECT_FALSE(isListed(idsOf(added["addList"]), rookie));
