@@ -97,6 +97,8 @@ void FriendButtonsLayer::showGiftGiven(bool given) {
 }
 
 void FriendButtonsLayer::changeWish() {
+    // The choices first: the picker scrolls by how many there are.
+    friendInfo().parse_AskGiftInfo();
     if (!askPropsLayer) {
         // Over the whole screen, which this bar's parent covers.
         askPropsLayer = add<AskPropsLayer>([this](const AskGiftInfo& gift) {
@@ -105,7 +107,6 @@ void FriendButtonsLayer::changeWish() {
         });
         askPropsLayer->setZOrder(10);
     }
-    friendInfo().parse_AskGiftInfo();
     const FriendInfo* chosen = logic_.selectedFriend();
     askPropsLayer->init(chosen ? chosen->level : 0);
     askPropsLayer->setVisible(true);
