@@ -4,7 +4,6 @@
 #include "frame/managers/constants/Effect.h"
 #include "frame/ui/Factories.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "platform/engine/nodes/Shapes.h"
 
 namespace qm {
 namespace {
@@ -14,16 +13,9 @@ constexpr Vec2 kMiddle{480, 296};
 
 } // namespace
 
-BagDialog::BagDialog(int dimming, std::string_view picture, Size size) {
-    add<Veil>(dimming);
-    listenTouches({.ended =
-                       [this](const Touch&) {
-                           playEffect(Effect::CloseButton);
-                           removeFromParent();
-                       },
-                   .swallow = true});
+BagDialog::BagDialog(int dimming, std::string_view picture, Size size)
+    : WindowDialog({.picture = picture, .size = size, .place = kMiddle, .veil = dimming}) {
     body_ = addAt(kMiddle);
-    ui::createNineSlice({.pic = picture, .size = size, .parent = body_.get()}).setTouchEnabled(true);
 }
 
 void BagDialog::addConfirmButton(std::string_view textKey, Vec2 place, std::function<void()> action) {

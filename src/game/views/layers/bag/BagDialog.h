@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 #include <functional>
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace qm {
 
 /// A window over the dimmed bag screen, which a tap beside it closes.
-class BagDialog : public Layer {
+class BagDialog : public WindowDialog {
 protected:
     BagDialog(int dimming, std::string_view picture, Size size);
 

@@ -25,7 +25,7 @@ constexpr Vec2 kButton{0, -120};
 } // namespace
 
 ComposeDialogLayer::ComposeDialogLayer(BagItem fragments)
-    : BagDialog(100, "common/w_bg.png", kWindow),
+    : BagDialog(100, ui::kWindowPicture, kWindow),
       fragments_(std::move(fragments)),
       needGold_(staticData().EquipmentData.orBlank(fragments_.sysId).needGold) {
     ui::createLabel({.txt = zq::text("lchar_he_cheng") + fragments_.name,

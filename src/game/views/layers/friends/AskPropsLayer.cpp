@@ -98,7 +98,7 @@ void AskPropsItem::setMarked(bool marked) {
 AskPropsLayer::AskPropsLayer(std::function<void(const AskGiftInfo&)> onConfirm) : onConfirm_(std::move(onConfirm)) {
     ui::addMask(*this, [this] { setVisible(false); });
     Node& window = addAt(kMiddle);
-    ui::addWindow(window, "common/window_bg2.png", kWindow);
+    ui::addWindow(window, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "lchar_xuan_ze_yi_fen_xu_suo_yao_de_wu_pin",
                      .size = 18,
                      .color = COLOR::FONT1,

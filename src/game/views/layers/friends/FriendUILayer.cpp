@@ -33,6 +33,7 @@ constexpr Vec2 kBook{480, kStripY};
 constexpr Vec2 kAskBox{664, kStripY};
 constexpr Vec2 kChange{878, kStripY};
 constexpr Vec2 kSortPanel{480, 320};
+constexpr Size kSortView{250, 300};
 
 int friendLimitOfPlayer() {
     const PlayerLevelRow* row = staticData().PlayerLevelData.find(userInfo().level);
@@ -260,9 +261,11 @@ void FriendUILayer::openSortPicker() {
     SortPicker::Options options{.list = "friendsort",
                                 .names = {"上线时间", "玩家等级", "战斗力"},
                                 .first = logic_.mSelectedSortTag,
+                                .layout = {kSortView, {250, 59}, 9, 7, 5, {}},
+                                .once = true,
                                 .panel = "train_ui/a_filter_bg.png",
                                 .panelPlace = kSortPanel,
-                                .listCorner = kSortPanel - Vec2{125, 112},
+                                .listCorner = kSortPanel - kSortView.center(),
                                 .frame = "train_ui/a_filter_s.png"};
     add<SortPicker>(std::move(options), [this](int order) {
         logic_.mSelectedSortTag = order;

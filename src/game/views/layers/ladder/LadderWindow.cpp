@@ -11,11 +11,9 @@ Node& addLadderWindow(Layer& panel, std::string_view titleKey) {
         playEffect(Effect::CloseButton);
         panel.removeFromParent();
     });
-    Node& window = ui::createNineSlice(
-        {.pic = ui::kWindowPicture, .size = kLadderWindow, .pos = kDesignSize.center(), .parent = &panel});
     // Taps on the window stay there; those beside it reach the cover, which closes the panel.
-    window.listenTouches({.began = [&window](const Touch& touch) { return window.containsWorldPoint(touch.location); },
-                          .swallow = true});
+    Node& window = ui::addWindow(panel, ui::kWindowPicture, kLadderWindow);
+    window.setPosition(kDesignSize.center());
     ui::createLabel({.language = titleKey,
                      .size = 28,
                      .color = COLOR::FONT4,

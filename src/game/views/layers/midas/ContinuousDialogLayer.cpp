@@ -12,6 +12,7 @@ namespace qm {
 namespace {
 
 // In the panel.
+constexpr int kVeilOpacity = 100;
 constexpr Vec2 kHeadingPlace{280, 310};
 constexpr Vec2 kFiguresPlace{280, 205};
 
@@ -23,11 +24,9 @@ void addSum(Node& row, std::string_view caption, std::string_view icon, Amount s
 
 } // namespace
 
-ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm) {
-    ui::addCover(*this, [this] { cancel(); });
-    ImageView& panel = ui::createImage({.pic = ui::kWindowPicture, .pos = middle, .parent = this});
-    panel.setTouchEnabled(true);
-    addFigures(panel);
+ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm)
+    : WindowDialog({.place = middle, .veil = kVeilOpacity, .sound = false}, [this] { cancel(); }) {
+    addFigures(window());
     ui::addWindowButton(*this, zq::text("char_que_ding"), middle + ui::WindowPlace::rightButton,
                         onRelease([this, onConfirm = std::move(onConfirm)] {
                             playEffect(Effect::NormalCommit);

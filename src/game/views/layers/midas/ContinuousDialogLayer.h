@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 #include <functional>
 
 namespace qm {
 
 /// Asks whether to make all the uses of the gold hand that are left at the present price.
-class ContinuousDialogLayer : public Layer {
+class ContinuousDialogLayer : public WindowDialog {
 public:
     /// Its panel lies around `middle`. It stays open until `onConfirm` closes it.
     ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm);

@@ -19,6 +19,7 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kPanelPlace{480, 362};
+constexpr int kVeilOpacity = 100;
 constexpr Vec2 kClosePlace{742, 550};
 constexpr Vec2 kHandPlace{316, 456};
 constexpr Vec2 kPlatePlace{556, 482};
@@ -54,8 +55,9 @@ Action vanishAfter(double seconds) {
 
 } // namespace
 
-MidasUILayer::MidasUILayer(std::function<void()> onClose) : onClose_(std::move(onClose)) {
-    ui::addCover(*this, [this] { close(); });
+MidasUILayer::MidasUILayer(std::function<void()> onClose)
+    : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity, .sound = false}, [this] { close(); }),
+      onClose_(std::move(onClose)) {
     addPanel();
     addPriceRow();
     addButtons();
@@ -66,7 +68,6 @@ MidasUILayer::MidasUILayer(std::function<void()> onClose) : onClose_(std::move(o
 }
 
 void MidasUILayer::addPanel() {
-    ui::createImage({.pic = ui::kWindowPicture, .pos = kPanelPlace, .parent = this}).setTouchEnabled(true);
     ui::createSprite({.pic = "main_ui/handyellow.png", .pos = kHandPlace, .scale = 0.8, .parent = this});
     ui::createNineSlice({.pic = "train_ui/herostats_bg5.png", .size = kPlate, .pos = kPlatePlace, .parent = this});
     allowance_ = ui::createRichText({.pos = kPlatePlace, .parent = this});

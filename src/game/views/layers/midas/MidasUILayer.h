@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 #include "rules/GoldHandRules.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ class ListView;
 class RichLabel;
 
 /// The popup of the gold hand, which the heads-up bar holds. Results that are still playing end with it.
-class MidasUILayer : public Layer {
+class MidasUILayer : public WindowDialog {
 public:
     /// `onClose` runs when the player closes it.
     explicit MidasUILayer(std::function<void()> onClose);

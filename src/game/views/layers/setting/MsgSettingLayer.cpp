@@ -38,6 +38,7 @@ constexpr Column kColumns[] = {
 };
 
 constexpr Vec2 kPanelPlace{470, 330};
+constexpr int kVeilOpacity = 100;
 constexpr Vec2 kTitlePlace{470, 472};
 constexpr double kFirstRow = 400;
 constexpr double kRowStep = 50;
@@ -61,12 +62,7 @@ void addRow(Node& parent, const Column& column, const Topic& topic, double y) {
 
 } // namespace
 
-MsgSettingLayer::MsgSettingLayer() {
-    ui::addCover(*this, [this] {
-        playEffect(Effect::CloseButton);
-        removeFromParent();
-    });
-    ui::createImage({.pic = ui::kWindowPicture, .pos = kPanelPlace, .parent = this}).setTouchEnabled(true);
+MsgSettingLayer::MsgSettingLayer() : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity}) {
     ui::createLabel({.language = "lchar_xiao_xi_tong_zhi_she_zhi",
                      .size = 28,
                      .fontName = FONT::TE_HEI,

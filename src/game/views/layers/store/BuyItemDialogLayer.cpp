@@ -8,7 +8,6 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/views/layers/store/GoodsIcon.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "util/Text.h"
 
 #include <algorithm>
@@ -16,7 +15,7 @@
 namespace qm {
 namespace {
 
-constexpr int kDimOpacity = 100;
+constexpr int kVeilOpacity = 100;
 constexpr Vec2 kMiddle{280, 200};
 constexpr Vec2 kPicturePlace{104, 320};
 constexpr double kPictureScale = 1.2;
@@ -58,9 +57,8 @@ int neededCount(const GoodsLook& fragments) {
 
 } // namespace
 
-BuyItemDialogLayer::BuyItemDialogLayer(const Purchase& purchase, std::function<void()> onBuy) {
-    add<Veil>(kDimOpacity).blockTouches();
-    addAt<Sprite>(kMiddle, ui::kWindowPicture);
+BuyItemDialogLayer::BuyItemDialogLayer(const Purchase& purchase, std::function<void()> onBuy)
+    : WindowDialog({.place = kMiddle, .veil = kVeilOpacity, .closing = Closing::Buttons}) {
     addGoods(purchase.goods);
     addDescription(purchase.goods);
     addPrice(purchase);

@@ -2,6 +2,7 @@
 
 #include "game/data/store/GoodsLook.h"
 #include "game/views/public/item/PriceItem.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 #include <functional>
 
@@ -16,7 +17,7 @@ struct Purchase {
 
 /// The modal dialog that confirms a purchase. It sends nothing: each tap on its buy button calls `onBuy`, and the
 /// caller removes it once the purchase has gone through.
-class BuyItemDialogLayer : public Layer {
+class BuyItemDialogLayer : public WindowDialog {
 public:
     /// Where it stands on a screen.
     static constexpr Vec2 kPlace{200, 120};

@@ -3,20 +3,13 @@
 #include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/views/public/layer/DialogParts.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "platform/native/ui/Toast.h"
 
 #include <fmt/format.h>
 
 namespace qm {
 
-TaskPayDialog::TaskPayDialog(Amount price, std::function<void()> pay) {
-    add<Veil>(ui::kDimOpacity);
-    const Rect window = add<Sprite>(ui::kWindowPicture).boundingBox();
-    blockTouches().ended = [this, window](const Touch& touch) {
-        if (!window.contains(toLocal(touch.location)))
-            removeFromParent();
-    };
+TaskPayDialog::TaskPayDialog(Amount price, std::function<void()> pay) : WindowDialog({.sound = false}) {
     const auto confirm = [this, price, pay = std::move(pay)] {
         removeFromParent();
         if (userInfo().money < price)

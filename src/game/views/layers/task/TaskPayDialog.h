@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 #include "util/Numbers.h"
 
 #include <functional>
@@ -10,7 +10,7 @@ namespace qm {
 
 /// A dialog, laid out around its origin, that asks whether to pay premium money. Either button closes it, and so does a
 /// touch that ends outside it. A player who can't pay is told so.
-class TaskPayDialog : public Node {
+class TaskPayDialog : public WindowDialog {
 protected:
     TaskPayDialog(Amount price, std::function<void()> pay);
 

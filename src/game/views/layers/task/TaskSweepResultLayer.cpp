@@ -7,7 +7,7 @@
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
 #include "game/views/layers/task/TaskResultSysOpenLayer.h"
 #include "game/views/layers/task/TaskSweepResultItemNode.h"
-#include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/widgets/ImageView.h"
 #include "platform/engine/widgets/ListView.h"
 
 namespace qm {
@@ -21,12 +21,11 @@ constexpr Vec2 kBack{432, 284};
 
 } // namespace
 
-TaskSweepResultLayer::TaskSweepResultLayer(SweepResult result) : result_(std::move(result)), before_(combatMainInfo()) {
-    add<Veil>(kVeilOpacity);
-    blockTouches().ended = [this](const Touch& touch) {
-        if (page_ != Page::Rewards || !kWindow.contains(toLocal(touch.location)))
-            exitStep();
-    };
+TaskSweepResultLayer::TaskSweepResultLayer(SweepResult result)
+    : WindowDialog({.picture = ui::kWideWindowPicture, .place = kWindow.center(), .veil = kVeilOpacity, .sound = false},
+                   [this] { exitStep(); }),
+      result_(std::move(result)),
+      before_(combatMainInfo()) {
     addRewards();
     ui::createButton({.norPic = "top_ui/backtomain_n.png",
                       .selPic = "top_ui/backtomain_s.png",
@@ -42,7 +41,6 @@ TaskSweepResultLayer::TaskSweepResultLayer(SweepResult result) : result_(std::mo
 
 void TaskSweepResultLayer::addRewards() {
     shown_ = add();
-    shown_->addAt<Sprite>(kWindow.center(), "common/window_bg2.png");
     list_ = shown_->addAt<ListView>(kList.origin(), kList.size());
     list_->setBounce(true);
     shown_->addAt<Sprite>(kTitle, "task_ui/res/over_title.png");
@@ -65,6 +63,7 @@ void TaskSweepResultLayer::addNextRow(double delay) {
 void TaskSweepResultLayer::exitStep() {
     const int level = userInfo().level;
     removeNode(shown_);
+    window().setVisible(false);
     if (page_ == Page::Rewards && level > before_.oldLevel) {
         page_ = Page::LevelUp;
         shown_ = add<TaskResultLevelupLayer>(before_);

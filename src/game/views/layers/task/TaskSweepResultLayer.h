@@ -2,15 +2,15 @@
 
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 namespace qm {
 
 class ListView;
 
 /// The dialog, laid out around its origin, that reveals what a sweep has brought, battle by battle. On the way out it
-/// shows the level-up page and the page of a system that has opened, where they apply.
-class TaskSweepResultLayer : public Node {
+/// shows the level-up page and the page of a system that has opened, where they apply, and any tap goes on from them.
+class TaskSweepResultLayer : public WindowDialog {
 public:
     /// The result is booked already, and the battle record holds the player's values from before it.
     explicit TaskSweepResultLayer(SweepResult result);

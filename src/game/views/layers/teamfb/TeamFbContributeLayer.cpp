@@ -1,11 +1,9 @@
 #include "game/views/layers/teamfb/TeamFbContributeLayer.h"
 
-#include "frame/managers/AudioManager.h"
 #include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "platform/zq/LanguageProperties.h"
 
 #include <array>
@@ -32,15 +30,10 @@ std::string summary(std::string_view key, std::string_view value) {
 
 } // namespace
 
-TeamFbContributeLayer::TeamFbContributeLayer(TeamFbLogic& logic) : logic_(logic) {
-    add<Veil>(150);
-    listenTouches({.ended =
-                       [this](const Touch&) {
-                           playEffect(Effect::CloseButton);
-                           setVisible(false);
-                       },
-                   .swallow = true});
-    ui::createSprite({.pic = "common/window_bg2.png", .pos = kWindow, .parent = this});
+TeamFbContributeLayer::TeamFbContributeLayer(TeamFbLogic& logic)
+    : WindowDialog({.picture = ui::kWideWindowPicture, .place = kWindow, .closing = Closing::Anywhere},
+                   [this] { setVisible(false); }),
+      logic_(logic) {
     ui::createSprite({.pic = "teamfb_ui/rank_bg.png", .pos = kWindow + Vec2{0, 40}, .parent = this});
     for (const Vec2 place : {kOwnRank, kOwnShare})
         ui::createSprite({.pic = "common/sort/a_filter_s.png", .pos = place, .scale = 0.8, .parent = this});

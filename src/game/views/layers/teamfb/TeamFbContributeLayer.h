@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 namespace qm {
 
@@ -9,7 +9,7 @@ class TeamFbLogic;
 
 /// The selected dungeon's members ranked by their contribution, with the player's own place and share. A tap anywhere
 /// hides it; the screen shows it again.
-class TeamFbContributeLayer : public Layer {
+class TeamFbContributeLayer : public WindowDialog {
 public:
     explicit TeamFbContributeLayer(TeamFbLogic& logic);
 

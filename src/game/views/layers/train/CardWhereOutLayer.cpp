@@ -50,7 +50,8 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string&
     const int rows = std::clamp(static_cast<int>(WhereOut::parse(whereOut).size()), 1, kWholeRows);
     const double lift = (kWholeRows - rows) * kWhereOutRowHeight / 2;
     body_ = addAt(TrainPlace::dialog - Vec2{0, lift});
-    ui::addWindow(*body_, "train_ui/moremsg_bg.png", {kWindow.width, kWindow.height - 2 * lift}).setPosition({0, lift});
+    ui::addWindow(*body_, "train_ui/moremsg_bg.png", Size{kWindow.width, kWindow.height - 2 * lift})
+        .setPosition({0, lift});
     ui::createLabel({.txt = name,
                      .size = 22,
                      .color = COLOR::BLACK,

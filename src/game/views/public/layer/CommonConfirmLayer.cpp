@@ -25,8 +25,8 @@ CommonConfirmLayer::CommonConfirmLayer() {
         if (maskClose_)
             removeFromParent();
     };
-    bg = addAt<ImageView>(kMiddle, ui::kWindowPicture);
-    bg->setTouchEnabled(true);
+    bg = ui::addWindow(*this, ui::kWindowPicture);
+    bg->setPosition(kMiddle);
 }
 
 CommonConfirmLayer& CommonConfirmLayer::init(std::string_view text, std::function<void()> okFunc,

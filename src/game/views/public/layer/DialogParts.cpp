@@ -4,6 +4,9 @@
 #include "frame/ui/Factories.h"
 #include "platform/engine/nodes/Shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qm::ui {
 namespace {
 
@@ -11,6 +14,8 @@ constexpr double kCaptionSize = 26;
 constexpr double kMessageHeight = 260;
 constexpr double kLeastFontSize = 14;
 constexpr double kCloseDelay = 0.05;
+/// How far from its edges a window's frame and its corner mounts reach.
+constexpr double kFrameDepth = 40;
 
 } // namespace
 
@@ -43,8 +48,15 @@ Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close) {
     return veil;
 }
 
-Node& addWindow(Node& parent, std::string_view picture, Size size) {
-    auto& window = createNineSlice({.pic = picture, .size = size, .parent = &parent});
+ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size> size) {
+    auto& window = createImage({.pic = picture, .parent = &parent});
+    if (size) {
+        // Only the plain parchment between the frames stretches, so that a small window's corners are not squeezed.
+        const Size own = window.size();
+        const double depth = std::min({kFrameDepth, std::floor(own.width / 3), std::floor(own.height / 3)});
+        window.setCapInsets(Rect{depth, depth, own.width - 2 * depth, own.height - 2 * depth});
+        window.setSize(*size);
+    }
     window.setTouchEnabled(true);
     return window;
 }

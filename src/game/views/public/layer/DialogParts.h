@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/ImageView.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 /// What the dialogs share: their panel, their buttons and the dimming behind them.
 namespace qm::ui {
 
+/// The dialogs' window, 556 x 415, and the wide one, 640 x 540, of parchment in a frame.
 inline constexpr char kWindowPicture[] = "common/w_bg.png";
+inline constexpr char kWideWindowPicture[] = "common/window_bg2.png";
 inline constexpr int kDimOpacity = 150;
 
 /// Places in a dialog, from the middle of its panel.
@@ -24,8 +28,9 @@ Node& addMask(Node& parent, std::function<void()> onTap);
 /// Dims the window and takes every touch that reaches it. One that begins outside `inside`, in the parent's space,
 /// plays the close sound and calls `close` a moment later.
 Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close);
-/// A window, around its parent's origin, that keeps touches from what lies beneath it.
-Node& addWindow(Node& parent, std::string_view picture, Size size);
+/// A window, around its parent's origin, that keeps touches from what lies beneath it. Stretched to a size, it keeps
+/// its frame whole, however small it is made.
+ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size> size = {});
 
 /// The standard button of a dialog, 180 x 64.
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);

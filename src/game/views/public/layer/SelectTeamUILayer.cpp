@@ -5,7 +5,6 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/LineupInfo.h"
 #include "game/views/layers/encounter/TeamLineup.h"
-#include "platform/engine/nodes/Shapes.h"
 #include "rules/LineupRules.h"
 #include "util/Text.h"
 
@@ -15,11 +14,10 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kWindow{480, 320};
-constexpr Rect kWindowArea{160, 50, 640, 540};
+constexpr double kWindowWidth = 640;
 constexpr Vec2 kTitle{480, 548};
 constexpr double kRowGap = 15;
 constexpr double kFirstRowY = 440;
-constexpr double kBackdropWidth = 1440;
 
 /// The cards of a team that the player still owns, as a line-up's text.
 std::string ownedCardsOf(int team) {
@@ -34,10 +32,7 @@ std::string ownedCardsOf(int team) {
 
 } // namespace
 
-SelectTeamUILayer::SelectTeamUILayer() {
-    addAt<ColorLayer>({(kDesignSize.width - kBackdropWidth) / 2, 0}, Color::black().withAlpha(150),
-                      Size{kBackdropWidth, kDesignSize.height});
-    ui::createSprite({.pic = "common/window_bg2.png", .pos = kWindow, .parent = this});
+SelectTeamUILayer::SelectTeamUILayer() : WindowDialog({.picture = ui::kWideWindowPicture, .place = kWindow}) {
     ui::createLabel({.language = "lchar_xuan_ze_dui_wu", .color = COLOR::FONT4, .pos = kTitle, .parent = this});
     double y = kFirstRowY;
     for (int team = 1; team <= kTeams; ++team) {
@@ -50,19 +45,10 @@ SelectTeamUILayer::SelectTeamUILayer() {
         ui::createLabel({.language = "select_team.none",
                          .size = 24,
                          .color = COLOR::FONT1,
-                         .maxWidth = kWindowArea.width - 80,
+                         .maxWidth = kWindowWidth - 80,
                          .pos = kWindow,
                          .parent = this});
     }
-    // It takes every touch, so that nothing beneath reacts; one that ends beside the window closes it.
-    listenTouches({.ended =
-                       [this](const Touch& touch) {
-                           if (!kWindowArea.contains(toLocal(touch.location))) {
-                               playEffect(Effect::CloseButton);
-                               removeFromParent();
-                           }
-                       },
-                   .swallow = true});
 }
 
 void SelectTeamUILayer::choose(int team) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace qm {
 
 /// The picker of one of the player's open teams, over the screen that adds it. Choosing one makes it the player's
 /// current team; a choice, or a touch that ends beside the window, closes it.
-class SelectTeamUILayer : public Layer {
+class SelectTeamUILayer : public WindowDialog {
 public:
     SelectTeamUILayer();
 

@@ -10,20 +10,6 @@ namespace qm {
 
 SortPicker::SortPicker(Options options, std::function<void(int order)> onChosen)
     : options_(std::move(options)), onChosen_(std::move(onChosen)), selected_(options_.first) {
-    auto& events = ZoomScrollListener::fun_Instance();
-    const std::string& list = options_.list;
-    events.fun_regListener(list + ".create", *this, [this](ui::ZoomItem& item) {
-        item.addAt<TrainCardSortItem>(item.size().center(), options_.names[orderOf(item.id()) - 1]);
-    });
-    if (options_.choice == Choice::Turned) {
-        events.fun_regListener(list + ".select", *this, [this](ui::ZoomItem& item) { selected_ = orderOf(item.id()); });
-    } else {
-        events.fun_regListener(list + ".click", *this, [this](ui::ZoomItem& item) {
-            if (item.index() != options_.layout.selectionSlot)
-                return list_->fun_movetoIndex(item.index());
-            choose(orderOf(item.id()));
-        });
-    }
     addPicker();
     if (options_.opener)
         addOpener(*options_.opener);
@@ -33,13 +19,70 @@ void SortPicker::addPicker() {
     picker_ = add();
     if (options_.choice == Choice::Turned)
         ui::addMask(*picker_, [this] { choose(selected_); });
+    else if (options_.choice == Choice::Pressed)
+        ui::addMask(*picker_, [this] { removeFromParent(); });
     else
         picker_->add<Veil>(options_.veil).blockTouches();
+    if (options_.column)
+        return addColumn(*options_.column);
     ui::createImage({.pic = options_.panel, .pos = options_.panelPlace, .parent = picker_.get()}).setTouchEnabled(true);
     if (options_.decorate)
         options_.decorate(*picker_);
+    addList();
+}
+
+void SortPicker::addList() {
+    auto& events = ZoomScrollListener::fun_Instance();
+    const std::string& list = options_.list;
+    events.fun_regListener(list + ".create", *this, [this](ui::ZoomItem& item) {
+        if (const int order = orderOf(item.id()))
+            item.addAt<TrainCardSortItem>(item.size().center(), options_.names[order - 1]);
+        else
+            item.isEmpty(true);
+    });
+    if (options_.choice == Choice::Turned) {
+        events.fun_regListener(list + ".select", *this, [this](ui::ZoomItem& item) {
+            if (const int order = orderOf(item.id()))
+                selected_ = order;
+        });
+    } else {
+        events.fun_regListener(list + ".click", *this, [this](ui::ZoomItem& item) {
+            if (item.index() != options_.layout.selectionSlot)
+                return list_->fun_movetoIndex(item.index());
+            if (const int order = orderOf(item.id()))
+                choose(order);
+        });
+    }
+    const int orders = static_cast<int>(options_.names.size());
     list_ = picker_->addAt<TrainSortScrollLayer>(options_.listCorner, options_.list, options_.frame, options_.layout);
-    list_->fun_initialize(2 * std::ssize(options_.names));
+    list_->fun_initialize(options_.once ? orders : 2 * orders);
+    // The first row stands in the selection slot, and the current order as many rows below it.
+    if (options_.once && selected_ > 1)
+        list_->fun_movetoIndex(options_.layout.selectionSlot + selected_ - 1);
+}
+
+void SortPicker::addColumn(const Column& column) {
+    const double orders = static_cast<double>(options_.names.size());
+    ui::addWindow(*picker_, options_.panel,
+                  Size{column.width + 2 * column.margin, column.pitch * orders + 2 * column.margin})
+        .setPosition(options_.panelPlace);
+    Vec2 place = options_.panelPlace + Vec2{0, column.pitch * (orders - 1) / 2};
+    for (int order = 1; order <= orders; ++order) {
+        Node& entry = picker_->addAt(place);
+        const Handle<Node> light = ui::createSprite({.pic = column.light, .parent = &entry});
+        light->setVisible(false);
+        lights_.push_back(light);
+        ui::createImage({.pic = column.entryPicture, .parent = &entry}, [this, light, order](Node&, TouchPhase phase) {
+            if (phase != TouchPhase::Began && phase != TouchPhase::Ended)
+                return;
+            for (const Handle<Node>& each : lights_)
+                each->setVisible(each == light);
+            if (phase == TouchPhase::Ended)
+                choose(order);
+        });
+        ui::createLabel({.txt = options_.names[order - 1], .size = 22, .color = COLOR::FONT1, .parent = &entry});
+        place.y -= column.pitch;
+    }
 }
 
 void SortPicker::addOpener(Vec2 place) {
@@ -62,7 +105,7 @@ void SortPicker::choose(int order) {
     if (opener_) {
         opener_->lbl->setText(options_.names[order - 1]);
         open(false);
-    } else {
+    } else if (options_.choice != Choice::Pressed) {
         removeFromParent();
     }
     if (onChosen_)
@@ -71,6 +114,8 @@ void SortPicker::choose(int order) {
 
 int SortPicker::orderOf(int row) const {
     const int orders = static_cast<int>(options_.names.size());
+    if (options_.once)
+        return row <= orders ? row : 0;
     return (options_.first + row - 2) % orders + 1;
 }
 

@@ -6,6 +6,7 @@
 #include "game/views/public/layer/CardDialogLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
+#include "game/views/public/layer/WindowDialog.h"
 #include "tests/support/FrameTest.h"
 
 namespace qm {
@@ -16,6 +17,14 @@ using Result = DialogLayer::Result;
 
 constexpr Vec2 kCorner{5, 5};
 constexpr Vec2 kMiddle{568, 320};
+
+/// A dialog of one's own in the middle of the design area, which counts its closings.
+class CountingDialog : public WindowDialog {
+public:
+    CountingDialog(Closing closing, int* closed)
+        : WindowDialog({.place = kDesignSize.center(), .closing = closing},
+                       closed ? std::function<void()>([closed] { ++*closed; }) : nullptr) {}
+};
 
 /// On a wide window, over a screen that must get no touch.
 class DialogsTest : public FrameTest {
@@ -96,6 +105,27 @@ TEST_F(DialogsTest, TheCardDialogClosesByWhereTheTouchBegan) {
     EXPECT_TRUE(dialog);
     drag(kCorner, kMiddle);
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(DialogsTest, ADialogOfOnesOwnClosesByTheTapsThatItsLookNames) {
+    using Closing = WindowDialog::Closing;
+    const std::tuple<Closing, int, int> cases[] = {
+        {Closing::Beside, 0, 1}, {Closing::Anywhere, 1, 2}, {Closing::Buttons, 0, 0}};
+    for (const auto& [closing, byWindow, byBoth] : cases) {
+        int closed = 0;
+        const Handle dialog = page.add<CountingDialog>(closing, &closed);
+        tap(kMiddle);
+        EXPECT_EQ(closed, byWindow);
+        tap(kCorner);
+        EXPECT_EQ(closed, byBoth);
+        EXPECT_TRUE(dialog) << "its own close decides";
+        removeNode(dialog);
+    }
+    const Handle dialog = page.add<CountingDialog>(Closing::Beside, nullptr);
+    tap(kMiddle);
+    EXPECT_TRUE(dialog);
+    tap(kCorner);
+    EXPECT_FALSE(dialog) << "without a close of its own, it removes itself";
 }
 
 TEST_F(DialogsTest, TheUpsellComparesAllowancesAndSurvivesMissingRows) {

@@ -4,9 +4,8 @@
 
 namespace qm {
 
-CombatReviceLayer::CombatReviceLayer(std::function<void()> giveUp, std::function<void()> revive) : Veil(150) {
-    blockTouches();
-    ui::createNineSlice({.pic = "common/w_bg.png", .size = {480, 280}, .pos = {480, 320}, .parent = this});
+CombatReviceLayer::CombatReviceLayer(std::function<void()> giveUp, std::function<void()> revive)
+    : WindowDialog({.size = Size{480, 280}, .place = {480, 320}, .closing = Closing::Buttons}) {
     ui::createLabel({.txt = ui::textOf("combat.revive.offer", kPrice),
                      .size = 26,
                      .color = COLOR::FONT1,

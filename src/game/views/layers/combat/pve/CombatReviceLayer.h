@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/nodes/Shapes.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace qm {
 
 /// The offer to revive a fallen team for premium money. No battle opens it, and no request stands behind it: whoever
 /// shows it says what its two buttons do.
-class CombatReviceLayer : public Veil {
+class CombatReviceLayer : public WindowDialog {
 public:
     static constexpr int kPrice = 100;
 

@@ -49,7 +49,7 @@ CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
 
 CompanyEventLayer::CompanyEventLayer(const CompanyEventListReply& reply) {
     ui::addMask(*this, [this] { removeFromParent(); });
-    ui::addWindow(*this, "common/window_bg2.png", kWindow);
+    ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.dynamic.title", .color = COLOR::FONT1, .pos = {0, 208}, .parent = this});
     auto& list = addAt<ListView>({-kList.width / 2, -kList.height / 2 - 24}, kList);
     list.setBounce(true);

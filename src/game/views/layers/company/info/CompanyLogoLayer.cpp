@@ -28,7 +28,7 @@ CompanyLogoItem::CompanyLogoItem(int logo, const std::function<void(int)>& onCho
 
 CompanyLogoLayer::CompanyLogoLayer(std::function<void(int)> onChosen, int current) {
     ui::addMask(*this, [this] { removeFromParent(); });
-    ui::addWindow(*this, "common/window_bg2.png", kWindow);
+    ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.summary.logo", .color = COLOR::FONT1, .pos = {0, 214}, .parent = this});
     for (int logo = 1; logo <= kCompanyLogos; ++logo) {
         const int k = logo - 1;

@@ -5,8 +5,8 @@
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/layers/company/member/CompanyMemberInfoLayer.h"
 #include "game/views/layers/company/member/CompanyMemberListLayer.h"
-#include "game/views/layers/company/member/CompanyMemberSortLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
+#include "game/views/public/layer/SortPicker.h"
 #include "platform/native/ui/Toast.h"
 
 #include <fmt/format.h>
@@ -17,6 +17,12 @@ namespace qm {
 namespace {
 
 constexpr Vec2 kInfoPanel{420, 66};
+/// The orders of the sort and manage panel, one below the other.
+constexpr SortPicker::Column kPanelColumn{.width = 250,
+                                          .pitch = 50,
+                                          .entryPicture = "company_ui/sort_item.png",
+                                          .light = "company_ui/sort_light.png",
+                                          .margin = 20};
 
 enum SortOrder { ByTime = 1, ByContribution = 2, ByLevel = 3 };
 
@@ -53,14 +59,20 @@ void CompanyMemberUILayer::closePanel() {
         panel_->removeFromParent();
 }
 
-void CompanyMemberUILayer::show_sortUI() {
+void CompanyMemberUILayer::openPanel(std::vector<std::string> names, std::function<void(int order)> onChosen) {
     closePanel();
-    panel_ =
-        addAt<CompanyMemberSortLayer>({480, 320},
-                                      std::vector<CompanyMemberSortLayer::Entry>{
-                                          {"上线时间", ByTime}, {"捐献活跃", ByContribution}, {"员工等级", ByLevel}},
-                                      [this](int order) { sortBy(order); });
+    panel_ = add<SortPicker>(SortPicker::Options{.names = std::move(names),
+                                                 .choice = SortPicker::Choice::Pressed,
+                                                 .column = kPanelColumn,
+                                                 .panel = "company_ui/sort_bg.png",
+                                                 .panelPlace = kDesignSize.center()},
+                             std::move(onChosen));
     panel_->setZOrder(10);
+}
+
+void CompanyMemberUILayer::show_sortUI() {
+    // In the order of `SortOrder`.
+    openPanel({"上线时间", "捐献活跃", "员工等级"}, [this](int order) { sortBy(order); });
 }
 
 void CompanyMemberUILayer::sortBy(int order) {
@@ -80,13 +92,9 @@ void CompanyMemberUILayer::show_managerUI(int id) {
         return;
     const std::string appointTo =
         rankName(member->donationId == CompanyRank::Officer ? CompanyRank::Member : CompanyRank::Officer);
-    panel_ = addAt<CompanyMemberSortLayer>(
-        {480, 320},
-        std::vector<CompanyMemberSortLayer::Entry>{{"解雇", static_cast<int>(CompanyManageOrder::Dismiss)},
-                                                   {"委任" + appointTo, static_cast<int>(CompanyManageOrder::Appoint)},
-                                                   {"让位", static_cast<int>(CompanyManageOrder::HandOver)}},
-        [this, id, appointTo](int order) { confirmManage(id, order, appointTo); });
-    panel_->setZOrder(10);
+    // In the order of `CompanyManageOrder`.
+    openPanel({"解雇", "委任" + appointTo, "让位"},
+              [this, id, appointTo](int order) { confirmManage(id, order, appointTo); });
 }
 
 void CompanyMemberUILayer::confirmManage(int id, int order, const std::string& appointTo) {

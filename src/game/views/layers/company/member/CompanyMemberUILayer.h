@@ -3,14 +3,17 @@
 #include "game/data/company/CompanyMainInfo.h"
 #include "platform/engine/Node.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qm {
 
 class CompanyLogic;
 class CompanyMemberInfoLayer;
 class CompanyMemberListLayer;
-class CompanyMemberSortLayer;
+class SortPicker;
 struct CompanyManagerReply;
 
 /// The staff page: the member list on the left, the selected member on the right, and the small panels that sort the
@@ -28,6 +31,7 @@ public:
     void update_managerUI(const CompanyManagerReply& reply);
 
 private:
+    void openPanel(std::vector<std::string> names, std::function<void(int order)> onChosen);
     void closePanel();
     void sortBy(int order);
     void confirmManage(int id, int order, const std::string& rankName);
@@ -35,7 +39,8 @@ private:
     CompanyLogic& logic_;
     Handle<CompanyMemberListLayer> list_;
     Handle<CompanyMemberInfoLayer> info_;
-    Handle<CompanyMemberSortLayer> panel_;
+    /// The sort orders, or the manage orders of one member.
+    Handle<SortPicker> panel_;
 };
 
 } // namespace qm

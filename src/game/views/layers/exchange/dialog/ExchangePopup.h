@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 namespace qm {
 
-/// What the exchange's popups share: a dim mask over the whole screen, which closes the popup when tapped, and on it
-/// the window, which takes touches without closing anything.
-class ExchangePopup : public Layer {
+/// What the exchange's popups share: the wide window in the middle of what the heads-up bar leaves, over a light veil.
+class ExchangePopup : public WindowDialog {
 public:
     /// The window, in the middle of what the heads-up bar leaves.
     static constexpr Size kWindow{600, 480};
@@ -21,8 +20,6 @@ protected:
 
     /// From the window's lower left corner to the screen.
     static Vec2 at(Vec2 inWindow);
-
-    Handle<Node> window_;
 };
 
 } // namespace qm

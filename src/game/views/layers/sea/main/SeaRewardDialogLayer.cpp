@@ -10,6 +10,9 @@
 namespace qm {
 namespace {
 
+/// A little below the middle of the screen, round which the dialog is laid out.
+constexpr Vec2 kWindowPlace{0, -10};
+
 constexpr Vec2 kTitle{0, 130};
 constexpr Vec2 kLine{0, 96};
 constexpr double kLineWidth = 440;
@@ -37,7 +40,8 @@ Action reveal(double delay) {
 
 } // namespace
 
-SeaRewardDialogLayer::SeaRewardDialogLayer(std::function<void()> close) : SeaDialog(ui::kWindowPicture, close) {
+SeaRewardDialogLayer::SeaRewardDialogLayer(std::function<void()> close)
+    : WindowDialog({.picture = ui::kWindowPicture, .place = kWindowPlace, .sound = false}, close) {
     Label& title = ui::createLabel(
         {.language = "sea.reward.info", .size = 28, .color = COLOR::FONT1, .pos = kTitle, .parent = this});
     title.setOpacity(0);

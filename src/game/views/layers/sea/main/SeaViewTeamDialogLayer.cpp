@@ -11,6 +11,9 @@
 namespace qm {
 namespace {
 
+/// A little below the middle of the screen, round which the dialog is laid out.
+constexpr Vec2 kWindowPlace{0, -10};
+
 constexpr Vec2 kInner{-40, -40};
 constexpr Vec2 kPortrait{-250, 86};
 constexpr Vec2 kLevel{-218, 60};
@@ -36,7 +39,8 @@ CardLook lookOf(const std::string& portrait) {
 } // namespace
 
 SeaViewTeamDialogLayer::SeaViewTeamDialogLayer(std::function<void()> fight, std::function<void()> close)
-    : SeaDialog("sea/team_bg.png", std::move(close)), fight_(std::move(fight)) {
+    : WindowDialog({.picture = "sea/team_bg.png", .place = kWindowPlace, .sound = false}, std::move(close)),
+      fight_(std::move(fight)) {
     ui::createSprite({.pic = "sea/team_inner.png", .pos = kInner, .parent = this});
 }
 

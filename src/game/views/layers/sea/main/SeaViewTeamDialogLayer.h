@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/data/sea/SeaMainInfo.h"
-#include "game/views/layers/sea/main/SeaDialog.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 namespace qm {
 
 /// Who holds a post: the holder's portrait, level and name, the post's number, and his cards with the health that
 /// they have left. Only the open post offers the fight button. A touch outside the frame closes it.
-class SeaViewTeamDialogLayer : public SeaDialog {
+class SeaViewTeamDialogLayer : public WindowDialog {
 public:
     SeaViewTeamDialogLayer(std::function<void()> fight, std::function<void()> close);
 

@@ -8,6 +8,9 @@
 namespace qm {
 namespace {
 
+/// A little below the middle of the screen, round which the dialog is laid out.
+constexpr Vec2 kWindowPlace{0, -10};
+
 constexpr double kLineY = 64;
 constexpr double kPriceY = 16;
 constexpr double kSecondLineY = -36;
@@ -19,7 +22,7 @@ void showGoldShortfall(Amount price) {
 }
 
 SeaHireDialogLayer::SeaHireDialogLayer(Amount price, std::function<void()> hire, std::function<void()> close)
-    : SeaDialog(ui::kWindowPicture, close) {
+    : WindowDialog({.picture = ui::kWindowPicture, .place = kWindowPlace, .sound = false}, close) {
     ui::createLabel(
         {.language = "sea.hire.info1", .size = 24, .color = COLOR::FONT4, .pos = {0, kLineY}, .parent = this});
     Node& coin = ui::createSprite({.pic = "train_ui/coin_icon.png", .pos = {0, kPriceY}, .parent = this});

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/views/layers/sea/main/SeaDialog.h"
+#include "game/views/public/layer/WindowDialog.h"
 #include "util/Numbers.h"
 
 namespace qm {
 
 /// Asks whether to hire a helper for the run, at its price in coins. Either button closes it, the confirm button after
 /// asking for the hire, or after telling a player who is short how much he lacks; so does a touch outside it.
-class SeaHireDialogLayer : public SeaDialog {
+class SeaHireDialogLayer : public WindowDialog {
 public:
     SeaHireDialogLayer(Amount price, std::function<void()> hire, std::function<void()> close);
 };

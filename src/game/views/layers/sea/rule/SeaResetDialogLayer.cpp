@@ -6,13 +6,16 @@
 namespace qm {
 namespace {
 
+/// A little below the middle of the screen, round which the dialog is laid out.
+constexpr Vec2 kWindowPlace{0, -10};
+
 constexpr double kMessageWidth = 440;
 constexpr Vec2 kMessage{0, 40};
 
 } // namespace
 
 SeaResetDialogLayer::SeaResetDialogLayer(std::function<void()> startReset, std::function<void()> close)
-    : SeaDialog(ui::kWindowPicture, close) {
+    : WindowDialog({.picture = ui::kWindowPicture, .place = kWindowPlace, .sound = false}, close) {
     ui::addWindowMessage(*this, zq::text("sea.reset.info"), 26, kMessageWidth, kMessage);
     ui::addWindowButton(*this, zq::text("common_quxiao"), ui::WindowPlace::leftButton, onRelease(close));
     ui::addWindowButton(*this, zq::text("combat.pause.continue"), ui::WindowPlace::rightButton,

@@ -7,6 +7,9 @@
 namespace qm {
 namespace {
 
+/// A little below the middle of the screen, round which the dialog is laid out.
+constexpr Vec2 kWindowPlace{0, -10};
+
 constexpr Vec2 kTitle{0, 140};
 constexpr Vec2 kFirstRule{-212, 105};
 constexpr double kRuleWidth = 415;
@@ -16,7 +19,8 @@ constexpr Vec2 kOk{0, -166};
 
 } // namespace
 
-SeaRuleDialogLayer::SeaRuleDialogLayer(std::function<void()> close) : SeaDialog("common/a_bg.png", close) {
+SeaRuleDialogLayer::SeaRuleDialogLayer(std::function<void()> close)
+    : WindowDialog({.picture = "common/a_bg.png", .place = kWindowPlace, .sound = false}, close) {
     ui::createLabel({.language = "sea.rule.title", .size = 26, .color = COLOR::FONT1, .pos = kTitle, .parent = this});
     double top = kFirstRule.y;
     for (int rule = 1; rule <= kRules; ++rule) {

@@ -35,7 +35,7 @@ IllEquipmentLayer::IllEquipmentLayer(int equipmentId, std::function<void(int)> o
 void IllEquipmentLayer::fun_Refresh(int equipmentId) {
     const EquipmentRow& piece = staticData().EquipmentData.orBlank(equipmentId);
     removeAllChildren();
-    ui::createImage({.pic = ui::kWindowPicture, .parent = this}).setTouchEnabled(true);
+    ui::addWindow(*this, ui::kWindowPicture);
     addHeading(piece);
     addBonuses(piece);
     const bool isFound = isEmptyList(piece.material) && piece.rank <= kHighestFoundRank;
