@@ -21,6 +21,8 @@ forbid "a record reads what must be there with require, what may not with maybe,
     '\.(toInt|toInt64|toDouble|toBool|toString)\(|\]\.(items|as<|get<[^>]*>\(\)\.value_or|readInto)' \
     src/game/nethandle
 forbid "a logic or a screen takes the record, and the handler alone stores it" '\(Reply&' src/game/logic src/game/views
+forbid "a reply to one request goes to the callback of its fun_BlockRequest, which the logic keeps no copy of" \
+    '^\s+(std::function<[^;]*>|\w+Callback)\s+\w+;' src/game/logic
 
 # A screen or a logic reads the player's records; what changes them is a handler's, storing a reply or a push, or a
 # method of the record for what changes with no reply (a countdown, a choice that the screens remember).

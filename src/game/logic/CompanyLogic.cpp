@@ -32,7 +32,7 @@ CompanyLogic::CompanyLogic() {
     fun_RegNotifyCallback(company::manager_back, {this, &CompanyLogic::response_managerBack});
     fun_RegNotifyCallback(company::get_donate_back, {this, &CompanyLogic::response_getDonateBack});
     fun_RegNotifyCallback(company::add_player_back, {this, &CompanyLogic::response_addPlayerBack});
-    fun_RegNotifyCallback(company::out_back, {this, &CompanyLogic::response_outBack});
+    fun_RegNotifyCallback(company::out_back);
 }
 
 BaseLayer* CompanyLogic::fun_CreateView(const ViewRequest& view) {
@@ -111,8 +111,11 @@ SentRequest CompanyLogic::request_addPlayerList() {
 }
 
 SentRequest CompanyLogic::request_addPlayer(const std::string& ids, int type, AddPlayerCallback callback) {
-    addPlayerCallback_ = std::move(callback);
-    return fun_Request(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}});
+    return fun_BlockRequest(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
+                            {this, [this, callback = std::move(callback)](const CompanyAddPlayerReply& reply) {
+                                 callback(reply);
+                                 response_addPlayerBack(reply);
+                             }});
 }
 
 SentRequest CompanyLogic::reqeust_memberList() {
@@ -132,8 +135,7 @@ SentRequest CompanyLogic::request_getDonate(int giftId, int index) {
 }
 
 SentRequest CompanyLogic::request_out(OutCallback callback) {
-    outCallback_ = std::move(callback);
-    return fun_Request(NetModule::company::out);
+    return fun_BlockRequest(NetModule::company::out, {}, {this, std::move(callback)});
 }
 
 CompanyInfoLayer* CompanyLogic::infoPanel() const {
@@ -243,17 +245,10 @@ void CompanyLogic::response_getDonateBack(const CompanyDonateReply&) {
         info->getDonateCallback();
 }
 
-void CompanyLogic::response_addPlayerBack(const CompanyAddPlayerReply& reply) {
-    if (addPlayerCallback_)
-        addPlayerCallback_(reply);
+void CompanyLogic::response_addPlayerBack(const CompanyAddPlayerReply&) {
     // The staff count and the badge of waiting applicants follow.
     if (CompanyInfoLayer* info = infoPanel())
         info->update_purview();
-}
-
-void CompanyLogic::response_outBack(const CompanyOutReply& reply) {
-    if (outCallback_)
-        outCallback_(reply);
 }
 
 } // namespace qm

@@ -52,6 +52,7 @@ public:
     SentRequest reqeust_contribution(int kind);
     SentRequest request_levelup();
     SentRequest request_addPlayerList();
+    /// The callback hears the answer to this request, before the info panel shows the new staff count.
     SentRequest request_addPlayer(const std::string& ids, int type, AddPlayerCallback callback);
     SentRequest reqeust_memberList();
     SentRequest request_memberInfo(int id);
@@ -78,16 +79,12 @@ private:
     void response_managerBack(const CompanyManagerReply& reply);
     void response_getDonateBack(const CompanyDonateReply& reply);
     void response_addPlayerBack(const CompanyAddPlayerReply& reply);
-    void response_outBack(const CompanyOutReply& reply);
 
     /// The main view's info panel, if the screen has one.
     class CompanyInfoLayer* infoPanel() const;
 
     /// Where the screens are built.
     Handle<Node> mParent;
-    /// Of the latest request of each: the reply goes to it.
-    AddPlayerCallback addPlayerCallback_;
-    OutCallback outCallback_;
 };
 
 } // namespace qm

@@ -10,7 +10,7 @@ namespace qm {
 
 GiftBoxLogic::GiftBoxLogic() {
     fun_RegNotifyCallback(NetModule::giftbox::list_back, {this, &GiftBoxLogic::response_giftboxList});
-    fun_RegNotifyCallback(NetModule::giftbox::used_back, {this, &GiftBoxLogic::response_giftboxused});
+    fun_RegNotifyCallback(NetModule::giftbox::used_back);
 }
 
 BaseLayer* GiftBoxLogic::fun_CreateView(const ViewRequest& view) {
@@ -34,18 +34,13 @@ SentRequest GiftBoxLogic::request_giftboxList() {
 }
 
 SentRequest GiftBoxLogic::request_giftboxused(int playerGiftBoxId, std::function<void(const Reward&)> opened) {
-    pending_ = std::move(opened);
-    return fun_Request(NetModule::giftbox::used, {{"playerGiftBoxId", playerGiftBoxId}});
+    return fun_BlockRequest(NetModule::giftbox::used, {{"playerGiftBoxId", playerGiftBoxId}},
+                            {this, std::move(opened)});
 }
 
 void GiftBoxLogic::response_giftboxList() {
     if (mLayer)
         mLayer->init();
-}
-
-void GiftBoxLogic::response_giftboxused(const Reward& reward) {
-    if (auto opened = std::exchange(pending_, {}))
-        opened(reward);
 }
 
 } // namespace qm

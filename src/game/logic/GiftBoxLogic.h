@@ -28,9 +28,6 @@ public:
 
 private:
     void response_giftboxList();
-    void response_giftboxused(const Reward& reward);
-
-    std::function<void(const Reward&)> pending_;
 };
 
 } // namespace qm

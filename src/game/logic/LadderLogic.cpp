@@ -22,7 +22,7 @@ LadderLogic::LadderLogic() {
     fun_RegNotifyCallback(NetModule::ladder::recover_back, {this, &LadderLogic::RecoverBack});
     fun_RegNotifyCallback(NetModule::ladder::reset_back, {this, &LadderLogic::ResetBack});
     fun_RegNotifyCallback(NetModule::ladder::reset_rival_back, {this, &LadderLogic::ResetRivalBack});
-    fun_RegNotifyCallback(NetModule::ladder::detail_back, {this, &LadderLogic::DetailBack});
+    fun_RegNotifyCallback(NetModule::ladder::detail_back);
     fun_RegNotifyCallback(NetModule::ladder::save_defense_back, {this, &LadderLogic::SaveDefenseBack});
     fun_RegNotifyCallback(NetModule::ladder::get_reward_back, {this, &LadderLogic::GetRewardBack});
 }
@@ -75,8 +75,8 @@ SentRequest LadderLogic::fun_resetRival() {
 }
 
 SentRequest LadderLogic::fun_getEnemyDetail(const LadderEnemyInfo& rival) {
-    enemyDetail_ = rival.memberId;
-    return fun_Request(NetModule::ladder::detail, {{"memberId", rival.memberId}});
+    return fun_BlockRequest(NetModule::ladder::detail, {{"memberId", rival.memberId}},
+                            {this, [this, memberId = rival.memberId] { DetailBack(memberId); }});
 }
 
 SentRequest LadderLogic::saveDefenseLineup(const std::string& lineup) {
@@ -139,8 +139,8 @@ void LadderLogic::ResetRivalBack() {
     layer->initRavilUi(ladderInfo().EnemyInfos);
 }
 
-void LadderLogic::DetailBack() {
-    const LadderEnemyInfo* rival = ladderInfo().findEnemy(enemyDetail_);
+void LadderLogic::DetailBack(int memberId) {
+    const LadderEnemyInfo* rival = ladderInfo().findEnemy(memberId);
     if (layer && rival && rival->detail)
         layer->fun_show_detail(*rival);
 }

@@ -48,11 +48,9 @@ private:
     void RecoverBack();
     void ResetBack();
     void ResetRivalBack();
-    void DetailBack();
+    void DetailBack(int memberId);
     void SaveDefenseBack();
     void GetRewardBack(const LadderRewardReply& reward);
-
-    int enemyDetail_ = 0; ///< The member whose detail was asked for last.
 };
 
 } // namespace qm

@@ -18,10 +18,11 @@ constexpr char kRuleName[] = "SEARULE";
 SeaLogic::SeaLogic() {
     namespace sea = NetModule::sea;
     fun_RegNotifyCallback(sea::main_back, {this, &SeaLogic::MainCallback});
-    fun_RegNotifyCallback(sea::adventure_back, {this, &SeaLogic::AdventureCallback});
-    fun_RegNotifyCallback(sea::helper_back, {this, &SeaLogic::HelperCallback});
-    fun_RegNotifyCallback(sea::calccard_back, {this, &SeaLogic::CalcCardCallback});
-    fun_RegNotifyCallback(sea::reward_back, {this, &SeaLogic::RewardCallback});
+    fun_RegNotifyCallback(sea::adventure_back);
+    // Also pushed after a reset, which opens nothing.
+    fun_RegNotifyCallback(sea::helper_back);
+    fun_RegNotifyCallback(sea::calccard_back);
+    fun_RegNotifyCallback(sea::reward_back);
     fun_RegNotifyCallback(sea::reset_back, {this, &SeaLogic::ResetCallback});
     fun_RegNotifyCallback(sea::hire_back, {this, &SeaLogic::HireCallback});
     fun_RegNotifyCallback(sea::ready_back, {this, &SeaLogic::ReadyCallback});
@@ -59,16 +60,16 @@ SentRequest SeaLogic::fun_MainListSend() {
     return fun_Request(NetModule::sea::main);
 }
 
-SentRequest SeaLogic::fun_AdventureSend(int postId) {
-    return fun_Request(NetModule::sea::adventure, {{"id", postId}});
+SentRequest SeaLogic::fun_AdventureSend(int postId, ReplyCallback callback) {
+    return fun_BlockRequest(NetModule::sea::adventure, {{"id", postId}}, std::move(callback));
 }
 
-SentRequest SeaLogic::fun_HelperSend() {
-    return fun_Request(NetModule::sea::helper);
+SentRequest SeaLogic::fun_HelperSend(ReplyCallback callback) {
+    return fun_BlockRequest(NetModule::sea::helper, {}, std::move(callback));
 }
 
-SentRequest SeaLogic::fun_CalcCardSend(const std::string& ids) {
-    return fun_Request(NetModule::sea::calccard, {{"ids", ids}});
+SentRequest SeaLogic::fun_CalcCardSend(const std::string& ids, ReplyCallback callback) {
+    return fun_BlockRequest(NetModule::sea::calccard, {{"ids", ids}}, std::move(callback));
 }
 
 SentRequest SeaLogic::fun_HireSend(int memberId) {
@@ -83,8 +84,8 @@ SentRequest SeaLogic::fun_ResultSend(const Value& fields) {
     return fun_Request(NetModule::sea::result, fields);
 }
 
-SentRequest SeaLogic::fun_RewardSend(int postId) {
-    return fun_Request(NetModule::sea::reward, {{"id", postId}});
+SentRequest SeaLogic::fun_RewardSend(int postId, ReplyCallback callback) {
+    return fun_BlockRequest(NetModule::sea::reward, {{"id", postId}}, std::move(callback));
 }
 
 SentRequest SeaLogic::fun_ResetSend() {
@@ -110,26 +111,6 @@ CombatScreen* SeaLogic::screen() const {
 void SeaLogic::MainCallback() {
     if (mapLayer)
         mapLayer->MainCallback();
-}
-
-void SeaLogic::AdventureCallback(const SeaAdventure& adventure) {
-    if (mapLayer)
-        mapLayer->AdventureCallback(adventure);
-}
-
-void SeaLogic::HelperCallback() {
-    if (mapLayer)
-        mapLayer->HelperCallback();
-}
-
-void SeaLogic::CalcCardCallback() {
-    if (mapLayer)
-        mapLayer->CalcCardCallback();
-}
-
-void SeaLogic::RewardCallback(const SeaRewardReply& reward) {
-    if (mapLayer)
-        mapLayer->RewardCallback(reward);
 }
 
 void SeaLogic::ResetCallback() {

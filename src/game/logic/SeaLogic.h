@@ -13,8 +13,6 @@ class SeaReadyUILayer;
 class SeaResultUILayer;
 class SeaShopUILayer;
 class SeaUILayer;
-struct SeaAdventure;
-struct SeaRewardReply;
 
 /// The sea's one logic: it makes the map, the line-up, the market, the fight and its result, sends every request of
 /// the `sea` module and hands each reply to the screen that waits for it. It hosts the sea fight and sells the
@@ -34,14 +32,15 @@ public:
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
 
     SentRequest fun_MainListSend();
-    SentRequest fun_AdventureSend(int postId);
-    SentRequest fun_HelperSend();
-    SentRequest fun_CalcCardSend(const std::string& ids);
+    /// The callbacks of these hear the answer to their own request.
+    SentRequest fun_AdventureSend(int postId, ReplyCallback callback);
+    SentRequest fun_HelperSend(ReplyCallback callback);
+    SentRequest fun_CalcCardSend(const std::string& ids, ReplyCallback callback);
     SentRequest fun_HireSend(int memberId);
     /// `positions` are the own card ids in slot order; `memberId` is the hired helper's lender, or 0.
     SentRequest fun_ReadySend(int postId, int memberId, const std::string& positions);
     SentRequest fun_ResultSend(const Value& fields);
-    SentRequest fun_RewardSend(int postId);
+    SentRequest fun_RewardSend(int postId, ReplyCallback callback);
     SentRequest fun_ResetSend();
     /// Without a flag when the market opens; 0 when its countdown has run out, 1 for a paid renewal.
     SentRequest fun_MarketListSend(std::optional<int> isRefresh);
@@ -52,10 +51,6 @@ private:
     CombatScreen* screen() const override;
 
     void MainCallback();
-    void AdventureCallback(const SeaAdventure& adventure);
-    void HelperCallback();
-    void CalcCardCallback();
-    void RewardCallback(const SeaRewardReply& reward);
     void ResetCallback();
     void HireCallback();
     void ReadyCallback();

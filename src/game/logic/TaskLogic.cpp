@@ -85,7 +85,7 @@ TaskLogic::TaskLogic() {
     fun_RegNotifyCallback(combat::ready_back, {this, &TaskLogic::CombatReadyCallback});
     fun_RegNotifyCallback(task::activity_back, {this, &TaskLogic::ActivityCallback});
     fun_RegNotifyCallback(task::day_back, {this, &TaskLogic::TaskDayCallback});
-    fun_RegNotifyCallback(task::finish_back, {this, &TaskLogic::TaskFinishCallback});
+    fun_RegNotifyCallback(task::finish_back);
     fun_RegNotifyCallback(task::stutas_back, {this, &TaskLogic::TaskStutasCallback});
 }
 
@@ -168,8 +168,7 @@ void TaskLogic::fun_StartResetNum() {
     forward(&TaskSubSectionUILayer::startResetNum);
 }
 
-void TaskLogic::fun_MainListSend(std::function<void()> callback) {
-    mainListCallback_ = std::move(callback);
+void TaskLogic::fun_MainListSend() {
     fun_Request(NetModule::task::mainlist);
 }
 
@@ -182,8 +181,7 @@ SentRequest TaskLogic::fun_TaskDay() {
 }
 
 SentRequest TaskLogic::fun_TaskFinish(int taskId, std::function<void()> callback) {
-    taskFinishRback = std::move(callback);
-    return fun_Request(NetModule::task::finish, {{"taskId", taskId}});
+    return fun_BlockRequest(NetModule::task::finish, {{"taskId", taskId}}, {this, std::move(callback)});
 }
 
 SentRequest TaskLogic::fun_ResetNumSend(int sectionId) {
@@ -207,10 +205,7 @@ SentRequest TaskLogic::fun_SweepSend(int sectionId, int num) {
 }
 
 void TaskLogic::MainListCallback() {
-    if (const auto callback = std::exchange(mainListCallback_, {}))
-        callback();
-    else
-        forward(&ChapterScreen::fun_mainListCallback);
+    forward(&ChapterScreen::fun_mainListCallback);
 }
 
 void TaskLogic::SweepCallback(const SweepResult& result) {
@@ -237,12 +232,6 @@ void TaskLogic::TaskDayCallback() {
     forward(&TaskGoalChapterUILayer::fun_goalCallback);
     forward(&TaskAchievementChapterUILayer::fun_achievementCallback);
     forward(&TaskGroupScreen::fun_goalSubCallback);
-}
-
-void TaskLogic::TaskFinishCallback() {
-    // A copy, since the callback may claim again.
-    if (const auto callback = taskFinishRback)
-        callback();
 }
 
 void TaskLogic::TaskStutasCallback(const TaskGoalInfo& task) {

@@ -63,11 +63,11 @@ public:
     void fun_ResetNumClick();
     void fun_StartResetNum();
 
-    /// Answered before it returns: by `callback`, or without one by the chapter screen.
-    void fun_MainListSend(std::function<void()> callback = {});
+    /// Its answer goes to the chapter screen.
+    void fun_MainListSend();
     SentRequest fun_ActivitySend();
     SentRequest fun_TaskDay();
-    /// `callback` runs for every claim that is granted, until the next claim replaces it.
+    /// `callback` runs when this claim is granted.
     SentRequest fun_TaskFinish(int taskId, std::function<void()> callback);
     SentRequest fun_ResetNumSend(int sectionId);
     SentRequest fun_SelectHelperSend();
@@ -89,11 +89,7 @@ private:
     void TaskResetCallback();
     void ActivityCallback();
     void TaskDayCallback();
-    void TaskFinishCallback();
     void TaskStutasCallback(const TaskGoalInfo& task);
-
-    std::function<void()> mainListCallback_;
-    std::function<void()> taskFinishRback;
 };
 
 } // namespace qm

@@ -18,13 +18,13 @@ const CardInfo& ownCard(int playerCardId) {
 } // namespace
 
 TrainLogic::TrainLogic() {
-    fun_RegNotifyCallback(NetModule::card::skill_back, {this, &TrainLogic::CardSkillBack});
+    fun_RegNotifyCallback(NetModule::card::skill_back);
     fun_RegNotifyCallback(NetModule::card::enchant_back, {this, &TrainLogic::TrainPayBack});
     fun_RegNotifyCallback(NetModule::card::broken_back, {this, &TrainLogic::CardbrokenBack});
     fun_RegNotifyCallback(NetModule::card::star_broken_back, {this, &TrainLogic::CardstarbrokenBack});
     fun_RegNotifyCallback(NetModule::card::skill_buy_back);
     fun_RegNotifyCallback(NetModule::equipment::change_back, {this, &TrainLogic::EquipChangeBack});
-    fun_RegNotifyCallback(NetModule::equipment::synthesis_back, {this, &TrainLogic::SynthesisEquipmentBack});
+    fun_RegNotifyCallback(NetModule::equipment::synthesis_back);
     fun_RegNotifyCallback(NetModule::fragment::merge_back, {this, &TrainLogic::MergeCardBack});
 }
 
@@ -101,23 +101,12 @@ void TrainLogic::fun_CardSkillBuy() {
 }
 
 void TrainLogic::fun_SkillChange(int playerCardId, int position, std::function<void()> onDone) {
-    onSkillRaised_ = std::move(onDone);
-    fun_Request(NetModule::card::skill, {{"playerCardId", playerCardId}, {"position", position}});
-}
-
-void TrainLogic::CardSkillBack(const CardTrainReply&) {
-    if (onSkillRaised_)
-        onSkillRaised_();
+    fun_BlockRequest(NetModule::card::skill, {{"playerCardId", playerCardId}, {"position", position}},
+                     {this, std::move(onDone)});
 }
 
 void TrainLogic::fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDone) {
-    onSynthesised_ = std::move(onDone);
-    fun_Request(NetModule::equipment::synthesis, {{"equipmentId", equipmentId}});
-}
-
-void TrainLogic::SynthesisEquipmentBack(const SynthesisReply& made) {
-    if (onSynthesised_)
-        onSynthesised_(made);
+    fun_BlockRequest(NetModule::equipment::synthesis, {{"equipmentId", equipmentId}}, {this, std::move(onDone)});
 }
 
 } // namespace qm

@@ -45,7 +45,8 @@ public:
     static void fun_Cardstarbroken(const CardInfo& card);
     static void fun_MergeCard(int cardId);
     static void fun_CardSkillBuy();
-    // The next request of its kind replaces a callback. Bind it with `whileAlive`.
+    // Each callback hears the answer to its own request, unless a later one of its kind takes its place. Bind it with
+    // `whileAlive`.
     void fun_SkillChange(int playerCardId, int position, std::function<void()> onDone);
     void fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDone);
 
@@ -55,11 +56,6 @@ private:
     void CardbrokenBack(const CardBrokenReply& advanced);
     void CardstarbrokenBack(const CardTrainReply& raised);
     void MergeCardBack(const MergeReply& recruit);
-    void CardSkillBack(const CardTrainReply& raised);
-    void SynthesisEquipmentBack(const SynthesisReply& made);
-
-    std::function<void()> onSkillRaised_;
-    SynthesisCallback onSynthesised_;
 };
 
 } // namespace qm

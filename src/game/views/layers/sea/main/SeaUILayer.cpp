@@ -92,71 +92,69 @@ void SeaUILayer::MainCallback() {
 }
 
 void SeaUILayer::houseClick(int postId) {
-    adventureId = postId;
-    sea().fun_AdventureSend(postId);
+    sea().fun_AdventureSend(
+        postId, {this, [this, postId](const SeaAdventure& adventure) { AdventureCallback(postId, adventure); }});
 }
 
-void SeaUILayer::AdventureCallback(const SeaAdventure& adventure) {
-    const SeaStatusEntity* post = seaInfo().post(adventureId);
+void SeaUILayer::AdventureCallback(int postId, const SeaAdventure& adventure) {
+    const SeaStatusEntity* post = seaInfo().post(postId);
     if (!post || !post->isToolRun)
-        return openViewTeam(adventure);
+        return openViewTeam(postId, adventure);
     mapLayer->setAllTouchEnabled(false);
-    mapLayer->runToPath(adventureId, [this, adventure, postId = adventureId] {
+    mapLayer->runToPath(postId, [this, adventure, postId] {
         mapLayer->setAllTouchEnabled(true);
         seaInfo().endTravel(postId);
-        openViewTeam(adventure);
+        openViewTeam(postId, adventure);
     });
 }
 
-void SeaUILayer::openViewTeam(const SeaAdventure& adventure) {
+void SeaUILayer::openViewTeam(int postId, const SeaAdventure& adventure) {
     removeNode(viewTeamLayer);
-    const SeaStatusEntity* post = seaInfo().post(adventureId);
-    auto dialog = std::make_unique<SeaViewTeamDialogLayer>([this, postId = adventureId] { jumpToReady(postId); },
+    const SeaStatusEntity* post = seaInfo().post(postId);
+    auto dialog = std::make_unique<SeaViewTeamDialogLayer>([this, postId] { jumpToReady(postId); },
                                                            [this] { removeNode(viewTeamLayer); });
     dialog->setPosition(kDesignSize.center());
     viewTeamLayer = addChild(std::move(dialog), kDialogZ);
-    viewTeamLayer->initLayer(adventureId, adventure, post ? post->status : SeaPostStatus::Locked);
+    viewTeamLayer->initLayer(postId, adventure, post ? post->status : SeaPostStatus::Locked);
 }
 
 void SeaUILayer::jumpToReady(int postId) {
-    adventureId = postId;
     removeNode(viewTeamLayer);
-    sea().fun_HelperSend();
+    // The helpers that the server sends after a reset, unasked, open nothing.
+    sea().fun_HelperSend({this, [this, postId] { HelperCallback(postId); }});
 }
 
-void SeaUILayer::HelperCallback() {
-    if (std::exchange(isReset, false))
-        return;
+void SeaUILayer::HelperCallback(int postId) {
     const std::string ids = seaInfo().getNeedCalcHpCards();
     if (ids.empty())
-        openReady();
+        openReady(postId);
     else
-        sea().fun_CalcCardSend(ids);
+        sea().fun_CalcCardSend(ids, {this, [this, postId] { CalcCardCallback(postId); }});
 }
 
-void SeaUILayer::CalcCardCallback() {
-    openReady();
+void SeaUILayer::CalcCardCallback(int postId) {
+    openReady(postId);
 }
 
-void SeaUILayer::openReady() {
+void SeaUILayer::openReady(int postId) {
     if (auto* ready = dynamic_cast<SeaReadyUILayer*>(rootContainer().fun_Show("SeaReady"))) {
         ready->setReturnType("SeaMain");
-        ready->initLayer(adventureId);
+        ready->initLayer(postId);
     }
 }
 
 void SeaUILayer::startOpenBox(int postId) {
-    rewardPostId = postId;
-    sea().fun_RewardSend(postId);
+    sea().fun_RewardSend(postId,
+                         {this, [this, postId](const SeaRewardReply& reward) { RewardCallback(postId, reward); }});
 }
 
-void SeaUILayer::RewardCallback(const SeaRewardReply& reward) {
+void SeaUILayer::RewardCallback(int postId, const SeaRewardReply& reward) {
     removeNode(rewardLayer);
     auto dialog = std::make_unique<SeaRewardDialogLayer>([this] { removeNode(rewardLayer); });
     dialog->setPosition(kDesignSize.center());
     rewardLayer = addChild(std::move(dialog), kDialogZ);
     rewardLayer->initLayer(reward.reward.gold, reward.rareMetal, reward.reward);
-    mapLayer->refreshBox(rewardPostId);
+    mapLayer->refreshBox(postId);
 }
 
 void SeaUILayer::openRule() {
@@ -179,8 +177,6 @@ void SeaUILayer::startResetProgress() {
 }
 
 void SeaUILayer::ResetCallback() {
-    // Set only once the reset has been done, so that a refused one leaves the next fight alone.
-    isReset = true;
     const SeaMainInfo& info = seaInfo();
     optionLayer->refreshInfo(info.resetNum);
     mapLayer->removeBtnTouch();

@@ -26,10 +26,6 @@ public:
     void fun_Inited() override;
 
     void MainCallback();
-    void AdventureCallback(const SeaAdventure& adventure);
-    void HelperCallback();
-    void CalcCardCallback();
-    void RewardCallback(const SeaRewardReply& reward);
     void ResetCallback();
 
     void houseClick(int postId);
@@ -51,16 +47,17 @@ private:
 
     void addMap();
     void dragMap(double dx);
-    void openViewTeam(const SeaAdventure& adventure);
-    void openReady();
+    /// The answers to the requests that the map sends for a post.
+    void AdventureCallback(int postId, const SeaAdventure& adventure);
+    void HelperCallback(int postId);
+    void CalcCardCallback(int postId);
+    void RewardCallback(int postId, const SeaRewardReply& reward);
+    void openViewTeam(int postId, const SeaAdventure& adventure);
+    void openReady(int postId);
 
     Handle<SeaMapLayer> mapLayer;
     Handle<SeaOptionLayer> optionLayer;
     double mapX = 0;
-    int adventureId = 0;
-    int rewardPostId = 0;
-    /// Set by a reset; the helper answer that follows it opens nothing.
-    bool isReset = false;
     Handle<SeaViewTeamDialogLayer> viewTeamLayer;
     Handle<SeaRewardDialogLayer> rewardLayer;
     Handle<SeaResetDialogLayer> resetDialogLayer;
