@@ -23,12 +23,20 @@ void SortPicker::addPicker() {
         ui::addMask(*picker_, [this] { removeFromParent(); });
     else
         picker_->add<Veil>(options_.veil).blockTouches();
-    if (options_.column)
-        return addColumn(*options_.column);
-    ui::createImage({.pic = options_.panel, .pos = options_.panelPlace, .parent = picker_.get()}).setTouchEnabled(true);
+    const auto& column = options_.column;
+    const double orders = static_cast<double>(options_.names.size());
+    // A column's panel is stretched round it.
+    ui::addWindow(
+        *picker_, options_.panel,
+        column ? std::optional(Size{column->width + 2 * column->margin, column->pitch * orders + 2 * column->margin})
+               : std::nullopt)
+        .setPosition(options_.panelPlace);
     if (options_.decorate)
         options_.decorate(*picker_);
-    addList();
+    if (column)
+        addColumn(*column);
+    else
+        addList();
 }
 
 void SortPicker::addList() {
@@ -63,9 +71,6 @@ void SortPicker::addList() {
 
 void SortPicker::addColumn(const Column& column) {
     const double orders = static_cast<double>(options_.names.size());
-    ui::addWindow(*picker_, options_.panel,
-                  Size{column.width + 2 * column.margin, column.pitch * orders + 2 * column.margin})
-        .setPosition(options_.panelPlace);
     Vec2 place = options_.panelPlace + Vec2{0, column.pitch * (orders - 1) / 2};
     for (int order = 1; order <= orders; ++order) {
         Node& entry = picker_->addAt(place);

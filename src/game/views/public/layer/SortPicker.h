@@ -67,7 +67,7 @@ public:
         std::string_view frame;
         /// The opacity of the veil of a picker that is chosen from by a tap. The other kinds dim as dialogs do.
         int veil = ui::kDimOpacity;
-        /// Adds what else stands on the panel, under the list.
+        /// Adds what else stands on the panel, under the orders.
         std::function<void(Node& picker)> decorate;
         /// With a place, the picker starts closed behind a button there that names the order chosen, and opens on its
         /// tap.

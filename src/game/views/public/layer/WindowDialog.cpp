@@ -2,7 +2,6 @@
 
 #include "frame/managers/AudioManager.h"
 #include "platform/engine/nodes/Shapes.h"
-#include "platform/engine/widgets/ImageView.h"
 
 namespace qm {
 
@@ -26,10 +25,6 @@ void WindowDialog::close() {
         close_();
     else
         removeFromParent();
-}
-
-Vec2 WindowDialog::inWindow(Vec2 place) const {
-    return window_->position() - window_->size().center() + place;
 }
 
 } // namespace qm

@@ -8,8 +8,6 @@
 
 namespace qm {
 
-class ImageView;
-
 /// A dialog of one's own: a window over a veil that takes every touch. By default a tap that ends beside the window
 /// closes the dialog. Whoever adds it places it; its content goes round `Look::place`, or into `window()`.
 class WindowDialog : public Node {
@@ -41,10 +39,8 @@ public:
 protected:
     explicit WindowDialog(Look look, std::function<void()> close = {});
 
-    /// Its origin is the window's lower left.
+    /// What is added to it is placed from the window's lower left.
     ImageView& window() const { return *window_; }
-    /// From the window's lower left to the dialog's space.
-    Vec2 inWindow(Vec2 place) const;
 
 private:
     Handle<ImageView> window_;
