@@ -105,8 +105,13 @@ void ExchangeLogic::send_Shop(Renewal isRefresh) {
         shop->stop_TimeScheduler();
 }
 
-void ExchangeLogic::send_Shop_Buy(std::int64_t id) {
-    fun_Request(tran::shop_buy, {{"id", id}});
+void ExchangeLogic::send_Shop_Buy(std::int64_t id, ShopSlot& slot) {
+    const auto bought = [this, slot = Handle(slot)] {
+        if (slot)
+            slot->update_item(true);
+        ShopBuyBack();
+    };
+    fun_BlockRequest(tran::shop_buy, {{"id", id}}, {this, bought});
 }
 
 void ExchangeLogic::send_Msg() {
@@ -120,8 +125,11 @@ void ExchangeLogic::send_Msg() {
 }
 
 void ExchangeLogic::send_Investmentlist(int type) {
-    callBackUpdataType = type;
-    fun_Request(tran::investmentlist);
+    // Type 1 asks for the list alone, and announces nothing that has matured.
+    if (type == 1)
+        fun_BlockRequest(tran::investmentlist, {}, {});
+    else
+        fun_Request(tran::investmentlist);
 }
 
 void ExchangeLogic::send_Invest(int futureId, Amount num) {
@@ -188,8 +196,7 @@ void ExchangeLogic::InvestBack() {
 }
 
 void ExchangeLogic::InvestmentlistBack(const InvestmentsReply& list) {
-    if (callBackUpdataType != 1)
-        announceMatured(list);
+    announceMatured(list);
 }
 
 void ExchangeLogic::ShopBack() {
@@ -201,8 +208,6 @@ void ExchangeLogic::ShopBack() {
 }
 
 void ExchangeLogic::ShopBuyBack() {
-    if (selectedItem)
-        selectedItem->update_item(true);
     if (auto* shop = screen<ExchangeShopLayer>())
         shop->update_FuturesStock();
 }

@@ -7,7 +7,7 @@
 namespace qm {
 
 class BaseLayer;
-class ExchangeShopItem;
+class ShopSlot;
 struct InvestmentsReply;
 struct MainReply;
 struct TradeReply;
@@ -25,10 +25,6 @@ public:
     Handle<BaseLayer> layer;
     /// The good chosen on the main screen, 1 to 4.
     int selectedTag = 1;
-    /// The shop slot whose purchase was asked for last.
-    Handle<ExchangeShopItem> selectedItem;
-    /// The type of the last investment-list request: 1 asks for the list alone.
-    int callBackUpdataType = 0;
     /// The row of the open order that the cancellation dialog highlights, from 1.
     int selectedIndex_Cancellation = 0;
 
@@ -45,7 +41,8 @@ public:
     void send_Buy(int futureId, Amount price, Amount num);
     void send_Sell(int id, Amount price, Amount num);
     void send_Shop(Renewal isRefresh);
-    void send_Shop_Buy(std::int64_t id);
+    /// The slot shows that its goods are sold out once they are bought.
+    void send_Shop_Buy(std::int64_t id, ShopSlot& slot);
     /// Refused here when the coins fall short of the price of a piece of intelligence.
     void send_Msg();
     void send_Investmentlist(int type);

@@ -4,15 +4,13 @@
 
 namespace qm {
 
-class StoreShopItem;
+class ShopSlot;
 
-/// A logic that sells the goods of `StoreShopItem` cells. After a purchase it tells `selectedItem` that it is sold out.
+/// A logic that sells the goods of `StoreShopItem` cells.
 class GoodsSeller : public virtual BaseLogic {
 public:
-    /// The cell whose purchase was asked for last.
-    Handle<StoreShopItem> selectedItem;
-
-    virtual void fun_BuyCommodity(int id) = 0;
+    /// Asks for the goods of a cell, which shows that they are sold out once they are bought.
+    virtual void fun_BuyCommodity(int id, ShopSlot& cell) = 0;
     /// The shop screen, to which a cell adds its purchase dialog.
     virtual Node& shopScreen() = 0;
 };

@@ -28,7 +28,7 @@ SeaLogic::SeaLogic() {
     fun_RegNotifyCallback(sea::ready_back, {this, &SeaLogic::ReadyCallback});
     fun_RegNotifyCallback(sea::result_back, {this, &SeaLogic::ResultCallback});
     fun_RegNotifyCallback(sea::marketlist_back, {this, &SeaLogic::MarkerListCallback});
-    fun_RegNotifyCallback(sea::buycommodity_back, {this, &SeaLogic::BuyCommodityCallback});
+    fun_RegNotifyCallback(sea::buycommodity_back);
 }
 
 BaseLayer* SeaLogic::fun_CreateView(const ViewRequest& view) {
@@ -96,8 +96,14 @@ SentRequest SeaLogic::fun_MarketListSend(std::optional<int> isRefresh) {
     return fun_Request(NetModule::sea::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value());
 }
 
-void SeaLogic::fun_BuyCommodity(int id) {
-    fun_Request(NetModule::sea::buycommodity, {{"id", id}});
+void SeaLogic::fun_BuyCommodity(int id, ShopSlot& cell) {
+    const auto bought = [this, cell = Handle(cell)] {
+        if (cell)
+            cell->update_item(true);
+        if (shopLayer)
+            shopLayer->BuyCommodityCallback();
+    };
+    fun_BlockRequest(NetModule::sea::buycommodity, {{"id", id}}, {this, bought});
 }
 
 Node& SeaLogic::shopScreen() {
@@ -136,13 +142,6 @@ void SeaLogic::ResultCallback() {
 void SeaLogic::MarkerListCallback() {
     if (shopLayer)
         shopLayer->MarkerListCallback();
-}
-
-void SeaLogic::BuyCommodityCallback() {
-    if (selectedItem)
-        selectedItem->update_item(true);
-    if (shopLayer)
-        shopLayer->BuyCommodityCallback();
 }
 
 } // namespace qm

@@ -44,7 +44,7 @@ public:
     SentRequest fun_ResetSend();
     /// Without a flag when the market opens; 0 when its countdown has run out, 1 for a paid renewal.
     SentRequest fun_MarketListSend(std::optional<int> isRefresh);
-    void fun_BuyCommodity(int id) override;
+    void fun_BuyCommodity(int id, ShopSlot& cell) override;
     Node& shopScreen() override;
 
 private:
@@ -56,7 +56,6 @@ private:
     void ReadyCallback();
     void ResultCallback();
     void MarkerListCallback();
-    void BuyCommodityCallback();
 };
 
 } // namespace qm

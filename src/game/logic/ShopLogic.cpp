@@ -11,7 +11,7 @@ namespace qm {
 
 ShopLogic::ShopLogic() {
     fun_RegNotifyCallback(NetModule::store::marketlist_back, {this, &ShopLogic::MarketListBack});
-    fun_RegNotifyCallback(NetModule::store::buycommodity_back, {this, &ShopLogic::BuyCommodityBack});
+    fun_RegNotifyCallback(NetModule::store::buycommodity_back);
 }
 
 BaseLayer* ShopLogic::fun_CreateView(const ViewRequest& view) {
@@ -37,8 +37,8 @@ SentRequest ShopLogic::fun_GetMarketList(std::optional<Renewal> isRefresh) {
     return fun_Request(NetModule::store::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value());
 }
 
-void ShopLogic::fun_BuyCommodity(int id) {
-    fun_Request(NetModule::store::buycommodity, {{"id", id}});
+void ShopLogic::fun_BuyCommodity(int id, ShopSlot& cell) {
+    fun_BlockRequest(NetModule::store::buycommodity, {{"id", id}}, {&cell, [&cell] { cell.update_item(true); }});
 }
 
 Node& ShopLogic::shopScreen() {
@@ -50,11 +50,6 @@ void ShopLogic::MarketListBack() {
         layer->start_TimeScheduler();
         layer->init_GoodsItem();
     }
-}
-
-void ShopLogic::BuyCommodityBack() {
-    if (selectedItem)
-        selectedItem->update_item(true);
 }
 
 } // namespace qm

@@ -27,12 +27,11 @@ public:
     void set_ParentNode(std::string name) { mParentNode = std::move(name); }
     /// The shop's countdown stands still until the list arrives.
     SentRequest fun_GetMarketList(std::optional<Renewal> isRefresh = {});
-    void fun_BuyCommodity(int id) override;
+    void fun_BuyCommodity(int id, ShopSlot& cell) override;
     Node& shopScreen() override;
 
 private:
     void MarketListBack();
-    void BuyCommodityBack();
 };
 
 } // namespace qm

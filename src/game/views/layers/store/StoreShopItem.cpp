@@ -30,8 +30,7 @@ Node* StoreShopItem::dialogHost() {
 }
 
 void StoreShopItem::buy() {
-    seller_->fun_BuyCommodity(mData.id);
-    seller_->selectedItem = this;
+    seller_->fun_BuyCommodity(mData.id, *this);
 }
 
 } // namespace qm

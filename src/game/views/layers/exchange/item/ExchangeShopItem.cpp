@@ -28,8 +28,7 @@ Node* ExchangeShopItem::dialogHost() {
 }
 
 void ExchangeShopItem::buy() {
-    logic<ExchangeLogic>().send_Shop_Buy(mData.id);
-    logic<ExchangeLogic>().selectedItem = this;
+    logic<ExchangeLogic>().send_Shop_Buy(mData.id, *this);
 }
 
 } // namespace qm
