@@ -37,7 +37,7 @@ GetThingsLayer::GetThingsLayer(std::string_view title, const std::vector<RewardT
     oldInfo_.cacheOldUserInfo();
     const auto close = [this] { fun_close(); };
     dimAndCloseBeside(*this, close);
-    ui::addWindow(*this, ui::kWindowPicture);
+    ui::addWindowPicture(*this, ui::kWindowPicture);
     addTitle(title);
 
     const int count = std::min(static_cast<int>(rewards.size()), kMostRewards);

@@ -47,7 +47,7 @@ DialogLayer& DialogLayer::createIn(Node& parent, int z) {
 
 DialogLayer::DialogLayer() : touches_(blockTouches()) {
     add<Veil>(ui::kDimOpacity);
-    ui::addWindow(*this, ui::kWindowPicture);
+    ui::addWindowPicture(*this, ui::kWindowPicture);
     touches_.began = [this](const Touch& touch) {
         if (!needReset_ && !kPanelArea.contains(toLocal(touch.location)))
             requestClose(Result::Cancel);

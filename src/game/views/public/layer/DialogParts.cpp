@@ -17,6 +17,17 @@ constexpr double kCloseDelay = 0.05;
 /// How far from its edges a window's frame and its corner mounts reach.
 constexpr double kFrameDepth = 40;
 
+/// Stretched to a size, only the plain parchment between the frames stretches, so that a small window's corners are not
+/// squeezed.
+void keepFrame(NineSlice& window, std::optional<Size> size) {
+    if (!size)
+        return;
+    const Size own = window.size();
+    const double depth = std::min({kFrameDepth, std::floor(own.width / 3), std::floor(own.height / 3)});
+    window.setCapInsets(Rect{depth, depth, own.width - 2 * depth, own.height - 2 * depth});
+    window.setSize(*size);
+}
+
 } // namespace
 
 void addCover(Node& popup, std::function<void()> onTap) {
@@ -50,14 +61,15 @@ Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close) {
 
 ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size> size) {
     auto& window = createImage({.pic = picture, .parent = &parent});
-    if (size) {
-        // Only the plain parchment between the frames stretches, so that a small window's corners are not squeezed.
-        const Size own = window.size();
-        const double depth = std::min({kFrameDepth, std::floor(own.width / 3), std::floor(own.height / 3)});
-        window.setCapInsets(Rect{depth, depth, own.width - 2 * depth, own.height - 2 * depth});
-        window.setSize(*size);
-    }
+    keepFrame(window, size);
     window.setTouchEnabled(true);
+    return window;
+}
+
+NineSlice& addWindowPicture(Node& parent, std::string_view picture, std::optional<Size> size) {
+    auto& window = parent.add<NineSlice>();
+    window.setPicture(picture);
+    keepFrame(window, size);
     return window;
 }
 

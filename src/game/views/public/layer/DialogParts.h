@@ -31,6 +31,8 @@ Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close);
 /// A window, around its parent's origin, that keeps touches from what lies beneath it. Stretched to a size, it keeps
 /// its frame whole, however small it is made.
 ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size> size = {});
+/// The same window's picture alone, for a dialog whose own touches tell the window from what lies beside it.
+NineSlice& addWindowPicture(Node& parent, std::string_view picture, std::optional<Size> size = {});
 
 /// The standard button of a dialog, 180 x 64.
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);

@@ -6,8 +6,7 @@
 namespace qm {
 
 WindowDialog::WindowDialog(Look look, std::function<void()> close) : close_(std::move(close)) {
-    add<Veil>(look.veil);
-    TouchListener& touches = blockTouches();
+    TouchListener& touches = add<Veil>(look.veil).blockTouches();
     if (look.closing != Closing::Buttons) {
         touches.ended = [this, sound = look.sound](const Touch&) {
             if (sound)
@@ -17,6 +16,7 @@ WindowDialog::WindowDialog(Look look, std::function<void()> close) : close_(std:
     }
     window_ = ui::addWindow(*this, look.picture, look.size);
     window_->setPosition(look.place);
+    // A window that keeps its touches lets only those beside it close the dialog.
     window_->setTouchEnabled(look.closing != Closing::Anywhere);
 }
 

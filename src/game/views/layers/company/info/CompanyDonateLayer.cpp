@@ -138,7 +138,7 @@ CompanyDonatePropLayer::CompanyDonatePropLayer(CompanyLogic& logic) : logic_(log
 void CompanyDonatePropLayer::init(const std::vector<RewardTuple>& rewards, const CompanyExchangeRow& tier,
                                   TierState state) {
     Node& window = add();
-    ui::addWindow(window, ui::kWindowPicture);
+    ui::addWindowPicture(window, ui::kWindowPicture);
     ui::createLabel({.txt = "每日贡献奖励", .size = 26, .color = COLOR::FONT1, .pos = {0, 168}, .parent = &window});
     ui::createSprite({.pic = "company_ui/line.png", .pos = {0, 142}, .parent = &window});
     ui::createLabel({.txt = fmt::format("达到{}贡献值可领取", tier.amount),
