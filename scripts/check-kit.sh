@@ -15,7 +15,7 @@ forbid() {
     fi
 }
 
-forbid "a dialog's window is made by ui::addWindow, or is a WindowDialog's" \
+forbid "a dialog's window is made by ui::addWindow or ui::addWindowPicture, or is a WindowDialog's" \
     '"common/(w_bg|window_bg2)\.png"|(\.pic = |<(Sprite|ImageView|NineSlice)>\([^)]*)ui::k(Wide)?WindowPicture' \
     'src/game/views/public/layer/DialogParts\.h' src/game
 forbid "a list of orders to choose from is a SortPicker" 'TrainSortScrollLayer|TrainCardSortItem' \
