@@ -155,8 +155,12 @@ void CombatMain::startWave(CombatCallbacks callbacks, int wave, std::string_view
     combatLayerId_ = timerKey;
     idGenerator_.keepsAllGroups = !callbacks_.newJsoncallback;
     openWave(wave, budget);
-    if (callbacks_.newJsoncallback)
-        callbacks_.newJsoncallback(idGenerator_.getTempJson());
+    // Each group is handed over once: a wave that opens without rows leaves the last group of the wave before, and a
+    // first tick without rows leaves this one.
+    if (callbacks_.newJsoncallback && tempJson_ != idGenerator_.getTempJson()) {
+        tempJson_ = idGenerator_.getTempJson();
+        callbacks_.newJsoncallback(tempJson_);
+    }
     if (callbacks_.perTimeCallbcak)
         callbacks_.perTimeCallbcak(fightIndex_ - 1);
     resumeFight();

@@ -110,7 +110,7 @@ private:
     int fightAll_ = 0;
     double curTimer_ = 0;  ///< Battle time in seconds.
     double oldTimer_ = 0;  ///< Battle time of the last tick, in tenths.
-    std::string tempJson_; ///< The group that the timer handed over last.
+    std::string tempJson_; ///< The group handed over last.
 };
 
 } // namespace qm

@@ -25,7 +25,11 @@ protected:
 
     CombatCallbacks watch() {
         return {[this](int number) { tick = number; },
-                [this](const std::string& group) { groups[group.empty() ? -1 : std::stoi(group.substr(1))] = group; },
+                [this](const std::string& group) {
+                    // The screens play every group that they are handed.
+                    EXPECT_TRUE(group.empty() || handed.insert(group).second) << group;
+                    groups[group.empty() ? -1 : std::stoi(group.substr(1))] = group;
+                },
                 [this](WaveResult how) { result = how; }};
     }
 
@@ -38,6 +42,7 @@ protected:
     CombatMain battle{{db, dice, cardHelp, timer}};
     int tick = -1;
     std::map<int, std::string> groups;
+    std::set<std::string> handed;
     WaveResult result = WaveResult::Running;
 };
 

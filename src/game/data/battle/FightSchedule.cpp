@@ -19,7 +19,7 @@ FightSchedule::Rows take(RowsByKey& lists, RowsByKey::iterator first, RowsByKey:
 } // namespace
 
 void FightSchedule::file(CombatTickGroup group) {
-    if (lastTick_ && group.tick <= *lastTick_)
+    if (lastTick_ && group.tick < *lastTick_)
         return;
     lastTick_ = group.tick;
     for (CombatBaseActionEntity& row : group.rows) {

@@ -14,8 +14,9 @@ class FightSchedule {
 public:
     using Rows = std::vector<CombatBaseActionEntity>;
 
-    /// Groups come in the order of their ticks; one that comes again is ignored. A row waits for its parent only while
-    /// that is an attack which has not been released.
+    /// Groups come in the order of their ticks; one of an earlier tick than the last is ignored, and the rows of one of
+    /// the same tick join those of the last. A row waits for its parent only while that is an attack which has not been
+    /// released.
     void file(CombatTickGroup group);
 
     /// The rows of this tick, and of any earlier one that was passed over.

@@ -38,10 +38,21 @@ TEST(FightScheduleTest, NoRowIsLostOrPlayedTwice) {
     FightSchedule schedule;
     const CombatTickGroup first{1, {attack(2), attack(3), {4, 2, CombatRemoveBuffAction{17}}, childOf(4, 5)}};
     schedule.file(first);
-    schedule.file(first);
     schedule.file({2, {childOf(3, 6), childOf(2, 7), childOf(0, 8)}});
     EXPECT_THAT(ids(schedule.takeTick(9)), ElementsAre(2, 3, 4, 5, 8));
     EXPECT_THAT(ids(schedule.releaseAll()), ElementsAre(6, 7));
+    EXPECT_THAT(schedule.releaseAll(), IsEmpty());
+}
+
+// A log may hold two groups of one tick: the rows of both play, and the children of both wait for their attacks.
+TEST(FightScheduleTest, TwoGroupsOfOneTickLoseNoRow) {
+    FightSchedule schedule;
+    schedule.file({3, {attack(2), childOf(2, 3)}});
+    schedule.file({3, {attack(4), childOf(4, 5), childOf(2, 6), childOf(0, 7)}});
+    EXPECT_EQ(schedule.lastTick(), 3);
+    EXPECT_THAT(ids(schedule.takeTick(3)), ElementsAre(2, 4, 7));
+    EXPECT_THAT(ids(schedule.release(2)), ElementsAre(3, 6));
+    EXPECT_THAT(ids(schedule.release(4)), ElementsAre(5));
     EXPECT_THAT(schedule.releaseAll(), IsEmpty());
 }
 
