@@ -149,5 +149,28 @@ TEST_F(PVPCombatPersonLayerTest, TheWinnersOfThePlayersSidePose) {
         EXPECT_NE(replay.findView(fighter.id)->hero().getState(), CombatCardActor::State::Victorious);
 }
 
+// The replay may end while the losers still stand, as when the time is up: they keep their buffs.
+TEST_F(PVPCombatPersonLayerTest, OnlyTheWinnersStillStandingDropTheirBuffs) {
+    const PvpFight fight = PvpFight::decode(simulate(3).data, db);
+    PVPCombatPersonLayer& replay = field(FighterSide::Own);
+    replay.initLayer(fight);
+    const auto buffed = [&](FighterSide side) {
+        std::vector<const CombatCardView*> shown;
+        for (const CombatCardView* view : replay.living(side)) {
+            if (view->showsBuff())
+                shown.push_back(view);
+        }
+        return shown;
+    };
+    for (double waited = 0; buffed(FighterSide::Rival).empty() && plays == 0 && waited < 120; waited += 0.1)
+        wait(0.1);
+    const std::vector<const CombatCardView*> losers = buffed(FighterSide::Rival);
+    ASSERT_FALSE(losers.empty());
+    replay.endCombat(true);
+    EXPECT_THAT(buffed(FighterSide::Own), ::testing::IsEmpty());
+    for (const CombatCardView* view : losers)
+        EXPECT_TRUE(view->showsBuff()) << view->fighter().id;
+}
+
 } // namespace
 } // namespace qm

@@ -70,6 +70,7 @@ public:
 
     void initHitEffect(const EffectRow& effect);
     void removeAllBuff() { removeNode(buffEffect_); }
+    bool showsBuff() const { return static_cast<bool>(buffEffect_); }
     /// Sweeps away the numbers, icons and hit effects.
     void removeCacheNode();
 

@@ -99,8 +99,10 @@ void PVPCombatPersonLayer::stopScheduler() {
 
 void PVPCombatPersonLayer::endCombat(bool playerWon) {
     Clock::fun_Instance().setTimeScale(1);
-    victory(playerWon ? playerSide_ : opposite(playerSide_));
-    removeAllBuff();
+    const FighterSide winners = playerWon ? playerSide_ : opposite(playerSide_);
+    victory(winners);
+    for (CombatCardView* view : living(winners))
+        view->removeAllBuff();
 }
 
 } // namespace qm
