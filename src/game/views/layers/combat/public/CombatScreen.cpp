@@ -138,8 +138,13 @@ void CombatScreen::initStartEffect() {
 }
 
 void CombatScreen::loadedFinish() {
-    if (currentCombatWave_ == 1)
+    if (currentCombatWave_ == 1) {
         initStartEffect();
+        if (firstWaveHeld()) {
+            setWaveChange(true);
+            skillLayer_->energyEffectDisplay(false);
+        }
+    }
     const auto file = [this](const std::string& group) {
         if (!group.empty())
             personLayer_->file(CombatTickGroup::read(Value::parse(group), staticData()));

@@ -60,6 +60,9 @@ protected:
     virtual void ticked(int tick) = 0;
     /// How far the camera should move on, given the world x of the rear and the front own fighter; 0 to leave it.
     virtual double cameraGap(double rearX, double frontX) const = 0;
+    /// Whether the first wave, too, starts with the skill bar closed and no automatic ultimates, until it has run for a
+    /// moment.
+    virtual bool firstWaveHeld() const { return false; }
     /// The wave has run for a moment, and the skill bar is open again.
     virtual void waveUnderWay() {}
     bool isWaveChange() const { return isWaveChange_; }

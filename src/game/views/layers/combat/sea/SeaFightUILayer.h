@@ -29,6 +29,7 @@ private:
     /// Every sea fight offers auto combat.
     int earnedStars() const override { return 4; }
     void battleBuilt() override;
+    bool firstWaveHeld() const override { return true; }
     void startEngine(CombatCallbacks callbacks) override {
         engine().startSeaFight(std::move(callbacks), currentWave());
     }
