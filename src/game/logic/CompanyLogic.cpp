@@ -10,6 +10,7 @@
 #include "game/views/layers/company/new/CompanyJoinUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -157,7 +158,7 @@ void CompanyLogic::response_sendCompanyIdBack(const CompanyIdReply& reply) {
 
 void CompanyLogic::response_createBack(const CompanyCreateReply& reply) {
     if (reply.type != 0)
-        return ui::pop::show("您已经被其他公司录用了，无法再建立其他公司。");
+        return ui::pop::show(zq::text("company.create.elsewhere"));
     if (layer)
         layer->show_mainUI();
 }
@@ -169,8 +170,8 @@ void CompanyLogic::response_companyListBack() {
 
 void CompanyLogic::response_joinBack(const CompanyJoinReply& reply) {
     if (reply.companyId > 0)
-        return ui::pop::show("您已经被其他公司录用了，无法再进入其他公司。");
-    ui::pop::show("您申请加入公司的请求已发送成功。");
+        return ui::pop::show(zq::text("company.join.elsewhere"));
+    ui::pop::show(zq::text("company.join.sent"));
     if (layer)
         if (CompanyJoinUILayer* join = layer->joinLayer())
             join->fun_Refresh();
@@ -191,13 +192,13 @@ void CompanyLogic::response_LogoBack() {
 }
 
 void CompanyLogic::response_setAnnouncementBack() {
-    ui::pop::show("公告修改成功");
+    ui::pop::show(zq::text("company.summary.notice_set"));
     if (CompanyInfoLayer* info = infoPanel())
         info->update_announcement();
 }
 
 void CompanyLogic::response_getGiftBack() {
-    ui::pop::show("公司福利领取成功");
+    ui::pop::show(zq::text("company.summary.gift_got"));
     if (CompanyInfoLayer* info = infoPanel())
         info->update_getGift();
 }
@@ -240,7 +241,7 @@ void CompanyLogic::response_managerBack(const CompanyManagerReply& reply) {
 }
 
 void CompanyLogic::response_getDonateBack(const CompanyDonateReply&) {
-    ui::pop::show("领取成功");
+    ui::pop::show(zq::text("company.donate.claimed"));
     if (CompanyInfoLayer* info = infoPanel())
         info->getDonateCallback();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/managers/AudioManager.h"
 #include "frame/ui/Backdrop.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/views/layers/company/info/CompanyInfoLayer.h"
@@ -23,16 +24,16 @@ constexpr Vec2 kInfoPanel{300, 320};
 constexpr int kStaffList = 1;
 
 struct WheelItem {
-    std::string_view name;
+    std::string_view nameKey;
     int taskType;
 };
-constexpr WheelItem scrollItems[] = {{"员工列表", kStaffList}, {"公司副本", 2}};
+constexpr WheelItem scrollItems[] = {{"company.wheel.staff", kStaffList}, {"company.wheel.dungeon", 2}};
 
 /// An entry of the company's wheel; the staff list has the gold plate, the rest the grey one.
 class CompanyControlItem : public WheelEntry {
 public:
     CompanyControlItem(const WheelItem& item, std::function<void(int)> onTap)
-        : WheelEntry(item.taskType, item.name,
+        : WheelEntry(item.taskType, ui::textOf(item.nameKey),
                      {.stem = "quest3", .width = 229, .selectedWidth = 312, .namePlace = {70, 60}, .nameSize = 26}),
           onTap_(std::move(onTap)) {}
 
@@ -120,7 +121,7 @@ void CompanyUILayer::wheelTapped(int taskType) {
     if (taskType == kStaffList)
         logic_.reqeust_memberList();
     else
-        ui::pop::show("该功能暂未开放");
+        ui::pop::show(ui::textOf("company.wheel.closed"));
 }
 
 void CompanyUILayer::show_memberUI() {

@@ -98,10 +98,12 @@ void ExchangeDuelLayer::addRow(Order order, double y) {
 }
 
 void ExchangeDuelLayer::addInvestPrice(double y) {
-    Label& buy = ui::createLabel({.txt = "购买", .size = 20, .color = COLOR::FONT1, .parent = this});
+    Label& buy =
+        ui::createLabel({.txt = ui::textOf("exchange.invest.buy"), .size = 20, .color = COLOR::FONT1, .parent = this});
     img_1_invest = add<Sprite>(goodPicture(1));
     img_1_invest->setScale(0.4);
-    Label& costs = ui::createLabel({.txt = "一个需要", .size = 20, .color = COLOR::FONT1, .parent = this});
+    Label& costs = ui::createLabel(
+        {.txt = ui::textOf("exchange.invest.costs"), .size = 20, .color = COLOR::FONT1, .parent = this});
     Sprite& money = add<Sprite>(kMoney);
     money.setScale(0.8);
     Label& price = ui::createLabel({.txt = preMoney(), .size = 20, .color = COLOR::FONT2, .parent = this});

@@ -101,7 +101,7 @@ MessageRevengeOperateLayer::MessageRevengeOperateLayer(MessageLogic& logic, Node
                              onTap();
                          }));
     };
-    addButton("message.hui_fang", 130, [] { ui::pop::show("此功能暂未开放！"); });
+    addButton("message.hui_fang", 130, [] { ui::pop::show(zq::text("message.closed")); });
     addButton("message.fu_chou", 340, [this] { revengeTapped(); });
     lineup_ = addAt<RankLineupLayer>(kStrip);
 }
@@ -262,7 +262,7 @@ void RevengeMsgUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
                      .pos = {-70, 24},
                      .parent = &row});
     const bool ladder = message.msgType == 1;
-    ui::createRichText({.txt = formatText("在{%s|%s}中{0,255,0|被击败了}", ladder ? "255,255,0" : "0,255,255",
+    ui::createRichText({.txt = formatText(zq::text("message.revenge.beaten"), ladder ? "255,255,0" : "0,255,255",
                                           zq::text(ladder ? "message.tian_ti_sai" : "message.yao_yao_sai")),
                         .color = COLOR::FONT5,
                         .size = 18,

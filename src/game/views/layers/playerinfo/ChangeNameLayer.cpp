@@ -96,11 +96,11 @@ void ChangeNameLayer::roll() {
 void ChangeNameLayer::submit() {
     const std::string name = input_->text();
     if (!hasNoSpace(name))
-        return ui::pop::show("不得包含空格符");
+        return ui::pop::show(ui::textOf("profile.rename.blank"));
     if (!hasNicknameLength(name))
         return ui::pop::show(zq::text("lchar_name_length"));
     if (userInfo().money <= kLeastMoney)
-        return ui::pop::show("金条数量不足");
+        return ui::pop::show(ui::textOf("profile.rename.money_lack"));
     commit_(name);
     hide();
 }

@@ -34,16 +34,15 @@ void tellAnswer(const CompanyAddPlayerReply& reply) {
     const int joined = reply.memberAmount - reply.memberAmountBefore;
     switch (reply.type) {
     case CompanyAddPlayerReply::kNoRight:
-        return ui::pop::show("很抱歉。老板您没有收人权限");
+        return ui::pop::show(ui::textOf("company.add.no_right"));
     case CompanyAddPlayerReply::kFull:
-        return ui::pop::show("老板，贵公司人满为患，无法继续加人，请尽快提高您的公司等级，来提高公司的人员上限。");
+        return ui::pop::show(ui::textOf("company.add.full"));
     case CompanyAddPlayerReply::kTakenElsewhere:
         if (joined <= 0)
-            return ui::pop::show(fmt::format("老板，这{}个玩家已被其他公司抢走了。", reply.outNum));
-        return ui::pop::show(
-            fmt::format("老板，有{}个玩家成功加入贵公司，还有{}个玩家已被其他公司抢走了。", joined, reply.outNum));
+            return ui::pop::show(ui::textOf("company.add.all_taken", reply.outNum));
+        return ui::pop::show(ui::textOf("company.add.some_taken", joined, reply.outNum));
     default:
-        return ui::pop::show(fmt::format("老板，有{}个玩家成功加入贵公司。", joined));
+        return ui::pop::show(ui::textOf("company.add.joined", joined));
     }
 }
 
@@ -111,7 +110,7 @@ CompanyAddPlayerLayer::CompanyAddPlayerLayer(CompanyLogic& logic) : logic_(logic
     ui::addMask(*this, [this] { removeFromParent(); });
     ui::createImage({.pic = "common/cards_book/window_book.png", .parent = this}).setTouchEnabled(true);
     const CompanyInfo& company = companyInfo().CompanyInfo;
-    ui::createLabel({.txt = fmt::format("员工人数：{}/{}", company.memberAmount, company.memberLimit()),
+    ui::createLabel({.txt = ui::textOf("company.add.members", company.memberAmount, company.memberLimit()),
                      .size = 22,
                      .color = COLOR::FONT1,
                      .pos = {-kPageX, kStaffY},

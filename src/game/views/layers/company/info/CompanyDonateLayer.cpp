@@ -7,7 +7,6 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
-#include "util/Format.h"
 
 #include <fmt/format.h>
 
@@ -139,9 +138,13 @@ void CompanyDonatePropLayer::init(const std::vector<RewardTuple>& rewards, const
                                   TierState state) {
     Node& window = add();
     ui::addWindowPicture(window, ui::kWindowPicture);
-    ui::createLabel({.txt = "每日贡献奖励", .size = 26, .color = COLOR::FONT1, .pos = {0, 168}, .parent = &window});
+    ui::createLabel({.txt = ui::textOf("company.donate.reward_title"),
+                     .size = 26,
+                     .color = COLOR::FONT1,
+                     .pos = {0, 168},
+                     .parent = &window});
     ui::createSprite({.pic = "company_ui/line.png", .pos = {0, 142}, .parent = &window});
-    ui::createLabel({.txt = fmt::format("达到{}贡献值可领取", tier.amount),
+    ui::createLabel({.txt = ui::textOf("company.donate.reach", tier.amount),
                      .size = 22,
                      .color = COLOR::FONT2,
                      .pos = {0, 112},
@@ -218,8 +221,7 @@ void CompanyDonateLayer::redraw() {
 void CompanyDonateLayer::update_exp() {
     redraw();
     if (selected_)
-        ui::pop::show(
-            formatText("捐献成功，获得%s贡献值和%s公司经验", selected_->kind().contribution, selected_->kind().exp));
+        ui::pop::show(ui::textOf("company.donate.done", selected_->kind().contribution, selected_->kind().exp));
 }
 
 void CompanyDonateLayer::getDonateCallback() {

@@ -202,7 +202,7 @@ void CompanyInfoLayer::showClaim() {
                                   if (claim_->tag() == 0)
                                       logic_.request_getGift();
                                   else
-                                      ui::pop::show("请明日再来领取公司福利");
+                                      ui::pop::show(ui::textOf("company.summary.gift_tomorrow"));
                               }));
 }
 
@@ -243,7 +243,7 @@ void CompanyInfoLayer::update_logo() {
 
 void CompanyInfoLayer::update_announcement() {
     const std::string& text = company().announcement;
-    notice_->setText(text.empty() ? "暂无公告" : text);
+    notice_->setText(text.empty() ? ui::textOf("company.summary.no_notice") : text);
     notice_->setColor(text.empty() ? COLOR::GRAY : COLOR::FONT2);
 }
 
@@ -311,11 +311,11 @@ void CompanyInfoLayer::levelUp() {
     if (!row)
         return;
     if (row->needExp > own.companyEXP)
-        return ui::pop::show("公司经验不足");
+        return ui::pop::show(ui::textOf("company.summary.exp_lack"));
     if (!staticData().CompanyLevelData.find(own.companyLevel + 1))
-        return ui::pop::show("已经是顶级公司");
+        return ui::pop::show(ui::textOf("company.summary.top_level"));
     DialogLayer::create().init2(
-        fmt::format("老板，升级公司需要消耗{}\n流动资金，是否继续？", row->needGold), true,
+        ui::textOf("company.summary.levelup_ask", row->needGold), true,
         whileAlive([this](DialogLayer::Result result) { afterLevelUpDialog(result == DialogLayer::Result::Ok); }),
         true);
 }
@@ -327,22 +327,22 @@ void CompanyInfoLayer::afterLevelUpDialog(bool confirmed) {
         return;
     // A short purse is told even to one who cancels.
     if (row->needGold > own.circulatingMoney)
-        return ui::pop::show("流动资金不足");
+        return ui::pop::show(ui::textOf("company.summary.gold_lack"));
     if (row->needExp > own.companyEXP)
-        return ui::pop::show("公司经验不足");
+        return ui::pop::show(ui::textOf("company.summary.exp_lack"));
     if (confirmed)
         logic_.request_levelup();
 }
 
 void CompanyInfoLayer::leave() {
     DialogLayer::create().init(
-        "您确定要退出该公司么，一旦退出所有的贡献值将被清空!", true, whileAlive([this](DialogLayer::Result result) {
+        ui::textOf("company.summary.quit_ask"), true, whileAlive([this](DialogLayer::Result result) {
             if (result != DialogLayer::Result::Ok)
                 return;
             logic_.request_out([](const CompanyOutReply& reply) {
                 if (reply.type == CompanyOutReply::kPresident)
-                    return DialogLayer::create().init("您需转让总裁职位给公司其它成员才可退出该公司。");
-                ui::pop::show("您已经退出了" + reply.companyName + "公司");
+                    return DialogLayer::create().init(ui::textOf("company.summary.president_quits"));
+                ui::pop::show(ui::textOf("company.summary.quitted", reply.companyName));
                 rootContainer().fun_Show("Main");
             });
         }));

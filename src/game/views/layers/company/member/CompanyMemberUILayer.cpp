@@ -1,6 +1,7 @@
 #include "game/views/layers/company/member/CompanyMemberUILayer.h"
 
 #include "frame/managers/NativeDbManager.h"
+#include "frame/ui/Factories.h"
 #include "game/logic/CompanyLogic.h"
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/layers/company/member/CompanyMemberInfoLayer.h"
@@ -8,8 +9,6 @@
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/SortPicker.h"
 #include "platform/native/ui/Toast.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -72,7 +71,9 @@ void CompanyMemberUILayer::openPanel(std::vector<std::string> names, std::functi
 
 void CompanyMemberUILayer::show_sortUI() {
     // In the order of `SortOrder`.
-    openPanel({"上线时间", "捐献活跃", "员工等级"}, [this](int order) { sortBy(order); });
+    openPanel({ui::textOf("company.member.by_time"), ui::textOf("company.member.by_contribution"),
+               ui::textOf("company.member.by_level")},
+              [this](int order) { sortBy(order); });
 }
 
 void CompanyMemberUILayer::sortBy(int order) {
@@ -93,22 +94,23 @@ void CompanyMemberUILayer::show_managerUI(int id) {
     const std::string appointTo =
         rankName(member->donationId == CompanyRank::Officer ? CompanyRank::Member : CompanyRank::Officer);
     // In the order of `CompanyManageOrder`.
-    openPanel({"解雇", "委任" + appointTo, "让位"},
+    openPanel({ui::textOf("company.member.dismiss"), ui::textOf("company.member.appoint", appointTo),
+               ui::textOf("company.member.hand_over")},
               [this, id, appointTo](int order) { confirmManage(id, order, appointTo); });
 }
 
 void CompanyMemberUILayer::confirmManage(int id, int order, const std::string& appointTo) {
     if (companyInfo().PlayerCompany->donationId != CompanyRank::President)
-        return ui::pop::show("权限不足");
+        return ui::pop::show(ui::textOf("company.member.no_right"));
     const auto member = companyInfo().get_playerById(id);
     if (!member)
         return;
     const std::string& name = member->name;
     const std::string question = order == static_cast<int>(CompanyManageOrder::Dismiss)
-                                     ? fmt::format("老板，您确定要解雇{}么？", name)
+                                     ? ui::textOf("company.member.dismiss_ask", name)
                                  : order == static_cast<int>(CompanyManageOrder::Appoint)
-                                     ? fmt::format("老板，您确定要将{}玩家委任为{}？", name, appointTo)
-                                     : fmt::format("老板，您确定要将总裁职位转让给{}么？", name);
+                                     ? ui::textOf("company.member.appoint_ask", name, appointTo)
+                                     : ui::textOf("company.member.hand_over_ask", name);
     DialogLayer::create().init(question, true, whileAlive([this, id, order](DialogLayer::Result result) {
                                    if (result == DialogLayer::Result::Ok)
                                        logic_.request_manager(id, order);

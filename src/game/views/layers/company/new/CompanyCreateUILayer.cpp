@@ -99,7 +99,7 @@ void CompanyCreateUILayer::create() {
     if (!met(Level))
         return ui::pop::show(ui::textOf("company.create.level_lack"));
     if (!met(Coins)) {
-        add<CommonConfirmLayer>().init("您的金币不足，无法创建公司，是否使用炼金术获得金币？",
+        add<CommonConfirmLayer>().init(ui::textOf("company.create.gold_lack"),
                                        [this] {
                                            fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold,
                                                         std::function<void()>(whileAlive([this] { evaluate(); })));
@@ -108,7 +108,7 @@ void CompanyCreateUILayer::create() {
         return;
     }
     if (!met(Premium)) {
-        add<CommonConfirmLayer>().init("您的黄金不足，无法创建公司，是否进入充值界面？",
+        add<CommonConfirmLayer>().init(ui::textOf("company.create.money_lack"),
                                        [] {
                                            logic<ShopLogic>().set_ParentNode("MAIN");
                                            rootContainer().fun_Show("Gold");
@@ -118,9 +118,9 @@ void CompanyCreateUILayer::create() {
     }
     const std::string name = name_->text();
     if (name.empty())
-        return ui::pop::show("公司名字不能为空");
+        return ui::pop::show(ui::textOf("company.create.name_empty"));
     if (name.find(' ') != std::string::npos)
-        return ui::pop::show("公司名字不能有空格");
+        return ui::pop::show(ui::textOf("company.create.name_blank"));
     logic_.request_create(name);
 }
 

@@ -105,7 +105,7 @@ void CompanyJoinUILayer::fun_Refresh() {
                                                               [this](CompanyJoinBookItem&) { selectionChanged(); }));
     }
     if (items_.empty())
-        ui::pop::show("暂无可加入的公司");
+        ui::pop::show(ui::textOf("company.join.none"));
 }
 
 void CompanyJoinUILayer::selectionChanged() {
