@@ -1,5 +1,6 @@
 #include "server/ledger/Campaign.h"
 
+#include "rules/GameSystem.h"
 #include "server/core/Refusal.h"
 
 #include <fmt/format.h>
@@ -8,8 +9,6 @@
 
 namespace qm::server {
 namespace {
-
-constexpr int kExchangeSystem = 5;
 
 /// The last ordinary section of a chapter before that number; null when there is none.
 const SectionRow* ordinaryBefore(const StaticData& data, int chapterId, int sectionNo) {
@@ -56,7 +55,7 @@ bool hasReached(Player player, const SectionRow& section) {
         return false;
     const SectionRow* previous = ordinaryBefore(data, section.chapterId, section.sectionNo);
     if (section.isResource()) {
-        const SystemOpenRow* exchange = data.SystemOpenData.find(kExchangeSystem);
+        const SystemOpenRow* exchange = data.SystemOpenData.find(static_cast<int>(GameSystem::Exchange));
         return exchange && exchange->level <= player.account().level &&
                (previous ? hasReached(player, *previous) : hasReached(player, *chapter));
     }

@@ -1,5 +1,6 @@
 #include "server/ledger/Ladder.h"
 
+#include "rules/LineupRules.h"
 #include "server/core/Refusal.h"
 #include "server/ledger/Stage.h"
 
@@ -8,9 +9,6 @@
 
 namespace qm::server {
 namespace {
-
-constexpr std::size_t kDefenders = 5;
-constexpr int kMostFighters = 5;
 
 const Value& rules(const World& world) {
     return world.settings("ladder");
@@ -52,7 +50,7 @@ std::vector<const OwnedCard*> defenceOf(Player player) {
     for (const auto& [id, card] : owned)
         cards.push_back(&card);
     std::ranges::stable_sort(cards, std::ranges::greater(), [&](const OwnedCard* card) { return card->combat(data); });
-    cards.resize(std::min(cards.size(), kDefenders));
+    cards.resize(std::min<std::size_t>(cards.size(), kTeamPositions));
     return cards;
 }
 
@@ -78,7 +76,7 @@ CombatLineup fightersOf(const StaticData& data, const std::vector<const OwnedCar
 }
 
 std::vector<const OwnedCard*> ownCards(Player player, const std::vector<int>& ids) {
-    require(!ids.empty() && std::ssize(ids) <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
+    require(!ids.empty() && std::ssize(ids) <= kTeamPositions && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "请选择一到五位英雄上阵");
     std::vector<const OwnedCard*> cards;
     for (int id : ids)

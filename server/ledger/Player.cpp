@@ -72,12 +72,12 @@ bool Player::isOnline() const {
     return world_->resources.sessions.peerOf(id_, Service::Game) != nullptr;
 }
 
-bool Player::isOpen(int system) const {
-    return account().level >= world_->data.SystemOpenData.at(system).level;
+bool Player::isOpen(GameSystem system) const {
+    return account().level >= world_->data.SystemOpenData.at(static_cast<int>(system)).level;
 }
 
-void Player::requireOpen(int system) const {
-    const SystemOpenRow& gate = world_->data.SystemOpenData.at(system);
+void Player::requireOpen(GameSystem system) const {
+    const SystemOpenRow& gate = world_->data.SystemOpenData.at(static_cast<int>(system));
     require(account().level >= gate.level, fmt::format("{}级开启{}", gate.level, gate.name));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/GameSystem.h"
 #include "server/core/World.h"
 #include "server/ledger/Account.h"
 #include "server/ledger/Bag.h"
@@ -43,9 +44,9 @@ public:
     const PlayerLevelRow& levelRow() const { return world_->data.PlayerLevelData.at(account().level); }
     const VipRow& vipRow() const { return world_->data.VipData.at(account().vipLevel); }
     /// Whether the player's level has reached that of a row of the system table.
-    bool isOpen(int system) const;
+    bool isOpen(GameSystem system) const;
     /// Refuses while it has not.
-    void requireOpen(int system) const;
+    void requireOpen(GameSystem system) const;
 
     void payGold(Amount price) const;
     void payMoney(Amount price) const;

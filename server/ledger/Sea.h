@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "rules/SeaRules.h"
 #include "server/ledger/Shelves.h"
 #include "util/Numbers.h"
 
@@ -33,11 +34,6 @@ struct SeaRival {
 
     void fields(auto& field) { field("id", id)("cardId", cardId)("star", star)("fighter", fighter)("health", health); }
 };
-
-/// 0 locked, 1 open, 2 passed.
-enum class SeaPostStatus { Locked = 0, Open = 1, Passed = 2 };
-/// 0 no box yet, 1 openable, 2 opened.
-enum class SeaBoxState { None = 0, Openable = 1, Opened = 2 };
 
 struct SeaPost {
     int holder = 0;

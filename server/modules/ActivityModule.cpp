@@ -1,3 +1,4 @@
+#include "rules/ActivityRules.h"
 #include "rules/NetModule.h"
 #include "server/core/Content.h"
 #include "server/core/Modules.h"
@@ -19,9 +20,6 @@ namespace qm::server {
 void pushSignInRecord(Player player);
 
 namespace {
-
-/// The activities by their fixed numbers, which are also their rows of the activity table.
-enum class Activity { SevenDayGift = 16, GiftCode = 17, LevelRace = 18, RechargeFeedback = 19, SignIn = 20 };
 
 /// The kinds of the task table's rows that belong to an activity, apart from the task board's.
 constexpr int kSevenDayTask = 3;
@@ -66,7 +64,7 @@ std::optional<int> dayOfDate(std::string_view text) {
     return static_cast<int>(std::chrono::sys_days(date).time_since_epoch().count());
 }
 
-bool isRunning(const World& world, Activity activity) {
+bool isRunning(const World& world, ActivityId activity) {
     const ActivityRow* row = world.data.ActivityData.find(static_cast<int>(activity));
     if (!row)
         return false;
@@ -100,7 +98,7 @@ Value taskRow(Player player, const TaskRow& task) {
     return {{"id", task.sysId}, {"taskId", task.sysId}, {"status", statusOf(player, task)}};
 }
 
-Value taskList(Request& request, Activity activity, int taskType) {
+Value taskList(Request& request, ActivityId activity, int taskType) {
     require(isRunning(request, activity), kEnded);
     Value rows = Value::array();
     for (const TaskRow& task : request.data.TaskData) {
@@ -111,7 +109,7 @@ Value taskList(Request& request, Activity activity, int taskType) {
 }
 
 /// Pays a listed task of the activity once, and only when it is met.
-Value claim(Request& request, Activity activity, int taskType) {
+Value claim(Request& request, ActivityId activity, int taskType) {
     require(isRunning(request, activity), kEnded);
     const Player player = request.player();
     const TaskRow* task = request.data.TaskData.find(request.integer("id"));
@@ -127,28 +125,28 @@ Value claim(Request& request, Activity activity, int taskType) {
 Value main(Request& request) {
     Value list = Value::array();
     for (const ActivityRow& row : request.data.ActivityData)
-        list.push(Value::row(row.sysId, isRunning(request, static_cast<Activity>(row.sysId)) ? 1 : 0));
+        list.push(Value::row(row.sysId, isRunning(request, static_cast<ActivityId>(row.sysId)) ? 1 : 0));
     pushSignInRecord(request.player());
     return {{"activityList", std::move(list)}};
 }
 
 Value sevenDayGift(Request& request) {
-    return taskList(request, Activity::SevenDayGift, kSevenDayTask);
+    return taskList(request, ActivityId::SevenDayGift, kSevenDayTask);
 }
 Value sevenDayGiftGet(Request& request) {
-    return claim(request, Activity::SevenDayGift, kSevenDayTask);
+    return claim(request, ActivityId::SevenDayGift, kSevenDayTask);
 }
 Value openServerUpgrade(Request& request) {
-    return taskList(request, Activity::LevelRace, kLevelRaceTask);
+    return taskList(request, ActivityId::OpenServerUpgrade, kLevelRaceTask);
 }
 Value openServerUpgradeGet(Request& request) {
-    return claim(request, Activity::LevelRace, kLevelRaceTask);
+    return claim(request, ActivityId::OpenServerUpgrade, kLevelRaceTask);
 }
 Value payFeedback(Request& request) {
-    return taskList(request, Activity::RechargeFeedback, kRechargeTask);
+    return taskList(request, ActivityId::PayFeedback, kRechargeTask);
 }
 Value payFeedbackGet(Request& request) {
-    return claim(request, Activity::RechargeFeedback, kRechargeTask);
+    return claim(request, ActivityId::PayFeedback, kRechargeTask);
 }
 
 const TaskRow& giftCodeTask(const World& world) {
@@ -158,12 +156,13 @@ const TaskRow& giftCodeTask(const World& world) {
 /// Always claimable while the activity runs, so that the panel, reopened, takes another code.
 Value activationCode(Request& request) {
     const TaskRow& task = giftCodeTask(request);
-    return {{"id", task.sysId}, {"taskId", task.sysId}, {"status", isRunning(request, Activity::GiftCode) ? 1 : 0}};
+    return {
+        {"id", task.sysId}, {"taskId", task.sysId}, {"status", isRunning(request, ActivityId::ActivationCode) ? 1 : 0}};
 }
 
 /// A code is only looked up among the content's, never put into a query or a path.
 Value activationCodeGet(Request& request) {
-    require(isRunning(request, Activity::GiftCode), kEnded);
+    require(isRunning(request, ActivityId::ActivationCode), kEnded);
     require(request.integer("id") == giftCodeTask(request).sysId);
     const Player player = request.player();
     const std::string code = request.text("code", request.settings("activities")["longestCode"].toInt());
@@ -204,7 +203,7 @@ void openActivities(Content& content, World& world) {
     const int days = content.settings["activities"]["runDays"].toInt();
     std::map<int, std::string> opens;
     std::map<int, std::string> closes;
-    for (int id = static_cast<int>(Activity::SevenDayGift); id <= static_cast<int>(Activity::SignIn); ++id) {
+    for (int id = static_cast<int>(ActivityId::SevenDayGift); id <= static_cast<int>(ActivityId::SignIn); ++id) {
         const ActivityRow* row = content.data.ActivityData.find(id);
         if (!row)
             continue;

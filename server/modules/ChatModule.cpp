@@ -13,8 +13,6 @@
 namespace qm::server {
 namespace {
 
-enum Channel { Private = 1, Company = 3, World = 4, Loudspeaker = 6 };
-
 /// What one player may say in private and company chats together: more than anybody types.
 constexpr int kMessagesPerMinute = 30;
 constexpr std::int64_t kMinute = 60;
@@ -40,9 +38,10 @@ bool listensToChat(Player player) {
 }
 
 /// The message as every listener gets it; the sender's name with his member id.
-Value messageOf(Player sender, int tag, const std::string& content) {
-    return {
-        {"tag", tag}, {"name", sender.account().nickname + "," + std::to_string(sender.id())}, {"content", content}};
+Value messageOf(Player sender, ChatChannel tag, const std::string& content) {
+    return {{"tag", static_cast<int>(tag)},
+            {"name", sender.account().nickname + "," + std::to_string(sender.id())},
+            {"content", content}};
 }
 
 void tell(Player listener, const Value& message) {
@@ -78,11 +77,11 @@ std::string checkedText(Request& request, bool isPrivate) {
 
 Value send(Request& request) {
     const Player player = request.player();
-    const int tag = request.integer("tag", Private, World);
-    const std::string content = checkedText(request, tag == Private);
+    const auto tag = static_cast<ChatChannel>(request.integer("tag", 1, 4));
+    const std::string content = checkedText(request, tag == ChatChannel::Private);
     const Value message = messageOf(player, tag, content);
     switch (tag) {
-    case Private: {
+    case ChatChannel::Private: {
         // The value comes as a number from some screens and as a text from others.
         const std::optional<int> target = request.fields["value"].get<int>();
         const std::optional<Player> other = target ? findPlayer(player, *target) : std::nullopt;
@@ -93,12 +92,12 @@ Value send(Request& request) {
         tell(player, message);
         break;
     }
-    case Company:
+    case ChatChannel::Company:
         require(player.account().companyId != 0, "你还没有加入公司");
         keepPace(player, request.now);
         broadcast(player, message, player.account().companyId);
         break;
-    case World: {
+    case ChatChannel::World: {
         ChatQuota& quota = player.state<ChatQuota>();
         require(quota.worldToday < kWorldMessagesPerDay, "今天在世界频道说的话已经够多了");
         const std::int64_t wait = quota.lastWorldAt + kWorldMessageInterval - request.now;
@@ -136,7 +135,7 @@ Value typhon(Request& request) {
         return {{"typhonMoney", request.listedPrice("typhonBuy", 0)}};
     }
     quota.offered.clear();
-    broadcast(player, messageOf(player, Loudspeaker, content));
+    broadcast(player, messageOf(player, ChatChannel::Loudspeaker, content));
     return {{"money", player.account().money}, {"props", used}};
 }
 
@@ -150,7 +149,10 @@ void talk(Town& town) {
     });
     if (!residents.empty())
         town.send(town.dice().pick(residents), NetModule::chat::send,
-                  {{"tag", World}, {"value", 0}, {"gameZone", town.zone()}, {"content", line}});
+                  {{"tag", static_cast<int>(ChatChannel::World)},
+                   {"value", 0},
+                   {"gameZone", town.zone()},
+                   {"content", line}});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "rules/CompanyRules.h"
 #include "rules/NetModule.h"
 #include "rules/WritingRules.h"
 #include "server/Town.h"
@@ -21,14 +22,10 @@
 namespace qm::server {
 namespace {
 
-constexpr int kCompanySystem = 6;
-constexpr int kLogos = 12;
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 /// The results that `type` of a reply carries.
 enum Result { Done = 0, NoRight = 1, Full = 2, TakenElsewhere = 3 };
-/// What `manager` does, by its `type`.
-enum Order { Dismiss = 1, Appoint = 2, HandOver = 3 };
 
 const Value& rules(const World& world) {
     return world.settings("company");
@@ -174,8 +171,8 @@ void payConditions(Player player) {
 
 Value create(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kCompanySystem);
-    const std::string name = request.text("companyName", rules(request)["nameLength"].toInt());
+    player.requireOpen(GameSystem::Company);
+    const std::string name = request.text("companyName", kLongestCompanyName);
     require(!name.empty(), "请输入公司名称");
     if (firmOf(player))
         return {{"type", NoRight}};
@@ -205,7 +202,7 @@ Value list(Request& request) {
 
 Value join(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kCompanySystem);
+    player.requireOpen(GameSystem::Company);
     const std::vector<int> ids = request.integers("companyIds", 1);
     if (firmOf(player))
         return {{"companyId", player.account().companyId}};
@@ -223,7 +220,7 @@ Value join(Request& request) {
 
 Value logo(Request& request) {
     Firm& firm = firmRunBy(request.player());
-    firm.logo = request.integer("image", 1, kLogos);
+    firm.logo = request.integer("image", 1, kCompanyLogos);
     logEvent(request, firm, plainRun(request.player().account().nickname) + "更换了公司徽标");
     return {};
 }
@@ -266,8 +263,7 @@ Value contribution(Request& request) {
     const CompanyDonateRow& kind =
         existing(request.data.CompanyDonateData.find(request.integer("type")), "没有这种捐献");
     Membership& membership = player.state<Membership>();
-    require(membership.dayContribution + kind.contribution <= rules(request)["dayCap"].toInt64(),
-            "今天的贡献已经达到上限");
+    require(membership.dayContribution + kind.contribution <= kDayContributionCap, "今天的贡献已经达到上限");
     if (kind.type == 2)
         player.payGold(kind.amount);
     else
@@ -371,21 +367,21 @@ Value manager(Request& request) {
     const Player player = request.player();
     Firm& firm = ownFirm(player);
     require(player.state<Membership>().rank == CompanyRank::President, "只有总裁可以管理员工");
-    const int order = request.integer("type", Dismiss, HandOver);
+    const auto order = static_cast<CompanyManageOrder>(request.integer("type", 1, 3));
     const Player member = memberOf(request, firm, request.integer("playerCompanyId"));
     require(member.id() != player.id(), "不能对自己这样做");
     Membership& membership = member.state<Membership>();
     const std::string name = plainRun(member.account().nickname);
     switch (order) {
-    case Dismiss:
+    case CompanyManageOrder::Dismiss:
         leaveCompany(member, firm);
         logEvent(request, firm, name + "被开除出公司");
         break;
-    case Appoint:
+    case CompanyManageOrder::Appoint:
         membership.rank = membership.rank == CompanyRank::Officer ? CompanyRank::Member : CompanyRank::Officer;
         logEvent(request, firm, name + (membership.rank == CompanyRank::Officer ? "被任命为副总裁" : "被撤去副总裁"));
         break;
-    default:
+    case CompanyManageOrder::HandOver:
         membership.rank = CompanyRank::President;
         player.state<Membership>().rank = CompanyRank::Member;
         logEvent(request, firm, name + "接任了总裁");
@@ -449,7 +445,7 @@ void townApply(Town& town) {
         for (const int resident : residents) {
             const Player player(world, resident);
             const std::vector<int>& applied = player.state<Membership>().applications;
-            if (player.account().companyId != 0 || !player.isOpen(kCompanySystem) || applied.size() >= 3)
+            if (player.account().companyId != 0 || !player.isOpen(GameSystem::Company) || applied.size() >= 3)
                 continue;
             std::vector<int> open;
             std::ranges::copy_if(companies, std::back_inserter(open),

@@ -1,3 +1,5 @@
+#include "rules/ExchangeRules.h"
+#include "rules/GameSystem.h"
 #include "rules/NetModule.h"
 #include "server/core/Content.h"
 #include "server/core/Modules.h"
@@ -25,9 +27,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kExchangeSystem = 5;
-constexpr int kGoods = 4;
-constexpr int kMostUnits = 100000;
 /// The shop's screen shows two rows of four.
 constexpr int kMostShelves = 8;
 constexpr std::int64_t kMinute = 60;
@@ -92,7 +91,7 @@ struct Intelligence {
 
 /// A slot of the exchange's shop, or a row of the content's `exchangeGoods` that fills one.
 struct ExchangeSlot {
-    enum class Type { Card = 1, CardFragment = 2, Equipment = 3, Prop = 4, EquipmentFragment = 5 };
+    using Type = ExchangeGoodsType;
 
     int id = 0;
     Type type{};
@@ -235,7 +234,7 @@ public:
           holdings(player.state<FuturesHoldings>().held),
           market(player.zoneState<Market>()),
           step(request.now / (settings.stepMinutes * kMinute)) {
-        player.requireOpen(kExchangeSystem);
+        player.requireOpen(GameSystem::Exchange);
         refill();
         settle();
     }
@@ -248,13 +247,13 @@ public:
     Market& market;
     const std::int64_t step;
 
-    int futureId(std::string_view key) const { return request.integer(key, 1, kGoods); }
+    int futureId(std::string_view key) const { return request.integer(key, 1, kFuturesGoods); }
     PriceLine line(int futureId) const { return {settings, player.account().zone, futureId}; }
     const GoodSettings& good(int futureId) const { return settings.goods.at(static_cast<std::size_t>(futureId - 1)); }
 
     Value futuresRows() const {
         Value rows = Value::array();
-        for (int id = 1; id <= kGoods; ++id) {
+        for (int id = 1; id <= kFuturesGoods; ++id) {
             const PriceLine prices = line(id);
             rows.push(Value::row(id, prices.priceAt(step), market.stock[id], prices.trendAt(step), id, held(id),
                                  prices.averageAt(step)));
@@ -265,7 +264,7 @@ public:
     /// With `report`, tells of the matured units once.
     Value investmentRows(bool report) {
         Value entries = Value::array();
-        for (int id = 1; id <= kGoods; ++id) {
+        for (int id = 1; id <= kFuturesGoods; ++id) {
             Value running = Value::array();
             Amount inNum = 0;
             for (const Investment& investment : exchange.investments) {
@@ -301,11 +300,11 @@ public:
 private:
     void refill() {
         if (market.step == 0) {
-            for (int id = 1; id <= kGoods; ++id)
+            for (int id = 1; id <= kFuturesGoods; ++id)
                 market.stock[id] = good(id).stock;
         } else if (market.step < step) {
-            for (int id = 1; id <= kGoods; ++id) {
-                const Amount added = good(id).refill * std::min<std::int64_t>(step - market.step, kMostUnits);
+            for (int id = 1; id <= kFuturesGoods; ++id) {
+                const Amount added = good(id).refill * std::min<std::int64_t>(step - market.step, kMostExchangeUnits);
                 market.stock[id] = std::min(good(id).stock, market.stock[id] + added);
             }
         }
@@ -326,7 +325,7 @@ private:
 };
 
 Amount units(Request& request) {
-    return request.integer("num", 1, kMostUnits);
+    return request.integer("num", 1, kMostExchangeUnits);
 }
 
 bool atDealPrice(Desk& desk, int futureId) {
@@ -441,7 +440,7 @@ Value msg(Request& request) {
     Desk desk(request);
     require(desk.exchange.messagesToday < desk.settings.messagesPerDay, "今天的情报已经卖完了，明天再来吧");
     desk.player.payGold(request.settings("config")["exchangeGetInformation"].toInt64());
-    const int futuresId = request.dice.between(1, kGoods);
+    const int futuresId = request.dice.between(1, kFuturesGoods);
     const int coming = desk.line(futuresId).comingTrend(desk.step);
     const auto telling = [&](const TranMsgRow& row) { return sign(row.trend) == sign(coming) ? 1.0 : 0.0; };
     const TranMsgRow& row = request.dice.pick(request.data.TranMsgData, telling);

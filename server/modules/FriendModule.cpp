@@ -1,3 +1,4 @@
+#include "rules/PlayerRules.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Friends.h"
@@ -15,8 +16,6 @@ namespace {
 enum ListType { FriendList = 1, Requests = 2, Recommended = 3, Search = 4 };
 /// Answers of `add` and `operate`.
 enum Status { Done = 0, TooMany = 1, AlreadyFriends = 2, OthersFull = 2 };
-
-constexpr int kLongestSearch = 54;
 
 int limitOf(Player player) {
     return player.levelRow().friendLimit;
@@ -102,7 +101,7 @@ Value list(Request& request) {
         return listReply(request, type, Recommended, rowsOf(player, recommendationsFor(player)));
     default: {
         // The name as typed, matched whole: a search is no pattern.
-        const std::string name = request.text("searchName", kLongestSearch);
+        const std::string name = request.text("searchName", kLongestTypedName);
         const std::optional<Player> found = findPlayer(player, name);
         std::vector<int> ids;
         if (found && found->id() != player.id())

@@ -1,3 +1,4 @@
+#include "rules/PlayerRules.h"
 #include "rules/WritingRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
@@ -10,8 +11,6 @@
 
 namespace qm::server {
 namespace {
-
-constexpr int kLongestTypedName = 54;
 
 Value createRole(Request& request) {
     const Player player = request.player();
@@ -64,7 +63,7 @@ Value nicknameBegin(Request& request) {
 }
 
 Value changeSign(Request& request) {
-    std::string sign = request.text("sign", kLongestSign);
+    std::string sign = request.text("sign", kLongestSignature);
     require(isSignature(sign), "您输入的内容需在1-20字内，请重新输入");
     requireShowableText(sign);
     request.player().account().sign = std::move(sign);

@@ -16,7 +16,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kLadderSystem = 2;
 constexpr int kRivals = 3;
 constexpr int kSecondsPerHour = 3600;
 
@@ -101,7 +100,7 @@ Value mainReply(Player player) {
 
 Player ladderPlayer(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kLadderSystem);
+    player.requireOpen(GameSystem::Ladder);
     return player;
 }
 

@@ -1,3 +1,4 @@
+#include "rules/RankingRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Company.h"
 #include "server/ledger/Encounters.h"
@@ -7,8 +8,6 @@
 
 namespace qm::server {
 namespace {
-
-enum class RankType { Ladder = 1, Encounter = 2 };
 
 int boardSize(const World& world) {
     return world.settings("ladder")["boardSize"].toInt();
@@ -54,7 +53,7 @@ Value shake(Request& request) {
     const int playerRank = own == members.end() ? 0 : static_cast<int>(own - members.begin()) + 1;
     Value reply{{"playerWin", player.state<Encounters>().wins}, {"playerRank", playerRank}, {"rankList", rows.dump()}};
     if (!members.empty())
-        reply.set("friendPlayer", detailRow(request, RankType::Encounter, 1, members.front()));
+        reply.set("friendPlayer", detailRow(request, RankType::Shake, 1, members.front()));
     return reply;
 }
 

@@ -1,3 +1,6 @@
+#include "rules/GameSystem.h"
+#include "rules/LineupRules.h"
+#include "rules/SeaRules.h"
 #include "rules/combat/CombatConstants.h"
 #include "server/Town.h"
 #include "server/core/Modules.h"
@@ -8,6 +11,8 @@
 #include "server/ledger/Stage.h"
 #include "util/LocalTime.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -17,11 +22,6 @@ namespace {
 
 namespace sea = NetModule::sea;
 
-constexpr int kSeaSystem = 4;
-constexpr int kPosts = 15;
-constexpr int kLeastLevel = 20;
-constexpr int kMostFighters = 5;
-constexpr int kFullEnergy = 1000;
 constexpr int kHelpers = 6;
 constexpr int kShelves = 8;
 constexpr std::int64_t kSecondsPerHour = 3600;
@@ -34,7 +34,7 @@ const Value& rules(const World& world) {
 std::vector<const OwnedCard*> seaworthy(Player player) {
     std::vector<const OwnedCard*> cards;
     for (const auto& [id, card] : player.cards().owned) {
-        if (card.level >= kLeastLevel)
+        if (card.level >= kSeaLeastLevel)
             cards.push_back(&card);
     }
     return cards;
@@ -60,11 +60,11 @@ std::vector<Player> holdersFor(Player player) {
     const auto equal = std::ranges::lower_bound(others, own, {}, &std::pair<int, Player>::first) - others.begin();
     const auto count = static_cast<std::ptrdiff_t>(others.size());
     const std::ptrdiff_t from =
-        std::clamp<std::ptrdiff_t>(equal - kPosts, 0, std::max<std::ptrdiff_t>(0, count - 2 * kPosts));
-    const std::ptrdiff_t to = std::min(count - 1, from + 2 * kPosts);
+        std::clamp<std::ptrdiff_t>(equal - kSeaPosts, 0, std::max<std::ptrdiff_t>(0, count - 2 * kSeaPosts));
+    const std::ptrdiff_t to = std::min(count - 1, from + 2 * kSeaPosts);
     std::vector<Player> holders;
-    for (int post = 0; post < kPosts; ++post)
-        holders.push_back(others[from + (to - from) * post / (kPosts - 1)].second);
+    for (int post = 0; post < kSeaPosts; ++post)
+        holders.push_back(others[from + (to - from) * post / (kSeaPosts - 1)].second);
     return holders;
 }
 
@@ -88,7 +88,7 @@ SeaPost postOf(const StaticData& data, Player holder, int postId) {
     return post;
 }
 
-/// A lender's strongest hero of level 20 and up, at full health; nothing when he has none.
+/// A lender's strongest hero of `kSeaLeastLevel` and up, at full health; nothing when he has none.
 std::optional<SeaHelper> helperOf(Player lender) {
     const StaticData& data = lender.world().data;
     const std::vector<const OwnedCard*> cards = seaworthy(lender);
@@ -126,7 +126,7 @@ void startRun(Player player) {
     SeaRun& run = player.state<SeaRun>();
     const std::vector<Player> holders = holdersFor(player);
     run.posts.clear();
-    for (int post = 1; post <= kPosts; ++post)
+    for (int post = 1; post <= kSeaPosts; ++post)
         run.posts.push_back(postOf(player.world().data, holders[post - 1], post));
     run.posts.front().status = SeaPostStatus::Open;
     for (auto& [id, health] : run.cards)
@@ -137,7 +137,7 @@ void startRun(Player player) {
 
 Player seaPlayer(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kSeaSystem);
+    player.requireOpen(GameSystem::SeaMain);
     if (player.state<SeaRun>().posts.empty())
         startRun(player);
     return player;
@@ -174,7 +174,7 @@ Value main(Request& request) {
     const Player player = seaPlayer(request);
     const SeaRun& run = player.state<SeaRun>();
     Value posts = Value::array();
-    for (int post = 1; post <= kPosts; ++post)
+    for (int post = 1; post <= kSeaPosts; ++post)
         posts.push(Value::row(post, run.posts[post - 1].status, run.posts[post - 1].box));
     return {{"main", posts}, {"num", resetsLeft(player)}, {"rareMetal", run.rareMetal}};
 }
@@ -242,14 +242,14 @@ Value ready(Request& request) {
     require(helperId == 0 || (helper != run.helpers.end() && helper->hired), "这位助战英雄没有被雇佣");
     require(helperId == 0 || helper->health.alive(), "助战英雄已经阵亡");
     const auto fighters = std::ssize(ids) + (helperId == 0 ? 0 : 1);
-    require(fighters >= 1 && fighters <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
+    require(fighters >= 1 && fighters <= kTeamPositions && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "请选择一到五位英雄上阵");
 
     SeaFight fight{.postId = postId, .cards = ids, .helper = helperId};
     Value own = Value::array();
     for (int id : ids) {
         const OwnedCard& card = player.cards().byId(id);
-        require(card.level >= kLeastLevel, "只有20级以上的英雄才能出海");
+        require(card.level >= kSeaLeastLevel, fmt::format("只有{}级以上的英雄才能出海", kSeaLeastLevel));
         const SeaHealth& health = run.cards.try_emplace(id, fullHealth(request.data, card)).first->second;
         require(health.alive(), "阵亡的英雄本轮不能再出战");
         fight.carried[id] = health;
@@ -278,7 +278,7 @@ bool canBeLeft(const Value& row) {
 SeaHealth leftOf(const Value& row, const SeaHealth& carried) {
     return {.hp = std::min(row.column(2).toInt64(), carried.hp),
             .maxHp = carried.maxHp,
-            .energy = std::min(row.column(3).toInt(), kFullEnergy)};
+            .energy = std::min(row.column(3).toInt(), kSeaFullEnergy)};
 }
 
 /// The rows of a list of [id, hp, energy], whole numbers and none of them negative; refuses anything else.
@@ -331,7 +331,7 @@ Value result(Request& request) {
     if (won) {
         post.status = SeaPostStatus::Passed;
         post.box = SeaBoxState::Openable;
-        if (postId < kPosts)
+        if (postId < kSeaPosts)
             run.posts[postId].status = SeaPostStatus::Open;
     }
     run.fight = {};

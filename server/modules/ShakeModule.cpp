@@ -1,3 +1,4 @@
+#include "rules/LineupRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Duel.h"
 #include "server/ledger/Encounters.h"
@@ -12,9 +13,6 @@
 
 namespace qm::server {
 namespace {
-
-constexpr int kEncounterSystem = 3;
-constexpr int kMostFighters = 5;
 
 /// What `find` answers; the result follows as a push.
 enum class SearchStatus { Searching = 0, Cooling = 1 };
@@ -46,7 +44,7 @@ void spendBattle(Player player) {
 
 Player encounterPlayer(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kEncounterSystem);
+    player.requireOpen(GameSystem::Encounter);
     return player;
 }
 
@@ -203,7 +201,7 @@ Value saveTeam(Request& request) {
     const Player player = encounterPlayer(request);
     const std::vector<int> ids = request.numberList("lineup", 1);
     require(!ids.empty(), "请至少选择一位英雄上阵");
-    require(std::ssize(ids) <= kMostFighters && std::set(ids.begin(), ids.end()).size() == ids.size(),
+    require(std::ssize(ids) <= kTeamPositions && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "请选择一到五位英雄上阵");
     for (int id : ids)
         player.cards().byId(id);

@@ -11,7 +11,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kShopSystem = 1;
 constexpr int kShelves = 8;
 
 struct Shop {
@@ -29,7 +28,7 @@ struct Shop {
 
 Value marketList(Request& request) {
     const Player player = request.player();
-    player.requireOpen(kShopSystem);
+    player.requireOpen(GameSystem::Shop);
     const int hour = request.settings("shop")["refreshHour"].toInt();
     const int dueOn = LocalTime(request.now).hour < hour ? request.today - 1 : request.today;
 

@@ -1,4 +1,5 @@
 #include "rules/LineupRules.h"
+#include "rules/TeamFbRules.h"
 #include "server/core/Modules.h"
 #include "server/ledger/Ladder.h"
 #include "server/ledger/Roster.h"
@@ -10,11 +11,6 @@
 
 namespace qm::server {
 namespace {
-
-/// A player's status in a dungeon, as the client shows it.
-enum class DungeonStatus { Open = 0, Joined = 1, Claimable = 2, Claimed = 3, Failed = 4 };
-/// A team's state, as the line-up record holds it.
-enum class TeamState { Idle = 0, InDungeon = 1 };
 
 const Value& rules(const World& world) {
     return world.settings("teamfb");
@@ -40,15 +36,15 @@ DungeonMember* memberOf(TeamDungeon& dungeon, int memberId) {
     return found == dungeon.members.end() ? nullptr : &*found;
 }
 
-DungeonStatus statusOf(const World& world, TeamDungeon& dungeon, int memberId) {
+TeamFbStatus statusOf(const World& world, TeamDungeon& dungeon, int memberId) {
     const DungeonMember* member = memberOf(dungeon, memberId);
     if (member && member->claimed)
-        return DungeonStatus::Claimed;
+        return TeamFbStatus::Claimed;
     if (member && completed(world, dungeon))
-        return DungeonStatus::Claimable;
+        return TeamFbStatus::Claimable;
     if (expired(world, dungeon) || completed(world, dungeon))
-        return DungeonStatus::Failed;
-    return member && member->busyUntil > world.now ? DungeonStatus::Joined : DungeonStatus::Open;
+        return TeamFbStatus::Failed;
+    return member && member->busyUntil > world.now ? TeamFbStatus::Challenging : TeamFbStatus::Open;
 }
 
 /// The dungeons that the player sees: those still open, and those that he joined.
@@ -169,7 +165,7 @@ Value attend(Request& request) {
     const Player player = request.player();
     TeamDungeon& dungeon = named(request);
     const int index = request.number("cardTeamIndex", 1, kTeams);
-    require(statusOf(request, dungeon, player.id()) == DungeonStatus::Open, "现在不能挑战这个副本");
+    require(statusOf(request, dungeon, player.id()) == TeamFbStatus::Open, "现在不能挑战这个副本");
     for (TeamDungeon* other : listed(player)) {
         const DungeonMember* member = memberOf(*other, player.id());
         require(!member || member->busyUntil <= request.now || other == &dungeon, "你的队伍正在另一个副本中");
@@ -184,7 +180,7 @@ Value attend(Request& request) {
     const std::int64_t busy = memberOf(dungeon, player.id())->busyUntil - request.now;
     for (int team = 1; team <= kTeams; ++team) {
         reply.set("remainTime" + std::to_string(team), team == index ? busy : 0);
-        reply.set("istatus" + std::to_string(team), team == index ? TeamState::InDungeon : TeamState::Idle);
+        reply.set("istatus" + std::to_string(team), team == index ? TeamStatus::InDungeon : TeamStatus::Idle);
     }
     return reply;
 }
@@ -193,7 +189,7 @@ Value attend(Request& request) {
 Value invite(Request& request) {
     const Player player = request.player();
     TeamDungeon& dungeon = named(request);
-    if (statusOf(request, dungeon, player.id()) != DungeonStatus::Failed) {
+    if (statusOf(request, dungeon, player.id()) != TeamFbStatus::Failed) {
         for (int resident : townsfolkOf(request, player.account().zone)) {
             if (resident != player.id() && !memberOf(dungeon, resident)) {
                 const Player helper(request, resident);
@@ -221,7 +217,7 @@ Value contribution(Request& request) {
 Value award(Request& request) {
     const Player player = request.player();
     TeamDungeon& dungeon = named(request);
-    require(statusOf(request, dungeon, player.id()) == DungeonStatus::Claimable, "现在还不能领取奖励");
+    require(statusOf(request, dungeon, player.id()) == TeamFbStatus::Claimable, "现在还不能领取奖励");
     const TeamFbRow& row = request.data.TeamFbData.at(dungeon.fbId);
     Reward reward;
     reward.props = Reward::counts(row.commonAward);

@@ -8,6 +8,9 @@
 
 namespace qm {
 
+/// The tags of the chat's messages and channels. No channel has the value 2.
+enum class ChatChannel { Private = 1, Company = 3, World = 4, System = 5, Loudspeaker = 6 };
+
 /// The chat's limits, which the client checks before it sends and the server holds.
 inline constexpr int kWorldMessagesPerDay = 50;
 /// Seconds between two messages of one player in the world channel.

@@ -20,6 +20,11 @@ struct PlayerClimb {
 /// Turns a player's surplus exp into levels. One who is already at the top level keeps no exp.
 PlayerClimb climbPlayerLevels(const StaticData& data, int level, Amount exp);
 
+/// The characters that a name box takes: the player's own name, and one that he looks for.
+inline constexpr int kLongestTypedName = 54;
+/// The characters of a signature.
+inline constexpr int kLongestSignature = 20;
+
 /// The seconds in which a point of energy, or of skill, comes back.
 inline constexpr int kSecondsPerEnergy = 300;
 inline constexpr int kSecondsPerSkillPoint = 600;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "rules/GameSystem.h"
 #include "rules/tables/PlayerRows.h"
 
 #include <optional>
 #include <string_view>
 
 namespace qm {
-
-/// The systems that open by player level, by the ids of their SystemOpen rows.
-enum class GameSystem { Shop = 1, Ladder = 2, Encounter = 3, SeaMain = 4, Exchange = 5, Company = 6 };
 
 /// The level gates. It keeps no state: each answer follows from the player's level at that moment.
 class SystemManager {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "rules/ChatRules.h"
 
 #include <optional>
 #include <string>
 
 namespace qm {
-
-/// The tags of the chat's messages and channels. No channel has the value 2.
-enum class ChatChannel { Private = 1, Company = 3, World = 4, System = 5, Loudspeaker = 6 };
 
 /// A chat message or a broadcast of the message server.
 struct ChatMessage {

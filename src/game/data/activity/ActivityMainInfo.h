@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "rules/ActivityRules.h"
 #include "util/Numbers.h"
 
 #include <optional>
@@ -12,9 +13,6 @@ namespace qm {
 struct GiftBagRow;
 struct LocalTime;
 struct Reward;
-
-/// The timed activities by their fixed numbers, which are also their rows of the activity table.
-enum class ActivityId { SevenDayGift = 16, ActivationCode = 17, OpenServerUpgrade = 18, PayFeedback = 19, SignIn = 20 };
 
 /// The kinds of a reward shown in the activities' panels and the gift code's dialog.
 enum class RewardKind { gold = 1, money = 2, exp = 3, prop = 4, equipment = 5, card = 6, fragment = 7, pieces = 8 };

@@ -17,8 +17,6 @@ class CardInfo;
 class CardMainInfo;
 class Value;
 
-enum class TeamStatus { Locked = -1, Idle = 0, InDungeon = 1, Sweeping = 2, Escorting = 3 };
-
 /// The player's three teams, owned by the card collection. Unless told otherwise, a team number other than 2 or 3
 /// stands for team 1.
 class LineupInfo : public Owner {

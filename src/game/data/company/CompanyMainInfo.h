@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/CompanyRules.h"
 #include "util/Numbers.h"
 
 #include <algorithm>
@@ -24,13 +25,7 @@ inline constexpr int Officer = 2;
 inline constexpr int Member = 3;
 } // namespace CompanyRank
 
-/// What `manager` does, by its `type`.
-enum class CompanyManageOrder { Dismiss = 1, Appoint = 2, HandOver = 3 };
-
-/// The logos that a company may choose, 1 to `kCompanyLogos`.
-inline constexpr int kCompanyLogos = 12;
-
-/// The picture of a logo; any other number than 1 to 12 stands for logo 1.
+/// The picture of a logo; any other number than 1 to `kCompanyLogos` stands for logo 1.
 std::string companyLogoPath(int logo);
 
 /// One company: the player's own, or one open to an application.
@@ -60,7 +55,7 @@ struct CompanyInfo {
     /// Takes a company record in place, and counts no applicants.
     void init(const CompanyInfo& record);
 
-    /// The logo: a whole number 1 to 12, or its digits; anything else is logo 1.
+    /// The logo: a whole number 1 to `kCompanyLogos`, or its digits; anything else is logo 1.
     int logo() const;
     /// The level's row; null for a level without one.
     const CompanyLevelRow* levelRow() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ExchangeRules.h"
 #include "util/Numbers.h"
 
 #include <cstdint>
@@ -13,8 +14,6 @@ namespace qm {
 
 class Value;
 struct TranMsgRow;
-
-inline constexpr int kFuturesGoods = 4;
 
 /// A reading of the wall clock, which a countdown takes anew at each tick.
 struct ClockReading {
@@ -152,8 +151,6 @@ struct TrendInfo {
     /// The oldest first.
     std::vector<Amount> trendVal{};
 };
-
-enum class ExchangeGoodsType { Card = 1, CardFragment = 2, Equipment = 3, Prop = 4, EquipmentFragment = 5 };
 
 /// A slot of the exchange's shop.
 struct ExchangeGoodsInfo {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/RankingRules.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -8,9 +10,6 @@
 namespace qm {
 
 class Value;
-
-/// The boards: players in ladder order with their power, and players by the encounter battles they won.
-enum class RankType { Ladder = 1, Shake = 2 };
 
 /// What a player's detail adds to an entry of a board.
 struct RankingDetail {

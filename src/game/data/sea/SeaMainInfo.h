@@ -4,6 +4,7 @@
 #include "game/data/card/CardInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
 #include "platform/core/Value.h"
+#include "rules/SeaRules.h"
 #include "rules/combat/CombatPVECardEntity.h"
 
 #include <optional>
@@ -13,14 +14,6 @@
 namespace qm {
 
 class Value;
-
-/// The sea's posts, numbered from 1.
-constexpr int kSeaPosts = 15;
-
-/// 0 locked, 1 open (the post to fight now), 2 passed.
-enum class SeaPostStatus { Locked = 0, Open = 1, Passed = 2 };
-/// 0 no box yet, 1 openable, 2 opened.
-enum class SeaBoxState { None = 0, Openable = 1, Opened = 2 };
 
 /// A fighter of a post's holder: the row [card kind, star, HP left, full HP].
 struct SeaOpponentCard {

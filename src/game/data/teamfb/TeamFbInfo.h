@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/TeamFbRules.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -8,9 +10,6 @@
 namespace qm {
 
 class Value;
-
-/// A player's status in a team dungeon.
-enum class TeamFbStatus { None = -1, Open = 0, Challenging = 1, Claimable = 2, Claimed = 3, Failed = 4 };
 
 /// One item of a dungeon's reward: a prop's name and its count.
 struct TeamFbAward {

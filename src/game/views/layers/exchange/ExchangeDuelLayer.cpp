@@ -62,7 +62,7 @@ std::string ExchangeDuelLayer::clampedText(std::string_view text) {
     const Amount number = toint(text);
     if (number <= 0)
         return "0";
-    return number > kMostUnits ? "99999" : std::string(text);
+    return number > kMostExchangeUnits ? std::to_string(kMostExchangeUnits - 1) : std::string(text);
 }
 
 ExchangeDuelLayer::ExchangeDuelLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "rules/ExchangeRules.h"
 #include "util/Numbers.h"
 
 #include <array>
@@ -19,8 +20,6 @@ class Sprite;
 class ExchangeDuelLayer : public Node {
 public:
     static constexpr Size kSize{640, 520};
-    /// The most that a count box takes; a greater number becomes 99999.
-    static constexpr Amount kMostUnits = 100000;
 
     enum class Order { Buy, Sell, Invest };
 
@@ -37,7 +36,8 @@ public:
     void update_Duel_Sell() { updateTotal(Order::Sell); }
     void update_Duel_Invest() { updateTotal(Order::Invest); }
 
-    /// What a count box makes of its text: 0 for one that is no number or not above 0, 99999 above the most.
+    /// What a count box makes of its text: 0 for one that is no number or not above 0, one less than the most
+    /// above it.
     static std::string clampedText(std::string_view text);
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/PlayerRules.h"
 #include "rules/tables/StaticData.h"
 
 namespace qm {
@@ -29,7 +30,6 @@ constexpr Vec2 kSecondButton{806, kFootY};
 constexpr Vec2 kNameField{440, kFootY};
 constexpr Vec2 kSearchButton{560, kFootY};
 constexpr double kButtonScale = 0.7;
-constexpr int kLongestName = 54;
 constexpr Size kNameFieldSize{189, 35};
 constexpr double kNameFontSize = 10;
 
@@ -129,7 +129,7 @@ void FriendOperateLayer::addAddView() {
         ui::createEditBox({.size = kNameFieldSize,
                            .pic = "friendsui/search_input.png",
                            .holder = {.fontsize = kNameFontSize, .txt = zq::text("lchar_qing_shu_ru_wan_jia_ming_zi")},
-                           .length = kLongestName,
+                           .length = kLongestTypedName,
                            .content = {.fontsize = kNameFontSize, .fontcolor = COLOR::WHITE},
                            .pos = kNameField,
                            .parent = add_Layer.get()});

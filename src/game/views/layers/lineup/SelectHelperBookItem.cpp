@@ -8,6 +8,7 @@
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/SeaRules.h"
 
 namespace qm {
 namespace {
@@ -24,7 +25,6 @@ constexpr Size kFigureStrip{112, 20};
 constexpr Vec2 kName{0, -66};
 constexpr Vec2 kHealthBar{0, -84};
 constexpr Vec2 kEnergyBar{0, -94};
-constexpr double kFullEnergy = 1000;
 
 void addStrip(Node& tile, Vec2 place) {
     ui::createNineSlice({.pic = "common/cards_book/strip.png", .size = kFigureStrip, .pos = place, .parent = &tile});
@@ -68,7 +68,7 @@ void SelectHelperBookItem::addSeaState() {
     };
     const double health = card_->seaHp.value_or(0) > 0 ? double(card_->seaCurHp.value_or(0)) / *card_->seaHp : 0;
     bar("sea/hp_bar.png", kHealthBar, health);
-    bar("sea/energy_bar.png", kEnergyBar, card_->seaEnergy.value_or(0) / kFullEnergy);
+    bar("sea/energy_bar.png", kEnergyBar, card_->seaEnergy.value_or(0) / static_cast<double>(kSeaFullEnergy));
     if (!isDead())
         return;
     ui::createSprite({.pic = "sea/dead_cover.png", .scale = kCardScale, .parent = this});

@@ -2,6 +2,7 @@
 
 #include "game/views/layers/lineup/Lineup.h"
 #include "platform/engine/Node.h"
+#include "rules/LineupRules.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,7 @@ class SelectHelperCardSprite;
 /// The line-up bar: five slots, counted from 1 at the left and filled without a gap. Its origin is the middle slot.
 class SelectHelperLineupLayer : public Node {
 public:
-    static constexpr int kSlots = 5;
+    static constexpr int kSlots = kTeamPositions;
 
     struct Place {
         Vec2 world;

@@ -10,6 +10,7 @@
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/widgets/CheckBox.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/PlayerRules.h"
 #include "util/Text.h"
 
 namespace qm {
@@ -54,7 +55,7 @@ void CreateRoleUILayer::addNameField() {
     ui::createSprite({.pic = "playerinfo_ui/quill.png", .pos = {-168, kNameY + 8}, .parent = this});
     EditMessage = ui::createEditBox({.size = {251, 44},
                                      .pic = "common/inputbox.png",
-                                     .length = 54,
+                                     .length = kLongestTypedName,
                                      .content = {.fontsize = 60, .fontcolor = COLOR::FONT4, .align = Align::Center},
                                      .pos = {0, kNameY},
                                      .parent = this});

@@ -8,6 +8,7 @@
 #include "game/logic/PlayerInfoLogic.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/PlayerRules.h"
 #include "rules/WritingRules.h"
 #include "util/Text.h"
 
@@ -26,7 +27,6 @@ constexpr Vec2 kInputPlace{-4, -16};
 constexpr Size kInputSize{240, 52};
 constexpr Vec2 kDicePlace{170, -16};
 constexpr Vec2 kOkPlace{0, -144};
-constexpr int kLongestTyped = 54;
 /// The rename is refused unless the player holds more than this.
 constexpr Amount kLeastMoney = 200;
 
@@ -54,7 +54,7 @@ void ChangeNameLayer::addPanel() {
     ui::createLabel({.language = "lchar_xin_ming_zi", .color = COLOR::FONT5, .pos = kLabelPlace, .parent = &panel});
     input_ = ui::createEditBox({.size = kInputSize,
                                 .pic = "playerinfo_ui/name_box.png",
-                                .length = kLongestTyped,
+                                .length = kLongestTypedName,
                                 .pos = kInputPlace,
                                 .parent = &panel});
     ui::createButton({.norPic = "playerinfo_ui/dice_n.png",

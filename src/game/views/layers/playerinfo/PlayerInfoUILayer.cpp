@@ -16,6 +16,7 @@
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/node/HeadSprite.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/PlayerRules.h"
 #include "rules/WritingRules.h"
 #include "util/Text.h"
 
@@ -155,7 +156,7 @@ void PlayerInfoUILayer::addSignature() {
     EditBox& editor = ui::createEditBox({.size = kSignEditor,
                                          .pic = "playerinfo_ui/sign_box.png",
                                          .holder = {.txt = zq::text("lchar_bian_ji")},
-                                         .length = kLongestSign,
+                                         .length = kLongestSignature,
                                          .pos = kSignEditorPlace,
                                          .parent = this});
     ui::createSprite({.pic = "playerinfo_ui/edit_icon.png",
@@ -169,7 +170,7 @@ void PlayerInfoUILayer::addSignature() {
             const std::string entered = editor.text();
             // A refused entry leaves the one that waits as it was.
             if (!isSignature(entered))
-                return ui::pop::show("您输入的内容需在1-20字内，请重新输入");
+                return ui::pop::show(ui::textOf("profile.sign.length", kLongestSignature));
             newSign = entered;
             editor.setText("");
             sign_->setText(newSign);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/views/layers/team/CardOperateLayer.h"
+#include "rules/LineupRules.h"
 #include "util/Numbered.h"
 
 #include <vector>
@@ -17,7 +18,7 @@ class Value;
 /// changes only when the server accepts `getRequestData`.
 class TeamSetLayer : public Node {
 public:
-    static constexpr int kPositions = 5;
+    static constexpr int kPositions = kTeamPositions;
 
     TeamSetLayer();
 

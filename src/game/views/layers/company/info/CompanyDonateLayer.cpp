@@ -7,6 +7,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/CompanyRules.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ constexpr double kKindDown = 100;
 constexpr Vec2 kDay{-270, -40};
 constexpr double kBarY = -128;
 constexpr double kBarWidth = 480;
-/// The bar is full at this, though the day's label counts to 3000.
+/// The bar is full at this, though the day's label counts to `kDayContributionCap`.
 constexpr double kBarFull = 3200;
 constexpr Vec2 kDonate{0, -200};
 constexpr Size kTierArea{70, 70};
@@ -212,7 +213,7 @@ void CompanyDonateLayer::addBar() {
 
 void CompanyDonateLayer::redraw() {
     const Amount day = own()->dayContribution;
-    day_->setText(fmt::format("{}:{}/3000", ui::textOf("company.donate.day"), day));
+    day_->setText(fmt::format("{}:{}/{}", ui::textOf("company.donate.day"), day, kDayContributionCap));
     bar_->setPercent(static_cast<double>(day) / kBarFull * 100);
     for (const auto& tier : tiers_)
         tier->update_data();

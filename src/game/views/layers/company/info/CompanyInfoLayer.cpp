@@ -15,6 +15,7 @@
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/CompanyRules.h"
 #include "rules/WritingRules.h"
 #include "util/Text.h"
 
@@ -37,7 +38,6 @@ constexpr double kGiftY = -142;
 constexpr Vec2 kLeave{190, -205};
 constexpr double kGiftPitch = 90;
 constexpr std::size_t kGiftsShown = 3;
-constexpr int kNoticeLength = 10;
 constexpr Size kNoticeArea{335, 60};
 constexpr RewardFrame kGiftFrame{"bag_ui/samplebox_bg.jpg", 0.7, 1, 1};
 
@@ -144,7 +144,7 @@ void CompanyInfoLayer::addNotice() {
     ui::createButton({.norPic = "company_ui/pencil_n.png", .parent = &edit});
     noticeBox_ = ui::createEditBox({.size = {56, 49},
                                     .pic = "company_ui/editbtn_n.png",
-                                    .length = kNoticeLength,
+                                    .length = kLongestAnnouncement,
                                     .content = {.fontsize = 16, .fontcolor = COLOR::FONT2},
                                     .parent = &edit});
     // What is typed shows where the announcement stands, which makes room for it meanwhile.
@@ -169,7 +169,7 @@ void CompanyInfoLayer::addNotice() {
 void CompanyInfoLayer::noticeEdited() {
     const std::string text = noticeBox_->text();
     if (!isAnnouncement(text))
-        return ui::pop::show("公告长度太长");
+        return ui::pop::show(ui::textOf("company.summary.notice_long"));
     // The panel shows the new announcement once the server has taken it.
     logic_.reqeust_setAnnouncement(text);
     noticeBox_->setText("");

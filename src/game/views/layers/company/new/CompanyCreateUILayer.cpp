@@ -11,6 +11,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/CompanyRules.h"
 
 #include <functional>
 
@@ -27,7 +28,6 @@ constexpr double kTickX = 300;
 constexpr double kExplanationX = 330;
 constexpr Vec2 kOk{370, 140};
 constexpr Vec2 kJoin{590, 140};
-constexpr int kNameLength = 8;
 
 enum Condition { Level = 1, Coins = 2, Premium = 3 };
 
@@ -47,7 +47,7 @@ void CompanyCreateUILayer::addPanel() {
     name_ = ui::createEditBox({.size = {300, 48},
                                .pic = "company_ui/name_bg.png",
                                .holder = {.txt = ui::textOf("company.create.edit_txt")},
-                               .length = kNameLength,
+                               .length = kLongestCompanyName,
                                .content = {.fontcolor = COLOR::FONT1},
                                .pos = kNameField,
                                .parent = this});

@@ -15,6 +15,7 @@
 #include "game/views/layers/sea/ready/SeaHireDialogLayer.h"
 #include "game/views/public/layer/GameLoadingLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "rules/SeaRules.h"
 
 #include <algorithm>
 
@@ -23,12 +24,11 @@ namespace {
 
 constexpr int kFriendTab = SelectHelperBookLayer::kFirstTab;
 constexpr int kOwnTab = kFriendTab + 1;
-constexpr int kLeastLevel = 20;
 constexpr int kDialogZ = 20;
 
 /// Those that may go to sea, the strongest first.
 CardList seaworthy(CardList cards) {
-    std::erase_if(cards, [](const CardInfo* card) { return card->level < kLeastLevel; });
+    std::erase_if(cards, [](const CardInfo* card) { return card->level < kSeaLeastLevel; });
     return cloneCardSortByCombat(std::move(cards));
 }
 
