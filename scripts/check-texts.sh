@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Fails when a screen or a logic writes a Chinese text of its own: the texts come from the text table (see
+# docs/content.md), so that other content changes them and no code.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The sources that still hold texts of their own, until these move to the table. Strike a file off once it holds none,
+# which the check then demands; add none.
+unmoved=(
+    src/game/logic/ActivityLogic.cpp
+    src/game/logic/BagLogic.cpp
+    src/game/logic/ExchangeLogic.cpp
+    src/game/logic/FriendLogic.cpp
+    src/game/logic/MessageLogic.cpp
+    src/game/logic/TeamFbLogic.cpp
+    src/game/views/layers/bag/BagExpCardBook.cpp
+    src/game/views/layers/bag/BagTabLayer.cpp
+    src/game/views/layers/bag/BagTabs.cpp
+    src/game/views/layers/bag/BagUILayer.cpp
+    src/game/views/layers/bag/ComposeDialogLayer.cpp
+    src/game/views/layers/chatroom/ChatChannelLayer.cpp
+    src/game/views/layers/chatroom/ChatInputLayer.cpp
+    src/game/views/layers/container/RootContainerLayer.cpp
+    src/game/views/layers/encounter/EncounterUILayer.cpp
+    src/game/views/layers/exchange/ExchangeInvestmentLayer.cpp
+    src/game/views/layers/exchange/InvestmentListLayer.cpp
+    src/game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.cpp
+    src/game/views/layers/exchange/dialog/TradeDialogLayer.cpp
+    src/game/views/layers/exchange/dialog/TrendDialogLayer.cpp
+    src/game/views/layers/exchange/item/TicketBalance.cpp
+    src/game/views/layers/friends/FriendUILayer.cpp
+    src/game/views/layers/friends/PlayerInfoLayer.cpp
+    src/game/views/layers/giftbox/GiftBoxItem.cpp
+    src/game/views/layers/giftbox/GiftBoxUILayer.cpp
+    src/game/views/layers/landaward/ActivityLayer.cpp
+    src/game/views/layers/landaward/LandAwardItem.cpp
+    src/game/views/layers/landaward/LandAwardUILayer.cpp
+    src/game/views/layers/landaward/activitylayers/ActivationCodeLayer.cpp
+    src/game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.cpp
+    src/game/views/layers/landaward/activitylayers/PayFeedbackLayer.cpp
+    src/game/views/layers/landaward/activitylayers/SevenDayGiftLayer.cpp
+    src/game/views/layers/login/LoginLayer.cpp
+    src/game/views/layers/lottery/LotteryMainUILayer.cpp
+    src/game/views/layers/lottery/LotteryResultLayer.cpp
+    src/game/views/layers/main/MenuCircleLayer.cpp
+    src/game/views/layers/menu/MenuUILayer.cpp
+    src/game/views/layers/messagesystem/FriendMsgUILayer.cpp
+    src/game/views/layers/messagesystem/MessageMainUILayer.cpp
+    src/game/views/layers/messagesystem/SystemMsgUILayer.cpp
+    src/game/views/layers/midas/ContinuousDialogLayer.cpp
+    src/game/views/layers/midas/MidasUILayer.cpp
+    src/game/views/layers/newer/PrewarNewerUILayer.cpp
+    src/game/views/layers/playerinfo/PlayerInfoUILayer.cpp
+    src/game/views/layers/rank/RankingUILayer.cpp
+    src/game/views/layers/setting/illustrations/IllCardDetailLayer.cpp
+    src/game/views/layers/setting/illustrations/IllEquipmentLayer.cpp
+    src/game/views/layers/setting/illustrations/IllustrationsUILayer.cpp
+    src/game/views/layers/store/BuyItemDialogLayer.cpp
+    src/game/views/layers/store/GoldUILayer.cpp
+    src/game/views/layers/store/GoodsShopScreen.cpp
+    src/game/views/layers/store/ShopSlot.cpp
+    src/game/views/layers/task/RewardTuple.cpp
+    src/game/views/layers/task/TaskGoalChapterUILayer.cpp
+    src/game/views/layers/task/TaskListScrollItem.cpp
+    src/game/views/layers/task/TaskSweepLayer.cpp
+    src/game/views/layers/team/TeamInfoBar.cpp
+    src/game/views/layers/team/TeamSortOptions.cpp
+    src/game/views/layers/teamfb/TeamFbContributeLayer.cpp
+    src/game/views/layers/teamfb/TeamFbOperateLayer.cpp
+    src/game/views/layers/train/CardChangeLayer.cpp
+    src/game/views/layers/train/CardFragmentInfoLayer.cpp
+    src/game/views/layers/train/CardFragmentUILayer.cpp
+    src/game/views/layers/train/CardSkillItem.cpp
+    src/game/views/layers/train/CardSkillLayer.cpp
+    src/game/views/layers/train/CardUpgradeLayer.cpp
+    src/game/views/layers/train/CardWhereOutLayer.cpp
+    src/game/views/layers/train/EquipmentGetWayLayer.cpp
+    src/game/views/layers/train/EquipmentLayer.cpp
+    src/game/views/layers/train/FragmentStrip.cpp
+    src/game/views/layers/train/HeroInfoLayer.cpp
+    src/game/views/layers/train/TrainSystemUILayer.cpp
+    src/game/views/public/layer/ScrollListLayer.cpp
+    src/game/views/public/layer/ShortageDialogs.cpp
+    src/game/views/public/layer/VipBuyConfirmLayer.cpp
+    src/game/views/public/node/CardSpriteDetial.cpp
+)
+
+failed=0
+# A text outside a comment that holds a Chinese character.
+pattern='^(?!\s*//).*"[^"]*\p{Han}'
+for file in $(grep -rlP --include='*.h' --include='*.cpp' "$pattern" src/game/views src/game/logic); do
+    if [[ " ${unmoved[*]} " != *" $file "* ]]; then
+        grep -nP "$pattern" "$file" | sed "s|^|$file:|"
+        echo "^ a screen or a logic takes its texts from the text table: zq::text(key), ui::textOf(key, ...)" >&2
+        failed=1
+    fi
+done
+for file in "${unmoved[@]}"; do
+    if ! grep -qP "$pattern" "$file" 2>/dev/null; then
+        echo "$file holds no text of its own any more: strike it off the list in $0" >&2
+        failed=1
+    fi
+done
+
+exit $failed
