@@ -17,6 +17,7 @@
 #include "game/views/public/layer/ScrollListLayer.h"
 #include "game/views/public/layer/ShortageDialogs.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
+#include "game/views/public/node/DetailRows.h"
 #include "platform/native/ui/Toast.h"
 
 #include <fmt/format.h>
@@ -31,9 +32,7 @@ constexpr Vec2 kPanel{458, 52};
 constexpr Size kPanelSize{470, 500};
 constexpr Vec2 kPower{200, 180};
 constexpr Vec2 kStrip{250, 390};
-constexpr double kCaptionX = 40;
-constexpr double kValueX = 120;
-constexpr double kValueWidth = kPanelSize.width - kValueX - 24;
+constexpr ui::DetailColumns kDetails{.captionX = 40, .valueX = 120, .valueWidth = kPanelSize.width - 120 - 24};
 constexpr double kFieldFontSize = 20;
 constexpr double kCompanyY = 136;
 constexpr double kSignatureY = 108;
@@ -60,36 +59,16 @@ MessageRevengeOperateLayer::MessageRevengeOperateLayer(MessageLogic& logic, Node
     : logic_(logic), screen_(screen) {
     setSize(kPanelSize);
     ui::createSprite({.pic = "rank_ui/teamstats_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
-    ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 1.25, .parent = this});
-    power_ = ui::createLabelBMFont({.font = "fonts/power_num.fnt",
-                                    .txt = 0,
-                                    .anchor = Anchor::left,
-                                    .pos = kPower + Vec2{28, 0},
-                                    .scale = 0.8,
-                                    .parent = this});
-    // Each value that the detail fills in stands beside its caption.
-    const auto addCaption = [this](std::string_view caption, double y) {
-        ui::createLabel({.language = caption,
-                         .size = kFieldFontSize,
-                         .color = COLOR::FONT5,
-                         .anchor = Anchor::left,
-                         .pos = {kCaptionX, y},
-                         .parent = this});
-    };
-    addCaption("ladder_company_name", kCompanyY);
-    company_ = ui::createLabel({.size = kFieldFontSize,
-                                .color = COLOR::FONT1,
-                                .maxWidth = kValueWidth,
-                                .anchor = Anchor::left,
-                                .pos = {kValueX, kCompanyY},
-                                .parent = this});
+    power_ = ui::addPowerFigure(*this, kPower).figure;
+    // The detail fills in the values.
+    company_ = ui::addDetailRow(*this, kDetails, zq::text("ladder_company_name"), kCompanyY);
     // The signature wraps at 460 points, or at the panel's edge where that comes first, down from its caption's top.
-    addCaption("ladder_membaer_sign", kSignatureY);
+    ui::addDetailCaption(*this, kDetails, zq::text("ladder_membaer_sign"), kSignatureY);
     signature_ = ui::createLabel({.size = kFieldFontSize,
-                                  .color = COLOR::FONT1,
-                                  .dimensions = {std::min(kSignatureWrap, kValueWidth), 0},
+                                  .color = kDetails.value,
+                                  .dimensions = {std::min(kSignatureWrap, kDetails.valueWidth), 0},
                                   .anchor = Anchor::topLeft,
-                                  .pos = {kValueX, kSignatureY + kFieldFontSize / 2},
+                                  .pos = {kDetails.valueX, kSignatureY + kFieldFontSize / 2},
                                   .parent = this});
     const auto addButton = [this](std::string_view key, double x, std::function<void()> onTap) {
         ui::createButton({.stem = "common/btn/a_windowbtn",

@@ -7,6 +7,7 @@
 #include "game/logic/FriendLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "game/views/layers/rank/RankLineupLayer.h"
+#include "game/views/public/node/DetailRows.h"
 #include "platform/native/ui/Toast.h"
 
 namespace qm {
@@ -17,8 +18,7 @@ constexpr Vec2 kRankLine{140, 180};
 constexpr Vec2 kPower{300, 180};
 /// The line-up's place; its figures stand below it.
 constexpr Vec2 kStrip{250, 390};
-constexpr double kCaptionX = 40;
-constexpr double kValueX = 120;
+constexpr ui::DetailColumns kDetails{.captionX = 40, .valueX = 120, .valueWidth = kPanel.width - 120 - 24};
 constexpr double kCompanyY = 120;
 constexpr double kSignY = 90;
 constexpr double kButtonsY = 40;
@@ -42,32 +42,14 @@ RankOperateLayer::RankOperateLayer() {
                                 .anchor = Anchor::left,
                                 .pos = kRankLine + Vec2{8, 0},
                                 .parent = this});
-    fighttag_ = ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 1.25, .parent = this});
+    const ui::PowerFigure power = ui::addPowerFigure(*this, kPower);
+    fighttag_ = power.icon;
+    lblFight_ = power.figure;
     wintag_ = ui::createSprite({.pic = "rank_ui/v_icon.png", .pos = kPower, .parent = this});
     wintag_->setVisible(false);
-    lblFight_ = ui::createLabelBMFont({.font = "fonts/power_num.fnt",
-                                       .txt = 0,
-                                       .anchor = Anchor::left,
-                                       .pos = kPower + Vec2{28, 0},
-                                       .scale = 0.8,
-                                       .parent = this});
-    // A caption, and beside it the value that each refresh writes.
-    const auto detailRow = [this](std::string_view captionKey, double y) -> Label& {
-        ui::createLabel({.language = captionKey,
-                         .size = 20,
-                         .color = COLOR::FONT5,
-                         .anchor = Anchor::left,
-                         .pos = {kCaptionX, y},
-                         .parent = this});
-        return ui::createLabel({.size = 20,
-                                .color = COLOR::FONT1,
-                                .maxWidth = kPanel.width - kValueX - 24,
-                                .anchor = Anchor::left,
-                                .pos = {kValueX, y},
-                                .parent = this});
-    };
-    lblCompanyName_ = detailRow("ladder_company_name", kCompanyY);
-    lblSign_ = detailRow("ladder_membaer_sign", kSignY);
+    // Each refresh writes the values.
+    lblCompanyName_ = ui::addDetailRow(*this, kDetails, zq::text("ladder_company_name"), kCompanyY);
+    lblSign_ = ui::addDetailRow(*this, kDetails, zq::text("ladder_membaer_sign"), kSignY);
     struct Choice {
         std::string_view key;
         double x;

@@ -8,6 +8,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/logic/FriendLogic.h"
 #include "game/views/public/node/CardSpriteDetial.h"
+#include "game/views/public/node/DetailRows.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr Vec2 kCard{130, 300};
 constexpr double kFieldsX = 260;
-constexpr double kValuesX = 350;
+constexpr ui::DetailColumns kDetails{
+    .captionX = kFieldsX, .valueX = 350, .caption = COLOR::FONT1, .value = COLOR::FONT2};
 constexpr double kButtonsY = 50;
 constexpr Vec2 kManage{420, kButtonsY};
 constexpr double kButtonPitch = 150;
@@ -34,22 +36,6 @@ CompanyMemberInfoLayer::CompanyMemberInfoLayer(CompanyLogic& logic, std::functio
     card_ = addAt<CardSpriteDetial>(kCard);
     card_->init_Exp();
     card_->show_combat(false);
-    const auto field = [this](std::string_view text, double y) {
-        ui::createLabel({.txt = text,
-                         .size = 20,
-                         .color = COLOR::FONT1,
-                         .anchor = Anchor::left,
-                         .pos = {kFieldsX, y},
-                         .parent = this});
-    };
-    const auto value = [this](double y, std::string_view text = {}) -> Label& {
-        return ui::createLabel({.txt = text,
-                                .size = 20,
-                                .color = COLOR::FONT2,
-                                .anchor = Anchor::left,
-                                .pos = {kValuesX, y},
-                                .parent = this});
-    };
     name_ = ui::createLabel({.txt = "——",
                              .size = 26,
                              .color = COLOR::FONT1,
@@ -58,18 +44,16 @@ CompanyMemberInfoLayer::CompanyMemberInfoLayer(CompanyLogic& logic, std::functio
                              .pos = {kFieldsX, 450},
                              .parent = this});
     vip_ = ui::createSprite({.pic = "vip_ui/s_vip_0.png", .pos = {462, 450}, .scale = 0.6, .parent = this});
-    field(ui::textOf("company.membaer.jop"), 400);
-    rank_ = value(400, "——");
-    field(ui::textOf("lchar_lei_ji_gong_xian") + "：", 360);
-    contribution_ = value(360, "0");
-    field(ui::textOf("company.membaer.permission"), 320);
+    rank_ = ui::addDetailRow(*this, kDetails, ui::textOf("company.membaer.jop"), 400, "——");
+    contribution_ = ui::addDetailRow(*this, kDetails, ui::textOf("lchar_lei_ji_gong_xian") + "：", 360, "0");
+    ui::addDetailCaption(*this, kDetails, ui::textOf("company.membaer.permission"), 320);
     rights_ = ui::createLabel({.size = 16,
                                .color = COLOR::FONT2,
                                .dimensions = {kWrap, 84},
                                .anchor = Anchor::topLeft,
                                .pos = {kFieldsX, 302},
                                .parent = this});
-    field(ui::textOf("company.membaer.sign"), 196);
+    ui::addDetailCaption(*this, kDetails, ui::textOf("company.membaer.sign"), 196);
     sign_ = ui::createLabel({.txt = "——",
                              .size = 16,
                              .color = COLOR::FONT2,
