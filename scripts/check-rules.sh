@@ -72,6 +72,9 @@ kept "length of a typed name" 54 - "${player[@]}"
 kept "length of a signature" 20 - "${player[@]}"
 forbid "a name box takes kLongestTypedName" '\.length = 54\b' "${player[@]}"
 
+campaign=(src/game/views/layers/task src/game/logic/TaskLogic.* server/modules/CombatModule.cpp server/ledger/Campaign.*)
+kept "most sweeps of an order" 10 - "${campaign[@]}"
+
 teams=(src/game/views/layers/team/TeamSetLayer.* src/game/views/layers/lineup server/modules/{Sea,Shake,Ladder}Module.cpp
     server/ledger/Ladder.*)
 kept "positions of a team" 5 - "${teams[@]}"

@@ -12,7 +12,6 @@
 namespace qm::server {
 namespace {
 
-constexpr int kMostSweeps = 10;
 constexpr int kMostHelpers = 16;
 
 /// The battle that a player has started and not won. Its loot is rolled at the start, for the rivals to drop.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "rules/CampaignRules.h"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ public:
     static int scrollsHeld();
 
 private:
-    int num = 10;
+    int num = kMostSweeps;
     Handle<PropSprite> scrolls_;
     Handle<Button> many_;
     Handle<Button> once_;
