@@ -200,15 +200,7 @@ void FriendMsgUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
         return;
     const MessageFriendInfo& message = items_[item.id() - 1];
     Node& row = item.addAt(item.size().center());
-    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = &row});
-    addPlayerHead(row, {-132, 0}, message.cardType, message.pic, message.level);
-    ui::createLabel({.txt = message.name,
-                     .size = 24,
-                     .color = COLOR::FONT1,
-                     .maxWidth = 150,
-                     .anchor = Anchor::left,
-                     .pos = {-70, 24},
-                     .parent = &row});
+    addPlayerRow(row, message.cardType, message.pic, message.level, message.name);
     ui::createLabel({.txt = zq::text("lchar_shang_ci_deng_lu") + message.lastTime,
                      .size = 18,
                      .color = COLOR::FONT5,

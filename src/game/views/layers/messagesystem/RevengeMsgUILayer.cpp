@@ -231,15 +231,7 @@ void RevengeMsgUILayer::fun_onScrollItemCreate(ui::ZoomItem& item) {
     const MessageRevengeInfo& message = items_[item.id() - 1];
     Node& row = item.addAt(item.size().center());
     row.setTag(1);
-    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = &row});
-    addPlayerHead(row, {-132, 0}, message.type, message.pic, message.level);
-    ui::createLabel({.txt = message.nickName,
-                     .size = 24,
-                     .color = COLOR::FONT1,
-                     .maxWidth = 150,
-                     .anchor = Anchor::left,
-                     .pos = {-70, 24},
-                     .parent = &row});
+    addPlayerRow(row, message.type, message.pic, message.level, message.nickName);
     const bool ladder = message.msgType == 1;
     ui::createRichText({.txt = formatText(zq::text("message.revenge.beaten"), ladder ? "255,255,0" : "0,255,255",
                                           zq::text(ladder ? "message.tian_ti_sai" : "message.yao_yao_sai")),

@@ -14,25 +14,25 @@ constexpr double kSeenWidth = 240;
 
 } // namespace
 
-void addPlayerHead(Node& row, Vec2 place, int cardType, int pic, int level) {
-    auto& head = row.addAt<FriendsHeadSprite>(place);
+void addPlayerRow(Node& row, int cardType, int pic, int level, std::string_view name) {
+    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = &row});
+    auto& head = row.addAt<FriendsHeadSprite>(kHead);
     head.initCardWithInfo({.jobInfoType = cardType, .image = pic}, 0.4);
     head.setScale(1.1);
-    const Vec2 badge = place + Vec2{-34, 30};
+    const Vec2 badge = kHead + Vec2{-34, 30};
     ui::createSprite({.pic = "top_ui/level_bg.png", .pos = badge, .scale = 0.8, .parent = &row});
     ui::createLabelBMFont({.font = "fonts/level_num.fnt", .txt = level, .pos = badge, .scale = 0.8, .parent = &row});
-}
-
-FriendListScrollItem::FriendListScrollItem(const FriendInfo& friendInfo) {
-    ui::createSprite({.pic = "common/scroll/a_list0_n.png", .parent = this});
-    addPlayerHead(*this, kHead, friendInfo.cardType, friendInfo.pic, friendInfo.level);
-    ui::createLabel({.txt = friendInfo.name,
+    ui::createLabel({.txt = name,
                      .size = 24,
                      .color = COLOR::FONT1,
                      .maxWidth = 150,
                      .anchor = Anchor::left,
                      .pos = {kTextX, 24},
-                     .parent = this});
+                     .parent = &row});
+}
+
+FriendListScrollItem::FriendListScrollItem(const FriendInfo& friendInfo) {
+    addPlayerRow(*this, friendInfo.cardType, friendInfo.pic, friendInfo.level, friendInfo.name);
     const bool online = friendInfo.online != 0;
     Label& seen = ui::createLabel({.txt = zq::text(online ? "lchar_zai_xian" : "lchar_shang_ci_deng_lu"),
                                    .size = 18,

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Node.h"
 
+#include <string_view>
+
 namespace qm {
 
 struct FriendInfo;
@@ -13,7 +15,8 @@ public:
     explicit FriendListScrollItem(const FriendInfo& friendInfo);
 };
 
-/// The head of another player in a row, his level on its badge beside it.
-void addPlayerHead(Node& row, Vec2 place, int cardType, int pic, int level);
+/// What every row about another player begins with, centred on the row's origin: its ground, his head with his level on
+/// its badge, and his name.
+void addPlayerRow(Node& row, int cardType, int pic, int level, std::string_view name);
 
 } // namespace qm
