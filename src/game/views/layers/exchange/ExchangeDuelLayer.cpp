@@ -149,7 +149,6 @@ void ExchangeDuelLayer::initEdit() {
         EditBox& box = ui::createEditBox({.size = kBox,
                                           .pic = "combat_ui/timer_bg.png",
                                           .length = 54,
-                                          .inputMode = InputMode::Numeric,
                                           .content = {.fontsize = 22, .fontcolor = COLOR::WHITE, .txt = "0"},
                                           .anchor = Anchor::left,
                                           .pos = {96, y},

@@ -99,7 +99,6 @@ void ExchangeInvestmentLayer::addColumn(int futureId) {
     figures.box = ui::createEditBox({.size = {80, 32},
                                      .pic = "combat_ui/timer_bg.png",
                                      .length = 54,
-                                     .inputMode = InputMode::Numeric,
                                      .content = {.fontsize = 12, .fontcolor = COLOR::WHITE, .txt = "0"},
                                      .anchor = Anchor::left,
                                      .pos = {x + 4, kSharesY},

@@ -90,7 +90,6 @@ void TradeDialogLayer::addCountBox(Vec2 place) {
     box_ = ui::createEditBox({.size = {140, 40},
                               .pic = "combat_ui/timer_bg.png",
                               .length = 54,
-                              .inputMode = InputMode::Numeric,
                               .content = {.fontsize = 22, .fontcolor = COLOR::WHITE, .txt = "0"},
                               .anchor = Anchor::left,
                               .pos = at(place + Vec2(kValueX - kCaptionX - 20, 0)),
