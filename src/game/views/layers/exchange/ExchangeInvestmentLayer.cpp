@@ -31,6 +31,8 @@ constexpr Vec2 kList{280, 16};
 constexpr int kConfirmZ = 15, kMaturedZ = 20, kListZ = 5;
 constexpr double kFlight = 0.3;
 constexpr double kSparkle = 0.25;
+/// What the income line promises for each share while the player types.
+constexpr Amount kIncomePerShare = 10;
 
 const ExchangeMainInfo& exchange() {
     return *player().ExchangeMainInfo;
@@ -124,7 +126,7 @@ void ExchangeInvestmentLayer::changed(int futureId) {
     const Amount value = std::clamp<Amount>(toint(figures.box->text()), 0, most);
     figures.num = value;
     figures.box->setText(std::to_string(value));
-    figures.income->setText(std::to_string(value * priceOf(futureId)));
+    figures.income->setText(std::to_string(value * kIncomePerShare));
 }
 
 void ExchangeInvestmentLayer::invest(int futureId) {
