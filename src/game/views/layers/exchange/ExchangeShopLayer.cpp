@@ -1,7 +1,9 @@
 #include "game/views/layers/exchange/ExchangeShopLayer.h"
 
+#include "frame/managers/AudioManager.h"
 #include "frame/managers/GameManager.h"
 #include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
 #include "frame/ui/Factories.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
@@ -51,6 +53,11 @@ const PriceList& ExchangeShopLayer::renewalPrices() const {
 
 void ExchangeShopLayer::requestRenewal(bool paid) {
     logic<ExchangeLogic>().send_Shop(paid ? ExchangeLogic::Renewal::Paid : ExchangeLogic::Renewal::Due);
+}
+
+void ExchangeShopLayer::offerRenewal() {
+    playEffect(Effect::NormalCommit);
+    GoodsShopScreen::offerRenewal();
 }
 
 void ExchangeShopLayer::fun_exit(int) {

@@ -23,6 +23,8 @@ private:
     int renewalCount() const override;
     const PriceList& renewalPrices() const override;
     void requestRenewal(bool paid) override;
+    /// The exchange's renewal button clicks as it is tapped.
+    void offerRenewal() override;
 
     Handle<TicketBalance> lbl_FuturesStock;
 };

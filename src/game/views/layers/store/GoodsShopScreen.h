@@ -30,6 +30,8 @@ protected:
     /// What the paid renewals cost, in the order of use.
     virtual const PriceList& renewalPrices() const;
     virtual void requestRenewal(bool paid) = 0;
+    /// The renewal button: the price, then a toast when the money falls short, else a confirmation.
+    virtual void offerRenewal();
 
     void fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsSeller& seller);
     /// One cell of `Slot` for each of the goods, made of it and `extra`.
@@ -45,7 +47,6 @@ private:
     void addCountdown();
     void addGoodsGrid();
     void refreshPerCoolingTime(int seconds);
-    void offerRenewal();
 
     Handle<Label> lbl_Time;
     Handle<TableScrollLayer> mGoodsTableScrollLayer;

@@ -1,6 +1,8 @@
 #include "frame/base/BaseLayer.h"
+#include "frame/managers/AudioManager.h"
 #include "frame/managers/GameManager.h"
 #include "frame/managers/LogicSystemManager.h"
+#include "frame/managers/constants/Effect.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
@@ -160,6 +162,20 @@ TEST_F(ExchangeScreens, TheOlderRowsShowTheirFiguresAndTrends) {
     offer.show_TrendMsgResult("铁矿过了这个钟头要涨。");
     play("expect no text 可以获得一份情报哦");
     play("expect text 铁矿过了这个钟头要涨。");
+}
+
+TEST_F(ExchangeScreens, TheShopsRenewalButtonClicks) {
+    play("tap picture exchange_ui/transaction_shop.png");
+    play("expect screen ExchangeShop");
+    // Each effect played takes the next id, so two probes tell how many played between them.
+    const auto probe = [] {
+        return static_cast<unsigned>(AudioManager::fun_Instance().fun_playCustomEffect(Effect::NormalCommit));
+    };
+    const unsigned before = probe();
+    ASSERT_NE(before, 0u);
+    play("tap text 刷新");
+    play("expect text 是否花费20黄金立即刷新？");
+    EXPECT_EQ(probe(), before + 2);
 }
 
 TEST_F(ExchangeScreens, TheEntryOverlayLeadsToTheOlderScreens) {
