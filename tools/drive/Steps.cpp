@@ -159,7 +159,7 @@ void Steps::shot(Line& line) {
 
 void Steps::open(Line& line) {
     game_.waitForInput(patience_);
-    rootContainer().fun_Show(line.word());
+    rootContainer().fun_Open(line.word());
     game_.step();
 }
 

@@ -60,7 +60,9 @@ BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
             send_Shop(Renewal::Due);
         return opened;
     }
-    // Nothing in the game leads to the older screens.
+    // The older screens open only when asked for directly: the game's navigation to them opens nothing.
+    if (!view.direct)
+        return nullptr;
     if (view.is<ExchangeFuturesLayer>())
         return keep(layer, notifierCreate<ExchangeFuturesLayer>(view.parent));
     if (view.is<ExchangeInvestmentLayer>())

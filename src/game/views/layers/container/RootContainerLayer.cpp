@@ -31,9 +31,18 @@ RootContainerLayer::RootContainerLayer() : BaseContainer(Container::ROOT) {
 
 BaseLayer* RootContainerLayer::fun_Show(std::string_view name, std::any argument) {
     cclog(this, "name = %s", name);
-    if (!sysOpenHandle(name) || (equalsIgnoringCase(name, "Ranking") && !rankingIsOpen()))
+    return showGated({*this, upper(name), std::move(argument)});
+}
+
+BaseLayer* RootContainerLayer::fun_Open(std::string_view name) {
+    cclog(this, "open %s", name);
+    return showGated({.parent = *this, .name = upper(name), .direct = true});
+}
+
+BaseLayer* RootContainerLayer::showGated(ViewRequest view) {
+    if (!sysOpenHandle(view.name) || (view.name == "RANKING" && !rankingIsOpen()))
         return nullptr;
-    return showRouted({*this, upper(name), std::move(argument)});
+    return showRouted(std::move(view));
 }
 
 bool RootContainerLayer::sysOpenHandle(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "game/logic/ExchangeLogic.h"
+#include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/exchange/ExchangeDuelLayer.h"
 #include "game/views/layers/exchange/ExchangeEnterSelectLayer.h"
 #include "game/views/layers/exchange/dialog/CancellationDialogLayer.h"
@@ -178,11 +179,19 @@ TEST_F(ExchangeScreens, TheShopsRenewalButtonClicks) {
     EXPECT_EQ(probe(), before + 2);
 }
 
-TEST_F(ExchangeScreens, TheEntryOverlayLeadsToTheOlderScreens) {
+TEST_F(ExchangeScreens, TheWaysToTheOlderScreensOpenNothing) {
     play("expect screen ExchangeUI");
+    for (const std::string_view name : {"Futures", "Investment"}) {
+        EXPECT_EQ(rootContainer().fun_Show(name), nullptr) << name;
+        play("expect screen ExchangeUI");
+    }
     screen().add<ExchangeEnterSelectLayer>().setZOrder(40);
     play("tap picture exchange_ui/invested_btn.png");
-    play("expect screen Investment");
+    play("tap picture exchange_ui/fm_btn.png");
+    play("wait 1");
+    play("expect screen ExchangeUI");
+    play("tap picture exchange_ui/transactions_btn.png");
+    play("expect screen ExchangeShop");
 }
 
 } // namespace
