@@ -9,6 +9,9 @@ namespace qm {
 namespace {
 
 constexpr char kTicket[] = "common/goldcertificates.png";
+/// The good pictures are drawn a quarter larger than these screens' own scales allow for; a good's button shows its
+/// picture at this to fit it, and every other scale here is taken times this.
+constexpr double kGoodFit = 0.8;
 
 } // namespace
 
@@ -18,7 +21,7 @@ FuturesBtn::FuturesBtn(int futureId, std::function<void(FuturesBtn&)> onTap) : f
                      onRelease([this, onTap = std::move(onTap)] { onTap(*this); }));
     selectedImg = addAt<Sprite>(kSize.center(), "exchange_ui/items_select.png");
     selectedImg->setVisible(false);
-    addAt<Sprite>(kSize.center(), goodPicture(futureId)).setScale(0.8);
+    addAt<Sprite>(kSize.center(), goodPicture(futureId)).setScale(kGoodFit);
     arrow_ = addAt<Sprite>(Vec2(kSize.width - 22, 24), "exchange_ui/up.png");
     arrow_->setVisible(false);
     trend_ = ui::createLabel({.txt = "--",
@@ -62,7 +65,7 @@ FuturesListItem::FuturesListItem(const FuturesInfo& data) {
     };
     mName = ui::createLabel({.txt = "", .size = 20, .stroke = 1.5, .pos = {50, y}, .parent = this});
     img_Icon = addAt<Sprite>(Vec2(130, y), goodPicture(1));
-    img_Icon->setScale(0.5);
+    img_Icon->setScale(0.8 * kGoodFit);
     caption("lchar_cheng_jiao_jia", 190);
     addAt<Sprite>(Vec2(270, y), kTicket).setScale(0.5);
     mDealPrice = value(288);
