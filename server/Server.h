@@ -59,6 +59,7 @@ public:
     /// The file at an HTTP path, or null. Its bytes stay as they are while the server lives.
     const std::string* file(std::string_view path) const;
     const Content& content() const { return content_; }
+    const Modules& modules() const { return modules_; }
     const std::string& channelKey() const { return resources_.channelKey; }
 
     /// Runs one transaction that no client asked for. What it throws is passed on, and nothing is kept.

@@ -33,4 +33,13 @@ const Modules::Route* Modules::find(std::string_view action) const {
     return found != routes_.end() && found->second.handler ? &found->second : nullptr;
 }
 
+std::vector<std::string_view> Modules::actions() const {
+    std::vector<std::string_view> answered;
+    for (const auto& [action, route] : routes_) {
+        if (route.handler)
+            answered.push_back(action);
+    }
+    return answered;
+}
+
 } // namespace qm::server

@@ -80,6 +80,8 @@ public:
 
     /// Null for an action that no module answers.
     const Route* find(std::string_view action) const;
+    /// Every action that a module answers.
+    std::vector<std::string_view> actions() const;
     const std::vector<SeedHook>& seedHooks() const { return seedHooks_; }
     const std::vector<DeedHook>& deedHooks() const { return deedHooks_; }
     const std::vector<ClockHook>& clockHooks() const { return clockHooks_; }

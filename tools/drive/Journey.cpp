@@ -41,6 +41,8 @@ public:
             const std::string evidence = game_ ? saveEvidence(*game_, options_.failures / file_.stem()) : "";
             return fmt::format("{}{}: {}{}", tolerated(), place_, error.what(), evidence);
         }
+        if (options_.sent && tolerated().empty())
+            options_.sent->insert(game_->wiretap().sent.begin(), game_->wiretap().sent.end());
         return tolerated().empty() ? std::nullopt : std::optional(tolerated() + file_.string() + ": see above");
     }
 

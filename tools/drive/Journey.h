@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qm::drive {
@@ -21,6 +22,8 @@ struct JourneyOptions {
     bool keepGoing = false;
     /// When given, it tries its damaged messages along the way.
     Saboteur* saboteur = nullptr;
+    /// When given, gathers the actions of the requests that a journey that went well sent.
+    std::set<std::string>* sent = nullptr;
 };
 
 /// Plays one journey (see "docs/journeys.md"). Returns what went wrong, and where; nothing when all went well.

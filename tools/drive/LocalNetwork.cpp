@@ -69,6 +69,7 @@ private:
             request.action != NetModule::home::newer.name)
             refusal = faults_.refusals.find(Faults::kAnyAction);
         if (refusal == faults_.refusals.end()) {
+            wiretap_.sent.insert(request.action);
             wiretap_.request(request);
             return server_.receive(end_, request.encode());
         }

@@ -39,6 +39,8 @@ struct Wiretap {
     std::function<void(zq::WireMessage&)> request = [](zq::WireMessage&) {};
     /// Pushes too.
     std::function<void(zq::WireMessage&)> reply = [](zq::WireMessage&) {};
+    /// The actions of the requests that have reached the server.
+    std::set<std::string> sent;
 };
 
 /// A network that holds nothing but one server in this process. A request is answered in the frame after it was sent,

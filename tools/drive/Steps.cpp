@@ -1,5 +1,6 @@
 #include "tools/drive/Steps.h"
 
+#include "frame/base/BaseLogic.h"
 #include "frame/managers/GameManager.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -76,7 +77,7 @@ void Steps::play(Line& line) {
         {"key", &Steps::key},     {"wait", &Steps::wait}, {"skip", &Steps::skip},       {"expect", &Steps::expect},
         {"shot", &Steps::shot},   {"open", &Steps::open}, {"refuse", &Steps::refuse},   {"alter", &Steps::alter},
         {"fault", &Steps::fault}, {"as", &Steps::as},     {"restart", &Steps::restart}, {"enter", &Steps::enter},
-        {"shake", &Steps::shake},
+        {"shake", &Steps::shake}, {"send", &Steps::send},
     };
     patience_ = line.take("within") ? line.number() : Playthrough::kPatience;
     (this->*choose(line, "step", steps))(line);
@@ -118,6 +119,16 @@ void Steps::type(Line& line) {
 void Steps::key(Line& line) {
     focusedBox();
     Keyboard::fun_Instance().press(choose<Key>(line, "key", {{"enter", Key::Enter}, {"backspace", Key::Backspace}}));
+    game_.step();
+}
+
+void Steps::send(Line& line) {
+    const std::string action = line.word();
+    const server::Modules::Route* route = game_.server()->modules().find(action);
+    if (!route)
+        throw std::invalid_argument(fmt::format("the server answers no {}", action));
+    game_.waitForInput(patience_);
+    BaseLogic::fun_Request(route->action, readFields(line));
     game_.step();
 }
 

@@ -38,6 +38,7 @@ private:
     void restart(Line&) { game_.restart(); }
     void enter(Line&) { game_.enter(); }
     void shake(Line&);
+    void send(Line& line);
 
     /// Two numbers, or a target; in world coordinates.
     Vec2 readPlace(Line& line);

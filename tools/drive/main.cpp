@@ -1,8 +1,12 @@
+#include "platform/core/Files.h"
 #include "platform/core/Locations.h"
+#include "server/modules/AllModules.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Reach.h"
 #include "tools/drive/Saboteur.h"
 #include "tools/drive/TownMonth.h"
+#include "util/Text.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
@@ -10,6 +14,47 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <set>
+
+namespace {
+
+using namespace qm;
+
+/// Lists each action that the server answers beside the hostile trials that damage it, from what each journey sent
+/// (as `--sent` writes it, under the journey's stem in `sentFolder`). Fails where none does.
+int listHostileReach(const std::filesystem::path& sentFolder, const std::vector<std::string>& trialTexts,
+                     const std::vector<std::filesystem::path>& journeys) {
+    std::map<std::string, std::set<std::string>> sent;
+    for (const std::filesystem::path& journey : journeys) {
+        const std::filesystem::path list = sentFolder / (journey.stem().string() + ".txt");
+        const auto text = readFile(list);
+        if (!text)
+            throw std::invalid_argument(fmt::format("{} has not been played with --sent {}", journey.string(), list.string()));
+        std::set<std::string>& actions = sent[journey.stem().string()];
+        for (const std::string& action : split(*text, "\n")) {
+            if (!action.empty())
+                actions.insert(action);
+        }
+    }
+    std::vector<drive::HostileTrial> trials;
+    for (const std::string& text : trialTexts)
+        trials.push_back(drive::readTrial(text));
+    server::Modules modules;
+    server::addAllModules(modules);
+    std::vector<std::string> unreached;
+    for (const auto& [action, reaching] : drive::hostileReach(modules.actions(), sent, trials)) {
+        std::cout << fmt::format("{}: {}", action, reaching.empty() ? "NONE" : fmt::format("{}", fmt::join(reaching, ", ")))
+                  << std::endl;
+        if (reaching.empty())
+            unreached.push_back(action);
+    }
+    if (unreached.empty())
+        return 0;
+    std::cerr << fmt::format("no hostile trial reaches {}: let a journey send each\n", fmt::join(unreached, " "));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) try {
     using namespace qm;
@@ -21,6 +66,9 @@ int main(int argc, char** argv) try {
     std::string size = "960x640";
     std::filesystem::path shots;
     std::vector<std::filesystem::path> files;
+    std::filesystem::path sentList;
+    std::filesystem::path reach;
+    std::vector<std::string> trials;
     int townDays = 0;
     std::filesystem::path townState;
     CLI::App app("Plays journeys: scripts of taps on the real client, against the real server code.",
@@ -42,6 +90,17 @@ int main(int argc, char** argv) try {
         ->delimiter(',')
         ->allow_extra_args(false)
         ->needs(damaging);
+    app.add_option("--sent", sentList, "Write the actions of the requests that the journeys sent, one a line")
+        ->type_name("FILE");
+    auto* reaching =
+        app.add_option("--reach", reach,
+                       "List each action that the server answers beside the hostile trials that damage it, from what "
+                       "the journeys named sent (FOLDER/STEM.txt, as --sent wrote it); fails where none does")
+            ->type_name("FOLDER");
+    app.add_option("--trial", trials, "A hostile trial that the tests run, for --reach")
+        ->type_name("NAME:A,B:JOURNEY,...")
+        ->allow_extra_args(false)
+        ->needs(reaching);
     auto* town = app.add_option("--town-days", townDays,
                                 "Run the practice server's town for so many days, with a few "
                                 "players who play every day, and print the books' figures")
@@ -52,6 +111,8 @@ int main(int argc, char** argv) try {
         ->needs(town);
     CLI11_PARSE(app, argc, argv);
 
+    if (!reach.empty())
+        return listHostileReach(reach, trials, files);
     if (townDays > 0) {
         drive::TownMonth month(townState);
         std::cout << "day memory_mb database_mb entries requests refusals seconds" << std::endl;
@@ -96,6 +157,11 @@ int main(int argc, char** argv) try {
     drive::Saboteur saboteur(prefixes);
     if (hostile)
         options.saboteur = &saboteur;
+    std::set<std::string> sent;
+    if (!sentList.empty()) {
+        std::filesystem::remove(sentList);
+        options.sent = &sent;
+    }
 
     if (monkey.steps > 0) {
         const drive::MonkeyReport report = drive::playAtRandom(monkey, options);
@@ -114,6 +180,8 @@ int main(int argc, char** argv) try {
         }
         std::cout << file.string() << ": ok" << std::endl;
     }
+    if (!sentList.empty())
+        writeFile(sentList, fmt::format("{}\n", fmt::join(sent, "\n")));
     if (!hostile)
         return 0;
     std::cout << fmt::format("{} of {} mutants did harm: {}", saboteur.failures(), saboteur.trials(),
