@@ -367,10 +367,11 @@ Value undoList(Request& request) {
     return {};
 }
 
+/// With no order open, there is none to undo: the client's list is stale.
 Value undo(Request& request) {
     Desk desk(request);
     request.integer("id");
-    return {{"status", 0}};
+    refuse("这笔委托已经成交，不能撤销");
 }
 
 Value buy(Request& request) {

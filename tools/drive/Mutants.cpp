@@ -63,6 +63,7 @@ constexpr std::pair<std::string_view, std::string_view> kAnyNumber[] = {
     {"chat.send", "value"},     // read on the private channel alone, which refuses a member who is none
     {"tran.buy", "price"},      // any price but the deal price is answered with the market's move
     {"tran.sell", "price"},
+    {"pay.finish", "result"}, // the device's own code, which the order only records
     // A fighter's health left above what he carried in is not believed.
     {"sea.result", "cards/1/2"},
     {"sea.result", "helper/1/2"},

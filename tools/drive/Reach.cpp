@@ -32,10 +32,12 @@ std::map<std::string, std::vector<std::string>> hostileReach(const std::vector<s
             const bool takes = trial.prefixes.empty() || std::ranges::any_of(trial.prefixes, [&](const auto& prefix) {
                                    return action.starts_with(prefix);
                                });
-            if (takes && std::ranges::any_of(trial.journeys, [&](const auto& journey) { return sends(journey, action); }))
+            if (takes &&
+                std::ranges::any_of(trial.journeys, [&](const auto& journey) { return sends(journey, action); }))
                 reaching.push_back(trial.name);
         }
-        if (std::ranges::any_of(sent, [&](const auto& journey) { return journey.second.contains(std::string(action)); }))
+        if (std::ranges::any_of(sent,
+                                [&](const auto& journey) { return journey.second.contains(std::string(action)); }))
             reaching.emplace_back(kWholeRun);
     }
     return reach;

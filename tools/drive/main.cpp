@@ -29,7 +29,8 @@ int listHostileReach(const std::filesystem::path& sentFolder, const std::vector<
         const std::filesystem::path list = sentFolder / (journey.stem().string() + ".txt");
         const auto text = readFile(list);
         if (!text)
-            throw std::invalid_argument(fmt::format("{} has not been played with --sent {}", journey.string(), list.string()));
+            throw std::invalid_argument(
+                fmt::format("{} has not been played with --sent {}", journey.string(), list.string()));
         std::set<std::string>& actions = sent[journey.stem().string()];
         for (const std::string& action : split(*text, "\n")) {
             if (!action.empty())
@@ -43,7 +44,8 @@ int listHostileReach(const std::filesystem::path& sentFolder, const std::vector<
     server::addAllModules(modules);
     std::vector<std::string> unreached;
     for (const auto& [action, reaching] : drive::hostileReach(modules.actions(), sent, trials)) {
-        std::cout << fmt::format("{}: {}", action, reaching.empty() ? "NONE" : fmt::format("{}", fmt::join(reaching, ", ")))
+        std::cout << fmt::format("{}: {}", action,
+                                 reaching.empty() ? "NONE" : fmt::format("{}", fmt::join(reaching, ", ")))
                   << std::endl;
         if (reaching.empty())
             unreached.push_back(action);

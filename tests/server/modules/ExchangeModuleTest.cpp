@@ -68,6 +68,10 @@ TEST_F(ExchangeModule, TradesAtTheDealPriceAgainstTicketsStockAndHoldings) {
     const Quote after = quoteOf(call(tran::main), 1);
     EXPECT_EQ(after.held, 0);
     EXPECT_EQ(after.stock, wool.stock);
+
+    // Each order is dealt at once: none is left open to be listed, nor undone.
+    EXPECT_EQ(call(tran::buylist, {{"futureId", 1}}), Value({{"data", Value::array()}}));
+    EXPECT_TRUE(refuses(tran::undo, {{"id", 1}}, "已经成交"));
 }
 
 TEST_F(ExchangeModule, StockRunsOutAndTimeRefillsIt) {
