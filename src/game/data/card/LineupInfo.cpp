@@ -7,6 +7,7 @@
 #include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/LocalTime.h"
+#include "util/Text.h"
 
 #include <algorithm>
 
@@ -21,6 +22,12 @@ const Value& teamField(const Value& record, const char* name, int team) {
 }
 
 } // namespace
+
+LineupInfo::LineupInfo(CardMainInfo& cards) : cards_(cards) {
+    Team& first = teams[1];
+    first.istatus = TeamStatus::Idle;
+    first.cardIds = join(std::vector<int>(kMembersPerTeam, LineupSlotCode::empty));
+}
 
 void LineupInfo::init(const Value& record) {
     currentIndex = record["currentIndex"].get<int>();

@@ -46,7 +46,8 @@ public:
     /// The member limit of the player's level when the teams were last set up.
     int combatPlayerNum = 2;
 
-    explicit LineupInfo(CardMainInfo& cards) : cards_(cards) {}
+    /// Team 1 is always open: until the teams are set up from a record, it stands idle with every position empty.
+    explicit LineupInfo(CardMainInfo& cards);
 
     /// Sets up all teams from `currentIndex`, `leader1`, `cardIds1`, `combat1`, `remainTime1`, `istatus2` and their
     /// like, and starts the countdown.

@@ -119,6 +119,25 @@ TEST_F(TeamScreenTest, ATeamWithoutAnOwnedHeroIsBuiltEmpty) {
     EXPECT_EQ(shown(), "-2,-2,-2,-2,-2");
 }
 
+TEST_F(TeamScreenTest, TheFirstTeamOfAPlayerWhoNeverSetOneStandsEmptyAndIsFilledByTaps) {
+    enterAs("veteran");
+    play("open Team");
+    play("expect picture team_ui/membernone.png #5");
+    play("tap picture team_ui/team2_n.png");
+    play("expect text 级时开启队伍2");
+    leave();
+    EXPECT_EQ(lineup().teams[1].cardIds, "-2,-2,-2,-2,-2") << "nothing changed, so nothing was sent";
+
+    play("open Team");
+    tap(2);
+    play("tap text 白芷");
+    play("wait 1");
+    command("memberclear_n");
+    leave();
+    EXPECT_EQ(lineup().teams[1].cardIds, "-2,3,-2,-2,-2") << "only the server's answer stores the team";
+    EXPECT_EQ(teamOf(3), 1);
+}
+
 TEST_F(TeamScreenTest, TheSortPickerChoosesOnlyTheOptionInItsFrame) {
     openTeams("1");
     std::vector<int> chosen;
