@@ -129,9 +129,9 @@ TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheC
     EXPECT_EQ(logic<ExchangeLogic>().selectedIndex_Cancellation, 1);
     play("tap text 铁矿");
     EXPECT_EQ(logic<ExchangeLogic>().selectedIndex_Cancellation, 3);
-    // The practice server deals every order at once, so it has none to cancel.
+    // The practice server deals every order at once, so it has none to cancel, and refuses.
     play("tap text 撤单");
-    play("expect text 撤单失败！物品已经售出");
+    play("expect text 这笔委托已经成交，不能撤销");
 }
 
 TEST_F(ExchangeScreens, TheOlderRowsShowTheirFiguresAndTrends) {
