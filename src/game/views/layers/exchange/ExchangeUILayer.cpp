@@ -95,7 +95,6 @@ void ExchangeUILayer::addButtons() {
 }
 
 void ExchangeUILayer::showRules() {
-    playEffect(Effect::NormalCommit);
     LandAwardIntro& rules = add<LandAwardIntro>(RuleTexts{.title = "lchar_shuo_ming", .intro = "lchar_kong_ge"});
     rules.setZOrder(kPopupZ);
     rules.bg->setPicture("lottery_ui/a_bgs.png");
@@ -195,8 +194,8 @@ void ExchangeUILayer::show_NeedGoldDialog() {
 }
 
 void ExchangeUILayer::fun_enter(int) {
-    tutorial().show_newer({TutorialStep::Exchange});
     fun_onEnterActionWith();
+    tutorial().show_newer({TutorialStep::Exchange});
 }
 
 void ExchangeUILayer::fun_exit(int) {
