@@ -35,7 +35,7 @@ struct Hires {
 };
 
 const SectionRow& sectionOf(const Request& request) {
-    return existing(request.data.SectionData.find(request.integer("sectionId")), "没有这个关卡");
+    return existing(request.data.SectionData.find(request.number("sectionId")), "没有这个关卡");
 }
 
 /// Null for a player without heroes.
@@ -91,8 +91,8 @@ Value ready(Request& request) {
     const SectionRow& section = sectionOf(request);
     requireEntry(player, section, 1);
     const Stage stage = Stage::of(request.settings("stages"), section);
-    const std::vector<int> cards = request.integers("positions");
-    const CombatLineup team = musterTeam(player, cards, request.integer("memberId"));
+    const std::vector<int> cards = request.numberList("positions");
+    const CombatLineup team = musterTeam(player, cards, request.number("memberId"));
     player.payEnergy(section.needEnergy);
 
     const Loot loot = stage.roll(request.data, request.dice, player.state<Campaign>().starOf(section) == 0);
@@ -120,9 +120,9 @@ Value pay(Player player, const Loot& loot) {
 Value result(Request& request) {
     const Player player = request.player();
     const SectionRow& section = sectionOf(request);
-    const int star = request.integer("star", 1, kMostStars);
+    const int star = request.number("star", 1, kMostStars);
     const OpenBattle battle = std::exchange(player.state<OpenBattle>(), {});
-    require(battle.id == request.integer("id", 1) && battle.sectionId == section.sysId, "这场战斗已经结束了");
+    require(battle.id == request.number("id", 1) && battle.sectionId == section.sysId, "这场战斗已经结束了");
     requireEntry(player, section, 1);
     recordWins(player, section, star, 1);
 
@@ -150,7 +150,7 @@ void spendScrolls(Player player, int count) {
 Value sweep(Request& request) {
     const Player player = request.player();
     const SectionRow& section = sectionOf(request);
-    const int times = request.integer("num", 1, std::max(kMostSweeps, section.count));
+    const int times = request.number("num", 1, std::max(kMostSweeps, section.count));
     requireEntry(player, section, times);
     require(player.state<Campaign>().starOf(section) == kMostStars, "三星通关后才能扫荡");
     const Stage stage = Stage::of(request.settings("stages"), section);

@@ -294,9 +294,9 @@ const Value::Array& threes(const Request& request, std::string_view key) {
 Value result(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
-    const int postId = request.integer("id", 1);
+    const int postId = request.number("id", 1);
     require(run.fight.postId == postId, "这场战斗已经结束了");
-    const bool won = request.integer("isWin", 0, 1) == 1;
+    const bool won = request.number("isWin", 0, 1) == 1;
     const auto& own = threes(request, "cards");
     const auto& helpers = threes(request, "helper");
     const auto& rivals = threes(request, "npccards");

@@ -89,6 +89,8 @@ TEST_F(CombatModuleTest, AWinPaysOnceWhatTheRivalsCarried) {
     const Value report{{"sectionId", 11}, {"star", 2}, {"id", battle["id"]}};
     EXPECT_TRUE(refuses(combat::result, Value(report).set("sectionId", 12)));
     EXPECT_TRUE(refuses(combat::result, Value(report).set("star", 4)));
+    for (const char* field : {"sectionId", "star", "id"})
+        EXPECT_TRUE(refuses(combat::result, Value(report).set(field, report[field].toString()))) << field << " as text";
     const Value won = call(combat::result, report);
     EXPECT_EQ(won["props"].size() + won["equips"].size() + won["fragments"].size() + won["futures"].size(), boxes);
     EXPECT_EQ(won["combatCards"].size(), 2);
@@ -102,6 +104,9 @@ TEST_F(CombatModuleTest, AStartIsCheckedAndARefusalCostsNothing) {
     EXPECT_TRUE(refuses(combat::ready, team(12), "尚未开启"));
     for (const char* positions : {"", "1,1", "1,404", "1,2,3,4,5,6"})
         EXPECT_TRUE(refuses(combat::ready, team(11, positions))) << positions;
+    const std::pair<const char*, Value> mistyped[] = {{"sectionId", "11"}, {"memberId", "0"}, {"positions", 1}};
+    for (const auto& [field, value] : mistyped)
+        EXPECT_TRUE(refuses(combat::ready, team(11).set(field, value))) << field << " of another type";
     win(11);
     win(12);
     EXPECT_TRUE(refuses(combat::ready, team(21), "10级"));
@@ -138,6 +143,7 @@ TEST_F(CombatModuleTest, ASweepNeedsThreeStarsAndPaysForTheScrollsItLacks) {
     win(11, 2);
     EXPECT_TRUE(refuses(combat::sweep, ten, "三星"));
     win(11, 3);
+    EXPECT_TRUE(refuses(combat::sweep, {{"sectionId", 11}, {"num", "10"}}));
     const Value swept = call(combat::sweep, ten);
     EXPECT_EQ(swept["money"], 1);
     EXPECT_EQ(swept["rewards"].size(), 10);

@@ -72,6 +72,8 @@ TEST_F(SeaModule, AFightCarriesWoundsAndAWinPassesThePostAndOpensItsBoxOnce) {
         rows = Value::row(Value::row(rows.column(1).column(1), hp, energy));
         EXPECT_TRUE(refuses(sea::result, Value(outcome(1, 0, ready, 1, 1)).set("cards", rows))) << hp << " " << energy;
     }
+    for (const auto& [field, text] : {std::pair("id", "1"), {"isWin", "0"}})
+        EXPECT_TRUE(refuses(sea::result, Value(outcome(1, 0, ready, 1, 1)).set(field, text))) << field << " as text";
     // A loss keeps the wounds on both sides; what a row claims above what was carried is not believed.
     call(sea::result, outcome(1, 0, ready, full * 10, 1));
     EXPECT_EQ(call(sea::main)["main"].column(1), Value::row(1, 1, 0));
