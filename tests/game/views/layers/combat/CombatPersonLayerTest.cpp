@@ -5,6 +5,7 @@
 #include "game/data/battle/BattleFiles.h"
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
+#include "platform/engine/animation/Skeleton.h"
 #include "rules/combat/CombatCardHelp.h"
 #include "rules/combat/CombatMain.h"
 #include "server/ledger/Stage.h"
@@ -137,6 +138,41 @@ TEST_F(CombatPersonLayerTest, LeavingDuringAnUltimateRestoresTimeAndActions) {
     wait(1);
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_NEAR(bystander.position().x, 100, 1e-6);
+}
+
+TEST_F(CombatPersonLayerTest, AnOwnUltimateGreysTheOthersAndARivalOneDoesNot) {
+    const CardRow& hero = *db.CardData.begin();
+    ArmatureManager::fun_Instance().fun_DirectorParseArmatureFile({kFigureFolder, std::to_string(hero.image)},
+                                                                  Keep::Temporary);
+    auto& field = scene().add<CombatPersonLayer>(CombatPersonLayer::Style{}, CombatPersonLayer::Hooks{});
+    const auto fighter = [&](FighterId id, int row) {
+        return CombatCommonCardEntity{.id = id, .blood = 9, .maxBlood = 9, .posX = 2, .posY = row, .cardData = &hero};
+    };
+    field.addFighters({fighter(1, 1), fighter(2, 3)}, FighterSide::Own);
+    field.addFighters({fighter(3, 1)}, FighterSide::Rival);
+    const auto colours = [&] {
+        std::vector<Color> seen;
+        for (FighterId id : {1, 2, 3})
+            seen.push_back(field.findView(id)->armature()->color());
+        return seen;
+    };
+    const Color grey{125, 125, 125};
+    const SkillRow& ultimate = db.SkillData.at(db.BrokenData.at(hero.sysId).skill[1]);
+
+    field.file({1, {{2, 3, CombatSkillAttackAction{.bigSkill = true, .skillData = &ultimate}}}});
+    field.playTick(1);
+    wait(0.3);
+    EXPECT_EQ(colours(), std::vector<Color>(3, Color::white())) << "a rival's ultimate in a campaign battle";
+    EXPECT_EQ(clock.timeScale(), 1);
+
+    field.file({2, {{4, 1, CombatSkillAttackAction{.bigSkill = true, .skillData = &ultimate}}}});
+    field.playTick(2);
+    wait(0.3);
+    EXPECT_EQ(colours(), (std::vector<Color>{Color::white(), grey, grey}));
+    EXPECT_EQ(clock.timeScale(), 0.6);
+    wait(1.5);
+    EXPECT_EQ(colours(), std::vector<Color>(3, Color::white()));
+    EXPECT_EQ(clock.timeScale(), 1);
 }
 
 } // namespace
