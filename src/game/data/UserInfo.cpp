@@ -1,6 +1,7 @@
 #include "game/data/UserInfo.h"
 
 #include "frame/managers/NativeDbManager.h"
+#include "frame/managers/SystemManager.h"
 #include "frame/managers/VemoraAnalyse.h"
 #include "game/data/NewerInfo.h"
 #include "game/data/PlayerDynamicManager.h"
@@ -45,6 +46,9 @@ void UserInfo::refreshLevelData() {
         energyLimit = PlayerLevel->staminaLimit;
         energy += climb.energyRefund;
         taskMainInfo().add_newTaskInfo(oldLevel, level);
+        // The exchange opens the resource sections with it.
+        if (!SystemManager::isOpenSyetem(GameSystem::Exchange, oldLevel).open && player().hasOpenTran())
+            taskMainInfo().initResourcesTask();
     }
     cclog(this, "level %d", level);
 }

@@ -42,10 +42,13 @@ void storeSweep(Reply& reply) {
     parseSweepResult(sweep);
 }
 
-void storeResult(const CombatRewardInfo& reward) {
+/// The reward first, since a level that it brings may open the resource sections before the section is booked.
+void storeResult(Reply& reply) {
+    const CombatRewardInfo& reward = reply.as<CombatRewardInfo>();
     parseTaskResult(reward);
     userInfo().energy = reward.energy;
     userInfo().energyTime = reward.energyTime;
+    taskMainInfo().bookWin(reply.request().require<int>("sectionId"), reward.star);
 }
 
 } // namespace
@@ -62,7 +65,7 @@ void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     else if (action == NetModule::combat::ready_back)
         storeBattle(reply);
     else if (action == NetModule::combat::result_back)
-        storeResult(reply.as<CombatRewardInfo>());
+        storeResult(reply);
     else if (action == NetModule::combat::sweep_back)
         storeSweep(reply);
 }

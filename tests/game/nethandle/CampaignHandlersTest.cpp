@@ -62,6 +62,25 @@ TEST_F(CampaignHandlersTest, ASweepSpendsTheAttemptsThatTheSectionCountsAndTheSc
     }
 }
 
+TEST_F(CampaignHandlersTest, AWonBattleIsWrittenIntoItsSectionWhenTheServerAgrees) {
+    const Value won{{"sectionId", kSubSection}, {"star", 1}, {"id", 7}};
+    BaseLogic::fun_Request(combat::result, won);
+    refuse(combat::result_back, 101);
+    EXPECT_EQ(std::tie(section(kSubSection).star, section(kSubSection).num), std::tuple(3, 2));
+
+    BaseLogic::fun_Request(combat::result, won);
+    receive(combat::result_back, {{"account", Value::row(5, 60)},
+                                  {"star", 1},
+                                  {"combatCards", Value::array()},
+                                  {"energy", 20},
+                                  {"energyTime", 0}});
+    // Fewer stars replace the old ones, and the sub line counts the fight.
+    EXPECT_EQ(std::tie(section(kSubSection).star, section(kSubSection).num), std::tuple(1, 1));
+    ASSERT_TRUE(taskMainInfo().lastWin);
+    EXPECT_EQ(std::tie(taskMainInfo().lastWin->sectionId, taskMainInfo().lastWin->oldStar), std::tuple(kSubSection, 3));
+    EXPECT_EQ(userInfo().energy, 20);
+}
+
 TEST_F(CampaignHandlersTest, BuyingAttemptsBackFillsTheDayAgainOnlyOnceTheServerAgrees) {
     BaseLogic::fun_Request(task::reset, {{"sectionId", kSubSection}});
     refuse(task::reset_back, 101);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -173,6 +174,22 @@ OpenedSections TaskMainInfo::addBackSubSection(const SectionInfo& won) {
     if (const NextSection next = getNextSection(won); next.chapter && next.section)
         opened.next = openChapter(*next.chapter);
     return opened;
+}
+
+void TaskMainInfo::bookWin(int sectionId, int star) {
+    const SectionEntry section = getSectionBySysId(sectionId);
+    if (!section)
+        return;
+    const ChapterType line = section->chapterData->type;
+    if (line == ChapterType::Sub || (line == ChapterType::Main && section->isResource()))
+        --section->num;
+    BookedWin& booked = lastWin.emplace(BookedWin{sectionId, std::exchange(section->star, star)});
+    if (booked.oldStar != 0 || section->isResource())
+        return;
+    if (line == ChapterType::Main)
+        booked.opened = addBackMainSection(*section);
+    else if (line == ChapterType::Sub)
+        booked.opened = addBackSubSection(*section);
 }
 
 void TaskMainInfo::addSubChapterByMainChapterPass(const ChapterRow& subChapter) {

@@ -17,6 +17,13 @@ struct OpenedSections {
     SectionEntries resources;
 };
 
+/// What a won battle changed in its section's entry.
+struct BookedWin {
+    int sectionId = 0;
+    int oldStar = 0; ///< 0 for the section's first win.
+    OpenedSections opened;
+};
+
 /// Where the player would go on to from a section.
 struct NextSection {
     const ChapterRow* chapter = nullptr; ///< Set when that lies in the next chapter.
@@ -49,6 +56,9 @@ public:
 
     std::vector<CardInfo> HelperCards;
 
+    /// The last campaign battle won in this login, for the result screen to show on the section screen.
+    std::optional<BookedWin> lastWin;
+
     SubValue goalSubVal;
     SubValue achievementSubVal;
     /// Some task can be claimed, and the heads-up bar shows a badge.
@@ -65,6 +75,10 @@ public:
     /// Adds the resource section of every main chapter whose last ordinary section is reached. The caller makes sure
     /// that the exchange is open.
     void initResourcesTask();
+    /// Writes a won battle into its section's entry: one attempt spent where a fight counts them, the stars it won
+    /// (fewer ones too) and, at the first win of an ordinary section, what follows it. Keeps that as `lastWin`. Nothing
+    /// for a section that is not reached.
+    void bookWin(int sectionId, int star);
 
     /// Adds nothing. The line is that of the entry's chapter.
     NextSection getNextSection(const SectionInfo& entry) const;

@@ -69,7 +69,9 @@ void TaskCombatResultLayer::initLayer(const CampaignBattleResult& battle) {
 }
 
 void TaskCombatResultLayer::showWin(const CampaignBattleResult& battle) {
-    unbookedStar_ = battle.combatRewardInfo.star;
+    // The reply to the battle's result has booked it.
+    if (const std::optional<BookedWin>& won = taskMainInfo().lastWin; won && won->sectionId == battle.sectionId)
+        unshownWin_ = *won;
     b_isLevelup = combatMainInfo().oldLevel < userInfo().level;
     page_ = Page::Reward;
     content_.addAt<TaskResultRewardLayer>(kDesignSize.center(), battle.combatRewardInfo, battle.cardExps);
@@ -164,41 +166,32 @@ void TaskCombatResultLayer::dropReturnScreen() const {
 }
 
 void TaskCombatResultLayer::updateTaskInfo() {
-    const std::optional<int> star = std::exchange(unbookedStar_, {});
-    if (!star)
+    const std::optional<BookedWin> won = std::exchange(unshownWin_, {});
+    if (!won)
         return;
-    SectionInfo& section = *combat_native_entity;
+    const SectionInfo& section = *combat_native_entity;
     auto* screen = dynamic_cast<SectionScreen*>(LayerCacheManager::fun_Instance().fun_poll(returnType));
     // The new level may be the one that a chapter asks for.
     logic<TaskLogic>().needRefreshMainChapter |= b_isLevelup;
-    if (openResourceSections(combatMainInfo()) && screen) {
+    if (opensExchange(combatMainInfo()) && screen) {
         screen->initPointGroup(*section.chapterData);
         screen->scrollToIndex(section.sectionData->sectionNo);
     }
 
-    if (hasAttempts()) {
-        --section.num;
-        if (screen)
-            screen->updateNum();
-    }
-    const int oldStar = std::exchange(section.star, *star);
-    if (screen && oldStar != *star)
+    if (hasAttempts() && screen)
+        screen->updateNum();
+    if (screen && won->oldStar != section.star)
         screen->updateStar(section);
 
     if (section.isResource())
         return;
-    if (oldStar == 0)
-        openNextSections(screen);
+    if (won->oldStar == 0)
+        showOpened(screen, won->opened);
     else if (isNext)
         moveToNextSection(screen);
 }
 
-void TaskCombatResultLayer::openNextSections(SectionScreen* screen) {
-    OpenedSections opened;
-    if (returnType == kMainLine)
-        opened = taskMainInfo().addBackMainSection(*combat_native_entity);
-    else if (returnType == kSubLine)
-        opened = taskMainInfo().addBackSubSection(*combat_native_entity);
+void TaskCombatResultLayer::showOpened(SectionScreen* screen, const OpenedSections& opened) {
     if (screen && !opened.resources.empty())
         screen->addSourSections(opened.resources);
     if (screen && opened.next)

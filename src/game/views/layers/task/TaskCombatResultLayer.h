@@ -11,15 +11,15 @@ struct CampaignBattleResult;
 class SectionScreen;
 
 /// The screen after a campaign battle. A win leads through its reward, level-up and new-system pages; a loss points at
-/// ways to grow stronger. Whichever way the player leaves, a win is written into the campaign's progress, once, and
-/// shown on the section screen if that still waits in the cache.
+/// ways to grow stronger. The reply to the battle's result has written a win into the campaign's progress; whichever
+/// way the player leaves, the screen shows it, once, on the section screen if that still waits in the cache.
 class TaskCombatResultLayer : public BaseLayer {
 public:
     static constexpr ScreenTraits kScreen{.id = "TaskCombatResult"};
 
     TaskCombatResultLayer();
 
-    /// The battle's reward must be booked, and `combatMainInfo()` hold the player's values from before.
+    /// The battle's result must be booked, and `combatMainInfo()` hold the player's values from before.
     void initLayer(const CampaignBattleResult& battle);
 
     bool verifyHasNextCombat() const { return nextSection().section != nullptr; }
@@ -43,13 +43,13 @@ private:
     bool hasAttempts() const;
     void jumpToLayer();
     void updateTaskInfo();
-    void openNextSections(SectionScreen* screen);
+    void showOpened(SectionScreen* screen, const OpenedSections& opened);
     void moveToNextSection(SectionScreen* screen) const;
     void dropReturnScreen() const;
 
     SectionEntry combat_native_entity;
-    /// The stars of a win that is still to be written back.
-    std::optional<int> unbookedStar_;
+    /// The win that is still to be shown on the section screen.
+    std::optional<BookedWin> unshownWin_;
     bool b_isLevelup = false;
     bool isNext = false;
     Page page_ = Page::Failure;

@@ -1,5 +1,4 @@
 #include "game/views/layers/task/TaskResultLevelupLayer.h"
-#include "game/data/task/TaskMainInfo.h"
 
 #include "frame/managers/AudioManager.h"
 #include "frame/managers/NativeDbManager.h"
@@ -8,6 +7,7 @@
 #include "frame/managers/VemoraAnalyse.h"
 #include "frame/managers/constants/Effect.h"
 #include "frame/ui/Factories.h"
+#include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/views/layers/task/ResultPage.h"
@@ -41,12 +41,8 @@ void addRowText(Node& row, ui::Txt text, Color color, Vec2 anchor, double x) {
 
 } // namespace
 
-bool openResourceSections(const OldUserInfo& old) {
-    const auto [exchange, isOpen] = SystemManager::isOpenSyetem(GameSystem::Exchange, userInfo().level);
-    if (!exchange || !isOpen || exchange->level <= old.oldLevel)
-        return false;
-    taskMainInfo().initResourcesTask();
-    return true;
+bool opensExchange(const OldUserInfo& old) {
+    return !SystemManager::isOpenSyetem(GameSystem::Exchange, old.oldLevel).open && player().hasOpenTran();
 }
 
 TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimmed)
@@ -67,7 +63,6 @@ TaskResultLevelupLayer::TaskResultLevelupLayer(const OldUserInfo& old, bool dimm
         addRowText(row, zq::text("task.result.unlock") + systemOpenData_->name, COLOR::FONT7, Anchor::center, 0);
     }
     addBoxes();
-    openResourceSections(old);
     VemoraAnalyse::fun_Instance().analyseAccountInfoLevel(userInfo().level);
 }
 

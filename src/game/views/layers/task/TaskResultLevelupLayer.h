@@ -10,8 +10,8 @@ namespace qm {
 struct OldUserInfo;
 struct SystemOpenRow;
 
-/// Adds the campaign's resource sections if the exchange has opened since then, and tells whether it has.
-bool openResourceSections(const OldUserInfo& old);
+/// Whether the exchange, and with it the campaign's resource sections, has opened since then.
+bool opensExchange(const OldUserInfo& old);
 
 /// The page that tells what the player's new level has brought, laid out around the node's position. A dimmed one
 /// closes at the first tap, and then announces the system that has opened, if any; otherwise its owner removes it.

@@ -1,3 +1,4 @@
+#include "frame/base/BaseLogic.h"
 #include "frame/managers/ContainerManager.h"
 #include "frame/managers/LayerCacheManager.h"
 #include "frame/managers/LogicSystemManager.h"
@@ -16,18 +17,26 @@ namespace {
 
 class TaskCombatResultLayerTest : public GameTest {
 protected:
-    /// Goes through the section's screen and its line-up to a result, with no battle between.
-    void showResult(int sectionId, BattleOutcome outcome, int star = 0, int newLevel = 0) {
+    /// Goes through the section's screen and its line-up to a result, with no battle between; the server books a win
+    /// with the player's first hero.
+    void showResult(int sectionId, BattleOutcome outcome, int star = 0) {
         game->waitForInput();
         logic<TaskLogic>().fun_JumpToSection(sectionId, "Main");
         game->waitForInput();
         CampaignBattleResult battle{game->screen(), sectionId, CombatRewardInfo(outcome)};
         battle.combatRewardInfo.star = star;
+        combatMainInfo().cacheOldUserInfo();
+        if (outcome == BattleOutcome::Won) {
+            BaseLogic::fun_BlockRequest(NetModule::combat::ready, CombatReadyRequest{sectionId, 0, "1"}, {});
+            game->waitForInput();
+            BaseLogic::fun_BlockRequest(
+                NetModule::combat::result,
+                {{"sectionId", sectionId}, {"star", star}, {"id", combatMainInfo().playerSectionId}}, {});
+            game->waitForInput();
+        }
         SelectHelperUILayer::open(section(sectionId), battle.returnType);
         game->waitForInput();
 
-        combatMainInfo().cacheOldUserInfo();
-        userInfo().level = std::max(userInfo().level, newLevel);
         fun_ShowFight(true);
         fightContainer().fun_Show("TaskCombatResult", battle);
     }
@@ -60,7 +69,10 @@ TEST_F(TaskCombatResultLayerTest, AFirstWinOpensTheNextSectionOnEveryWayOut) {
         play(way);
         EXPECT_EQ(section(id)->star, 2) << way;
         ASSERT_TRUE(section(++id)) << way;
+        if (id == 1004) // Back on the section screen, which shows the new section chosen.
+            play("expect text 1-4");
     }
+    EXPECT_EQ(taskMainInfo().getSectionsBySysId(1).size(), 6);
 }
 
 TEST_F(TaskCombatResultLayerTest, ARepeatedWinTakesItsStarsEvenWhenFewerAndMovesOn) {
@@ -83,17 +95,21 @@ TEST_F(TaskCombatResultLayerTest, AgainAfterTheLastAttemptLeadsBackAndSpendsItOn
 }
 
 TEST_F(TaskCombatResultLayerTest, ALevelUpPastTheExchangesLevelOpensTheResourceSections) {
-    enterAs("rookie", {{"level", 14}, {"mainWins", 9}});
-    showResult(1010, BattleOutcome::Won, 3, 16);
-    EXPECT_FALSE(section(1101));
-    play("tap picture top_ui/backtomain_n.png");
+    // The win's 30 exp raise the player to level 15.
+    enterAs("rookie", {{"level", 14}, {"exp", 180}, {"mainWins", 9}});
+    showResult(1010, BattleOutcome::Won, 3);
+    EXPECT_EQ(userInfo().level, 15);
     EXPECT_EQ(taskMainInfo().getSectionsBySysId(1).size(), 11);
+    // Open before the win was booked, the chapter's resource section stood on the way to the next chapter.
     EXPECT_TRUE(section(1011));
+    EXPECT_TRUE(section(1101));
 }
 
 TEST_F(TaskCombatResultLayerTest, ASystemThatDoesNotOpenLeavesThePlayerAtHome) {
-    enterAs("rookie");
-    showResult(1003, BattleOutcome::Won, 3, 4);
+    // The win's 16 exp raise the player to level 4, which opens the shop.
+    enterAs("rookie", {{"exp", 20}});
+    showResult(1003, BattleOutcome::Won, 3);
+    ASSERT_EQ(userInfo().level, 4);
     play("tap 480 320");
     play("tap 480 320");
     userInfo().level = 3;
