@@ -49,7 +49,7 @@ Value activity(Request& request) {
 
 Value reset(Request& request) {
     const Player player = request.player();
-    const SectionRow& section = existing(request.data.SectionData.find(request.integer("sectionId")), "没有这个关卡");
+    const SectionRow& section = existing(request.data.SectionData.find(request.number("sectionId")), "没有这个关卡");
     require(request.data.ChapterData.orBlank(section.chapterId).type == ChapterType::Sub, "只有支线关卡可以重置");
     SectionStanding& standing = player.state<Campaign>().sections[section.sysId];
     require(standing.attemptsUsed > 0, "挑战次数已满，无需重置");

@@ -160,7 +160,7 @@ Value day(Request& request) {
 
 Value finish(Request& request) {
     const Player player = request.player();
-    const TaskRow* task = request.data.TaskData.find(request.integer("taskId"));
+    const TaskRow* task = request.data.TaskData.find(request.number("taskId"));
     const std::vector<Standing> offered = offeredTasks(player);
     const auto standing = std::ranges::find(offered, task, &Standing::task);
     require(standing != offered.end(), "这个任务现在不能领取");
