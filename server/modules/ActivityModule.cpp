@@ -112,7 +112,7 @@ Value taskList(Request& request, ActivityId activity, int taskType) {
 Value claim(Request& request, ActivityId activity, int taskType) {
     require(isRunning(request, activity), kEnded);
     const Player player = request.player();
-    const TaskRow* task = request.data.TaskData.find(request.integer("id"));
+    const TaskRow* task = request.data.TaskData.find(request.number("id"));
     require(task && task->taskType == taskType);
     const int status = statusOf(player, *task);
     require(status != kClaimed, "这份奖励已经领过了");
@@ -163,9 +163,9 @@ Value activationCode(Request& request) {
 /// A code is only looked up among the content's, never put into a query or a path.
 Value activationCodeGet(Request& request) {
     require(isRunning(request, ActivityId::ActivationCode), kEnded);
-    require(request.integer("id") == giftCodeTask(request).sysId);
+    require(request.number("id") == giftCodeTask(request).sysId);
     const Player player = request.player();
-    const std::string code = request.text("code", request.settings("activities")["longestCode"].toInt());
+    const std::string code = request.string("code", request.settings("activities")["longestCode"].toInt());
     require(!code.empty(), "请输入礼包码");
     const auto& codes = request.settings("giftCodes").items();
     const auto found =

@@ -34,7 +34,7 @@ Value list(Request& request) {
 Value used(Request& request) {
     const Player player = request.player();
     std::vector<Gift>& gifts = player.state<GiftBox>().gifts;
-    Gift& gift = listed(gifts, request.integer("playerGiftBoxId"), &Gift::id, "找不到这个礼盒");
+    Gift& gift = listed(gifts, request.number("playerGiftBoxId"), &Gift::id, "找不到这个礼盒");
     require(!std::exchange(gift.opened, true), "这个礼盒已经打开过了");
     return Value(player.grant(Reward::of(existing(request.data.GiftBagData.find(gift.giftBagId)))));
 }

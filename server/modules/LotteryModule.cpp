@@ -91,7 +91,7 @@ Reward priceOf(const Request& request, TigerPrice row) {
 }
 
 bool wantsNine(const Request& request) {
-    return request.integer("type", 1, 2) == 2;
+    return request.number("type", 1, 2) == 2;
 }
 
 Value offer(Request& request) {

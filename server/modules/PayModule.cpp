@@ -40,7 +40,7 @@ struct Orders {
 };
 
 Value ready(Request& request) {
-    const int type = request.integer("type");
+    const int type = request.number("type");
     const auto& kinds = request.settings("recharge")["kinds"].items();
     const auto kind = std::ranges::find_if(kinds, [&](const Value& row) { return row.column(1).toInt() == type; });
     require(kind != kinds.end(), "没有这种充值");
@@ -57,8 +57,8 @@ Value ready(Request& request) {
 
 /// Only an order issued to this player, and only once.
 Value finish(Request& request) {
-    const int result = request.integer("result", INT_MIN);
-    const std::string orderNo = request.text("orderNo", kLongestOrderNo);
+    const int result = request.number("result", INT_MIN);
+    const std::string orderNo = request.string("orderNo", kLongestOrderNo);
     std::vector<Order>& orders = request.player().state<Orders>().orders;
     Order& order = listed(orders, orderNo, &Order::orderNo, "找不到这笔订单");
     require(!order.result, "这笔订单已经完成了");

@@ -35,7 +35,7 @@ Value marketList(Request& request) {
     Shop& shop = player.state<Shop>();
     Value reply{{"currentCur", 1}, {"refreshTime", hour}, {"goods", Value::array()}};
     // Read first, so that a damaged request is refused also when the renewal is due.
-    const bool paidRenewal = request.flag("isRefresh");
+    const bool paidRenewal = request.fields.has("isRefresh") && request.number("isRefresh", 0, 1) == 1;
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(shop.stockedOn, dueOn) != dueOn) {
         shop.renewals = 0;
@@ -53,7 +53,7 @@ Value marketList(Request& request) {
 Value buyCommodity(Request& request) {
     const Player player = request.player();
     std::vector<Slot>& slots = player.state<Shop>().slots;
-    Slot& slot = listed(slots, request.integer("id"), &Slot::id, "这件商品已经下架");
+    Slot& slot = listed(slots, request.number("id"), &Slot::id, "这件商品已经下架");
     require(!std::exchange(slot.sold, true), "这件商品已经售罄");
     player.payGold(slot.gold);
     player.payMoney(slot.money);

@@ -105,6 +105,7 @@ TEST_F(ActivityModule, TheSevenDayGiftOpensADayAtATimeAndPaysOnce) {
     const Amount before = goldOf(books());
     EXPECT_TRUE(refuses(activity::sevenDayGiftGet, {{"id", 202}}, "还没有达到"));
     EXPECT_TRUE(refuses(activity::sevenDayGiftGet, {{"id", 211}}));
+    EXPECT_TRUE(refuses(activity::sevenDayGiftGet, {{"id", "201"}})) << "a task as text";
     EXPECT_EQ(goldOf(books()), before);
 
     EXPECT_EQ(call(activity::sevenDayGiftGet, {{"id", 201}})["gold"], 5000);
@@ -139,6 +140,8 @@ TEST_F(ActivityModule, AGiftCodePaysEachPlayerOnceAndAWrongOneNothing) {
     EXPECT_TRUE(refuses(activity::activationCodeGet, code("qmkaigang"), "不正确"));
     EXPECT_TRUE(refuses(activity::activationCodeGet, code("QMKAIGANG' OR 1=1 --"), "不正确"));
     EXPECT_TRUE(refuses(activity::activationCodeGet, code("../QMKAIGANG"), "不正确"));
+    EXPECT_TRUE(refuses(activity::activationCodeGet, {{"id", task["id"].toString()}, {"code", "QMKAIGANG"}}));
+    EXPECT_TRUE(refuses(activity::activationCodeGet, {{"id", task["id"]}, {"code", 8888}})) << "a code as a number";
     EXPECT_EQ(goldOf(books()), before);
 
     const Value paid = call(activity::activationCodeGet, code("QMKAIGANG"));
@@ -167,6 +170,7 @@ TEST_F(GiftBoxModule, OpensOnlyThePlayersOwnBoxesOnceAndTheHomeCardFollows) {
 
     const Amount before = goldOf(books());
     EXPECT_TRUE(refuses(giftbox::used, {{"playerGiftBoxId", box.column(1).toInt() + 1000}}, "找不到"));
+    EXPECT_TRUE(refuses(giftbox::used, {{"playerGiftBoxId", box.column(1).toString()}})) << "a box as text";
     const Value opened = call(giftbox::used, {{"playerGiftBoxId", box.column(1)}});
     EXPECT_EQ(opened["gold"], 3000);
     EXPECT_EQ(opened["money"], 50);
@@ -215,6 +219,7 @@ TEST_F(GiftBoxModule, AnotherPlayersBoxIsRefused) {
 TEST_F(PayModule, ReadiesAnOrderOfAKnownKindAndFinishesItOnce) {
     logIn("rookie");
     EXPECT_TRUE(refuses(pay::ready, {{"type", 99}}, "没有这种充值"));
+    EXPECT_TRUE(refuses(pay::ready, {{"type", "3"}})) << "a kind as text";
     const Value order = call(pay::ready, {{"type", 3}, {"platform", "001"}, {"deviceType", "test"}});
     EXPECT_EQ(order["type"], 3);
     EXPECT_EQ(order["rmb"], 30);
@@ -223,6 +228,7 @@ TEST_F(PayModule, ReadiesAnOrderOfAKnownKindAndFinishesItOnce) {
     EXPECT_TRUE(std::ranges::all_of(orderNo, [](unsigned char c) { return std::isalnum(c) != 0; })) << orderNo;
 
     EXPECT_TRUE(refuses(pay::finish, {{"result", 0}, {"orderNo", "QM1"}}, "找不到"));
+    EXPECT_TRUE(refuses(pay::finish, {{"result", "0"}, {"orderNo", orderNo}})) << "a result as text";
     call(pay::finish, {{"result", -7}, {"orderNo", orderNo}});
     EXPECT_TRUE(refuses(pay::finish, {{"result", 0}, {"orderNo", orderNo}}, "已经完成"));
     EXPECT_NE(call(pay::ready, {{"type", 3}})["orderNo"], orderNo);

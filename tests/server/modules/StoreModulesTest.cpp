@@ -21,9 +21,11 @@ TEST_F(StoreModule, SellsASlotOnceAndOnlyToThoseWhoCanPay) {
     logIn("veteran", {{"money", 0}});
     const Value list = call(store::marketlist);
     EXPECT_TRUE(refuses(store::buycommodity, slotOf(list, 1), "黄金不足"));
+    EXPECT_TRUE(refuses(store::buycommodity, {{"id", list["goods"].column(3).column(1).toString()}})) << "as text";
     EXPECT_EQ(call(store::buycommodity, slotOf(list, 3))["gold"], 500000 - list["goods"].column(3).column(5).toInt());
     EXPECT_TRUE(refuses(store::buycommodity, slotOf(list, 3), "售罄"));
     EXPECT_TRUE(refuses(store::marketlist, {{"isRefresh", 1}}, "黄金不足"));
+    EXPECT_TRUE(refuses(store::marketlist, {{"isRefresh", "0"}})) << "a renewal as text";
 }
 
 TEST_F(StoreModule, RenewsForFreeOnlyWhenTheRefreshHourHasStruck) {
@@ -91,6 +93,7 @@ TEST_F(LotteryModule, NinePrizesHoldAHeroWhoIsWholeOnlyTheFirstTime) {
         EXPECT_EQ(static_cast<int>(counts.count(1)), reply["cards"].size());
     }
     EXPECT_TRUE(refuses(lottery::money, {{"type", 2}}, "黄金不足"));
+    EXPECT_TRUE(refuses(lottery::gold, {{"type", "1"}})) << "a spin's type as text";
     EXPECT_TRUE(refuses(lottery::soul, {}, "黄金不足"));
 }
 
