@@ -5,8 +5,12 @@
 #include "game/logic/LoginAwardLogic.h"
 #include "game/views/layers/landaward/LandAwardItem.h"
 #include "game/views/layers/landaward/LandAwardUILayer.h"
+#include "game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.h"
+#include "game/views/layers/landaward/activitylayers/PayFeedbackLayer.h"
+#include "game/views/layers/landaward/activitylayers/SevenDayGiftLayer.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/node/EquipSprite.h"
 #include "tests/support/GameTest.h"
 
 #include <map>
@@ -88,6 +92,34 @@ TEST_F(SignInWindowTest, TheGiftCodesRewardsStandInCentredRows) {
         play("tap text 确定");
         play("expect no text 奖励领取");
     }
+}
+
+/// Whether each piece of equipment under `root` lists its bonuses when held.
+std::vector<bool> equipmentListsBonuses(const Node& root) {
+    std::vector<bool> found;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const auto* equipment = dynamic_cast<const EquipSprite*>(&node))
+            found.push_back(equipment->isEquip);
+        for (const Node* child : node.children())
+            visit(*child);
+    };
+    visit(root);
+    return found;
+}
+
+TEST_F(SignInWindowTest, OnlyTheRaceAndTheGiftCodeListWhatEquipmentAdds) {
+    // The fifth day brings a shirt, which is held to see its name and description alone.
+    EXPECT_EQ(equipmentListsBonuses(*logic<LoginAwardLogic>().layer), std::vector<bool>{false});
+
+    const ActivityTaskInfo shirt{.taskId = 1, .giftList = {RewardItem::of(RewardKind::equipment, 2104, 1)}};
+    ActivityMainInfo& activities = activityMainInfo();
+    activities.SevenDayGiftInfo.taskList = {shirt};
+    activities.OpenSeverUpgradeInfo.taskList = {shirt};
+    activities.PayFeedbackInfo.taskList = {shirt};
+    Node& stage = *logic<LoginAwardLogic>().layer;
+    EXPECT_EQ(equipmentListsBonuses(stage.add<SevenDayGiftLayer>()), std::vector<bool>{false});
+    EXPECT_EQ(equipmentListsBonuses(stage.add<PayFeedbackLayer>()), std::vector<bool>{false});
+    EXPECT_EQ(equipmentListsBonuses(stage.add<OpenSeverUpgradeLayer>()), std::vector<bool>{true});
 }
 
 } // namespace

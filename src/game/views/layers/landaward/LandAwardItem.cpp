@@ -34,8 +34,6 @@ ButtonLayer& addDayReward(Node& parent, const LandAwardDay& day, Vec2 place) {
     case SignInKind::equipment: {
         auto& equipment = parent.addAt<EquipSprite>(place);
         equipment.init(day.id);
-        equipment.isEquip = true;
-        equipment.mId = day.id;
         node = &equipment;
         break;
     }

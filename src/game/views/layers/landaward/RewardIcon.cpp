@@ -33,7 +33,7 @@ ButtonLayer& addFramed(Node& parent, const RewardItem& item, Vec2 place) {
 
 } // namespace
 
-Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host) {
+Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host, EquipmentBonuses bonuses) {
     ButtonLayer* button = nullptr;
     switch (item.type) {
     case RewardKind::exp:
@@ -59,7 +59,7 @@ Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host
         equipment.intCurNum(item.value);
         if (item.type == RewardKind::pieces)
             equipment.initFragment();
-        equipment.isEquip = item.type == RewardKind::equipment;
+        equipment.isEquip = item.type == RewardKind::equipment && bonuses == EquipmentBonuses::Listed;
         equipment.mId = item.id;
         button = &equipment;
         break;

@@ -11,8 +11,12 @@ class ButtonLayer;
 inline constexpr Vec2 kTooltipOffset{-40, 20};
 inline constexpr int kTooltipZ = 20;
 
+/// Whether the tooltip of a piece of equipment lists what it adds.
+enum class EquipmentBonuses { Listed, Left };
+
 /// Draws a reward of the activities at `place` of `parent`, 80 x 80, with its amount at its lower right. Held, it
 /// shows its name and description on `host`, unless it is exp, which has none. Gives the node.
-Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host);
+Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host,
+                    EquipmentBonuses bonuses = EquipmentBonuses::Listed);
 
 } // namespace qm

@@ -54,7 +54,7 @@ void PayFeedbackLayer::create_Btn(int index) {
         if (gift.type == RewardKind::pieces || shown == kMostRewards)
             continue;
         const Vec2 place = kFirstReward + Vec2(kRewardPitch.x * (shown % 2), kRewardPitch.y * (shown / 2));
-        addRewardIcon(cell, gift, place, *this).setScale(0.8);
+        addRewardIcon(cell, gift, place, *this, EquipmentBonuses::Left).setScale(0.8);
         ++shown;
     }
     Tier& tier = items.emplace_back(Tier{task.taskId, {}, task.status});

@@ -44,7 +44,7 @@ void SevenDayGiftLayer::create_Btn(int index) {
     const auto first =
         std::ranges::find_if(task.giftList, [](const RewardItem& gift) { return gift.type != RewardKind::pieces; });
     if (first != task.giftList.end()) {
-        Node& reward = addRewardIcon(tile, *first, kReward, *this);
+        Node& reward = addRewardIcon(tile, *first, kReward, *this, EquipmentBonuses::Left);
         // A claimable tile takes the touch itself.
         if (auto* held = dynamic_cast<ButtonLayer*>(&reward); held && task.status == ActivityTaskInfo::Claimable)
             held->setTouchEnabled(false);
