@@ -39,7 +39,7 @@ GiftBoxItem::GiftBoxItem(const GiftBoxRow& box, std::function<void(int)> onClaim
                      .pos = {kWordsX, kDescriptionTop},
                      .parent = this});
     ui::createLabel(
-        {.txt = box.text, .size = 16, .color = kServerBlue, .stroke = 1, .pos = kServerText, .parent = this});
+        {.txt = box.text, .size = 18, .color = kServerBlue, .stroke = 1, .pos = kServerText, .parent = this});
     btn = &ui::createButton({.stem = "common/btn/battlebtn",
                              .font = {{.txt = "领取", .size = 20, .color = COLOR::WHITE, .stroke = 2}},
                              .size = kButtonSize,
