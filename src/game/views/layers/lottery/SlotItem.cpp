@@ -9,7 +9,7 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kNamePlace{0, -58};
+constexpr Vec2 kNamePlace{0, -70};
 constexpr double kNameWidth = 124;
 
 } // namespace
