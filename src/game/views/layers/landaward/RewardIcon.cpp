@@ -23,10 +23,12 @@ void addCount(Node& icon, Amount value) {
                            .z = 2});
 }
 
-/// Coins, premium money and exp: their picture in the empty frame.
+/// Coins, premium money and exp: their picture in the empty frame. The coin and the ingot are the small ones of the
+/// heads-up bar, and stand at their own size; the exp seal is drawn large, as the item pictures are.
 ButtonLayer& addFramed(Node& parent, const RewardItem& item, Vec2 place) {
     auto& icon = parent.addAt<ButtonLayer>(place, "common/equip/a_eqitem0_bg.png");
-    ui::createSprite({.pic = item.picture(), .scale = kItemIconScale, .parent = &icon});
+    ui::createSprite(
+        {.pic = item.picture(), .scale = item.type == RewardKind::exp ? kItemIconScale : 1.0, .parent = &icon});
     addCount(icon, item.value);
     return icon;
 }
