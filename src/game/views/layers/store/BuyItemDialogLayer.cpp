@@ -26,6 +26,7 @@ constexpr Vec2 kDescriptionPlace{280, 216};
 constexpr Size kDescriptionBox{405, 70};
 constexpr Vec2 kQuantityPlace{280, 152};
 constexpr Vec2 kPricePlace{280, 115};
+constexpr double kBuyCaptionSize = 30;
 
 int ownedCount(const GoodsLook& goods) {
     const auto count = [](const auto* stack) { return stack ? stack->num : 0; };
@@ -108,7 +109,8 @@ void BuyItemDialogLayer::addPrice(const Purchase& purchase) {
 
 void BuyItemDialogLayer::addButtons(std::function<void()> onBuy) {
     namespace place = ui::WindowPlace;
-    ui::addWindowButton(*this, zq::text("lchar_gou_mai"), kMiddle + place::rightButton, onRelease(std::move(onBuy)));
+    ui::addWindowButton(*this, zq::text("lchar_gou_mai"), kMiddle + place::rightButton, onRelease(std::move(onBuy)))
+        .lbl->setFontSize(kBuyCaptionSize);
     ui::addWindowButton(*this, zq::text("char_qu_xiao"), kMiddle + place::leftButton, onRelease([this] {
         playEffect(Effect::CloseButton);
         removeFromParent();
