@@ -32,6 +32,7 @@ constexpr Rect kFrameArea{146, 75, 665, 465};
 constexpr Vec2 kGridCorner{-285, -190};
 constexpr Size kGridView{570, 330};
 constexpr Size kRow{570, 110};
+constexpr std::size_t kRowsInView = 3;
 constexpr int kOpeningZ = 20;
 constexpr Vec2 kEmptyNote{0, -20};
 
@@ -68,7 +69,9 @@ void GiftBoxUILayer::init() {
     removeNode(emptyNote_);
     items.clear();
     DataInfo.clear();
-    grid_ = &frame_->addAt<TableScrollLayer>(kGridCorner, kGridView);
+    // Three rows fill the view; only a longer list scrolls.
+    const bool scrolls = giftBoxMainInfo().giftBoxs.size() > kRowsInView;
+    grid_ = &frame_->addAt<TableScrollLayer>(kGridCorner, kGridView, scrolls);
     grid_->setItemSize(kRow);
     for (const GiftBoxRow& box : giftBoxMainInfo().giftBoxs) {
         items[box.playerGiftBoxId] = &grid_->pushItem<GiftBoxItem>(box, [this](int id) { claim(id); });
