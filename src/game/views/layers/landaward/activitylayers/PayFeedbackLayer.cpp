@@ -78,6 +78,9 @@ void PayFeedbackLayer::create_Btn(int index) {
                                      if (mayClaim(ActivityId::PayFeedback))
                                          logic<ActivityLogic>().send_PayFeedbackGet(taskId);
                                  }));
+    // The sum still to reach is written plainly; the claim in the heavier face.
+    if (task.status != ActivityTaskInfo::NotMet)
+        tier.btn->lbl->setFont(FONT::TE_HEI);
     tier.btn->setTouchEnabled(claimable);
     if (task.status == ActivityTaskInfo::Claimed)
         change_GottenStatus(tier);
@@ -86,6 +89,8 @@ void PayFeedbackLayer::create_Btn(int index) {
 void PayFeedbackLayer::change_GottenStatus(Tier& tier) {
     tier.btn->setEnabled(false);
     tier.btn->lbl->setText(zq::text("lchar_yi_ling_qu"));
+    tier.btn->lbl->setFont(FONT::TE_HEI);
+    tier.btn->lbl->setFontSize(18);
     tier.btn->lbl->setColor(COLOR::GRAY);
     tier.status = ActivityTaskInfo::Claimed;
 }
