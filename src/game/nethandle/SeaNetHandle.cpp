@@ -103,7 +103,7 @@ void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         auto& market = reply.as<SeaMarketReply>();
         const std::optional<int> isRefresh = reply.request().maybe<int>("isRefresh");
         if (isRefresh == 1)
-            settleMoney("sea.marketlist_back", market.money);
+            userInfo().money = market.money;
         sea.parseMarketList(isRefresh, market.shopRefreshCount, market.refreshTime, std::move(market.goods));
     } else if (action == module::buycommodity_back) {
         const auto& bought = reply.as<SeaBuyReply>();

@@ -71,7 +71,7 @@ void TeamFbNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         main = reply.as<TeamFbMainInfo>();
     } else if (action == NetModule::teamfb::attend_back) {
         auto& joined = reply.as<AttendReply>();
-        settleMoney("teamfb.attend_back", joined.money);
+        userInfo().money = joined.money;
         --main.freeAttendNum;
         cardMainInfo().LineupInfo->setStatus(joined.teams);
         if (row)

@@ -163,6 +163,8 @@ TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustA
     }
     market(1, (now.hour + 1) % 24);
     EXPECT_EQ(userInfo().money, 7);
+    EXPECT_EQ(readFile(state / "log/analytics.log").value_or(""), "")
+        << "the market's refresh is no purchase to report";
     ASSERT_EQ(seaInfo().goodsInfos.size(), 1u);
     EXPECT_EQ(seaInfo().goodsInfos[0].rareMetal, 20);
 

@@ -139,6 +139,7 @@ TEST_F(SideModeHandlersTest, TheDungeonsAreReadWithTheirRewardsAndEachReplyGoesT
                                   {"remainTime3", 0},
                                   {"istatus3", 0}});
     EXPECT_EQ(userInfo().money, 50);
+    EXPECT_EQ(readFile(state / "log/analytics.log").value_or(""), "") << "joining is no purchase to report";
     EXPECT_EQ(dungeons().freeAttendNum, 0);
     EXPECT_EQ(std::tie(dungeons().teams[1].teamStatus, dungeons().teams[1].schedule, dungeons().teams[1].rank),
               std::tuple(TeamFbStatus::Challenging, 60, 3));
