@@ -1,5 +1,8 @@
 #include "frame/managers/ZoomScrollListener.h"
 
+#include "platform/native/ui/ZoomScrollView.h"
+#include "util/Log.h"
+
 #include <fmt/format.h>
 
 namespace qm {
@@ -22,6 +25,7 @@ void ZoomScrollListener::fun_execListener(std::string_view key, ui::ZoomItem& it
 }
 
 void zoomScrollItemDelegate(std::string_view delegateName, std::string_view event, ui::ZoomItem& item) {
+    cclog(nullptr, "%s id:%d index:%d", delegateName, item.id(), item.index());
     ZoomScrollListener::fun_Instance().fun_execListener(fmt::format("{}.{}", delegateName, event), item);
 }
 
