@@ -14,7 +14,6 @@
 namespace qm {
 namespace {
 
-constexpr int kMembersPerTeam = 5;
 constexpr double kCountdownInterval = 0.5;
 
 const Value& teamField(const Value& record, const char* name, int team) {
@@ -26,7 +25,7 @@ const Value& teamField(const Value& record, const char* name, int team) {
 LineupInfo::LineupInfo(CardMainInfo& cards) : cards_(cards) {
     Team& first = teams[1];
     first.istatus = TeamStatus::Idle;
-    first.cardIds = join(std::vector<int>(kMembersPerTeam, LineupSlotCode::empty));
+    first.cardIds = join(std::vector<int>(kTeamPositions, LineupSlotCode::empty));
 }
 
 void LineupInfo::init(const Value& record) {
@@ -73,6 +72,11 @@ void LineupInfo::resetTeamCardInfo(int team) {
     }
 }
 
+void LineupInfo::markCard(int cardId, int team) {
+    if (CardInfo* card = cards_.getCardById(cardId))
+        card->teamIndex = team;
+}
+
 void LineupInfo::setStatus(const Value& record) {
     for (int number = 1; number <= kTeams; ++number) {
         teamField(record, "remainTime", number).readInto(teams[number].remainTime);
@@ -106,7 +110,7 @@ std::string LineupInfo::getLockInfo(int team) const {
     if (!teams.has(team)) {
         return "";
     }
-    const int members = team == 1 ? combatPlayerNum : (team - 1) * kMembersPerTeam;
+    const int members = team == 1 ? combatPlayerNum : (team - 1) * kTeamPositions;
     const PlayerLevelRow* level = staticData().getPlayerLevelInfoByMemberLimit(members);
     if (!level) {
         return "";
@@ -124,7 +128,7 @@ void LineupInfo::updatePlayerNum() {
         return;
     }
     for (int number = 2; number <= kTeams; ++number) {
-        if (Team& team = teams[number]; limit == number * kMembersPerTeam) {
+        if (Team& team = teams[number]; limit == number * kTeamPositions) {
             team.istatus = TeamStatus::Idle;
             parseTeamWithIndex(team.cardIds.value_or(""), team.leader, number);
         }

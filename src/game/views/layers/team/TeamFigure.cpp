@@ -4,7 +4,7 @@
 
 namespace qm {
 
-void TeamFigure::show(CardInfo* card) {
+void TeamFigure::show(const CardInfo* card) {
     card_ = card;
     changeArmature(card ? std::to_string(card->image) : "");
     if (card)

@@ -10,16 +10,16 @@ class CardInfo;
 class TeamFigure : public CombatCardView {
 public:
     /// The card's skeleton must be loaded.
-    explicit TeamFigure(CardInfo* card) { show(card); }
+    explicit TeamFigure(const CardInfo* card) { show(card); }
 
     /// Null for an empty place.
-    CardInfo* card() const { return card_; }
-    void show(CardInfo* card);
+    const CardInfo* card() const { return card_; }
+    void show(const CardInfo* card);
     bool isLeader() const { return isLeader_; }
     void setLeader(bool leads);
 
 private:
-    CardInfo* card_ = nullptr;
+    const CardInfo* card_ = nullptr;
     bool isLeader_ = false;
 };
 

@@ -40,6 +40,12 @@ const LineupInfo& lineup() {
     return *cardMainInfo().LineupInfo;
 }
 
+/// Does nothing for an empty place.
+void markCard(const CardInfo* card, int team) {
+    if (card)
+        cardMainInfo().LineupInfo->markCard(card->id, team);
+}
+
 /// With an entry for every position, unless the team is locked.
 std::vector<LineupInfo::Entry> entriesOf(int team) {
     auto entries = lineup().getTeamCard(team);
@@ -78,8 +84,8 @@ void TeamSetLayer::switchTeam(int team) {
 
 void TeamSetLayer::restoreTeamMarks() {
     for (const Handle<TeamFigure>& figure : lineupHeros_) {
-        if (figure && figure->card())
-            figure->card()->teamIndex = 0;
+        if (figure)
+            markCard(figure->card(), 0);
     }
     const LineupInfo::Team& stored = lineup().teams[selectTeamIndex_];
     cardMainInfo().LineupInfo->parseTeam(stored.cardIds.value_or(""), stored.leader, selectTeamIndex_);
@@ -244,7 +250,7 @@ void TeamSetLayer::setLeader(const TeamFigure* leader) {
 
 void TeamSetLayer::resetSelectToEmpty() {
     TeamFigure& figure = *selectedFigure();
-    figure.card()->teamIndex = 0;
+    markCard(figure.card(), 0);
     figure.show(nullptr);
     if (!figure.isLeader())
         return;
@@ -252,7 +258,7 @@ void TeamSetLayer::resetSelectToEmpty() {
     setLeader(heir == lineupHeros_.end() ? nullptr : heir->get());
 }
 
-void TeamSetLayer::fun_RefreshSelectTeamCardInfo(CardInfo& card) {
+void TeamSetLayer::fun_RefreshSelectTeamCardInfo(const CardInfo& card) {
     if (card.teamIndex != 0) {
         tempSelectCard_ = nullptr;
     } else if (selectedFigure()) {
@@ -262,12 +268,11 @@ void TeamSetLayer::fun_RefreshSelectTeamCardInfo(CardInfo& card) {
     }
 }
 
-void TeamSetLayer::updateCardArmature(CardInfo& card) {
+void TeamSetLayer::updateCardArmature(const CardInfo& card) {
     TeamFigure& figure = *selectedFigure();
     if (figure.card() == &card)
         return;
-    if (figure.card())
-        figure.card()->teamIndex = 0;
+    markCard(figure.card(), 0);
     ArmatureManager::fun_Instance().fun_DirectorParseArmatureFile(skeletonOf(card), Keep::Temporary);
     figure.show(&card);
 }
@@ -276,8 +281,8 @@ void TeamSetLayer::joinSelectedCard() {
     const TeamFigure* figure = selectedFigure();
     if (!figure)
         return;
-    if (figure->card())
-        figure->card()->teamIndex = selectTeamIndex_;
+    if (figure->card() && figure->card()->teamIndex == 0)
+        markCard(figure->card(), selectTeamIndex_);
     logic<TeamLogic>().fun_updateTeamIndex();
 }
 

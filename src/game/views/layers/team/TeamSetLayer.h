@@ -14,8 +14,8 @@ class TeamInfoBar;
 class Value;
 
 /// The team editor, on the design area. It shows one stored team as five figures, which the player swaps by dragging
-/// and replaces through the operation panel. It changes the cards' team marks as the player works; the stored team
-/// changes only when the server accepts `getRequestData`.
+/// and replaces through the operation panel. It marks the cards with their team as the player works, through the team
+/// record; the stored team changes only when the server accepts `getRequestData`.
 class TeamSetLayer : public Node {
 public:
     static constexpr int kPositions = kTeamPositions;
@@ -23,7 +23,7 @@ public:
     TeamSetLayer();
 
     /// While the panel is open, puts a card that is in no team on the selected position.
-    void fun_RefreshSelectTeamCardInfo(CardInfo& card);
+    void fun_RefreshSelectTeamCardInfo(const CardInfo& card);
     /// The fields of the request that stores the team shown. A position without a figure keeps its stored code.
     Value getRequestData() const;
     /// Gives the cards the marks of the stored team again.
@@ -53,7 +53,7 @@ private:
     void onCommand(CardOperateLayer::Command command);
     void setLeader(const TeamFigure* leader);
     void resetSelectToEmpty();
-    void updateCardArmature(CardInfo& card);
+    void updateCardArmature(const CardInfo& card);
     void joinSelectedCard();
     void closePanel();
     int heroCount() const;
@@ -72,7 +72,7 @@ private:
     int selIndex_ = 0;
     int preIndex_ = 0;
     /// The card last put on a position from the list.
-    CardInfo* tempSelectCard_ = nullptr;
+    const CardInfo* tempSelectCard_ = nullptr;
     bool sliding_ = false;
 };
 

@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 /// Null for an item beyond the cards.
-CardInfo* cardOf(const ui::ZoomItem& item) {
+const CardInfo* cardOf(const ui::ZoomItem& item) {
     const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
     return item.id() <= std::ssize(cards) ? cards[item.id() - 1] : nullptr;
 }
@@ -62,7 +62,7 @@ void TeamUILayer::addList() {
 }
 
 void TeamUILayer::offer(const ui::ZoomItem& item) {
-    if (CardInfo* card = cardOf(item))
+    if (const CardInfo* card = cardOf(item))
         m_teamSetlayer->fun_RefreshSelectTeamCardInfo(*card);
 }
 
