@@ -15,7 +15,7 @@ constexpr double kEnergyGivenBack = 0.5;
 constexpr int kSkillPointsPerPurchase = 10;
 
 OwnedCard& namedCard(Request& request) {
-    return request.player().cards().byId(request.integer("playerCardId"));
+    return request.player().cards().byId(request.number("playerCardId"));
 }
 
 Value trained(Request& request, const OwnedCard& card) {
@@ -74,7 +74,7 @@ std::int64_t spendMaterial(Request& request, int stackId, int count, EnchantMate
 Value enchant(Request& request) {
     const StaticData& data = request.data;
     OwnedCard& card = namedCard(request);
-    const int slot = request.integer("position", 1, kEquipSlots);
+    const int slot = request.number("position", 1, kEquipSlots);
     require(card.wears(slot), "这个位置没有装备");
     const EquipmentRow& piece = data.EquipmentData.at(data.BrokenData.at(card.cardId).slaveCard[slot]);
     require(canBeEnchanted(piece), "这件装备不能附魔");
@@ -96,7 +96,7 @@ Value enchant(Request& request) {
 Value raiseSkill(Request& request) {
     const Player player = request.player();
     OwnedCard& card = namedCard(request);
-    const int position = request.integer("position", 1, kCardSkills);
+    const int position = request.number("position", 1, kCardSkills);
     require(card.skill[position] > 0, "这个技能还没有开启");
     const SkillCost cost = skillCost(request.data, card, position);
     require(cost.raisable, "技能等级已达到上限，请先提升英雄等级");

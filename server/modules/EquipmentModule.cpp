@@ -8,8 +8,8 @@ using Shelf = Bag::Shelf;
 
 Value wear(Request& request) {
     const Player player = request.player();
-    OwnedCard& card = player.cards().byId(request.integer("playerCardId"));
-    const int slot = request.integer("position", 1, kEquipSlots);
+    OwnedCard& card = player.cards().byId(request.number("playerCardId"));
+    const int slot = request.number("position", 1, kEquipSlots);
     require(!card.wears(slot), "这个位置已经穿上装备");
     const int equipId = request.data.BrokenData.at(card.cardId).slaveCard[slot];
     const EquipmentRow& piece = existing(request.data.EquipmentData.find(equipId));
@@ -23,7 +23,7 @@ Value wear(Request& request) {
 
 Value make(Request& request) {
     const Player player = request.player();
-    const EquipmentRow& piece = existing(request.data.EquipmentData.find(request.integer("equipmentId")));
+    const EquipmentRow& piece = existing(request.data.EquipmentData.find(request.number("equipmentId")));
     Stack& made = player.bag().of(Shelf::Equips, piece.sysId);
     const std::vector<IdCount> recipe = recipeOf(piece);
     if (recipe.empty()) {

@@ -8,7 +8,7 @@ using Shelf = Bag::Shelf;
 
 Value recruit(Request& request) {
     const Player player = request.player();
-    const CardRow& form = existing(request.data.CardData.find(request.integer("fragmentId")));
+    const CardRow& form = existing(request.data.CardData.find(request.number("fragmentId")));
     require(isRecruitable(form));
     const OwnedCard& card = player.addCard(form.sysId);
     const FragmentCost cost = recruitCost(request.data, form.star);

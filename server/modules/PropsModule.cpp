@@ -8,7 +8,7 @@ using Shelf = Bag::Shelf;
 
 /// Takes some of the prop that the request names, and returns how much they give.
 Amount use(Request& request, PropUseEffect effect, int count = 1) {
-    Stack& stack = request.player().bag().byId(Shelf::Props, request.integer("playerPropsId"));
+    Stack& stack = request.player().bag().byId(Shelf::Props, request.number("playerPropsId"));
     const PropsRow& prop = request.data.PropsData.at(stack.sysId);
     require(prop.useEffect == effect, "这件道具不能这样使用");
     stack.take(count);
