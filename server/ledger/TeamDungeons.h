@@ -13,10 +13,12 @@ struct DungeonMember {
     std::int64_t points = 0;
     /// Until when the player's last join is under way.
     std::int64_t busyUntil = 0;
+    /// The team that the last join sent.
+    int team = 1;
     bool claimed = false;
 
     void fields(auto& field) {
-        field("memberId", memberId)("points", points)("busyUntil", busyUntil)("claimed", claimed);
+        field("memberId", memberId)("points", points)("busyUntil", busyUntil)("team", team)("claimed", claimed);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "rules/LineupRules.h"
 #include "server/core/Modules.h"
+#include "server/ledger/Ladder.h"
 #include "server/ledger/Teams.h"
 
 #include <set>
@@ -11,7 +12,9 @@ constexpr std::size_t kMostPositions = 15;
 
 Value setTeam(Request& request) {
     const Player player = request.player();
-    const Teams::Team team{request.integer("leader"), request.integers("cardIds", LineupSlotCode::empty)};
+    const int index = request.number("index", 1, kTeams);
+    require(isTeamOpen(index, player.levelRow().memberLimit), "这支队伍还没有开启");
+    const Teams::Team team{request.number("leader"), request.numberList("cardIds", LineupSlotCode::empty)};
     require(team.entries.size() <= kMostPositions);
     std::set<int> heroes;
     for (const int entry : team.entries) {
@@ -20,8 +23,8 @@ Value setTeam(Request& request) {
     }
     require(std::ssize(heroes) <= player.levelRow().memberLimit, "上阵人数超过了上限");
     require(team.leader == 0 || heroes.contains(team.leader), "队长必须在队伍里");
-    player.state<Teams>().byIndex[request.integer("index", 1, kTeams)] = team;
-    return {};
+    player.state<Teams>().byIndex[index] = team;
+    return {{"combat", combatOf(player.world().data, teamCardsOf(player, index))}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "server/core/Modules.h"
 #include "server/core/Sessions.h"
 #include "server/ledger/Roster.h"
+#include "server/ledger/Teams.h"
 
 #include <algorithm>
 
@@ -42,6 +43,7 @@ Value login(Request& request) {
             {"props", player.bag().rows(Bag::Shelf::Props)},
             {"equips", player.bag().rows(Bag::Shelf::Equips)},
             {"fragments", player.bag().rows(Bag::Shelf::Fragments)},
+            {"lineup", teamsRecord(player)},
             {"nicknames", player.hasRole() ? Value::array() : Value(suggestNicknames(player))},
             {"chatIp", request.resources.host},
             {"chatPort", request.resources.port}};

@@ -92,24 +92,18 @@ Value rowOf(Player player, TeamDungeon& dungeon) {
 
 /// The team's fighters: those of the line-up screen that the player still has, or else his five strongest.
 std::vector<const OwnedCard*> teamCards(Player player, int index) {
-    std::vector<const OwnedCard*> cards;
-    const auto& teams = player.state<Teams>().byIndex;
-    if (const auto team = teams.find(index); team != teams.end()) {
-        for (int entry : team->second.entries) {
-            if (const auto card = player.cards().owned.find(entry); card != player.cards().owned.end())
-                cards.push_back(&card->second);
-        }
-    }
+    const std::vector<const OwnedCard*> cards = teamCardsOf(player, index);
     return cards.empty() ? defenceOf(player) : cards;
 }
 
 /// A join of one team: its power goes to the dungeon, and the team is away for a while.
-void join(Player player, TeamDungeon& dungeon, const std::vector<const OwnedCard*>& team) {
+void join(Player player, TeamDungeon& dungeon, const std::vector<const OwnedCard*>& team, int index = 1) {
     DungeonMember* member = memberOf(dungeon, player.id());
     if (!member)
         member = &dungeon.members.emplace_back(DungeonMember{.memberId = player.id()});
     member->points += combatOf(player.world().data, team);
     member->busyUntil = player.world().now + rules(player.world())["joinSeconds"].toInt64();
+    member->team = index;
 }
 
 /// Every dungeon of the table is open in the zone: one that ended is opened anew, by one of the town.
@@ -173,15 +167,11 @@ Value attend(Request& request) {
     if (freeJoins(player) <= 0)
         player.payMoney(rules(request)["joinPrice"].toInt64());
     ++player.state<DungeonJoins>().today;
-    join(player, dungeon, teamCards(player, index));
+    join(player, dungeon, teamCards(player, index), index);
 
     Value reply = standingFields(player, dungeon);
     reply.set("money", player.account().money);
-    const std::int64_t busy = memberOf(dungeon, player.id())->busyUntil - request.now;
-    for (int team = 1; team <= kTeams; ++team) {
-        reply.set("remainTime" + std::to_string(team), team == index ? busy : 0);
-        reply.set("istatus" + std::to_string(team), team == index ? TeamStatus::InDungeon : TeamStatus::Idle);
-    }
+    reply.merge(teamStatuses(player));
     return reply;
 }
 

@@ -50,10 +50,13 @@ void PlayerDynamicManager::fun_ParseLoginData(const Value& data) {
     const auto account = data.require<Value>("account");
     const BagRows bag = BagRows::read(data);
     const std::vector<CardRecord> cards = CardRecord::fromRows(data["cards"]);
+    const auto teams = data.maybe<Value>("lineup");
 
     UserInfo->init(account);
     BagMainInfo->init(bag);
     CardMainInfo->initCards(cards);
+    if (teams)
+        CardMainInfo->LineupInfo->init(*teams);
     data["nicknames"].readInto(randomNickname);
     MidasMainInfo->init(account["goldHandCanUseNum"].toInt());
 }

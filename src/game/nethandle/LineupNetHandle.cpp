@@ -13,6 +13,13 @@ struct SetRequest {
     void fields(auto& field) { field("index", index)("leader", leader)("cardIds", cardIds); }
 };
 
+/// The server may tell the team's new combat power.
+struct SetReply {
+    std::optional<int> combat;
+
+    static SetReply read(const Value& data) { return {.combat = data.maybe<int>("combat")}; }
+};
+
 } // namespace
 
 std::optional<Reply> LineupNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
@@ -32,8 +39,11 @@ void LineupNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         return;
     LineupInfo& lineup = *cardMainInfo().LineupInfo;
     const auto [index, leader, cardIds] = reply.request().as<SetRequest>();
+    const std::optional<int> combat = reply.as<SetReply>().combat;
     lineup.resetTeamCardInfo(index);
     lineup.parseTeamWithIndex(cardIds, leader, index);
+    if (combat && lineup.teams.has(index))
+        lineup.teams[index].combat = *combat;
 }
 
 } // namespace qm

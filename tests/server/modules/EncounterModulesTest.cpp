@@ -192,6 +192,7 @@ TEST_F(TeamFbModule, EveryDungeonIsOpenedByTheTownAndJoinsAreFreeThenPaid) {
     EXPECT_EQ(joined["istatus2"], 1);
     EXPECT_EQ(joined["remainTime2"], 1800);
     EXPECT_EQ(joined["istatus1"], 0);
+    EXPECT_EQ(joined["istatus3"], -1) << "the veteran's level has not opened it";
     EXPECT_TRUE(refuses(teamfb::attend, {{"teamId", teamId}, {"cardTeamIndex", 1}}, "不能挑战"));
     EXPECT_TRUE(refuses(teamfb::attend, {{"teamId", firstDungeon(main) + 1}, {"cardTeamIndex", 1}}, "另一个副本"));
 

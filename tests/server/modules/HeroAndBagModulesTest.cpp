@@ -69,6 +69,9 @@ TEST_F(HeroAndBagModulesTest, RefusesWhatThePlayerCannotDoAndChangesNothing) {
         {lineup::set, R"({"index": 1, "leader": 1, "cardIds": "1,1"})"},
         {lineup::set, R"({"index": 1, "leader": 2, "cardIds": "1,-2"})"},
         {lineup::set, R"({"index": 4, "leader": 1, "cardIds": "1,-2"})"},
+        {lineup::set, R"({"index": "1", "leader": 1, "cardIds": "-1,1,-2"})"},
+        {lineup::set, R"({"index": 1, "leader": "1", "cardIds": "-1,1,-2"})"},
+        {fragment::merge, R"({"fragmentId": "21"})"},
     };
     const auto holdings = [this] {
         const Value all = books();
@@ -80,6 +83,20 @@ TEST_F(HeroAndBagModulesTest, RefusesWhatThePlayerCannotDoAndChangesNothing) {
         EXPECT_EQ(holdings(), before) << action.name << fields;
     }
     EXPECT_NO_THROW(send(lineup::set, R"({"index": 1, "leader": 1, "cardIds": "-1,1,-2"})"));
+}
+
+TEST_F(HeroAndBagModulesTest, TeamsOpenWithTheLevelAndComeBackWithTheLoginAndTheirPower) {
+    begin(R"({"level": 1})");
+    EXPECT_TRUE(refuses(lineup::set, Value::parse(R"({"index": 2, "leader": 1, "cardIds": "1"})"), "没有开启"));
+    const Value set = send(lineup::set, R"({"index": 1, "leader": 1, "cardIds": "-1,1,-2"})");
+    EXPECT_GT(set["combat"].toInt(), 0);
+
+    const Value teams = logIn("coach")["lineup"];
+    const Value expected{{"cardIds1", "-1,1,-2"}, {"leader1", 1},  {"combat1", set["combat"]},     {"istatus1", 0},
+                         {"remainTime1", 0},      {"leader2", 0},  {"cardIds2", "-2,-2,-2,-2,-2"}, {"combat2", 0},
+                         {"istatus2", -1},        {"istatus3", -1}};
+    for (const auto& [name, value] : expected.members())
+        EXPECT_EQ(teams[name], value) << name;
 }
 
 TEST_F(HeroAndBagModulesTest, MakesWearsAndEnchants) {

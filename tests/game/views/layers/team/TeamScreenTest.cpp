@@ -123,8 +123,8 @@ TEST_F(TeamScreenTest, TheFirstTeamOfAPlayerWhoNeverSetOneStandsEmptyAndIsFilled
     enterAs("veteran");
     play("open Team");
     play("expect picture team_ui/membernone.png #5");
-    play("tap picture team_ui/team2_n.png");
-    play("expect text 级时开启队伍2");
+    play("tap picture team_ui/team3_n.png");
+    play("expect text 级时开启队伍3");
     leave();
     EXPECT_EQ(lineup().teams[1].cardIds, "-2,-2,-2,-2,-2") << "nothing changed, so nothing was sent";
 
