@@ -15,7 +15,7 @@ struct TigerReply {
     Amount money = 0;
     SkillMachine machine;
 
-    static TigerReply read(const Value& data) { return {data.require<Amount>("money"), SkillMachine::read(data)}; }
+    static TigerReply read(const Value& data) { return {data.require<Amount>("money"), SkillMachine::readReels(data)}; }
 };
 
 struct TouchReply {
@@ -36,6 +36,8 @@ SkillMainReply SkillMainReply::read(const Value& data) {
 
 SkillListReply SkillListReply::read(const Value& data) {
     SkillListReply list;
+    if (!data.has("playerSkillList"))
+        return list;
     for (const Value& entry : data.requireList("playerSkillList").items())
         list.playerSkillList.emplace_back().init(entry);
     return list;
@@ -61,7 +63,6 @@ void SkillNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         const auto& [money, machine] = reply.as<TigerReply>();
         userInfo().money = money;
         skills.skilllist = machine;
-        skills.skilllist->count = 0;
     } else if (action == touch_back) {
         const auto& touched = reply.as<TouchReply>();
         userInfo().money = touched.money;

@@ -131,5 +131,16 @@ TEST_F(HeroHandlersTest, TheSkillMachineIsAskedForOnce) {
     EXPECT_EQ(std::tie(heard.count, heard.skillIds[1], heard.skillIds[5]), std::tuple(3, "1,2,3", "4,5,6"));
 }
 
+TEST_F(HeroHandlersTest, ASpinOfTheSkillMachineBringsItsReelsWithoutACount) {
+    Value spun{{"money", 4}};
+    for (const char* reel : {"skill1Ids", "skill2Ids", "skill3Ids", "skill4Ids", "skill5Ids"})
+        spun.set(reel, "7,8,9");
+    receive(skill::tiger_back, spun);
+    receive(skill::list_back, {{"count", 1}});
+    EXPECT_TRUE(takeProblems().empty());
+    const SkillMachine& machine = *player().SkillMainInfo->skilllist;
+    EXPECT_EQ(std::tie(userInfo().money, machine.count, machine.skillIds[5]), std::tuple(4, 0, "7,8,9"));
+}
+
 } // namespace
 } // namespace qm

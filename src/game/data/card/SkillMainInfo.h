@@ -19,6 +19,8 @@ struct SkillMachine {
 
     /// Reads `count` and `skill1Ids` to `skill5Ids`.
     static SkillMachine read(const Value& data);
+    /// The five reels alone, with the count at 0.
+    static SkillMachine readReels(const Value& data);
 
     void fields(auto& field) { field("count", count)("skillIds", skillIds); }
 };
