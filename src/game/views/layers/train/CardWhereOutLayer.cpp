@@ -20,6 +20,9 @@ constexpr Size kWindow{340, 440};
 constexpr int kWholeRows = 5;
 constexpr double kRowsInView = kWholeRows + 0.4;
 constexpr Vec2 kIcon{-84, 146};
+/// Of the window's picture, from its top.
+constexpr double kDividerBottom = 140;
+constexpr double kFrameDepth = 40;
 constexpr double kTextLeft = -28;
 
 std::string heroCount(int owned, int needed, int star) {
@@ -50,8 +53,12 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string&
     const int rows = std::clamp(static_cast<int>(WhereOut::parse(whereOut).size()), 1, kWholeRows);
     const double lift = (kWholeRows - rows) * kWhereOutRowHeight / 2;
     body_ = addAt(TrainPlace::dialog - Vec2{0, lift});
-    ui::addWindow(*body_, "train_ui/moremsg_bg.png", Size{kWindow.width, kWindow.height - 2 * lift})
-        .setPosition({0, lift});
+    ImageView& window =
+        ui::addWindow(*body_, "train_ui/moremsg_bg.png", Size{kWindow.width, kWindow.height - 2 * lift});
+    window.setPosition({0, lift});
+    // The divider under the item stays where it is drawn, above the title; only the part below it shrinks.
+    window.setCapInsets(Rect{kFrameDepth, kDividerBottom, kWindow.width - 2 * kFrameDepth,
+                             kWindow.height - kDividerBottom - kFrameDepth});
     ui::createLabel({.txt = name,
                      .size = 22,
                      .color = COLOR::BLACK,
