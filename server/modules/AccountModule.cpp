@@ -74,17 +74,17 @@ Value noticeBoard(const World& world) {
 
 Value version(Request& request) {
     // Well formed, though nothing is kept of them: a channel's account shows its ticket at the game login.
-    request.text("platform", kLongestPlatform);
-    request.text("token", kLongestToken);
+    request.string("platform", kLongestPlatform);
+    request.string("token", kLongestToken);
     const Content& content = request.resources.content;
-    const bool current = request.integer("dbVer") == content.dbVer;
+    const bool current = request.number("dbVer") == content.dbVer;
     const Value dataFile{{"baseUrl", request.filesUrl()},
                          {"name", content.dataFileName()},
                          {"path", "appassets/mp3/"},
                          {"size", sizeOfFile(request, content.dataFileName())}};
     return {{"status", current ? VersionStatus::Current : VersionStatus::NewResources},
             {"dbVer", content.dbVer},
-            {"resVer", request.integer("resVer")},
+            {"resVer", request.number("resVer")},
             {"resData", current ? Value::array() : Value::row(dataFile)},
             {"cfgVer", versionOf(request.settings("config").dump())},
             {"cfgData", request.settings("config")},
@@ -94,14 +94,14 @@ Value version(Request& request) {
 }
 
 std::string passwordDigest(const Request& request) {
-    std::string digest = request.text("password", kDigestLength);
+    std::string digest = request.string("password", kDigestLength);
     require(std::ssize(digest) == kDigestLength && zq::fromHex(digest));
     return digest;
 }
 
 /// The name of a new account, which nobody has.
 std::string freeName(Request& request) {
-    const std::string name = request.text("token", kLongestName);
+    const std::string name = request.string("token", kLongestName);
     const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '@' || c == '.' || c == '_'; };
     require(name.size() >= 5 && std::ranges::all_of(name, isAllowed), "账号需要5到20位字母、数字或“@._”");
     require(!request.books.find<Registration>(name), "这个账号已经被注册了");
@@ -112,7 +112,7 @@ std::string freeName(Request& request) {
 std::string deviceOf(const Request& request) {
     if (!request.fields.has("deviceId"))
         return {};
-    std::string device = request.text("deviceId", kLongestDevice);
+    std::string device = request.string("deviceId", kLongestDevice);
     return std::ssize(device) >= kShortestDevice ? device : std::string();
 }
 
@@ -141,8 +141,8 @@ Value regist(Request& request) {
 /// Strangers' wrong passwords hold up neither a device that the account knows nor another connection: only the
 /// account's tries from devices that it does not know, and those of the connection, wait for them.
 Modules::Job checkPassword(Request& request) {
-    const std::string name = request.text("token", kLongestName);
-    require(isOwnChannel(request.text("platform", kLongestPlatform)));
+    const std::string name = request.string("token", kLongestName);
+    require(isOwnChannel(request.string("platform", kLongestPlatform)));
     const std::string digest = passwordDigest(request);
     // An unknown name has an empty hash, which nothing matches, and takes as long as a known one.
     const Registration stored = request.books.open<Registration>(name);
@@ -158,8 +158,8 @@ Modules::Job checkPassword(Request& request) {
 }
 
 Value login(Request& request) {
-    const std::string name = request.text("token", kLongestName);
-    const std::string platform = request.text("platform", kLongestPlatform);
+    const std::string name = request.string("token", kLongestName);
+    const std::string platform = request.string("platform", kLongestPlatform);
     const std::string device = deviceOf(request);
     Throttle& guesses = request.resources.sessions.guesses();
     Registration& registration = request.books.open<Registration>(name);

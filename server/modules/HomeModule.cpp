@@ -15,10 +15,10 @@ namespace {
 Value createRole(Request& request) {
     const Player player = request.player();
     require(!player.hasRole(), "你已经有角色了");
-    rename(player, request.text("nickname", kLongestTypedName));
+    rename(player, request.string("nickname", kLongestTypedName));
 
     Account& account = player.account();
-    account.gender = request.integer("gender", 1, 2);
+    account.gender = request.number("gender", 1, 2);
     const Value& role = request.settings("role");
     // The player's own hero comes first, and so gives the portrait.
     seedHeroes(player, Value::row(role["selves"].column(account.gender)));
@@ -29,7 +29,7 @@ Value createRole(Request& request) {
 
 Value newer(Request& request) {
     Account& account = request.player().account();
-    const std::vector<int> progress = request.integers("newer");
+    const std::vector<int> progress = request.numberList("newer");
     const auto staysOrEnds = [](int held, int sent) { return sent == held || sent == 0; };
     require(std::ranges::equal(splitInts(account.newer), progress, staysOrEnds));
     account.newer = join(progress);

@@ -16,8 +16,8 @@ constexpr int kLongestToken = 128;
 /// The account that the token vouches for: one of the game's own by a pass of the account server, a channel's by
 /// the channel's ticket.
 std::string vouchedIdentity(const Request& request) {
-    const std::string platform = request.text("platform", kLongestName);
-    const std::string token = request.text("token", kLongestToken);
+    const std::string platform = request.string("platform", kLongestName);
+    const std::string token = request.string("token", kLongestToken);
     if (isOwnChannel(platform)) {
         const auto holder = request.resources.sessions.holderOf(token, request.now);
         require(holder.has_value(), "登录已过期，请重新登录");
@@ -31,7 +31,7 @@ std::string vouchedIdentity(const Request& request) {
 
 Value login(Request& request) {
     const std::string identity = vouchedIdentity(request);
-    const std::string zone = request.text("serverTag", kLongestName);
+    const std::string zone = request.string("serverTag", kLongestName);
     const auto isChosen = [&](const Value& entry) { return entry["tag"].toString() == zone; };
     require(std::ranges::any_of(request.settings("zones").items(), isChosen), "没有这个区服");
 

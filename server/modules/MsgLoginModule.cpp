@@ -7,11 +7,11 @@ constexpr int kLongestName = 64;
 
 /// The game session has been checked before; the rest of the member's identity must be the member's too.
 Value relogin(Request& request) {
-    const Player player(request, request.integer("memberId"));
+    const Player player(request, request.number("memberId"));
     const Account& account = player.account();
-    require(player.isOnline() && account.zone == request.fields["gameZone"].toString() &&
-                account.nickname == request.text("playerName", kLongestName) &&
-                account.companyId == request.integer("companyId"),
+    require(player.isOnline() && account.zone == request.string("gameZone", kLongestName) &&
+                account.nickname == request.string("playerName", kLongestName) &&
+                account.companyId == request.number("companyId"),
             "请先登录游戏");
     return {{"sessionId", request.logIn(player.id())}};
 }

@@ -222,6 +222,28 @@ TEST_F(LoginModulesTest, ANameThatLooksLikeATakenOneIsRefused) {
     stranger.call(home::createrole.name, {{"nickname", "Skipper号"}, {"gender", 1}});
 }
 
+TEST_F(LoginModulesTest, EachFieldOfTheWayInComesInItsOwnType) {
+    const int member = logIn("newcomer")["account"]["memberId"].toInt();
+    const Value own{{"memberId", member}, {"gameZone", "harbour"}, {"playerName", ""}, {"companyId", 0}};
+    const struct {
+        const char* what;
+        NetAction action;
+        Value fields;
+    } wrong[] = {
+        {"a version as text", account::version, Value(versionCheck("rookie", "201")).set("dbVer", "0")},
+        {"a channel as a number", account::version, Value(versionCheck("rookie", "201")).set("platform", 201)},
+        {"a device as a number", account::regist, Value(credentials("rookie", "secret")).set("deviceId", 7)},
+        {"a member as text", msglogin::login, Value(own).set("memberId", std::to_string(member))},
+        {"a company as text", msglogin::relogin, Value(own).set("companyId", "0")},
+        {"a gender as text", home::createrole, {{"nickname", "海上花"}, {"gender", "2"}}},
+        {"a name as a number", home::createrole, {{"nickname", 12345}, {"gender", 2}}},
+        {"the tutorial as a number", home::newer, {{"newer", 0}}},
+    };
+    for (const auto& [what, action, fields] : wrong)
+        EXPECT_TRUE(refuses(action, fields)) << what;
+    call(home::createrole, {{"nickname", "海上花"}, {"gender", 2}});
+}
+
 TEST_F(LoginModulesTest, TutorialGroupsCanOnlyBeFinished) {
     logIn("rookie", {{"newer", "1,101,201"}});
     call(home::newer, {{"newer", "0,101,201"}});
