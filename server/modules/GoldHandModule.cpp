@@ -31,7 +31,7 @@ GoldHandResult use(Request& request, Player player) {
 
 Value getGold(Request& request) {
     const Player player = request.player();
-    const auto tag = static_cast<GoldHandUse>(request.integer("tag", 1, 2));
+    const auto tag = static_cast<GoldHandUse>(request.number("tag", 1, 2));
     require(usesLeft(player) > 0, "今天的点金手次数用完了");
     const GoldHandRun run =
         goldHandRun(request.data, player.account().level, player.state<GoldHand>().usesToday, usesLeft(player));

@@ -50,7 +50,7 @@ Value buyEnergy(Request& request) {
 
 Value changeNickname(Request& request) {
     const Player player = request.player();
-    const std::string nickname = request.text("nickname", kLongestTypedName);
+    const std::string nickname = request.string("nickname", kLongestTypedName);
     require(nickname != player.account().nickname, "这就是你现在的名字");
     require(hasNoSpace(nickname), "不得包含空格符");
     player.payMoney(request.settings("home")["renamePrice"].toInt());
@@ -63,7 +63,7 @@ Value nicknameBegin(Request& request) {
 }
 
 Value changeSign(Request& request) {
-    std::string sign = request.text("sign", kLongestSignature);
+    std::string sign = request.string("sign", kLongestSignature);
     require(isSignature(sign), "您输入的内容需在1-20字内，请重新输入");
     requireShowableText(sign);
     request.player().account().sign = std::move(sign);
@@ -73,7 +73,7 @@ Value changeSign(Request& request) {
 /// The request's `pic` is not trusted: the card says what the portrait is.
 Value changeHead(Request& request) {
     const Player player = request.player();
-    const OwnedCard& card = player.cards().byId(request.integer("cardId"));
+    const OwnedCard& card = player.cards().byId(request.number("cardId"));
     player.account().leader = card.id;
     player.account().picTag = picTagOf(request.data.CardData.at(card.cardId));
     return {};

@@ -28,6 +28,9 @@ TEST_F(HomeModulesTest, TheProfileChangesAndARefusedNameCostsNothing) {
     EXPECT_TRUE(refuses(home::sign, {{"sign", "和气\u202E生财"}}, "不能使用的字符"));
     call(home::sign, {{"sign", "和气生财"}});
     EXPECT_TRUE(refuses(home::head, {{"cardId", 99999}}));
+    EXPECT_TRUE(refuses(home::head, {{"cardId", hero.column(1).toString()}, {"pic", "5,114"}})) << "a card as text";
+    EXPECT_TRUE(refuses(home::sign, {{"sign", 1}})) << "a signature as a number";
+    EXPECT_TRUE(refuses(home::nickname, {{"nickname", 7}})) << "a name as a number";
     call(home::head, {{"cardId", hero.column(1)}, {"pic", "5,114"}});
 
     EXPECT_EQ(call(home::player)["sign"], "和气生财");
@@ -54,6 +57,7 @@ TEST_F(HomeModulesTest, ANameOrSignatureOfEmojiIsKeptAsTypedOrRefusedWhole) {
 TEST_F(HomeModulesTest, TheGoldHandPaysItsResultsAndARunIsAllOrNothing) {
     logIn("veteran", {{"vipLevel", 0}, {"level", 10}, {"money", 15}, {"gold", 0}});
     EXPECT_TRUE(refuses(goldHand::getGold, {{"tag", 3}}));
+    EXPECT_TRUE(refuses(goldHand::getGold, {{"tag", "1"}})) << "a tag as text";
     EXPECT_TRUE(refuses(goldHand::getGold, {{"tag", 2}}, "黄金不足"));
 
     const Value used = call(goldHand::getGold, {{"tag", 1}});

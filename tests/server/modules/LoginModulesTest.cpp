@@ -192,6 +192,7 @@ TEST_F(LoginModulesTest, ARoleIsCreatedOnceInEachZoneUnderAFreeName) {
     for (const char* bad : {"海老板", "林", "八个字的名字太长", "a,b,c", "a:bc", "a\nbc", " abc", "{1|abc}"})
         EXPECT_TRUE(refuses(home::createrole, {{"nickname", bad}, {"gender", 1}}));
     EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", 3}}));
+    EXPECT_TRUE(refuses(home::createrole, {{"nickname", name}, {"gender", "1"}})) << "a gender as text";
 
     const Value role = call(home::createrole, {{"nickname", name}, {"gender", 2}});
     EXPECT_TRUE(refuses(home::createrole, {{"nickname", "另一个"}, {"gender", 2}}));
