@@ -2,6 +2,7 @@
 
 #include "rules/GoldHandRules.h"
 
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -23,6 +24,8 @@ struct MidasMainInfo {
     std::vector<GoldHandResult> resultData;
 
     void init(int usesLeft) { updata_Info(usesLeft, {}); }
+    /// The results to play, which are then no longer pending.
+    std::vector<GoldHandResult> takeResults() { return std::exchange(resultData, {}); }
     void updata_Info(int usesLeft, std::vector<GoldHandResult> results);
 
     void fields(auto& field) {

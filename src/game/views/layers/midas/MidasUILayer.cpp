@@ -109,7 +109,7 @@ void MidasUILayer::close() {
 
 void MidasUILayer::update_Layer() {
     showAllowance();
-    playResults(player().MidasMainInfo->resultData);
+    playResults(player().MidasMainInfo->takeResults());
 }
 
 void MidasUILayer::showAllowance() {

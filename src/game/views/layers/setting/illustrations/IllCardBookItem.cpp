@@ -32,7 +32,7 @@ IllCardBookItem::IllCardBookItem(std::reference_wrapper<const CardRow> kept,
     if (!isHave)
         add<Sprite>("setting_ui/under_level.png");
     addStarsAround(*this, row.star, kStarsPlace, 20, 0.8);
-    ui::createLabel({.txt = row.name, .size = 14, .color = COLOR::BLACK, .pos = kNamePlace, .parent = this});
+    ui::createLabel({.txt = row.name, .size = 12, .color = COLOR::BLACK, .pos = kNamePlace, .parent = this});
     initSize(kSize);
     setListener([this, onTap = std::move(onTap)] { onTap(*this); });
 }

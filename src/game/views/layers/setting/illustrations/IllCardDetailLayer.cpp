@@ -48,14 +48,14 @@ void IllCardDetailLayer::addFront(const CardRow& row) {
                       .parent = &face});
     addStarsAround(face, row.star, kStarsPlace, 26, 1);
     face.addAt<Sprite>(kNamePlace, "common/card_bg/card_name_bg.png");
-    ui::createLabel({.txt = row.name, .size = 18, .color = COLOR::BLACK, .pos = kNamePlace, .parent = &face});
+    ui::createLabel({.txt = row.name, .size = 14, .color = COLOR::BLACK, .pos = kNamePlace, .parent = &face});
 
     const std::pair<const char*, double> attributes[] = {
         {"生命:", row.health}, {"力量:", row.power}, {"敏捷:", row.agility}, {"智力:", row.intellectual}};
     for (int index = 0; const auto& [name, value] : attributes) {
         const auto [line, column] = std::div(index++, 2);
         ui::createLabel({.txt = name + numberText(value),
-                         .size = 15,
+                         .size = 12,
                          .anchor = Anchor::left,
                          .pos = kFirstAttribute + Vec2(column * kAttributeStep.x, line * kAttributeStep.y),
                          .parent = &face});
