@@ -114,8 +114,8 @@ void MidasUILayer::update_Layer() {
 
 void MidasUILayer::showAllowance() {
     const MidasMainInfo& info = *player().MidasMainInfo;
-    const std::string title = formatText("{253,228,101|%s} (今日可用{0,255,0|%s}/%s)",
-                                         ui::textOf("lchar_dian_jin_shou"), info.canUseNum, info.maxNum);
+    const std::string title = formatText("{253,228,101|%s}(今日可用{0,255,0|%s}/%s)", ui::textOf("lchar_dian_jin_shou"),
+                                         info.canUseNum, info.maxNum);
     allowance_->setElements(ui::createRichTextItems(title, COLOR::WHITE, 22, 1));
     price_->setText(info.costMoney);
     coins_->setText(info.getGold);
