@@ -72,9 +72,8 @@ SelectTeamItemNode::SelectTeamItemNode(int order, std::function<void(int team)> 
                      .anchor = Anchor::right,
                      .pos = {136, 88},
                      .parent = this});
-    // The power is not the team's: a figure stands in its place.
     ui::createLabelBMFont({.font = "fonts/power_num.fnt",
-                           .txt = "12345",
+                           .txt = cardMainInfo().LineupInfo->getCombat(order),
                            .anchor = Anchor::left,
                            .pos = {144, 88},
                            .scale = 0.6,
