@@ -68,7 +68,7 @@ CompanyContributionReply CompanyContributionReply::read(const Value& reply) {
 
 CompanyAddPlayerReply CompanyAddPlayerReply::read(const Value& reply) {
     const int type = reply.require<int>("type");
-    CompanyAddPlayerReply added{type, reply.require<int>("memberAmount"), reply.require<int>("outNum")};
+    CompanyAddPlayerReply added{type, reply.maybe<int>("memberAmount"), reply.maybe<int>("outNum").value_or(0)};
     if (type == 0 || type > kFull)
         added.fill = CompanyFill::read(reply);
     return added;
@@ -140,7 +140,8 @@ void CompanyNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         auto& added = reply.as<CompanyAddPlayerReply>();
         added.memberAmountBefore = companies.CompanyInfo.memberAmount;
         companies.init(std::move(added.fill));
-        companies.CompanyInfo.memberAmount = added.memberAmount;
+        if (added.memberAmount)
+            companies.CompanyInfo.memberAmount = *added.memberAmount;
     } else if (action == company::member_list_back) {
         companies.init(std::move(reply.as<CompanyMembersReply>().fill));
     } else if (action == company::member_info_back) {

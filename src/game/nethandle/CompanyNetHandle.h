@@ -96,11 +96,16 @@ struct CompanyAddPlayerReply {
     static constexpr int kTakenElsewhere = 3;
 
     int type = 0;
-    int memberAmount = 0;
+    /// The member count after the answer; a reply without one leaves the count as it was.
+    std::optional<int> memberAmount;
+    /// Only a result of `kTakenElsewhere` tells how many; 0 when the reply leaves it out.
     int outNum = 0;
     CompanyFill fill;
     /// The member count before the reply was stored.
     int memberAmountBefore = 0;
+
+    /// How many joined: the count after the answer less the one before.
+    int joined() const { return memberAmount.value_or(memberAmountBefore) - memberAmountBefore; }
 
     static CompanyAddPlayerReply read(const Value& reply);
 };

@@ -194,6 +194,13 @@ TEST_F(CompanyHandlerTest, ApplicantsAreMergedOnlyWhenTakenAndTheCountFollowsThe
     EXPECT_TRUE(state.AddPlayers.empty());
     EXPECT_EQ(state.CompanyInfo.memberAmount, 14);
     EXPECT_EQ(before, 12);
+
+    int joined = -1;
+    BaseLogic::fun_BlockRequest(company::add_player, {{"memberIds", "81"}, {"type", 2}},
+                                {&listener, [&](const CompanyAddPlayerReply& reply) { joined = reply.joined(); }});
+    receive(company::add_player_back, {{"type", 1}});
+    EXPECT_EQ(joined, 0) << "a refusal without counts is still told";
+    EXPECT_EQ(state.CompanyInfo.memberAmount, 14);
 }
 
 TEST_F(CompanyHandlerTest, ADonationAddsToTheDayAndALeavingEmptiesTheCompanyFields) {

@@ -31,7 +31,7 @@ int digits(int number) {
 }
 
 void tellAnswer(const CompanyAddPlayerReply& reply) {
-    const int joined = reply.memberAmount - reply.memberAmountBefore;
+    const int joined = reply.joined();
     switch (reply.type) {
     case CompanyAddPlayerReply::kNoRight:
         return ui::pop::show(ui::textOf("company.add.no_right"));
