@@ -7,6 +7,7 @@
 #include "game/views/layers/company/info/CompanyAddPlayerLayer.h"
 #include "game/views/layers/company/info/CompanyDonateLayer.h"
 #include "game/views/layers/company/info/CompanyEventLayer.h"
+#include "game/views/layers/company/info/CompanyGift.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "tests/support/GameTest.h"
 
@@ -64,6 +65,46 @@ TEST_F(CompanyPanelsTest, ATierIsClaimableFromItsAmountUntilItsFlagIsSet) {
     membership.claimTier(2);
     EXPECT_EQ(membership.contributionIndex, "0,1,0,0");
     EXPECT_EQ(item.state(), TierState::Claimed);
+}
+
+TEST_F(CompanyPanelsTest, AGiftShowsEachKindAtItsScaleWithPropsApartForTheWelfareAndTheTiers) {
+    const StaticData& data = staticData();
+    const int equipment = data.EquipmentData.begin()->sysId;
+    const int card = data.CardData.begin()->sysId;
+    const GiftBagRow bag{.gold = 100,
+                         .money = 5,
+                         .exp = 20,
+                         .props = "1001,2;1002,1",
+                         .equipment = std::to_string(equipment) + ",1",
+                         .card = std::to_string(card),
+                         .fragment = std::to_string(card) + ",3"};
+    const auto scales = [&](double propScale) {
+        std::vector<std::pair<std::string, double>> shown;
+        for (const RewardTuple& gift : companyGifts(bag, propScale))
+            shown.emplace_back(gift.picture.substr(0, gift.picture.find('/')), gift.scale);
+        return shown;
+    };
+    constexpr double fit = kCompanyItemFit;
+    const std::vector<std::pair<std::string, double>> welfare{
+        {"landreward", 1.2},  {"landreward", 1.2},       {"task_ui", 0.8 * fit}, {"props", 0.8 * fit},
+        {"props", 0.8 * fit}, {"equip_icon", 0.7 * fit}, {"cards", 0.45},        {"cards", 0.45}};
+    EXPECT_EQ(scales(0.8), welfare);
+    EXPECT_EQ(scales(1.1)[3].second, 1.1 * fit);
+    const std::vector<RewardTuple> gifts = companyGifts(bag, 0.8);
+    EXPECT_EQ(gifts[6].count, 1) << "a card without a count is one";
+    EXPECT_EQ(gifts[7].count, 3);
+    EXPECT_TRUE(gifts[7].isFragment);
+    EXPECT_EQ(gifts[7].name, data.CardData.begin()->name);
+}
+
+TEST_F(CompanyPanelsTest, TheWelfareShowsThreeGiftsAtTheirScalesBesideTheirBox) {
+    Node& panel = host();
+    std::vector<double> props;
+    for (const Sprite* sprite : all<Sprite>(panel)) {
+        if (sprite->shownPicture().find("props/") != std::string::npos)
+            props.push_back(sprite->scaleX() * sprite->parent()->scaleX());
+    }
+    EXPECT_EQ(props, std::vector<double>{0.8 * kCompanyItemFit}) << "a prop at its own scale, not shrunk with its box";
 }
 
 TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {

@@ -5,6 +5,7 @@
 #include "frame/ui/Factories.h"
 #include "game/data/company/CompanyMainInfo.h"
 #include "game/logic/CompanyLogic.h"
+#include "game/views/layers/company/info/CompanyGift.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "platform/native/ui/Toast.h"
 #include "rules/CompanyRules.h"
@@ -26,11 +27,12 @@ constexpr double kBarWidth = 480;
 constexpr double kBarFull = 3200;
 constexpr Vec2 kDonate{0, -200};
 constexpr Size kTierArea{70, 70};
-constexpr RewardFrame kTierFrame{"bag_ui/samplebox_bg.jpg", 1, 1, 1.4};
+constexpr double kTierPropScale = 1.1;
 constexpr double kRestScale = 0.5;
 
 constexpr Size kClaimWindow{556, 415};
-constexpr RewardFrame kClaimFrame{"bag_ui/samplebox_bg.jpg", 1.2, 0.8, 1};
+/// The box of the claim panel is larger, and its picture, but for a hero's face, a fifth smaller.
+constexpr CompanyGiftLook kClaimLook{.frameScale = 1.2, .zoom = 0.8, .faceZoomed = false};
 
 CompanyController::Member own() {
     return companyInfo().PlayerCompany;
@@ -80,7 +82,7 @@ CompanyDonatePropItem::CompanyDonatePropItem(const CompanyExchangeRow& tier,
     : Node(kTierArea), tier_(tier) {
     setAnchor(Anchor::center);
     if (const GiftBagRow* bag = staticData().GiftBagData.find(tier.type))
-        rewards_ = getProps(*bag);
+        rewards_ = companyGifts(*bag, kTierPropScale);
     ui::createImage({.pic = "company_ui/tier_area.png", .anchor = Anchor::bottomLeft, .parent = this},
                     onRelease([this, onOpen = std::move(onOpen)] {
                         playEffect(Effect::NormalCommit);
@@ -108,12 +110,14 @@ void CompanyDonatePropItem::drawIcon(bool grey) {
     icon_->removeAllChildren();
     if (rewards_.empty())
         return;
-    Sprite& cell = addRewardCell(*icon_, {}, rewards_.front(), kTierFrame);
+    // Only a hero's face lies on the sample box; what the tier brings is told in its panel.
+    const RewardTuple& first = rewards_.front();
+    Node& gift = addCompanyGift(*icon_, {}, first, {.framed = first.focus.has_value(), .withCount = false});
     if (!grey)
         return;
-    cell.setGrey(true);
-    for (Node* child : cell.children()) {
-        if (auto* picture = dynamic_cast<Sprite*>(child); picture && !picture->isGrey())
+    // A grey copy of the same picture, with the piece mark over it as it was.
+    for (Node* child : gift.children()) {
+        if (auto* picture = dynamic_cast<Sprite*>(child); picture && child->zOrder() < 2)
             picture->setGrey(true);
     }
 }
@@ -152,7 +156,7 @@ void CompanyDonatePropLayer::init(const std::vector<RewardTuple>& rewards, const
                      .parent = &window});
     if (!rewards.empty()) {
         const RewardTuple& first = rewards.front();
-        addRewardCell(window, {0, 10}, first, kClaimFrame);
+        addCompanyGift(window, {0, 10}, first, kClaimLook);
         ui::createLabel({.txt = first.name, .size = 20, .color = COLOR::FONT1, .pos = {0, -72}, .parent = &window});
     }
     const bool claimed = state == TierState::Claimed;

@@ -9,9 +9,9 @@
 #include "game/views/layers/company/info/CompanyAddPlayerLayer.h"
 #include "game/views/layers/company/info/CompanyDonateLayer.h"
 #include "game/views/layers/company/info/CompanyEventLayer.h"
+#include "game/views/layers/company/info/CompanyGift.h"
 #include "game/views/layers/company/info/CompanyLogoLayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "game/views/layers/task/RewardTuple.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "platform/native/ui/Toast.h"
@@ -39,7 +39,8 @@ constexpr Vec2 kLeave{190, -205};
 constexpr double kGiftPitch = 90;
 constexpr std::size_t kGiftsShown = 3;
 constexpr Size kNoticeArea{335, 60};
-constexpr RewardFrame kGiftFrame{"bag_ui/samplebox_bg.jpg", 0.7, 1, 1};
+constexpr double kWelfarePropScale = 0.8;
+constexpr CompanyGiftLook kGiftLook{.frameScale = 0.7};
 
 const CompanyInfo& company() {
     return companyInfo().CompanyInfo;
@@ -210,10 +211,10 @@ void CompanyInfoLayer::initGift(const GiftBagRow* gift) {
     giftItems->removeAllChildren();
     if (!gift)
         return;
-    const std::vector<RewardTuple> props = getProps(*gift);
+    const std::vector<RewardTuple> props = companyGifts(*gift, kWelfarePropScale);
     for (std::size_t k = 0; k < std::min(kGiftsShown, props.size()); ++k) {
         const Vec2 place{kGiftPitch * static_cast<double>(k), 0};
-        Sprite& cell = addRewardCell(*giftItems, place, props[k], kGiftFrame);
+        const Node& cell = addCompanyGift(*giftItems, place, props[k], kGiftLook);
         auto& hold = giftItems->addAt<ButtonLayer>(place);
         hold.initSize(cell.boundingBox().size());
         hold.title = props[k].name;
