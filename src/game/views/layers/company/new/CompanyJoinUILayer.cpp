@@ -51,7 +51,7 @@ CompanyJoinBookItem::CompanyJoinBookItem(const CompanyInfo& company, std::functi
     ui::createLabel({.txt = company.announcement,
                      .size = 16,
                      .color = COLOR::FONT2,
-                     .dimensions = {250, 50},
+                     .dimensions = {260, 50},
                      .anchor = Anchor::topLeft,
                      .pos = {108, 74},
                      .parent = &plate});
