@@ -50,10 +50,8 @@ SeaRewardReply SeaRewardReply::read(const Value& reply) {
 }
 
 SeaMarketReply SeaMarketReply::read(const Value& reply) {
-    SeaMarketReply market{reply.require<int>("shopRefreshCount"),
-                          reply.require<int>("refreshTime"),
-                          {},
-                          reply.maybe<Amount>("money").value_or(0)};
+    SeaMarketReply market{
+        reply.require<int>("shopRefreshCount"), reply.require<int>("refreshTime"), {}, reply.maybe<Amount>("money")};
     // An hour of the day; the countdown is reckoned from it.
     if (market.refreshTime < 0 || market.refreshTime >= kHoursPerDay)
         throw ValueError("refreshTime is no hour of the day");
@@ -102,8 +100,9 @@ void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     } else if (action == module::marketlist_back) {
         auto& market = reply.as<SeaMarketReply>();
         const std::optional<int> isRefresh = reply.request().maybe<int>("isRefresh");
-        if (isRefresh == 1)
-            userInfo().money = market.money;
+        // A reply without the balance leaves it as it was, rather than taking it for none.
+        if (isRefresh == 1 && market.money)
+            userInfo().money = *market.money;
         sea.parseMarketList(isRefresh, market.shopRefreshCount, market.refreshTime, std::move(market.goods));
     } else if (action == module::buycommodity_back) {
         const auto& bought = reply.as<SeaBuyReply>();

@@ -55,7 +55,8 @@ struct SeaMarketReply {
     int shopRefreshCount = 0;
     int refreshTime = 0;
     std::vector<StoreGoodsInfo> goods;
-    Amount money = 0;
+    /// The premium balance, which only a paid renewal changes.
+    std::optional<Amount> money;
 
     static SeaMarketReply read(const Value& reply);
 };

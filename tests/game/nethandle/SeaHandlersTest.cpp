@@ -144,14 +144,16 @@ TEST_F(SeaHandlersTest, ABoxIsStoredOnThePostThatWasAskedAndPaysAmounts) {
 
 TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustAskedFor) {
     const LocalTime now;
-    const auto market = [&](std::optional<int> isRefresh, int hour) {
+    const auto market = [&](std::optional<int> isRefresh, int hour, bool withMoney = true) {
         ask(sea::marketlist, isRefresh ? Value{{"isRefresh", *isRefresh}} : Value::object());
-        receive(sea::marketlist_back, {{"shopRefreshCount", 1},
-                                       {"refreshTime", hour},
-                                       {"goods", Value::row(Value::row(4, 4, 1031, 5, 20, 0, 0))},
-                                       {"money", 7}});
+        Value reply{
+            {"shopRefreshCount", 1}, {"refreshTime", hour}, {"goods", Value::row(Value::row(4, 4, 1031, 5, 20, 0, 0))}};
+        if (withMoney)
+            reply.set("money", 7);
+        receive(sea::marketlist_back, reply);
         return seaInfo();
     };
+    userInfo().money = 500;
     const Amount money = userInfo().money;
     EXPECT_EQ(market(std::nullopt, now.hour).refreshTime, now.hour);
     EXPECT_LE(seaInfo().perCoolingTime, 0);
@@ -161,6 +163,8 @@ TEST_F(SeaHandlersTest, TheMarketsRenewalHourComesTomorrowOnceItIsPastOrWasJustA
     if (now.hour > 0) {
         EXPECT_EQ(market(std::nullopt, now.hour - 1).refreshTime, now.hour + 23);
     }
+    market(1, (now.hour + 1) % 24, false);
+    EXPECT_EQ(userInfo().money, money) << "a paid renewal without the balance leaves it";
     market(1, (now.hour + 1) % 24);
     EXPECT_EQ(userInfo().money, 7);
     EXPECT_EQ(readFile(state / "log/analytics.log").value_or(""), "")
