@@ -20,7 +20,7 @@ constexpr Vec2 kLevel{-218, 60};
 constexpr Vec2 kName{-196, 86};
 constexpr Vec2 kPost{250, 86};
 constexpr double kCardsY = -40;
-constexpr double kFirstCardX = -260;
+constexpr double kFirstCardX = -180;
 constexpr double kCardPitch = 85;
 constexpr Vec2 kFight{270, -48};
 constexpr double kCardScale = 0.9;

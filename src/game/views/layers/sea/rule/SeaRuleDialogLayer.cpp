@@ -11,9 +11,8 @@ namespace {
 constexpr Vec2 kWindowPlace{0, -10};
 
 constexpr Vec2 kTitle{0, 140};
-constexpr Vec2 kFirstRule{-212, 105};
+constexpr Vec2 kFirstRule{-212, 85};
 constexpr double kRuleWidth = 415;
-constexpr double kRuleGap = 4;
 constexpr int kRules = 7;
 constexpr Vec2 kOk{0, -166};
 
@@ -31,7 +30,8 @@ SeaRuleDialogLayer::SeaRuleDialogLayer(std::function<void()> close)
                                        .anchor = Anchor::topLeft,
                                        .pos = {kFirstRule.x, top},
                                        .parent = this});
-        top -= text.size().height + kRuleGap;
+        // Each rule starts right below the one before, however many lines that took.
+        top -= text.size().height;
     }
     ui::addWindowButton(*this, zq::text("lchar_que_ding"), kOk, onRelease(close));
 }
