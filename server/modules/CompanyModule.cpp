@@ -172,7 +172,7 @@ void payConditions(Player player) {
 Value create(Request& request) {
     const Player player = request.player();
     player.requireOpen(GameSystem::Company);
-    const std::string name = request.text("companyName", kLongestCompanyName);
+    const std::string name = request.string("companyName", kLongestCompanyName);
     require(!name.empty(), "请输入公司名称");
     if (firmOf(player))
         return {{"type", NoRight}};
@@ -203,7 +203,7 @@ Value list(Request& request) {
 Value join(Request& request) {
     const Player player = request.player();
     player.requireOpen(GameSystem::Company);
-    const std::vector<int> ids = request.integers("companyIds", 1);
+    const std::vector<int> ids = request.numberList("companyIds", 1);
     if (firmOf(player))
         return {{"companyId", player.account().companyId}};
     std::vector<int>& applied = player.state<Membership>().applications;
@@ -220,7 +220,7 @@ Value join(Request& request) {
 
 Value logo(Request& request) {
     Firm& firm = firmRunBy(request.player());
-    firm.logo = request.integer("image", 1, kCompanyLogos);
+    firm.logo = request.number("image", 1, kCompanyLogos);
     logEvent(request, firm, plainRun(request.player().account().nickname) + "更换了公司徽标");
     return {};
 }
@@ -228,7 +228,7 @@ Value logo(Request& request) {
 Value setAnnouncement(Request& request) {
     Firm& firm = firmRunBy(request.player());
     // Half a character for each ASCII one.
-    std::string text = request.text("announcement", 2 * static_cast<int>(kMostAnnouncementWeight));
+    std::string text = request.string("announcement", 2 * static_cast<int>(kMostAnnouncementWeight));
     require(isAnnouncement(text), "公告长度太长");
     requireShowableText(text);
     firm.announcement = std::move(text);
@@ -261,7 +261,7 @@ Value contribution(Request& request) {
     const Player player = request.player();
     Firm& firm = ownFirm(player);
     const CompanyDonateRow& kind =
-        existing(request.data.CompanyDonateData.find(request.integer("type")), "没有这种捐献");
+        existing(request.data.CompanyDonateData.find(request.number("type")), "没有这种捐献");
     Membership& membership = player.state<Membership>();
     require(membership.dayContribution + kind.contribution <= kDayContributionCap, "今天的贡献已经达到上限");
     if (kind.type == 2)
@@ -306,8 +306,8 @@ Value addPlayerList(Request& request) {
 Value addPlayer(Request& request) {
     const Player player = request.player();
     Firm& firm = ownFirm(player);
-    const std::vector<int> ids = request.integers("memberIds", 1);
-    const int type = request.integer("type", 1, 2);
+    const std::vector<int> ids = request.numberList("memberIds", 1);
+    const int type = request.number("type", 1, 2);
     if (!mayRun(player))
         return {{"type", NoRight}, {"memberAmount", std::ssize(firm.members)}, {"outNum", 0}};
 
@@ -355,7 +355,7 @@ Player memberOf(Request& request, const Firm& firm, int id) {
 
 Value memberInfo(Request& request) {
     const Firm& firm = ownFirm(request.player());
-    const Player member = memberOf(request, firm, request.integer("playerCompanyId"));
+    const Player member = memberOf(request, firm, request.number("playerCompanyId"));
     const OwnedCard* leader = leaderOf(member);
     const Account& account = member.account();
     return {{"playerCompanyInfo",
@@ -367,8 +367,8 @@ Value manager(Request& request) {
     const Player player = request.player();
     Firm& firm = ownFirm(player);
     require(player.state<Membership>().rank == CompanyRank::President, "只有总裁可以管理员工");
-    const auto order = static_cast<CompanyManageOrder>(request.integer("type", 1, 3));
-    const Player member = memberOf(request, firm, request.integer("playerCompanyId"));
+    const auto order = static_cast<CompanyManageOrder>(request.number("type", 1, 3));
+    const Player member = memberOf(request, firm, request.number("playerCompanyId"));
     require(member.id() != player.id(), "不能对自己这样做");
     Membership& membership = member.state<Membership>();
     const std::string name = plainRun(member.account().nickname);
@@ -393,10 +393,10 @@ Value manager(Request& request) {
 Value getDonate(Request& request) {
     const Player player = request.player();
     ownFirm(player);
-    const int index = request.integer("index", 1, 4);
+    const int index = request.number("index", 1, 4);
     const auto& tiers = request.data.CompanyExchangeData;
     const auto tier = std::ranges::find(tiers, index, &CompanyExchangeRow::index);
-    require(tier != tiers.end() && tier->type == request.integer("giftId"));
+    require(tier != tiers.end() && tier->type == request.number("giftId"));
     Membership& membership = player.state<Membership>();
     require(membership.dayContribution >= tier->amount, "今天的贡献还不够");
     require(!std::exchange(membership.tiersTaken.at(index - 1), true), "这份奖励今天已经领过了");

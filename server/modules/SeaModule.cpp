@@ -181,7 +181,7 @@ Value main(Request& request) {
 
 Value adventure(Request& request) {
     const Player player = seaPlayer(request);
-    const SeaPost& post = postAt(player.state<SeaRun>(), request.integer("id", 1));
+    const SeaPost& post = postAt(player.state<SeaRun>(), request.number("id", 1));
     require(post.status != SeaPostStatus::Locked, "这座港口还没有开放");
     Value cards = Value::array();
     for (const SeaRival& rival : post.rivals)
@@ -198,7 +198,7 @@ Value calcCard(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
     Value rows = Value::array();
-    for (int id : request.integers("ids", 1)) {
+    for (int id : request.numberList("ids", 1)) {
         const SeaHealth& health =
             run.cards.try_emplace(id, fullHealth(request.data, player.cards().byId(id))).first->second;
         rows.push(Value::row(id, health.hp, health.maxHp, health.energy));
@@ -211,7 +211,7 @@ Value hire(Request& request) {
     SeaRun& run = player.state<SeaRun>();
     require(std::ranges::none_of(run.helpers, &SeaHelper::hired), "本轮已经雇佣过助战英雄");
     SeaHelper& helper =
-        listed(run.helpers, request.integer("memberId", 1), &SeaHelper::memberId, "这位助战英雄不在名单上");
+        listed(run.helpers, request.number("memberId", 1), &SeaHelper::memberId, "这位助战英雄不在名单上");
     const OwnedCard& card = Player(request, helper.memberId).cards().byId(helper.card);
     player.payGold(request.data.CardLevelData.at(card.level).needGold);
     helper.hired = true;
@@ -231,13 +231,13 @@ Value battleRow(const CombatPVECardEntity& fighter, FighterId id, const SeaHealt
 Value ready(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
-    const int postId = request.integer("id", 1);
+    const int postId = request.number("id", 1);
     const SeaPost& post = postAt(run, postId);
     require(post.status == SeaPostStatus::Open, "这座港口现在不能挑战");
     require(std::ranges::any_of(post.rivals, [](const SeaRival& rival) { return rival.health.alive(); }),
             "这座港口已经没有对手了");
-    const std::vector<int> ids = request.integers("positions", 1);
-    const int helperId = request.integer("memberId");
+    const std::vector<int> ids = request.numberList("positions", 1);
+    const int helperId = request.number("memberId");
     const auto helper = std::ranges::find(run.helpers, helperId, &SeaHelper::memberId);
     require(helperId == 0 || (helper != run.helpers.end() && helper->hired), "这位助战英雄没有被雇佣");
     require(helperId == 0 || helper->health.alive(), "助战英雄已经阵亡");
@@ -342,7 +342,7 @@ Value result(Request& request) {
 Value reward(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
-    const int postId = request.integer("id", 1);
+    const int postId = request.number("id", 1);
     SeaPost& post = postAt(run, postId);
     require(post.box == SeaBoxState::Openable, post.box == SeaBoxState::Opened ? "宝箱已经打开过了" : "宝箱还不能打开");
     post.box = SeaBoxState::Opened;
@@ -394,7 +394,7 @@ Value marketList(Request& request) {
     SeaRun& run = player.state<SeaRun>();
     const std::int64_t due = lastRenewal(request);
     // Read first, so that a damaged request is refused also when the renewal is due.
-    const bool paidRenewal = request.flag("isRefresh");
+    const bool paidRenewal = request.fields.has("isRefresh") && request.number("isRefresh", 0, 1) == 1;
     if (std::exchange(run.stockedAt, due) != due) {
         run.goods = stockShelves(request, "seaGoods", kShelves, run.lastSlotId);
     } else if (paidRenewal) {
@@ -413,7 +413,7 @@ Value marketList(Request& request) {
 Value buyCommodity(Request& request) {
     const Player player = seaPlayer(request);
     SeaRun& run = player.state<SeaRun>();
-    Slot& slot = listed(run.goods, request.integer("id"), &Slot::id, "这件商品已经下架");
+    Slot& slot = listed(run.goods, request.number("id"), &Slot::id, "这件商品已经下架");
     require(!std::exchange(slot.sold, true), "这件商品已经售罄");
     require(run.rareMetal >= slot.rareMetal, "稀有金属不足");
     run.rareMetal -= slot.rareMetal;

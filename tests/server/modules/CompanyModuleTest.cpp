@@ -160,6 +160,7 @@ TEST_F(CompanyModule, OnlyThePresidentManagesMembersAndOnlyRanksOneAndTwoTakeApp
 TEST_F(CompanyModule, DonationsStopAtTheDaysCapAndTiersPayOnceWhenReached) {
     found();
     EXPECT_TRUE(refuses(company::get_donate, {{"giftId", 7101}, {"index", 1}}, "不够"));
+    EXPECT_TRUE(refuses(company::contribution, {{"type", "1"}})) << "a kind as text";
     const Value first = call(company::contribution, {{"type", 1}});
     EXPECT_EQ(first["contribution"], 100);
     EXPECT_EQ(first["circulatingMoney"], 100);

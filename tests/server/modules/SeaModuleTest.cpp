@@ -107,6 +107,8 @@ TEST_F(SeaModule, ReadyTakesOnlyOwnSeaworthyCardsAndAReadyWithoutResultChangesNo
     for (const char* positions : {"", "7", "1,1", "1,2,3,4,5,6", "99"})
         EXPECT_TRUE(refuses(sea::ready, {{"id", 1}, {"memberId", 0}, {"positions", positions}})) << positions;
     EXPECT_TRUE(refuses(sea::ready, {{"id", 2}, {"memberId", 0}, {"positions", "1"}}));
+    EXPECT_TRUE(refuses(sea::ready, {{"id", "1"}, {"memberId", 0}, {"positions", "1"}})) << "a post as text";
+    EXPECT_TRUE(refuses(sea::ready, {{"id", 1}, {"memberId", 0}, {"positions", 1}})) << "the cards as a number";
     const Value ready = call(sea::ready, {{"id", 1}, {"memberId", 0}, {"positions", "4,5"}});
     const Value next = call(sea::ready, {{"id", 1}, {"memberId", 0}, {"positions", "1"}});
     // The first fight was left: its cards may not be reported, and nothing of them changed.
