@@ -40,7 +40,8 @@ CompanyListReply CompanyListReply::read(const Value& reply) {
 
 CompanyMainReply CompanyMainReply::read(const Value& reply) {
     auto main = requiring<CompanyMainReply>(reply, "company");
-    if (!main.fill.player)
+    // One without a company, who is shown the founding view, has no membership to bring.
+    if (!main.fill.player && !main.fill.company->name.empty())
         throw ValueError("missing or malformed field player");
     return main;
 }

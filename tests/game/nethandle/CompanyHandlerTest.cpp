@@ -75,6 +75,11 @@ TEST_F(CompanyHandlerTest, AMergeKeepsTheDaysCountersWithTheRankOfTheOwnRow) {
     receive(company::main_back, {{"company", {{"id", 7}, {"name", "潮汐船运"}}}, {"player", Value::row(2, 0, 0, "")}});
     EXPECT_EQ(state.CompanyInfo.addPlayerCount, 0) << "a company alone counts no applicants";
     EXPECT_EQ(answers, 3);
+
+    ask(company::main);
+    receive(company::main_back, {{"company", {{"id", 0}, {"name", ""}}}});
+    EXPECT_EQ(answers, 4) << "no company needs no membership";
+    EXPECT_TRUE(state.CompanyInfo.name.empty());
 }
 
 TEST_F(CompanyHandlerTest, ALogoIsAWholeNumberFromOneToTwelveOrElseTheFirst) {
