@@ -202,7 +202,7 @@ void CompanyInfoLayer::showClaim() {
                                   playEffect(Effect::NormalCommit);
                                   if (claim_->tag() == 0)
                                       logic_.request_getGift();
-                                  else
+                                  else if (!claimedHere_)
                                       ui::pop::show(ui::textOf("company.summary.gift_tomorrow"));
                               }));
 }
@@ -249,6 +249,7 @@ void CompanyInfoLayer::update_announcement() {
 }
 
 void CompanyInfoLayer::update_getGift() {
+    claimedHere_ = true;
     showClaim();
 }
 

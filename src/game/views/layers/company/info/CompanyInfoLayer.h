@@ -70,6 +70,8 @@ private:
     Handle<Label> notice_;
     Handle<Node> giftItems;
     Handle<Button> claim_;
+    /// Set once today's welfare is claimed here: the greyed button then says nothing.
+    bool claimedHere_ = false;
     Handle<Sprite> badge_;
     Handle<EditBox> noticeBox_;
     /// What only a rank that runs the company sees.
