@@ -9,7 +9,7 @@
 #include "game/logic/MenuLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/views/layers/container/RootContainerLayer.h"
-#include "game/views/public/layer/CommonConfirmLayer.h"
+#include "game/views/public/layer/DialogLayer.h"
 #include "platform/native/ui/Toast.h"
 #include "rules/CompanyRules.h"
 
@@ -99,21 +99,23 @@ void CompanyCreateUILayer::create() {
     if (!met(Level))
         return ui::pop::show(ui::textOf("company.create.level_lack"));
     if (!met(Coins)) {
-        add<CommonConfirmLayer>().init(ui::textOf("company.create.gold_lack"),
-                                       [this] {
-                                           fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold,
-                                                        std::function<void()>(whileAlive([this] { evaluate(); })));
-                                       },
-                                       {.type = ConfirmType::OkCancel});
+        DialogLayer::create().init(ui::textOf("company.create.gold_lack"), true,
+                                   whileAlive([this](DialogLayer::Result result) {
+                                       if (result != DialogLayer::Result::Ok)
+                                           return;
+                                       // The ticks are told again once the gold hand closes.
+                                       fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold,
+                                                    std::function<void()>(whileAlive([this] { evaluate(); })));
+                                   }));
         return;
     }
     if (!met(Premium)) {
-        add<CommonConfirmLayer>().init(ui::textOf("company.create.money_lack"),
-                                       [] {
-                                           logic<ShopLogic>().set_ParentNode("MAIN");
-                                           rootContainer().fun_Show("Gold");
-                                       },
-                                       {.type = ConfirmType::OkCancel});
+        DialogLayer::create().init(ui::textOf("company.create.money_lack"), true, [](DialogLayer::Result result) {
+            if (result != DialogLayer::Result::Ok)
+                return;
+            logic<ShopLogic>().set_ParentNode("MAIN");
+            rootContainer().fun_Show("Gold");
+        });
         return;
     }
     const std::string name = name_->text();
