@@ -133,7 +133,7 @@ void TaskLogic::fun_ActivityChapterItemClick(const ChapterRow& chapter) {
 }
 
 void TaskLogic::fun_ActivitySectionItemClick(const SectionEntry& entry) {
-    forward(&SectionScreen::sectionItemClick, entry);
+    forward(&TaskActivitySectionUILayer::activitySectioinItemClick, entry);
 }
 
 void TaskLogic::fun_AchievementChapterItemClick(const TaskGroup& group) {

@@ -4,6 +4,7 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/task/SectionWheelEntry.h"
+#include "game/views/layers/task/SelectHelperUILayer.h"
 #include "game/views/layers/task/TaskActivityChapterUILayer.h"
 #include "platform/zq/LanguageProperties.h"
 
@@ -29,6 +30,10 @@ private:
 };
 
 } // namespace
+
+void TaskActivitySectionUILayer::activitySectioinItemClick(const SectionEntry& entry) {
+    SelectHelperUILayer::open(entry, fun_GetId());
+}
 
 std::unique_ptr<WheelEntry> TaskActivitySectionUILayer::makeEntry(SectionEntry section) const {
     return std::make_unique<TaskActivitySectionItemNode>(std::move(section));

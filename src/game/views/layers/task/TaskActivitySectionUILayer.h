@@ -11,6 +11,9 @@ public:
 
     TaskActivitySectionUILayer() : SectionScreen(kScreen, TASKTYPE::ACTIVITYTASK) {}
 
+    /// Opens the line-up book at once: its battle button is where the energy is asked for.
+    void activitySectioinItemClick(const SectionEntry& entry);
+
 private:
     std::unique_ptr<WheelEntry> makeEntry(SectionEntry section) const override;
     void updateSweepAndNum(const SectionInfo&) override {}

@@ -1,4 +1,5 @@
 #include "frame/managers/NativeDbManager.h"
+#include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/task/TaskGroup.h"
 #include "game/views/layers/container/DialogContainer.h"
@@ -135,21 +136,30 @@ TEST_F(TaskScreensTest, TheGoalSectionScreenListsAGroupAndSurvivesARefusal) {
 }
 
 TEST_F(TaskScreensTest, TheActivityLineLeadsToALineUpAndBack) {
-    ChapterRow chapter = staticData().ChapterData.at(1);
-    SectionRow section = staticData().SectionData.at(1001);
-    chapter.sysId = section.chapterId = 21;
-    chapter.type = ChapterType::Activity;
-    chapter.sectionIds = "3001";
-    section.sysId = 3001;
-    NativeDbManager::fun_Instance().data.ChapterData.put(chapter);
-    NativeDbManager::fun_Instance().data.SectionData.put(section);
+    // Two chapters of one section each, of which the server tells the later first.
+    for (const auto& [chapterId, sectionId, name] : {std::tuple{21, 3001, "活动甲"}, {22, 3002, "活动乙"}}) {
+        ChapterRow chapter = staticData().ChapterData.at(1);
+        SectionRow section = staticData().SectionData.at(1001);
+        chapter.sysId = section.chapterId = chapterId;
+        chapter.chapterNo = chapterId - 20;
+        chapter.name = name;
+        chapter.type = ChapterType::Activity;
+        chapter.sectionIds = std::to_string(sectionId);
+        section.sysId = sectionId;
+        NativeDbManager::fun_Instance().data.ChapterData.put(chapter);
+        NativeDbManager::fun_Instance().data.SectionData.put(section);
+    }
 
-    play(R"(alter task.activity_back {"tasks": [[3001, 1, 3]]})");
+    play(R"(alter task.activity_back {"tasks": [[3002, 1, 3], [3001, 1, 3]]})");
     play("open TaskActivityChapter");
+    play("expect text 第2章");
     look("activity-chapter");
     play("tap picture click_n.png");
     play("expect screen TaskActivitySection");
+    play("expect text 活动乙");
     look("activity-section");
+    // The line-up book opens whatever the energy; its battle button asks for it.
+    userInfo().energy = 0;
     play("tap picture click_n.png");
     play("expect screen SelectHelper");
     for (const char* screen : {"TaskActivitySection", "TaskActivityChapter", "Main"}) {
