@@ -57,7 +57,9 @@ TaskAchievementChapterItemNode::TaskAchievementChapterItemNode(const TaskGroup& 
 GoalEntry::Marks TaskAchievementChapterItemNode::marksOf(const TaskGroup& group) {
     const std::vector<TaskGoalInfo> tasks = group.itemTasks();
     const auto some = [&](TaskStatus status) { return std::ranges::count(tasks, status, &TaskGoalInfo::status) > 0; };
-    return {.tick = !some(TaskStatus::InProgress), .box = some(TaskStatus::Claimable)};
+    // A group tells one thing: a reward to claim, or else that all of it is done.
+    const bool box = some(TaskStatus::Claimable);
+    return {.tick = !box && !some(TaskStatus::InProgress), .box = box};
 }
 
 void TaskAchievementChapterItemNode::tapped() {

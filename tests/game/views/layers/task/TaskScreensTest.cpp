@@ -123,6 +123,19 @@ TEST_F(TaskScreensTest, AnAchievementIsClaimedFromItsChain) {
     game->compareBooks();
 }
 
+TEST_F(TaskScreensTest, AnAchievementGroupShowsItsBoxOrElseItsTick) {
+    // The last of one chain is to be claimed; another chain is claimed to its end.
+    taskMainInfo().TaskDayInfos.emplace();
+    taskMainInfo().TaskAchievementInfos = {TaskGoalInfo(33, 20, TaskStatus::Claimable),
+                                           TaskGoalInfo(43, 25, TaskStatus::Claimed)};
+    play("open TaskAchievementChapter");
+    look("achievement-marks");
+    play("expect picture clear_cheng.png");
+    play("expect no picture clear_cheng.png #2");
+    play("drag text 晋阶 by 0 -50");
+    play("expect picture bounsbox_1.png");
+}
+
 TEST_F(TaskScreensTest, TheGoalSectionScreenListsAGroupAndSurvivesARefusal) {
     open<TaskGoalChapterUILayer>().goalChapterItemClick({kDailyTask, 5});
     play("expect screen TaskGoalSection");
