@@ -247,7 +247,7 @@ public:
     Market& market;
     const std::int64_t step;
 
-    int futureId(std::string_view key) const { return request.integer(key, 1, kFuturesGoods); }
+    int futureId(std::string_view key) const { return request.number(key, 1, kFuturesGoods); }
     PriceLine line(int futureId) const { return {settings, player.account().zone, futureId}; }
     const GoodSettings& good(int futureId) const { return settings.goods.at(static_cast<std::size_t>(futureId - 1)); }
 
@@ -325,7 +325,7 @@ private:
 };
 
 Amount units(Request& request) {
-    return request.integer("num", 1, kMostExchangeUnits);
+    return request.number("num", 1, kMostExchangeUnits);
 }
 
 bool atDealPrice(Desk& desk, int futureId) {
@@ -370,7 +370,7 @@ Value undoList(Request& request) {
 /// With no order open, there is none to undo: the client's list is stale.
 Value undo(Request& request) {
     Desk desk(request);
-    request.integer("id");
+    request.number("id");
     refuse("这笔委托已经成交，不能撤销");
 }
 
@@ -508,7 +508,7 @@ Value shop(Request& request) {
     const int dueOn = LocalTime(request.now).hour < hour ? request.today - 1 : request.today;
     Value reply{{"currentCur", 1}, {"refreshTime", hour}, {"goods", Value::array()}};
     // Read first, so that a damaged request is refused also when the renewal is due.
-    const bool paidRenewal = request.flag("isRefresh");
+    const bool paidRenewal = request.number("isRefresh", 0, 1) == 1;
     // A renewal that is due is free, also when the player has just offered to pay for one.
     if (std::exchange(desk.exchange.stockedOn, dueOn) != dueOn) {
         restock(desk);
@@ -525,7 +525,7 @@ Value shop(Request& request) {
 Value shopBuy(Request& request) {
     Desk desk(request);
     std::vector<ExchangeSlot>& slots = desk.exchange.slots;
-    ExchangeSlot& slot = listed(slots, request.integer("id"), &ExchangeSlot::id, "这件商品已经下架");
+    ExchangeSlot& slot = listed(slots, request.number("id"), &ExchangeSlot::id, "这件商品已经下架");
     require(!slot.sold, "这件商品已经售罄");
     require(slot.price <= desk.exchange.goldenTicket, "金票不足");
     if (slot.type == ExchangeSlot::Type::Card)

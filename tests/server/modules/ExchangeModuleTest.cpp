@@ -3,6 +3,9 @@
 
 #include <map>
 #include <random>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace qm::server {
 namespace {
@@ -72,6 +75,27 @@ TEST_F(ExchangeModule, TradesAtTheDealPriceAgainstTicketsStockAndHoldings) {
     // Each order is dealt at once: none is left open to be listed, nor undone.
     EXPECT_EQ(call(tran::buylist, {{"futureId", 1}}), Value({{"data", Value::array()}}));
     EXPECT_TRUE(refuses(tran::undo, {{"id", 1}}, "已经成交"));
+}
+
+TEST_F(ExchangeModule, ReadsEveryCountAndIdAsANumberOnly) {
+    logIn("veteran", {{"goldenTicket", 100000}, {"money", 1000}});
+    const Quote wool = quoteOf(call(tran::main), 1);
+    const Value slot = call(tran::shop, {{"isRefresh", 0}})["goods"].column(1);
+    const std::vector<std::tuple<NetAction, Value, std::string_view>> requests{
+        {tran::buy, order(1, wool.price, 1), "futureId"},     {tran::buy, order(1, wool.price, 1), "num"},
+        {tran::buy, order(1, wool.price, 1), "price"},        {tran::sell, sale(1, wool.price, 1), "id"},
+        {tran::sell, sale(1, wool.price, 1), "num"},          {tran::invest, {{"futureId", 1}, {"num", 1}}, "futureId"},
+        {tran::invest, {{"futureId", 1}, {"num", 1}}, "num"}, {tran::buylist, {{"futureId", 1}}, "futureId"},
+        {tran::shop, {{"isRefresh", 1}}, "isRefresh"},        {tran::shop_buy, {{"id", slot.column(1)}}, "id"},
+    };
+    for (const auto& [action, fields, field] : requests) {
+        Value asText = fields;
+        asText.set(field, fields[field].dump());
+        EXPECT_TRUE(refuses(action, asText)) << action.name << " with " << field << " as text";
+    }
+    // The same requests with numbers go through.
+    EXPECT_EQ(call(tran::buy, order(1, wool.price, 1))["isRefresh"], 0);
+    EXPECT_TRUE(call(tran::shop_buy, {{"id", slot.column(1)}}).has("goldenTicket"));
 }
 
 TEST_F(ExchangeModule, StockRunsOutAndTimeRefillsIt) {
