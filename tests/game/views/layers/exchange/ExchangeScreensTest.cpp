@@ -17,9 +17,14 @@
 #include "game/views/layers/exchange/item/FuturesBtn.h"
 #include "game/views/layers/exchange/item/OrderListItems.h"
 #include "game/views/layers/exchange/item/TrendLineLayer.h"
+#include "platform/engine/widgets/EditBox.h"
 #include "tests/support/GameTest.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -60,6 +65,15 @@ TEST(TradingPanel, ACountBoxTakesWholeNumbersUpToTheMost) {
         {"100000", "100000"}, {"100001", "99999"}, {"-5", "0"}, {"abc", "0"}, {"2.5", "2.5"}, {"0", "0"}};
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(ExchangeDuelLayer::clampedText(typed), shown) << typed;
+}
+
+/// The count box of a dialog.
+EditBox& countBox(Node& dialog) {
+    for (Node* child : dialog.children()) {
+        if (auto* box = dynamic_cast<EditBox*>(child))
+            return *box;
+    }
+    throw std::logic_error("no count box");
 }
 
 class ExchangeScreens : public GameTest {
@@ -113,6 +127,38 @@ TEST_F(ExchangeScreens, TheInvestDialogHoldsACountToWhatTheLimitLeaves) {
     play("shot exchange-older-invest-dialog");
     play("tap text 投资 near 取消");
     play("expect account money=4990");
+}
+
+TEST_F(ExchangeScreens, TheBuyAndSaleDialogsHoldTheirCountToStockAndHoldings) {
+    play("expect screen ExchangeUI");
+    FuturesInfo& wool = *player().ExchangeMainInfo->good(1);
+    wool.stock = 5;
+    wool.num = 7;
+    wool.avePrice = 12.5;
+    // What is typed, what the box then shows, and the buy dialog's total of the average price times the count.
+    const std::tuple<std::string, std::string, std::string> typed[] = {
+        {"12", "5", "62.5"}, {"abc", "0", "0"}, {"0.4", "0", "0"}, {"-3", "0", "0"}, {"2.6", "2.6", "37.5"}};
+    auto& buying = screen().add<BuyDialogLayer>();
+    buying.setZOrder(40);
+    for (const auto& [text, shown, total] : typed) {
+        play("tap widget EditBox");
+        play("type " + text);
+        play("key enter");
+        EXPECT_EQ(countBox(buying).text(), shown) << text;
+        if (total != "0")
+            play("expect text " + total);
+    }
+    buying.removeFromParent();
+
+    // The sale's total is the average price times the count, and its fee 5 % of that, rounded up.
+    auto& selling = screen().add<SellDialogLayer>();
+    selling.setZOrder(40);
+    play("tap widget EditBox");
+    play("type 9");
+    play("key enter");
+    EXPECT_EQ(countBox(selling).text(), "7");
+    play("expect text 87.5");
+    play("expect text 5 near 手续费");
 }
 
 TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheChosenOne) {

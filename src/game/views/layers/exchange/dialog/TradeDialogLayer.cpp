@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace qm {
 namespace {
@@ -111,15 +112,17 @@ void TradeDialogLayer::update_Layer() {
 }
 
 void TradeDialogLayer::changed() {
-    const Amount typed = std::max<Amount>(0, toint(box_->text()));
-    setCount(std::min(typed, std::max<Amount>(0, bound(typed))));
+    // The box keeps what was typed while it counts as it stands: "2.6" counts 3. Text that counts nothing shows 0, and
+    // a count past the bound shows the bound.
+    std::string shown = box_->text();
+    if (toint(shown) <= 0)
+        shown = "0";
+    if (const Amount most = std::max<Amount>(0, bound(toint(shown))); most < toint(shown))
+        shown = std::to_string(most);
+    count_ = toint(shown);
+    if (shown != box_->text())
+        box_->setText(shown);
     counted();
-}
-
-void TradeDialogLayer::setCount(Amount count) {
-    count_ = count;
-    if (toint(box_->text()) != count)
-        box_->setText(std::to_string(count));
 }
 
 BuyDialogLayer::BuyDialogLayer() : TradeDialogLayer("lchar_wei_tuo_mai_ru") {
@@ -155,9 +158,9 @@ Amount SellDialogLayer::bound(Amount) const {
 }
 
 void SellDialogLayer::showTotals() {
-    mSumPrice = toAmount(mAvePrice * static_cast<double>(count_));
-    mCounterFee = static_cast<Amount>(std::ceil(exchange().sellCounterFeeRate * static_cast<double>(mSumPrice)));
-    total_->setText(std::to_string(mSumPrice));
+    mSumPrice = mAvePrice * static_cast<double>(count_);
+    mCounterFee = static_cast<Amount>(std::ceil(exchange().sellCounterFeeRate * mSumPrice));
+    total_->setText(formatText("%.14g", mSumPrice));
     fee_->setText(std::to_string(mCounterFee));
 }
 

@@ -33,7 +33,6 @@ protected:
     void addCountBox(Vec2 place);
     /// A caption and a value on one line, in the window.
     Label& addFigure(std::string_view key, std::string_view value, Vec2 place, bool priced);
-    void setCount(Amount count);
 
     const FuturesInfo* good_ = nullptr;
     int selectedTag_ = 1;
@@ -69,7 +68,7 @@ private:
     void act() override;
     Amount mNum = 0;
     double mAvePrice = 0;
-    Amount mSumPrice = 0;
+    double mSumPrice = 0;
     Amount mCounterFee = 0;
     Handle<Label> total_;
     Handle<Label> fee_;
