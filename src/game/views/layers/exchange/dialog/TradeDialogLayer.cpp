@@ -114,14 +114,10 @@ void TradeDialogLayer::update_Layer() {
 void TradeDialogLayer::changed() {
     // The box keeps what was typed while it counts as it stands: "2.6" counts 3. Text that counts nothing shows 0, and
     // a count past the bound shows the bound.
-    std::string shown = box_->text();
-    if (toint(shown) <= 0)
-        shown = "0";
-    if (const Amount most = std::max<Amount>(0, bound(toint(shown))); most < toint(shown))
-        shown = std::to_string(most);
-    count_ = toint(shown);
-    if (shown != box_->text())
-        box_->setText(shown);
+    const Amount typed = std::max<Amount>(0, toint(box_->text()));
+    count_ = std::min(typed, std::max<Amount>(0, bound(typed)));
+    if (count_ != typed || (count_ == 0 && box_->text() != "0"))
+        box_->setText(std::to_string(count_));
     counted();
 }
 
