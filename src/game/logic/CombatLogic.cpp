@@ -30,8 +30,6 @@ SentRequest CombatLogic::fun_ResultSend(int sectionId, int star, std::int64_t ba
 void CombatLogic::ResultCallback(const CombatRewardInfo& reward) {
     if (layer)
         layer->fun_resultCallback(reward);
-    else
-        applyCardExps(reward.cardExps);
 }
 
 void CombatLogic::fun_AddBox() {

@@ -39,16 +39,20 @@ void storeSweep(Reply& reply) {
         section->num -= fights;
     if (const PropsInfo* scrolls = bagMainInfo().getScrollProps())
         bagMainInfo().updateScrollProps(std::min(scrolls->num, fights));
+    combatMainInfo().cacheOldUserInfo();
     parseSweepResult(sweep);
 }
 
-/// The reward first, since a level that it brings may open the resource sections before the section is booked.
+/// The reward first, since a level that it brings may open the resource sections before the section is booked; the
+/// cards' exp last. The result screen shows the level-ups against the values from before the reply.
 void storeResult(Reply& reply) {
-    const CombatRewardInfo& reward = reply.as<CombatRewardInfo>();
+    CombatRewardInfo& reward = reply.as<CombatRewardInfo>();
+    combatMainInfo().cacheOldUserInfo();
     parseTaskResult(reward);
     userInfo().energy = reward.energy;
     userInfo().energyTime = reward.energyTime;
     taskMainInfo().bookWin(reply.request().require<int>("sectionId"), reward.star);
+    reward.cardGains = applyCardExps(reward.cardExps);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "game/Features.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
+#include "game/data/battle/PVECombatMainInfo.h"
+#include "game/data/card/CardMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "rules/BagRows.h"
 #include "tests/support/FrameTest.h"
@@ -68,10 +70,12 @@ TEST_F(CampaignHandlersTest, AWonBattleIsWrittenIntoItsSectionWhenTheServerAgree
     refuse(combat::result_back, 101);
     EXPECT_EQ(std::tie(section(kSubSection).star, section(kSubSection).num), std::tuple(3, 2));
 
+    cardMainInfo().initCards({{.id = 1, .cardId = 211, .exp = 30, .level = 5}});
+    userInfo().init({{"level", 4}, {"energy", 9}});
     BaseLogic::fun_Request(combat::result, won);
     receive(combat::result_back, {{"account", Value::row(5, 60)},
                                   {"star", 1},
-                                  {"combatCards", Value::array()},
+                                  {"combatCards", Value::row(Value::row(1, 20, 7, 900))},
                                   {"energy", 20},
                                   {"energyTime", 0}});
     // Fewer stars replace the old ones, and the sub line counts the fight.
@@ -79,6 +83,9 @@ TEST_F(CampaignHandlersTest, AWonBattleIsWrittenIntoItsSectionWhenTheServerAgree
     ASSERT_TRUE(taskMainInfo().lastWin);
     EXPECT_EQ(std::tie(taskMainInfo().lastWin->sectionId, taskMainInfo().lastWin->oldStar), std::tuple(kSubSection, 3));
     EXPECT_EQ(userInfo().energy, 20);
+    // With no battle screen open the cards take their exp all the same, and the level-ups are told from before.
+    EXPECT_EQ(cardMainInfo().getCardById(1)->level, 7);
+    EXPECT_EQ(std::tie(combatMainInfo().oldLevel, combatMainInfo().oldEnergy), std::tuple(4, 9));
 }
 
 TEST_F(CampaignHandlersTest, BuyingAttemptsBackFillsTheDayAgainOnlyOnceTheServerAgrees) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/data/battle/Reward.h"
 
 #include <vector>
@@ -17,6 +18,8 @@ struct CombatRewardInfo : Reward {
     int star = 0;
     /// The cards that fought, with their new exp.
     std::vector<CardExpRow> cardExps;
+    /// What each of them gained, measured by the reply's handler from the card as it was before it stored the exp.
+    std::vector<CombatCardLevelupInfo> cardGains;
     /// The balances after the battle and its level-ups.
     int energy = 0;
     int energyTime = 0;

@@ -3,7 +3,6 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
-#include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/task/TaskMainInfo.h"
 #include "game/logic/TaskLogic.h"
 #include "game/views/layers/container/DialogContainer.h"
@@ -127,7 +126,6 @@ void SectionScreen::sweepWithMoney(int) {
 }
 
 void SectionScreen::sendSweep() {
-    combatMainInfo().cacheOldUserInfo();
     logic<TaskLogic>().fun_SweepSend(swept_->mainId, n_sweep_num);
 }
 

@@ -74,7 +74,7 @@ void TaskCombatResultLayer::showWin(const CampaignBattleResult& battle) {
         unshownWin_ = *won;
     b_isLevelup = combatMainInfo().oldLevel < userInfo().level;
     page_ = Page::Reward;
-    content_.addAt<TaskResultRewardLayer>(kDesignSize.center(), battle.combatRewardInfo, battle.cardExps);
+    content_.addAt<TaskResultRewardLayer>(kDesignSize.center(), battle.combatRewardInfo);
     content_.add<TaskResultButtons>(*this, b_isLevelup ? Ways::BackOnly : Ways::AfterWin);
     if (b_isLevelup) {
         const auto goOn = [this] {

@@ -80,13 +80,12 @@ void addItemDrops(Node& grid, const Reward& reward) {
 
 } // namespace
 
-TaskResultRewardLayer::TaskResultRewardLayer(const CombatRewardInfo& outcome,
-                                             const std::vector<CombatCardLevelupInfo>& cardExps) {
+TaskResultRewardLayer::TaskResultRewardLayer(const CombatRewardInfo& outcome) {
     add<Sprite>(kResultPageShade);
     addStars(outcome.star);
     addInfoRow(outcome);
     addDivider();
-    addCardRow(cardExps);
+    addCardRow(outcome.cardGains);
     addDrops(outcome);
 }
 

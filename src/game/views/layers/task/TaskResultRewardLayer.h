@@ -14,7 +14,7 @@ struct Reward;
 /// the drops. A drop without a static row is left out.
 class TaskResultRewardLayer : public Node {
 public:
-    TaskResultRewardLayer(const CombatRewardInfo& outcome, const std::vector<CombatCardLevelupInfo>& cardExps);
+    explicit TaskResultRewardLayer(const CombatRewardInfo& outcome);
 
 private:
     void addStars(int stars);

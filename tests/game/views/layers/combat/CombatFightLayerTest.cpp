@@ -124,7 +124,7 @@ TEST_F(CombatFightLayerTest, AWinPaysWhatWasPickedUp) {
     play("tap picture combat_ui/go_n.png");
     const CampaignBattleResult& won = awaitResult(40);
     EXPECT_EQ(std::tuple(won.combatRewardInfo.result, won.combatRewardInfo.star), std::tuple(BattleOutcome::Won, 3));
-    EXPECT_EQ(won.cardExps.size(), 5u);
+    EXPECT_EQ(won.combatRewardInfo.cardGains.size(), 5u);
     play("expect text 75");
     EXPECT_EQ(userInfo().gold, gold + 75);
     game->compareBooks();

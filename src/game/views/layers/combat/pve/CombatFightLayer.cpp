@@ -178,7 +178,6 @@ void CombatFightLayer::verifyCombatResult(WaveResult result) {
 }
 
 void CombatFightLayer::fun_resultSend() {
-    combatMainInfo().cacheOldUserInfo();
     // After a refusal the pause screen is the only way out, also for a player whom the tutorial has kept from it.
     logic_.fun_ResultSend(section_->sysId, personLayer()->getStar(), combatMainInfo().playerSectionId)
         .onRefused(*this, [this] { menuLayer_->showPauseButton(); });
@@ -196,12 +195,11 @@ void CombatFightLayer::fun_resultCallback(const CombatRewardInfo& reward) {
                                     .pos = {480, 400}};
     if (Sprite* animation = display::startAnimationNoScale(*this, victory))
         animation->setZOrder(kWinZ);
-    after(kVictoryTime, [this, reward, cardExps = applyCardExps(reward.cardExps)] { initResult(reward, cardExps); });
+    after(kVictoryTime, [this, reward] { initResult(reward); });
 }
 
-void CombatFightLayer::initResult(CombatRewardInfo reward, std::vector<CombatCardLevelupInfo> cardExps) {
-    fightContainer().fun_Show(
-        "TaskCombatResult", CampaignBattleResult{returnType, section_->sysId, std::move(reward), std::move(cardExps)});
+void CombatFightLayer::initResult(CombatRewardInfo reward) {
+    fightContainer().fun_Show("TaskCombatResult", CampaignBattleResult{returnType, section_->sysId, std::move(reward)});
 }
 
 } // namespace qm

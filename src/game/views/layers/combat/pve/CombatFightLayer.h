@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/battle/CombatCardLevelupInfo.h"
 #include "game/data/battle/CombatRewardInfo.h"
 #include "game/views/layers/combat/public/CombatScreen.h"
 
@@ -20,7 +19,6 @@ struct CampaignBattleResult {
     std::string returnType;
     int sectionId = 0;
     CombatRewardInfo combatRewardInfo;
-    std::vector<CombatCardLevelupInfo> cardExps{};
 };
 
 /// The screen of a campaign battle. Whoever opens it calls `setReturnType`, `setSection`, `setLoadingLayer` and
@@ -62,7 +60,7 @@ private:
     void initDramaLayer();
     void verifyCombatResult(WaveResult result);
     void fun_resultSend();
-    void initResult(CombatRewardInfo reward, std::vector<CombatCardLevelupInfo> cardExps = {});
+    void initResult(CombatRewardInfo reward);
 
     CombatLogic& logic_;
     const SectionRow* section_ = nullptr;
