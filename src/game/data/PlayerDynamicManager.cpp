@@ -53,6 +53,7 @@ void PlayerDynamicManager::fun_ParseLoginData(const Value& data) {
     const auto teams = data.maybe<Value>("lineup");
 
     UserInfo->init(account);
+    fun_updateLevel(); // The rewards climb as far as their exp goes; an account may come with a step still to take.
     BagMainInfo->init(bag);
     CardMainInfo->initCards(cards);
     if (teams)

@@ -267,10 +267,6 @@ void MenuUILayer::fun_RefreshPicOrNickName() {
 
 void MenuUILayer::fun_Refresh() {
     const UserInfo& user = userInfo();
-    if (mExp != user.exp) {
-        player().fun_updateLevel();
-        mExp = user.exp;
-    }
     barExp->setPercent(percentOf(static_cast<double>(user.exp), static_cast<double>(user.PlayerLevel->expNeed)));
     lblLevel->setText(user.level);
     if (std::exchange(mVip, user.vipLevel) != user.vipLevel)

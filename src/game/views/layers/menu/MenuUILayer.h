@@ -109,7 +109,6 @@ private:
     // What is on display; absent before the first refresh.
     std::optional<int> mPicVal;
     std::optional<int> mVip;
-    std::optional<Amount> mExp;
 
     EnergyClock energyClock_;
     TimerId schedulerEnergy = TimerId::None;
