@@ -45,7 +45,6 @@ void FriendLogic::fun_GotoChat(std::optional<ChatPartner> partner) {
 }
 
 SentRequest FriendLogic::fun_Send_FriendList(FriendListType type, const std::string& searchName) {
-    friendInfo().forgetList(type);
     Value fields{{"type", static_cast<int>(type)}};
     if (type == FriendListType::Search)
         fields.set("searchName", searchName);

@@ -24,6 +24,10 @@ FriendOperateReply FriendOperateReply::read(const Value& reply) {
 }
 
 std::optional<Reply> FriendNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
+    if (action == NetModule::friend_::list) {
+        if (const std::optional<int> type = fields.maybe<int>("type"))
+            friendInfo().forgetList(static_cast<FriendListType>(*type));
+    }
     if (action == NetModule::friend_::detial) {
         const int memberId = fields.maybe<int>("friendId").value_or(0);
         if (friendInfo().existFriendDetail(memberId))

@@ -51,7 +51,7 @@ public:
     FriendNetHandle() : BaseNetHandle(NetModule::friend_::name) {}
 
 protected:
-    /// A friend's detail that the state holds is answered from it.
+    /// A friend's detail that the state holds is answered from it. A list that is asked for again is emptied first.
     std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
 };
