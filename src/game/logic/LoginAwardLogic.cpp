@@ -35,8 +35,6 @@ void LoginAwardLogic::fun_Acceptor(LOGIC_ACTION action, const std::any&) {
 
 void LoginAwardLogic::claim(const LandAwardDay& day) {
     selectedId = day.sysId;
-    if (player().loginRewardInfo)
-        player().loginRewardInfo->keepClaim(static_cast<int>(day.type), day.num);
     claimed_ = day;
     // Decided now, since the reply books the hero before the animation asks.
     const CardRow* hero = day.type == SignInKind::card ? staticData().CardData.find(day.id) : nullptr;

@@ -1,6 +1,8 @@
 #include "game/nethandle/LoginAwardNetHandle.h"
 
+#include "frame/managers/NativeDbManager.h"
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/activity/LandAwardDay.h"
 #include "game/data/activity/LoginRewardInfo.h"
 #include "game/data/battle/Reward.h"
 
@@ -19,6 +21,10 @@ void LoginAwardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     } else if (action == NetModule::loginaward::attendance_back) {
         parseTaskResult(reply.as<Reward>());
         if (auto& record = player().loginRewardInfo) {
+            // The claimed day is the one after those signed.
+            const LandAwardRow* row = staticData().LandAwardData.find(record->attendCount + 1);
+            if (const std::optional<LandAwardDay> day = row ? LandAwardDay::of(*row) : std::nullopt)
+                record->keepClaim(static_cast<int>(day->type), day->num);
             record->isAttend = true;
             ++record->attendCount;
         }
