@@ -32,7 +32,7 @@ void storeReset(Reply& reply) {
 
 /// The claimed task makes room for the next of its chain, which is done at once when it asks for a section that is
 /// won already.
-void storeClaim(Reply& reply) {
+void bookClaim(Reply& reply) {
     const Reward& reward = reply.as<Reward>();
     const int taskId = reply.request().require<int>("taskId");
     parseTaskResult(reward);
@@ -45,6 +45,17 @@ void storeClaim(Reply& reply) {
     if (const SectionEntry section = campaign.getSectionBySysId(next->taskInfo->overParam);
         section && section->star > 0)
         campaign.update_taskInfoById(TaskGoalInfo(next->taskId, 1, TaskStatus::Claimable));
+}
+
+/// The heads-up bar's badge goes with what is left to claim.
+void storeTasks(Reply& reply) {
+    taskMainInfo().parseTask(reply.as<TasksReply>().tasks);
+    taskMainInfo().refreshTaskStutas();
+}
+
+void storeClaim(Reply& reply) {
+    bookClaim(reply);
+    taskMainInfo().refreshTaskStutas();
 }
 
 void storeProgress(const TaskGoalInfo& task) {
@@ -66,7 +77,7 @@ void TaskNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     if (action == NetModule::task::activity_back)
         taskMainInfo().parseActivitySection(reply.as<TasksReply>().tasks);
     else if (action == NetModule::task::day_back && !hasTasks())
-        taskMainInfo().parseTask(reply.as<TasksReply>().tasks);
+        storeTasks(reply);
     else if (action == NetModule::task::finish_back)
         storeClaim(reply);
     else if (action == NetModule::task::reset_back)

@@ -62,7 +62,6 @@ void TaskGoalInfoLayer::updateInfo(int taskType) {
 }
 
 void TaskGoalInfoLayer::init() {
-    taskMainInfo().refreshTaskStutas();
     const TaskMainInfo& campaign = taskMainInfo();
     const auto [leftForType, leftForId] = logic<TaskLogic>().selectItemIndex;
     datas =
