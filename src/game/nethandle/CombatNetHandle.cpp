@@ -15,7 +15,10 @@ namespace {
 
 void storeBattle(Reply& reply) {
     try {
-        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), reply.request().require<int>("memberId"));
+        const Value& asked = reply.request();
+        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), asked.require<int>("memberId"));
+        combatMainInfo().cacheCombatReadyData(
+            {asked.require<int>("sectionId"), asked.require<int>("memberId"), asked.require<std::string>("positions")});
     } catch (const std::runtime_error& error) {
         ui::pop::show(zq::text("combat.ready.broken"));
         throw ValueError(error.what()); // A battle that cannot be built is a reply that cannot be read.

@@ -91,7 +91,6 @@ void SelectHelperUILayer::startBattle() {
     }
     showLoading();
     const CombatReadyRequest request{section_->mainId, lineup.helper ? lineup.helper->memberId : 0, lineup.text()};
-    combatMainInfo().cacheCombatReadyData(request);
     logic<TaskLogic>().fun_CombatReadySend(request);
 }
 
