@@ -68,13 +68,15 @@ void RankingLogic::BoardResponse(RankType type) {
 }
 
 void RankingLogic::DetailResponse() {
-    const std::optional<RankingBoard>& board = rankingInfo().board(detailType_);
-    if (!board) {
+    const RankingMainInfo& boards = rankingInfo();
+    const std::optional<RankingBoard>& board = boards.board(detailType_);
+    const std::optional<RankingItemInfo>& outdated = boards.outdatedEntry;
+    if (!board && !(outdated && outdated->id == detailId_)) {
         // The boards were dropped while the old one was on show: it is asked for again.
         fun_GetRank(mRankType);
         return;
     }
-    const RankingItemInfo* entry = board->getDetail(detailId_);
+    const RankingItemInfo* entry = board ? board->getDetail(detailId_) : &*outdated;
     if (!entry)
         return; // An older detail; the last one asked for is still to come.
     mSelectPlayer = *entry;

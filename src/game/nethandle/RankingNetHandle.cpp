@@ -48,8 +48,11 @@ void RankingNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         boards.board(RankType::Shake) = std::move(reply.as<BoardReply<RankType::Shake>>().board);
     } else if (action == NetModule::ranking::detail_back) {
         auto& detail = reply.as<DetailReply>().detail;
-        if (std::optional<RankingBoard>& board = boards.board(typeOf(reply.request())))
-            board->initDetail(std::move(detail));
+        boards.outdatedEntry.reset();
+        std::optional<RankingBoard>& board = boards.board(typeOf(reply.request()));
+        if (const RankingItemInfo* entry = board ? board->initDetail(std::move(detail)) : nullptr;
+            entry && entry->rankChange)
+            boards.clear(*entry);
     }
 }
 

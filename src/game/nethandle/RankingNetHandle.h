@@ -11,7 +11,8 @@ public:
 
 protected:
     std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields) override;
-    /// A detail for a board that is no longer held, or for none of its entries, is dropped.
+    /// A detail for a board that is no longer held, or for none of its entries, is dropped. One that names another
+    /// player than its entry drops both boards, which are asked for again when next shown.
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
 };
 

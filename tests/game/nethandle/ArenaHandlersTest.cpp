@@ -181,15 +181,17 @@ TEST_F(ArenaHandlersTest, ABoardIsKeptWithItsDetailsUntilADetailShowsItOutOfDate
     ask(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 1}});
     receive(ranking::detail_back,
             {{"friendPlayer", Value::row(2, 555, "海风商行", "早起", Value::row(Value::row(211, 1, 1)))}});
-    const RankingItemInfo* moved = held->getDetail(2);
-    ASSERT_NE(moved, nullptr);
+    // The reply drops the boards, and keeps the entry that it showed for its screen.
+    EXPECT_FALSE(rankingInfo().board(RankType::Ladder));
+    const std::optional<RankingItemInfo>& moved = rankingInfo().outdatedEntry;
+    ASSERT_TRUE(moved);
     EXPECT_TRUE(moved->rankChange);
     EXPECT_EQ(moved->detail->lineupCard, std::vector<int>{211});
 
-    rankingInfo().clear();
     ask(ranking::detail, {{"id", 3}, {"rank", 3}, {"rankType", 1}});
     receive(ranking::detail_back, {{"friendPlayer", Value::row(3, 103, "", "", Value::array())}});
     EXPECT_FALSE(rankingInfo().board(RankType::Ladder));
+    EXPECT_FALSE(rankingInfo().outdatedEntry);
     ask(ranking::ladder);
     EXPECT_EQ(sent.size(), sentBefore + 3);
 }

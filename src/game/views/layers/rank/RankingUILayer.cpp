@@ -133,10 +133,8 @@ void RankingUILayer::fun_onScrollItemSelect(ui::ZoomItem& item) {
 
 void RankingUILayer::fun_RefreshDetail(const RankingItemInfo& entry) {
     mRankOperateLayer_->fun_Refresh(logic_.mRankType, entry);
-    if (entry.rankChange) {
+    if (entry.rankChange)
         ui::pop::show("排行榜发生变化，请重新刷新");
-        rankingInfo().clear();
-    }
 }
 
 void RankingUILayer::tabTapped(RankType type) {
