@@ -61,6 +61,15 @@ void ExchangeMainInfo::finish_Invest(int futureId, std::int64_t investmentId) {
     list.erase(investment);
 }
 
+std::vector<const InvestmentInfo*> ExchangeMainInfo::readInvestmentClocks(int futureId) {
+    std::vector<const InvestmentInfo*> ticked;
+    for (InvestmentInfo& investment : InvestmentList[futureId]) {
+        if (investment.mLocalTime.update())
+            ticked.push_back(&investment);
+    }
+    return ticked;
+}
+
 void ExchangeMainInfo::insert_NewMsg(const std::string& day, const TranMsgInfo& message) {
     if (MsgList.empty() || MsgList.front().getDay != day)
         MsgList.insert(MsgList.begin(), {day});

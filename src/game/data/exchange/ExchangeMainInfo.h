@@ -53,8 +53,11 @@ public:
     /// An empty list changes nothing.
     void initInvestmentList(const std::vector<InvestmentEntry>& entries);
     void updata_Invest(int futureId, const NewInvestment& investment);
-    /// The investment turns into goods. Nothing happens for one that is not in the good's list.
+    /// With no reply: the investment turns into goods. Nothing happens for one that is not in the good's list.
     void finish_Invest(int futureId, std::int64_t investmentId);
+    /// With no reply: the investments of a good read the clock, as their list counts them down. Gives those whose
+    /// second changed, in the list's order.
+    std::vector<const InvestmentInfo*> readInvestmentClocks(int futureId);
 
     void init_MsgList(std::vector<TranMsgDay> days) { MsgList = std::move(days); }
     void insert_NewMsg(const std::string& day, const TranMsgInfo& message);

@@ -20,7 +20,7 @@ struct ClockReading {
     std::int64_t seconds = 0;
 
     static ClockReading now();
-    /// False when the second has not changed since the last reading.
+    /// With no reply: the reading of the clock is taken anew. False when the second has not changed since the last one.
     bool update();
 };
 
@@ -178,7 +178,7 @@ struct ExchangeShopInfo {
     int exchangeRefresh = 0;                     ///< Paid refreshes used.
     std::optional<int> exchangeGetInformation{}; ///< Intelligence bought, once a market reply has told.
 
-    /// One second of the cooldown has passed. Its seconds left.
+    /// With no reply: one second of the cooldown has passed. Its seconds left.
     int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
 
     static ExchangeShopInfo init(const Value& reply);

@@ -80,20 +80,18 @@ void InvestmentListLayer::addRow(std::int64_t investmentId, std::int64_t num, st
 }
 
 void InvestmentListLayer::tick() {
-    for (InvestmentInfo& investment : player().ExchangeMainInfo->InvestmentList[tag_]) {
-        if (!investment.mLocalTime.update())
-            continue;
-        if (investment.remaining() <= 0) {
+    for (const InvestmentInfo* investment : player().ExchangeMainInfo->readInvestmentClocks(tag_)) {
+        if (investment->remaining() <= 0) {
             ui::pop::show("获得投资收益");
-            player().ExchangeMainInfo->finish_Invest(tag_, investment.investmentId);
+            player().ExchangeMainInfo->finish_Invest(tag_, investment->investmentId);
             update_Layer();
             if (onMatured)
                 onMatured();
             return;
         }
-        const auto row = std::ranges::find(mInvestmentItems, investment.investmentId, &Row::investmentId);
+        const auto row = std::ranges::find(mInvestmentItems, investment->investmentId, &Row::investmentId);
         if (row != mInvestmentItems.end() && row->lbl_Time)
-            row->lbl_Time->setText(countdown(investment.remaining()));
+            row->lbl_Time->setText(countdown(investment->remaining()));
     }
 }
 
