@@ -19,7 +19,7 @@ public:
 private:
     void redeem();
 
-    ActivationCodeInfo& record;
+    const ActivationCodeInfo& record;
     Handle<EditBox> box_;
 };
 

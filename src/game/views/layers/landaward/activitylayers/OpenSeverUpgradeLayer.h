@@ -30,7 +30,7 @@ private:
     void change_GottenStatus(Row& row);
     void tap(const Row& row, bool reached);
 
-    OpenSeverUpgradeInfo& record;
+    const OpenSeverUpgradeInfo& record;
     Handle<TableScrollLayer> grid_;
     std::vector<Row> items;
 };

@@ -27,7 +27,7 @@ private:
     void create_Btn(int index);
     void change_GottenStatus(Tier& tier);
 
-    PayFeedbackInfo& record;
+    const PayFeedbackInfo& record;
     Handle<TableScrollLayer> grid_;
     std::vector<Tier> items;
 };

@@ -27,7 +27,7 @@ private:
     void create_Btn(int index);
     void change_GottenStatus(Tile& tile);
 
-    SevenDayGiftInfo& record;
+    const SevenDayGiftInfo& record;
     std::vector<Tile> items;
 };
 
