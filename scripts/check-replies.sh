@@ -45,33 +45,69 @@ if grep -rnP --include='*.h' --include='*.cpp' \
     echo "^ a screen or a logic holds a record, or a part of it, by a const reference or pointer" >&2
     failed=1
 fi
+forbid "a screen or a logic goes through a record's lists by const references or pointers" \
+    "for \\((\\s*(auto|[A-Za-z_:]+(<[^;]*>)?)\\s*(&&?|\\*)[^:;()]*): *[*&]?$record" src/game/logic src/game/views
+# A member that refers to a part of a record, which the constructor binds, is const as well.
+parts=$(ctags -R --kinds-c++=sc -o - src/game/data | grep -vE '^[^	]+	src/game/data/(tables|rules|combat)/' | cut -f1 |
+    sort -u | paste -sd'|')
+forbid "a screen or a logic keeps a part of a record by a const reference" \
+    "^\\s+($parts)& +[A-Za-z_]+;" src/game/logic src/game/views
 if grep -rnE -A1 --include='*.cpp' --include='*.h' \
     '^ *(static |inline )?[A-Za-z_][A-Za-z_:]*(<[^>]*>)?(&|\*) +[A-Za-z_:]+\([^)]*\)( const)? *\{' src/game/logic src/game/views |
     grep -E "^[^:]+(-[0-9]+-|:[0-9]+:).*return [*&]?$record"; then
     echo "^ a screen or a logic hands out a record only as const" >&2
     failed=1
 fi
-# The methods that store a reply are those of the records (src/game/data, whose tables, rules and combat are not the
-# player's) that a handler calls and that change them: neither const nor handing out a part of the record. A few of
-# them also count what time brings, which a screen may do: the skill points.
-bytime='refreshSkillPoints'
-stores=$(comm -12 \
-    <(ctags -R --kinds-c++=pf --fields=+K --fields-c++=+{properties} --extras=-F -o - src/game/data |
-        grep -vE '^[^	]+	src/game/data/(tables|rules|combat)/' | grep -E '	(struct|class):' |
-        awk -F'\t' '$1 !~ /^operator/ && $0 ~ /typeref:/ && $0 !~ /properties:[^\t]*static/ {
-            type = $0; sub(/.*typeref:typename:/, "", type); sub(/\t.*/, "", type)
-            if ($0 ~ /properties:[^\t]*const/ || type ~ /[*&]$/) reads[$1] = 1; else changes[$1] = 1
-        } END { for (name in changes) if (!(name in reads)) print name }' | sort -u) \
-    <(grep -rhoE '(\.|->)[A-Za-z_]+\(' src/game/nethandle | sed -E 's/^(\.|->)//; s/\($//' | sort -u) |
-    grep -vxE "clear|insert|erase|find|at|size|empty|$bytime" | paste -sd'|')
-forbid "a screen or a logic calls no method that stores a reply: the handler does" \
-    "$record$path(\\.|->)($stores)\\(" src/game/logic src/game/views
-# And the functions of src/game/data that store what a handler hands them, such as a new balance.
+# The methods that change a record are those of the records (src/game/data, whose tables, rules and combat are not the
+# player's) that are neither static nor const, and hand out no part of the record; an overload that is const makes the
+# name one that reads. A handler calls them to store a reply. A screen or a logic calls only those whose comment begins
+# "With no reply:", which change the record on the device alone: a countdown, a choice that the screens remember, a
+# stack taken ahead of the server's answer. The names of the containers' own methods are the lists' rule's, and a few of
+# the player-data root's read though it cannot declare them const, since it makes its records when they are first used.
+reading='check_TransIcon|chenk_frament|hasNewMail|hasOpenTran|recruitCandidates'
+# Each method of a record whose comment begins so, as "Record name".
+local=$(awk '
+    /^(struct|class) [A-Za-z_]+/ { type = $2 }
+    /^ *\/\/\// { if (!inComment) first = $0; inComment = 1; next }
+    { if (inComment && first ~ /^ *\/\/\/ With no reply:/ && match($0, /[A-Za-z_][A-Za-z_0-9]* *\(/)) {
+          name = substr($0, RSTART, RLENGTH); sub(/ *\($/, "", name); print type, name
+      }
+      if ($0 !~ /^ *template *</) inComment = 0 }' $(find src/game/data -name '*.h') | sort -u)
+# Each method that changes a record, as "Record name".
+changing=$(ctags -R --kinds-c++=pf --fields=+K --fields-c++=+{properties} --extras=-F -o - src/game/data |
+    grep -vE '^[^	]+	src/game/data/(tables|rules|combat)/' | grep -E '	(struct|class):' |
+    awk -F'\t' '$1 !~ /^operator/ && $0 ~ /typeref:/ {
+        scope = $0; sub(/.*\t(struct|class):(qm::)?/, "", scope); sub(/\t.*/, "", scope); key = scope " " $1
+        if ($0 ~ /properties:[^\t]*static/) { static[key] = 1; next }
+        type = $0; sub(/.*typeref:typename:/, "", type); sub(/\t.*/, "", type)
+        if ($0 ~ /properties:[^\t]*const/ || type ~ /[*&]$/) reads[key] = 1; else changes[key] = 1
+    } END { for (key in changes) if (!(key in reads) && !(key in static)) print key }' | sort -u)
+# A name that some record changes without saying so stays forbidden, but for a call of a record whose accessor tells
+# it apart, such as `player().init()`.
+changes=$(comm -23 <(cut -d' ' -f2 <<<"$changing" | sort -u) \
+    <(comm -23 <(cut -d' ' -f2 <<<"$local" | sort -u) <(comm -23 <(sort -u <<<"$changing") <(sort -u <<<"$local") |
+        cut -d' ' -f2 | sort -u)) | grep -vxE "clear|insert|erase|find|at|size|empty|$reading" | paste -sd'|')
+# Of the containers' names, those that a record declares for itself, such as `clear`, called on the record itself.
+own=$(comm -12 <(comm -23 <(sort -u <<<"$changing") <(sort -u <<<"$local") | cut -d' ' -f2 | sort -u) \
+    <(printf '%s\n' clear erase insert) | paste -sd'|')
+[[ -z $own ]] || forbid "a screen or a logic empties no record: the handler does" "$record(\\.|->)($own)\\(" \
+    src/game/logic src/game/views
+accessors=$(grep -rhoE '^[A-Z][A-Za-z]*& [a-z][A-Za-z]*\(\);' src/game/data | sed -E 's/& /\t/; s/\(\);$//')
+allowed=$(join -t' ' <(tr '\t' ' ' <<<"$accessors" | sort -k1,1) <(sort -k1,1 <<<"$local") |
+    awk '{ printf "%s\\b%s\\(\\)(\\.|->)%s\\(", sep, $2, $3; sep = "|" }')
+if grep -rnE --include='*.h' --include='*.cpp' "$record$path(\\.|->)($changes)\\(" src/game/logic src/game/views |
+    grep -vE "${allowed:-^$}" | grep -E "$record$path(\\.|->)($changes)\\("; then
+    echo "^ a screen or a logic calls no method that changes a record, unless it says that it does so with no reply" >&2
+    failed=1
+fi
+# And the functions of src/game/data that a handler calls, which store what it hands them (a new balance, the cards'
+# exp), but for those that only read, which are named here.
+readers='lineupCombat|readFriendRows|rewardItemsOf'
 storing=$(comm -12 \
     <(ctags -R --kinds-c++=pf --fields=+K --extras=-F -o - src/game/data |
         grep -vE '^[^	]+	src/game/data/(tables|rules|combat)/' | grep -P '\tnamespace:qm\t' |
-        grep 'typeref:typename:void' | cut -f1 | sort -u) \
-    <(grep -rhoE '\b[A-Za-z_]+\(' src/game/nethandle | sed 's/($//' | sort -u) | paste -sd'|')
+        grep -v 'typeref:typename:[^	]*&' | cut -f1 | sort -u) \
+    <(grep -rhoE '\b[A-Za-z_]+\(' src/game/nethandle | sed 's/($//' | sort -u) | grep -vxE "$readers" | paste -sd'|')
 forbid "a screen or a logic calls no function that stores a reply: the handler does" \
     "(^|[^.>:A-Za-z_])($storing)\\(" src/game/logic src/game/views
 

@@ -32,8 +32,9 @@ public:
     bool check_Index(TutorialStep step) const;
     /// Whether the group that starts with this step may open now. If so, it becomes the running one.
     bool check_Condition(TutorialStep group);
+    /// With no reply: the tutorial keeps what its next step points at.
     void setTempData(Context context) { tempData = context; }
-    /// Marks the running group as finished, and gives the text to upload.
+    /// With no reply: marks the running group as finished, and gives the text to upload.
     std::string nextNewerStep();
 
     void fields(auto& field) { field("newerIndex", newerIndex); }

@@ -63,7 +63,7 @@ struct RecruitCandidate {
 /// saved on the device.
 class PlayerDynamicManager : public Singleton<PlayerDynamicManager>, public PlayerRecords {
 public:
-    /// Drops every record.
+    /// With no reply: drops every record, as a loading begins.
     void init();
 
     /// Fills the account, the bag and the cards. Throws ValueError for malformed data, and then changes nothing.
@@ -83,7 +83,7 @@ public:
 
     /// Takes at most one level from the player's exp, and leaves energy and tasks alone.
     void fun_updateLevel();
-    /// With no regard to the limit.
+    /// With no reply: the heads-up bar's clock adds the energy that has come due, with no regard to the limit.
     void fun_AddEnergy(int energy);
     /// Whether the exchange is open to the player.
     bool hasOpenTran();

@@ -27,7 +27,7 @@ struct ShakeInfo {
     /// The team: player card ids joined by commas.
     std::string lineupStr;
 
-    /// The team as the screen keeps it, without the heroes who have left since.
+    /// With no reply: the team as the screen keeps it, without the heroes who have left since.
     void keepLineup(std::string lineup) { lineupStr = std::move(lineup); }
 
     /// The fields of a `main` reply; one that is missing reads as empty.

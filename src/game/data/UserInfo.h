@@ -51,7 +51,7 @@ public:
     /// Turns surplus exp into levels, with their energy and their tasks.
     void refreshLevelData();
     void addExp(Amount gained);
-    /// Adds the skill points that have come due, and drops those above the cap.
+    /// With no reply: adds the skill points that have come due, and drops those above the cap.
     void refreshSkillPoints();
 
     /// The members that the `account` record holds as they are.

@@ -65,9 +65,9 @@ public:
     void storeMadePiece(int id, int equipId);
     /// Spends sweep scrolls.
     void updateScrollProps(int count);
-    /// Takes one of that stack ahead of the server's answer; false when none is left.
+    /// With no reply: takes one of that stack ahead of the server's answer; false when none is left.
     bool lendProp(int id);
-    /// Puts one back that the server did not take.
+    /// With no reply: puts one back that the server did not take.
     void returnProp(int id);
 
     // By the id of the stack.

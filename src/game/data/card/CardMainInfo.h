@@ -30,9 +30,9 @@ public:
     /// Set when cards are added; the training screen clears it once it has sorted them in.
     bool isResetSort = true;
 
-    /// The order of the training screen's list, which it keeps from one opening to the next.
+    /// With no reply: the order of the training screen's list, which it keeps from one opening to the next.
     void sortBy(int order) { CurrentSortTag = order; }
-    /// Whether cards have come since the training screen last sorted them in, which it does now.
+    /// With no reply: whether cards have come since the training screen last sorted them in, which it does now.
     bool takeResort() { return std::exchange(isResetSort, false); }
     std::vector<CardHistoryInfo> HistoryCards;
     /// The distinct portraits of the card book.

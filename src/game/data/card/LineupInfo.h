@@ -42,6 +42,7 @@ public:
     Numbered<Team, kTeams> teams;
     /// The team last chosen in a team picker.
     std::optional<int> currentIndex;
+    /// With no reply: a team picker keeps the team chosen.
     void chooseTeam(int team) { currentIndex = team; }
     /// The member limit of the player's level when the teams were last set up.
     int combatPlayerNum = 2;
@@ -53,7 +54,8 @@ public:
     /// like, and starts the countdown.
     void init(const Value& record);
 
-    /// Marks the listed cards as standing in that team.
+    /// With no reply: marks the listed cards as standing in that team, as the team editor does for the team that it
+    /// shows, and a reply that stores a team does for its cards.
     std::vector<Entry> parseTeam(std::string_view cardIds, int leader, int team);
     /// Stores and marks a team. Does nothing for a number that names no team.
     void parseTeamWithIndex(const std::string& cardIds, int leader, int team);

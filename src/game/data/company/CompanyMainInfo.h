@@ -192,7 +192,7 @@ public:
     /// Whether the player meets a founding condition: 1 the level, 2 the coins, 3 the premium money.
     static bool fun_IsConditionOk(int needtype, Amount num);
     void delete_playerById(int id);
-    /// Orders `PlayerCompanysIndex`, the first before the second where `before` says so.
+    /// With no reply: orders `PlayerCompanysIndex`, the first before the second where `before` says so.
     template <class Before>
     void sortMembers(Before before) {
         std::ranges::sort(PlayerCompanysIndex, before);

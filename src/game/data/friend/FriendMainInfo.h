@@ -125,6 +125,7 @@ struct FriendMainInfo {
     FriendInfo* getFriendDetail(int memberId);
     bool hasRequests() const { return !hasNewRequest || *hasNewRequest != 0; }
 
+    /// With no reply: the wishable gifts are listed from the static rows, once.
     void parse_AskGiftInfo();
     /// The wishable gift of that prop, if there is one.
     const AskGiftInfo* askGiftOf(int propsId) const;

@@ -87,9 +87,10 @@ struct LadderMainInfo {
 
     /// The rival of that member, if the list has one.
     LadderEnemyInfo* findEnemy(int memberId);
-    /// Answers the next `main` from this record, for a screen that leaves the ladder and comes back to it.
+    /// With no reply: answers the next `main` from this record, for a screen that leaves the ladder and comes back to
+    /// it.
     void holdForReturn() { FillMainData = true; }
-    /// One second of the cooldown has passed. Its seconds left.
+    /// With no reply: one second of the cooldown has passed. Its seconds left.
     int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
 
     /// What the server also keeps; the cooldown runs on both sides, and is left out.

@@ -57,7 +57,7 @@ public:
     /// Stores a result. One prize goes in the middle of the first strip, nine in the middles of all three.
     void init(std::vector<Prize> prizes);
     void freeAfter(int seconds);
-    /// Reads the free spin's clock at `now`: false when it was read at that second already.
+    /// With no reply: reads the free spin's clock at `now`: false when it was read at that second already.
     bool readClock(std::int64_t now) { return std::exchange(localTime, now) != now; }
 
     void fields(auto& field) {

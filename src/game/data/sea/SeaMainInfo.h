@@ -121,7 +121,7 @@ struct SeaMainInfo {
     /// Null for a post that is not there.
     SeaStatusEntity* post(int postId);
     const SeaStatusEntity* post(int postId) const;
-    /// The map has shown the trip to the post, which it does not show again.
+    /// With no reply: the map has shown the trip to the post, which it does not show again.
     void endTravel(int postId);
     /// The stored holder of the post, if any.
     const SeaAdventure* getAdventureInfoById(int postId) const;
@@ -143,10 +143,14 @@ struct SeaMainInfo {
                          std::vector<StoreGoodsInfo> goods);
     void parseBuyCommondity(Amount metal, const Reward& goods);
 
+    /// With no reply: the lineup screen keeps the coming fight: the own cards, the helper and the rivals.
     void cacheReadyInfo(std::vector<int> lineup, std::optional<CardInfo> helper, std::vector<SeaOpponentCard> rivals);
+    /// With no reply: the lineup screen keeps the lineup to offer again.
     void keepLineup(std::vector<int> lineup) { cacheLineup = std::move(lineup); }
-    /// One second of the market's cooldown has passed. Its seconds left.
+    /// With no reply: one second of the market's cooldown has passed. Its seconds left.
     int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
+    /// With no reply: the fight, which the device fights, keeps what its fighters had left, for the reply to its
+    /// result.
     void cacheFightRows(SeaFightRows rows) { fightRows = std::move(rows); }
     /// The rows that the fight's `result` sends, from every fighter of each side as it entered, the dead included.
     SeaFightRows getCardsHpAndEnergy(const std::vector<SeaFighterLeft>& selfCards,

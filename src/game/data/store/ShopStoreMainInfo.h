@@ -44,7 +44,7 @@ struct StoreShopInfo {
     /// The paid renewals made so far.
     int shopRefresh = 0;
 
-    /// One second of the cooldown has passed. Its seconds left.
+    /// With no reply: one second of the cooldown has passed. Its seconds left.
     int coolDown() { return perCoolingTime > 0 ? --perCoolingTime : 0; }
 
     static StoreShopInfo read(const Value& reply);

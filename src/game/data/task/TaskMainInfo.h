@@ -103,7 +103,9 @@ public:
     bool hasClaimable(int taskType) const;
     /// The badge shows while a task can be claimed.
     void refreshTaskStutas();
+    /// With no reply: the task screens keep the group that is open.
     void setGoalSubVal(int subType, int tag) { goalSubVal = {subType, tag}; }
+    /// With no reply: the achievement screens keep the group that is open.
     void setAchievementSubVal(int subType, int tag) { achievementSubVal = {subType, tag}; }
 
     void parseTaskHelperResult(const Value& rows);
