@@ -61,8 +61,8 @@ public:
     void parseTeamWithIndex(const std::string& cardIds, int leader, int team);
     /// Takes the team's mark off its cards.
     void resetTeamCardInfo(int team);
-    /// The team editor's mark on a card while the player works on a team: that team, or 0 for none. Only the server's
-    /// acceptance of a team changes what is stored.
+    /// With no reply: the team editor's mark on a card while the player works on a team, that team or 0 for none. Only
+    /// the server's acceptance of a team changes what is stored.
     void markCard(int cardId, int team);
 
     TeamStatus getStatus(int team) const { return teamOrFirst(team).istatus; }

@@ -24,7 +24,7 @@ struct MidasMainInfo {
     std::vector<GoldHandResult> resultData;
 
     void init(int usesLeft) { updata_Info(usesLeft, {}); }
-    /// The results to play, which are then no longer pending.
+    /// With no reply: the results to play, which the popup has then played.
     std::vector<GoldHandResult> takeResults() { return std::exchange(resultData, {}); }
     void updata_Info(int usesLeft, std::vector<GoldHandResult> results);
 
