@@ -26,7 +26,7 @@ public:
     using SynthesisCallback = std::function<void(const SynthesisReply&)>;
 
     /// The collection's own list of cards; null before the login.
-    std::vector<CardInfo*>* m_tabPlayerCards = nullptr;
+    const std::vector<CardInfo*>* m_tabPlayerCards = nullptr;
     Handle<TrainSystemUILayer> m_TrainLayer;
     Handle<CardFragmentUILayer> m_FragmentLayer;
 

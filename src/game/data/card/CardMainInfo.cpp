@@ -1,6 +1,7 @@
 #include "game/data/card/CardMainInfo.h"
 
 #include "game/data/PlayerDynamicManager.h"
+#include "game/data/card/Training.h"
 #include "platform/core/Value.h"
 #include "util/Text.h"
 
@@ -58,6 +59,10 @@ CardInfo* CardMainInfo::getCardById(int id) {
 
 CardInfo* CardMainInfo::getCardByCardId(int cardId) {
     return firstOf(CardInfosIndex, [&](int form) { return form == cardId; });
+}
+
+void CardMainInfo::sortIndex(CardOrder order) {
+    sortCards(CardInfosIndex, order);
 }
 
 CardInfo* CardMainInfo::getCardByCardMark(std::string_view cardMark) {

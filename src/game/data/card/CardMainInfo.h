@@ -14,6 +14,8 @@
 namespace qm {
 
 /// The player's cards and teams. Its cards are always parsed and keep their addresses until the next `initCards`.
+enum class CardOrder;
+
 class CardMainInfo {
 public:
     struct HeadImage {
@@ -34,6 +36,8 @@ public:
     void sortBy(int order) { CurrentSortTag = order; }
     /// With no reply: whether cards have come since the training screen last sorted them in, which it does now.
     bool takeResort() { return std::exchange(isResetSort, false); }
+    /// With no reply: the training screen sorts `CardInfosIndex` in the order that it shows.
+    void sortIndex(CardOrder order);
     std::vector<CardHistoryInfo> HistoryCards;
     /// The distinct portraits of the card book.
     std::vector<HeadImage> HeadImages;

@@ -55,7 +55,7 @@ SortPicker::Options cardSortOptions(int current) {
 
 } // namespace
 
-TrainSystemUILayer::TrainSystemUILayer(std::vector<CardInfo*>& cards) : BaseLayer(kScreen), cardDatas_(cards) {
+TrainSystemUILayer::TrainSystemUILayer(const std::vector<CardInfo*>& cards) : BaseLayer(kScreen), cardDatas_(cards) {
     returnTo({}, [this] { goBack(); });
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addTabs();
@@ -158,7 +158,7 @@ void TrainSystemUILayer::update_scroll(CardOrder order, bool opening) {
     cardMainInfo().sortBy(static_cast<int>(order));
     const bool due = !opening || cardMainInfo().takeResort();
     if (due || order == CardOrder::StarUpFirst)
-        sortCards(cardDatas_, order);
+        cardMainInfo().sortIndex(order);
     selectedItemId_ = 1;
     CurrentSelectCard = cardDatas_.empty() ? nullptr : cardDatas_.front();
     list_->fun_initialize(static_cast<int>(cardDatas_.size()));
