@@ -76,11 +76,10 @@ TEST_F(TrainingTest, MakingNeedsWholePiecesInTheirSumAndTheCoins) {
     }
 }
 
-TEST_F(TrainingTest, ALowPieceShowsItsRecipeOnceItsFragmentsAreComplete) {
-    bagMainInfo().init({.equips = {{3, 3, 0, 9}}});
-    EXPECT_FALSE(isMadeInTree(data.EquipmentData.at(3)));
+TEST_F(TrainingTest, ALowPieceMadeOfItsFragmentsShowsNoRecipeEvenWhenTheyAreComplete) {
     bagMainInfo().init({.equips = {{3, 3, 0, 10}}});
-    EXPECT_TRUE(isMadeInTree(data.EquipmentData.at(3)));
+    EXPECT_FALSE(isMadeInTree(data.EquipmentData.at(3)));
+    EXPECT_TRUE(isMadeInTree(data.EquipmentData.at(4)));
 }
 
 TEST_F(TrainingTest, EnchantingSpendsWhatWasChosenAndWastesWhatDoesNotFit) {

@@ -91,7 +91,7 @@ std::vector<RecruitCandidate> recruitList() {
 }
 
 bool isMadeInTree(const EquipmentRow& piece) {
-    return piece.rank >= kLeastMadeRank || !recipeOf(piece).empty() || hasAllFragments(piece);
+    return piece.rank >= kLeastMadeRank || !recipeOf(piece).empty();
 }
 
 std::string_view whyNotMakeable(const EquipmentRow& piece) {

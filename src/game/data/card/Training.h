@@ -31,7 +31,8 @@ bool isReady(const RecruitCandidate& hero);
 /// The heroes who can be recruited now, then the others by the fragments held.
 std::vector<RecruitCandidate> recruitList();
 
-/// A piece that drops whole has no recipe to show, and neither has a low-ranking one until its fragments are complete.
+/// A piece that drops whole has no recipe to show, and neither has a low-ranking one made of its fragments: those are
+/// made in the bag.
 bool isMadeInTree(const EquipmentRow& piece);
 /// Why a piece cannot be made now; empty when it can.
 std::string_view whyNotMakeable(const EquipmentRow& piece);

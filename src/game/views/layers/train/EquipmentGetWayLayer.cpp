@@ -142,15 +142,18 @@ void EquipmentGetWayLayer::fun_RefreshGetWay(const EquipmentRow& piece) {
 
 void EquipmentGetWayLayer::onBtnTreeClick(TreeNode node, bool back) {
     playEffect(Effect::NormalCommit);
-    if (back) {
-        cutAfter(node.id);
-        if (nodeIds_.size() > 1)
-            nodeIds_.pop_back();
-    } else {
-        nodeIds_.erase(std::ranges::find(nodeIds_, node), nodeIds_.end());
+    if (const auto found = std::ranges::find(nodeIds_, node); found != nodeIds_.end())
+        nodeIds_.erase(found + 1, nodeIds_.end());
+    else
         nodeIds_.push_back(node);
-    }
+    if (back && nodeIds_.size() > 1)
+        nodeIds_.pop_back();
     fun_Refresh();
+}
+
+EquipmentGetWayLayer::TreeNode EquipmentGetWayLayer::madeNode(int equipmentId) {
+    const bool fromFragments = recipeOf(staticData().EquipmentData.orBlank(equipmentId)).empty();
+    return {equipmentId, fromFragments ? Kind::Fragments : Kind::Piece};
 }
 
 void EquipmentGetWayLayer::cutAfter(int equipId) {

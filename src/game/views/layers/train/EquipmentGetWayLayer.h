@@ -26,8 +26,11 @@ public:
     /// When `onSynthesised` runs, the coins and the bag are up to date. It runs only while the tree is open.
     EquipmentGetWayLayer(int equipmentId, std::function<void(const SynthesisReply&)> onSynthesised);
 
-    /// Walks to a node. With `back`, that piece has just been made, and the walk ends on the one above it.
+    /// Walks to a node. With `back`, that piece has just been made: a piece made of pieces gives way to the one above
+    /// it, while one made of its fragments stays on show with what is left of them.
     void onBtnTreeClick(TreeNode node, bool back = false);
+    /// The node of a piece just made: its fragments when it is made of them.
+    static TreeNode madeNode(int equipmentId);
 
 private:
     void fun_Refresh();

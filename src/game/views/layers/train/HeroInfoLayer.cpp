@@ -104,7 +104,7 @@ void HeroInfoLayer::fun_SynthesisEquipmentCallback(const SynthesisReply& made, i
         mEquipmentLayer->fun_Move(TrainPlace::dialog);
         mEquipmentLayer->fun_Refresh(*card_, slot, EquipSlotStatus::Owned);
     } else {
-        mEquipmentGetWayLayer->onBtnTreeClick({made.equipmentId}, true);
+        mEquipmentGetWayLayer->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
     }
     screen_.update_listItem();
 }

@@ -3,11 +3,13 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/logic/TrainLogic.h"
+#include "game/nethandle/EquipmentNetHandle.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/train/CardAttrInfoLayer.h"
 #include "game/views/layers/train/CardBookLayer.h"
 #include "game/views/layers/train/CardFragmentGet.h"
+#include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
 #include "tests/support/GameTest.h"
@@ -91,6 +93,28 @@ TEST_F(TrainScreensTest, TheRevealOfAnOwnedHeroOrAnUnknownOneClosesOnceItIsShown
         play("expect no widget CardFragmentGet");
         EXPECT_EQ(closed, 1);
     }
+}
+
+TEST_F(TrainScreensTest, TheTreeStaysOnAPieceMadeOfItsFragmentsAndLeavesOneMadeOfPieces) {
+    enterAs("veteran",
+            Value::parse(R"({"gold": 100000, "equips": {"2208": 2, "2207": 1}, "equipFragments": {"2307": 30}})"));
+    play("tap picture top_ui/test_n.png");
+    EquipmentGetWayLayer* tree = nullptr;
+    tree = &logic<TrainLogic>().m_TrainLayer->add<EquipmentGetWayLayer>(2408, [&](const SynthesisReply& made) {
+        tree->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
+    });
+    play("tap widget material #3");
+    play("expect text 30/8");
+    play("tap text 合成");
+    play("expect text 22/8");
+    play("expect widget crumb #2");
+
+    play("tap widget crumb #1");
+    play("tap widget material #1");
+    play("tap text 合成");
+    play("expect no widget crumb #2");
+    play("expect text 1/1");
+    game->compareBooks();
 }
 
 TEST_F(TrainScreensTest, TheBagTellsWhereItsFragmentsDrop) {

@@ -167,11 +167,9 @@ void IllustrationsUILayer::showSynthesis(int equipmentId) {
 }
 
 void IllustrationsUILayer::fun_SynthesisEquipmentCallback(const SynthesisReply& made) {
-    using Kind = EquipmentGetWayLayer::Kind;
     ui::pop::show("合成成功");
     detail_->fun_Refresh(made.equipmentId);
-    const bool fromFragments = isEmptyList(staticData().EquipmentData.orBlank(made.equipmentId).material);
-    synthesis_->onBtnTreeClick({made.equipmentId, fromFragments ? Kind::Fragments : Kind::Piece}, true);
+    synthesis_->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
 }
 
 } // namespace qm
