@@ -14,8 +14,8 @@
 namespace qm {
 namespace {
 
-constexpr Rect kList{32, 104, 464, 420};
-constexpr Size kRow{kList.width, 46};
+constexpr Rect kList{36.5, 139, 455, 385};
+constexpr Size kRow{kList.width, 40};
 constexpr Size kTitle{kList.width - 16, 38};
 constexpr double kCellWidth = 216;
 constexpr double kIndent = 16;

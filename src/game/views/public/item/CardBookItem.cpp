@@ -96,7 +96,7 @@ void CardBookItem::addFooter(CardBookMode mode) {
     const int stars = mode == CardBookMode::Cards ? std::min(data.star, kTopStar) : 0;
     addStarsAround(*this, stars, {0, kStarsY}, kStarPitch, 0.8);
     ui::createLabel({.txt = data.name,
-                     .size = 18,
+                     .size = 16,
                      .color = COLOR::BLACK,
                      .maxWidth = kExpTrack.width,
                      .pos = kNamePlace,
