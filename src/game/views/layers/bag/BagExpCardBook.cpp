@@ -34,6 +34,7 @@ std::vector<CardBookEntry> strongestFirst() {
 BagExpCardBook::BagExpCardBook(int playerPropsId)
     : CardBook({.onCardTouch = [this](CardBookItem& cell, TouchPhase phase) { onCardClick(cell, phase); }}),
       feeding_(playerPropsId) {
+    keepArrowsShown();
     addAt<Sprite>(kHintPlace, "bag_ui/book_hint_bg.png");
     ui::createLabel(
         {.language = "bag.book.hint", .color = COLOR::FONT7, .stroke = 2, .pos = kHintPlace, .parent = this});

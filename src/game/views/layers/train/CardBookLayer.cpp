@@ -14,6 +14,7 @@ namespace qm {
 CardBookLayer::CardBookLayer(std::function<bool(CardBookItem&)> onCardClick)
     : CardBook({.onCardClick = std::move(onCardClick)}) {
     setZOrder(TrainPlace::pickerZ);
+    keepArrowsShown();
     ui::createButton({.norPic = "common/cards_book/bookbtn_n.png",
                       .font = {{.txt = zq::text("common_qiding"), .size = 26, .color = COLOR::WHITE}},
                       .pos = {480, 50},

@@ -36,12 +36,18 @@ Button& CardBook::addArrow(Vec2 place, int pages) {
     Button& arrow = ui::createButton({.norPic = "common/cards_book/turn_n.png", .pos = place, .parent = this},
                                      onRelease([this, pages] { turn(pages); }));
     arrow.setFlippedX(pages < 0);
+    arrow.setName(pages < 0 ? "previous" : "next");
     return arrow;
 }
 
 void CardBook::updatePageArrow() {
-    leftArrow_->setVisible(pageIndex_ > 1);
-    rightArrow_->setVisible(pageIndex_ + 1 < maxPageIndex());
+    leftArrow_->setVisible(arrowsAlwaysShown_ || pageIndex_ > 1);
+    rightArrow_->setVisible(arrowsAlwaysShown_ || pageIndex_ + 1 < maxPageIndex());
+}
+
+void CardBook::keepArrowsShown() {
+    arrowsAlwaysShown_ = true;
+    updatePageArrow();
 }
 
 void CardBook::updata_Content(std::vector<CardBookEntry> entries) {

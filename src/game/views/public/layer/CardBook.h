@@ -26,6 +26,8 @@ protected:
 
     /// A touch has begun beside the book.
     virtual void touchedOutside() = 0;
+    /// Shows both arrows at all times; at either end, a tap on one only sounds.
+    void keepArrowsShown();
     /// Puts a picture at the same place of each page, such as the ornaments of their heads.
     void decoratePages(std::string_view leftPicture, std::string_view rightPicture, Vec2 place);
 
@@ -36,6 +38,7 @@ private:
     void updatePageArrow();
 
     CardBookMode mode_;
+    bool arrowsAlwaysShown_ = false;
     std::vector<CardBookEntry> contentData_;
     int pageIndex_ = 1;
     Handle<CardBookPage> leftPage_;

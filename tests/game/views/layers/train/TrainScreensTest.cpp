@@ -144,7 +144,14 @@ TEST_F(TrainScreensTest, PickersKeepTheirTicksAndOnlyThePlainOneClosesFromOutsid
     play("tap text 确定");
     play("expect no widget UpgradeCardBookLayer");
 
-    logic<TrainLogic>().m_TrainLayer->add<CardBookLayer>([](CardBookItem&) { return true; }).updata_Content(cards);
+    auto& plain = logic<TrainLogic>().m_TrainLayer->add<CardBookLayer>([](CardBookItem&) { return true; });
+    plain.updata_Content(std::vector(cards.begin(), cards.begin() + 4));
+    for (const std::string_view arrow : {"next", "previous"}) {
+        play(std::string("tap widget ") + std::string(arrow));
+        EXPECT_EQ(plain.pageIndex(), 1) << arrow;
+    }
+    play("wait 0.2");
+    play("expect widget CardBookLayer");
     play("tap 20 300");
     play("expect no widget CardBookLayer");
 }
