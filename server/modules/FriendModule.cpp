@@ -82,7 +82,7 @@ Value listReply(Request& request, int type, int listType, Value rows) {
 
 Value list(Request& request) {
     const Player player = request.player();
-    const int type = request.integer("type", FriendList, Search);
+    const int type = request.number("type", FriendList, Search);
     const Friends& friends = player.state<Friends>();
     switch (type) {
     case FriendList: {
@@ -101,7 +101,7 @@ Value list(Request& request) {
         return listReply(request, type, Recommended, rowsOf(player, recommendationsFor(player)));
     default: {
         // The name as typed, matched whole: a search is no pattern.
-        const std::string name = request.text("searchName", kLongestTypedName);
+        const std::string name = request.string("searchName", kLongestTypedName);
         const std::optional<Player> found = findPlayer(player, name);
         std::vector<int> ids;
         if (found && found->id() != player.id())
@@ -113,7 +113,7 @@ Value list(Request& request) {
 
 Value detial(Request& request) {
     const Player player = request.player();
-    const std::optional<Player> other = findPlayer(player, request.integer("friendId", 1));
+    const std::optional<Player> other = findPlayer(player, request.number("friendId", 1));
     require(other.has_value(), "找不到这位玩家");
     return {{"friendPlayer", friendDetailOf(*other)}};
 }
@@ -155,7 +155,7 @@ Value add(Request& request) {
 
 Value operate(Request& request) {
     const Player player = request.player();
-    const int kind = request.integer("operateType", 1, 2);
+    const int kind = request.number("operateType", 1, 2);
     const std::vector<int> ids = namedPlayers(request);
     require(!ids.empty());
     Friends& own = player.state<Friends>();
@@ -201,7 +201,7 @@ Value remove(Request& request) {
 }
 
 Value needGifts(Request& request) {
-    const int propsId = request.integer("giftId", 1);
+    const int propsId = request.number("giftId", 1);
     require(isWishable(request.data, propsId), "这件礼物不能作为心愿");
     request.player().state<Friends>().wish = propsId;
     return {};
