@@ -24,7 +24,7 @@ CardDetailInfoLayer::CardDetailInfoLayer(std::string_view title, const CardInfo&
             addAt<Sprite>(kCardPlace + Vec2(side * kBoxStep.x, row * kBoxStep.y), "train_ui/herostats_bg3.png");
     }
     addAt<Sprite>(kBottomBarPlace, "train_ui/herostats_bg4.png");
-    ui::createLabel({.txt = title, .size = 24, .color = COLOR::FONT7, .stroke = 2, .pos = kTitlePlace, .parent = this});
+    ui::createLabel({.txt = title, .size = 24, .color = COLOR::FONT0, .pos = kTitlePlace, .parent = this});
 
     cardSprite = addAt<CardSpriteDetial>(kCardPlace);
     cardSprite->init_Exp();

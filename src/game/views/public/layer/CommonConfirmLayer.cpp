@@ -35,9 +35,9 @@ CommonConfirmLayer& CommonConfirmLayer::init(std::string_view text, std::functio
     const bool withCancel = options.type == ConfirmType::OkCancel;
     maskClose_ = options.maskClose.value_or(!withCancel);
 
-    message = ui::addWindowMessage(*this, text, kFontSize, kTextWidth, kMiddle + place::message);
-    if (!options.msgMultiLine)
-        message->setAlignment(Align::Center);
+    // A message of several lines reads from the left; a short one stands in the middle.
+    message = ui::addWindowMessage(*this, text, kFontSize, kTextWidth, kMiddle + place::message,
+                                   options.msgMultiLine ? Align::Left : Align::Center);
 
     btnOk = addButton(options.btnOkText.empty() ? zq::text("lchar_que_ding") : options.btnOkText,
                       withCancel ? place::rightButton : place::onlyButton, Effect::NormalCommit, std::move(okFunc));

@@ -59,7 +59,7 @@ void DialogLayer::init(std::string_view text, bool twoButtons, Listener listener
     using namespace ui::WindowPlace;
     listener_ = std::move(listener);
     needReset_ = false;
-    lbl = ui::addWindowMessage(*this, text, kFontSize, kTextWidth, message);
+    lbl = ui::addWindowMessage(*this, text, kFontSize, kTextWidth, message, Align::Left);
     btnOk = ui::addWindowButton(*this, zq::text("common_qiding"), twoButtons ? rightButton : onlyButton,
                                 onRelease([this] { requestClose(Result::Ok); }));
     if (twoButtons) {

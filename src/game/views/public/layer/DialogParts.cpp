@@ -81,7 +81,8 @@ Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, Widget
                         std::move(listener));
 }
 
-Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos) {
+Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos,
+                        std::optional<Align> align) {
     Label& label = createLabel({.txt = text,
                                 .size = fontSize,
                                 .color = COLOR::FONT4,
@@ -90,8 +91,7 @@ Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, do
                                 .parent = &parent});
     while (label.size().height > kMessageHeight && label.fontSize() > kLeastFontSize)
         label.setFontSize(label.fontSize() - 1);
-    if (label.lineCount() == 1)
-        label.setAlignment(Align::Center);
+    label.setAlignment(align.value_or(label.lineCount() == 1 ? Align::Center : Align::Left));
     return label;
 }
 

@@ -37,8 +37,9 @@ NineSlice& addWindowPicture(Node& parent, std::string_view picture, std::optiona
 /// The standard button of a dialog, 180 x 64.
 Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);
 
-/// A dialog's message, wrapped at a width and left-aligned, or centred while it is one line. One that would not fit
-/// above the buttons is set in smaller type.
-Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos);
+/// A dialog's message, wrapped at a width and aligned as asked; unasked, left-aligned, or centred while it is one line.
+/// One that would not fit above the buttons is set in smaller type.
+Label& addWindowMessage(Node& parent, std::string_view text, double fontSize, double width, Vec2 pos,
+                        std::optional<Align> align = {});
 
 } // namespace qm::ui

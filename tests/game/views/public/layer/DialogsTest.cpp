@@ -64,6 +64,24 @@ TEST_F(DialogsTest, AMessageStandsInTheMiddleAndReportsOnce) {
     EXPECT_THAT(results, ElementsAre(Result::Cancel, Result::Ok));
 }
 
+TEST_F(DialogsTest, MessagesReadFromTheLeftUnlessAShortOneIsAskedToStandInTheMiddle) {
+    const auto lineStart = [](const Label& label) { return label.textBounds().x; };
+    const auto message = [&](bool centred) {
+        auto& dialog = DialogLayer::createOnScene();
+        dialog.init2("网络连接失败", false, {}, centred);
+        return lineStart(*dialog.lbl);
+    };
+    const auto confirm = [&](bool multiLine) {
+        auto& dialog = page.add<CommonConfirmLayer>();
+        dialog.init("确定购买吗", nullptr, {.msgMultiLine = multiLine});
+        return lineStart(*dialog.message);
+    };
+    EXPECT_EQ(message(false), 0);
+    EXPECT_GT(message(true), 100);
+    EXPECT_EQ(confirm(true), 0);
+    EXPECT_GT(confirm(false), 100);
+}
+
 TEST_F(DialogsTest, ARestartDialogStaysUp) {
     DialogLayer::createOnScene().initRestart("断线");
     tapAndWait(kCorner);
