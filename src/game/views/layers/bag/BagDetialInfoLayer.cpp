@@ -80,8 +80,7 @@ std::vector<Node*> BagDetialInfoLayer::addSection(std::string_view titleKey, std
     ui::createLabel({.language = titleKey,
                      .size = 23,
                      .fontName = FONT::TE_HEI,
-                     .color = COLOR::FONT7,
-                     .stroke = 2,
+                     .color = COLOR::FONT0,
                      .pos = kRow.center(),
                      .parent = &title});
     while (places.size() < cells) {

@@ -14,13 +14,8 @@ TrainPanel::TrainPanel(std::string_view heading, double extraHeight)
 
 void TrainPanel::addHeading(std::string_view text, Vec2 place) {
     addAt<Sprite>(place, "train_ui/herostats_bg2.png");
-    ui::createLabel({.txt = text,
-                     .size = 23,
-                     .fontName = FONT::TE_HEI,
-                     .color = COLOR::FONT7,
-                     .stroke = 2,
-                     .pos = place,
-                     .parent = this});
+    ui::createLabel(
+        {.txt = text, .size = 23, .fontName = FONT::TE_HEI, .color = COLOR::FONT0, .pos = place, .parent = this});
 }
 
 void askToConfirm(Node& screen, std::string_view question, std::function<void()> onOk) {

@@ -84,8 +84,7 @@ void MsgListLayer::create_DateItem(std::string_view day, double top) {
     bar.setScaleX(1.2);
     ui::createLabel({.txt = day,
                      .size = 22,
-                     .color = COLOR::FONT7,
-                     .stroke = 1.5,
+                     .color = COLOR::FONT0,
                      .pos = {kList.width / 2, top - kRowHeight / 2},
                      .parent = &list_->content()});
 }
