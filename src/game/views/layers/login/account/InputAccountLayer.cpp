@@ -194,7 +194,7 @@ void InputAccountLayer::logInAsTyped() {
     if (password == kSavedPassword)
         logIn(settings().Password);
     else
-        logIn(password.empty() ? "" : zq::md5::get(password));
+        logIn(zq::md5::get(password));
 }
 
 void InputAccountLayer::logIn(const std::string& digest) {
