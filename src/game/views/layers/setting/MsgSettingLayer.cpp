@@ -43,7 +43,7 @@ constexpr Vec2 kTitlePlace{470, 472};
 constexpr double kFirstRow = 400;
 constexpr double kRowStep = 50;
 constexpr double kTimeGap = 4;
-constexpr double kBoxScale = 1.25;
+constexpr double kBoxScale = 1.5;
 
 void addRow(Node& parent, const Column& column, const Topic& topic, double y) {
     Vec2 pen(column.textX, y);

@@ -79,7 +79,8 @@ void IllEquipmentLayer::addBonuses(const EquipmentRow& piece) {
         if (filled) {
             ui::createLabel({.txt = formatText("%s:%s", AttributeString(bonuses[cell].attribute), bonuses[cell].value),
                              .size = 15,
-                             .color = COLOR::FONT1,
+                             .color = COLOR::WHITE,
+                             .stroke = 2,
                              .pos = place,
                              .parent = this});
         }
