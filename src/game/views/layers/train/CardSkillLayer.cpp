@@ -33,7 +33,7 @@ CardSkillLayer::CardSkillLayer(const std::function<void()>& onRaised) : TrainPan
                 onRaised();
             });
     }
-    refreshPerCoolingTime();
+    refreshPerCoolingTime(false);
     scheduler::scheduleGlobal(
         *this, [this](double) { refreshPerCoolingTime(); }, 1);
 }
@@ -57,10 +57,11 @@ void CardSkillLayer::fun_Refresh(const CardInfo& card) {
         row->update_UI(card);
 }
 
-void CardSkillLayer::refreshPerCoolingTime() {
+void CardSkillLayer::refreshPerCoolingTime(bool onTick) {
     userInfo().refreshSkillPoints();
     const UserInfo& user = userInfo();
-    const auto secondsLeft = static_cast<double>(std::max<std::int64_t>(user.skillTime - nowSeconds(), 0));
+    const std::int64_t due = user.skillTime - (onTick ? 1 : 0);
+    const auto secondsLeft = static_cast<double>(std::max<std::int64_t>(due - nowSeconds(), 0));
     points_->setText(user.skillNum);
     pointsStatus_->setText(user.skillNum >= skillPointCap(staticData(), user.vipLevel)
                                ? "(点数已满)"

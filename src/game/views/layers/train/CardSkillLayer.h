@@ -24,7 +24,8 @@ public:
 
 private:
     void addPointsLine();
-    void refreshPerCoolingTime();
+    /// The count and the time to the next point. Each tick of the clock shows the time as from the tick to come.
+    void refreshPerCoolingTime(bool onTick = true);
     void offerPoints();
 
     Numbered<Handle<CardSkillItem>, kCardSkills> rows_;

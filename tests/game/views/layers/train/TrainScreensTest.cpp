@@ -1,4 +1,5 @@
 #include "frame/managers/LogicSystemManager.h"
+#include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/logic/BagLogic.h"
@@ -9,10 +10,13 @@
 #include "game/views/layers/train/CardAttrInfoLayer.h"
 #include "game/views/layers/train/CardBookLayer.h"
 #include "game/views/layers/train/CardFragmentGet.h"
+#include "game/views/layers/train/CardSkillLayer.h"
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/GameTest.h"
+#include "util/LocalTime.h"
 #include "util/Text.h"
 
 namespace qm {
@@ -63,6 +67,18 @@ TEST_F(TrainScreensTest, APieceJustWornIsNoLongerOfferedAsMaterial) {
     play("expect no widget EquipmentLayer");
     play("tap widget slot1");
     play("expect text 背包里没有附魔材料");
+}
+
+TEST_F(TrainScreensTest, TheSkillPointClockShowsFromEachTickTheTimeAsFromTheNext) {
+    enterAs("veteran");
+    userInfo().skillNum = 0;
+    userInfo().skillTime = nowSeconds() + 600;
+    Engine::fun_Instance().scene()->add<CardSkillLayer>([] {});
+    play("within 0 expect text (10:00)");
+    play("wait 1");
+    play("within 0 expect text (09:58)");
+    play("wait 1");
+    play("within 0 expect text (09:57)");
 }
 
 TEST_F(TrainScreensTest, AHeroBelowAPiecesLevelIsRefusedItAndOneWithoutVipThePoints) {
