@@ -15,6 +15,7 @@
 #include "platform/native/ui/Toast.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qm {
 namespace {
@@ -26,6 +27,8 @@ constexpr Vec2 kHome{780, 300};
 constexpr Vec2 kSlide{-160, 0};
 constexpr Size kCrumb{50, 72};
 constexpr int kCrumbsInView = 4;
+/// The trail draws this many of the last pieces walked through at most.
+constexpr std::size_t kMaxNode = 8;
 constexpr Vec2 kStrip{0, 188};
 constexpr Vec2 kTitle{0, 126};
 constexpr Vec2 kPiece{0, 64};
@@ -98,7 +101,7 @@ void EquipmentGetWayLayer::addBreadcrumb() {
     const Size view(kCrumb.width * kCrumbsInView, kCrumb.height);
     ui::createNineSlice({.pic = "train_ui/herostats_bg4.png", .size = {272, 76}, .pos = kStrip, .parent = &body_});
     auto& strip = body_.addAt<ListView>(kStrip - view.center(), view, Direction::Horizontal);
-    for (const TreeNode& node : nodeIds_) {
+    for (const TreeNode& node : std::span(nodeIds_).last(std::min(nodeIds_.size(), kMaxNode))) {
         auto& crumb = addIcon(strip.pushItem(kCrumb), node, {25, 44}, 0.58, &node == &nodeIds_.back());
         crumb.setName("crumb");
         crumb.setListener([this, id = node.id] {

@@ -84,7 +84,7 @@ void CardBookItem::addBadges(CardBookMode mode) {
     }
     if (data.icharacter) {
         ui::createSprite({.pic = "common/character_bg.png", .pos = {0, kStarsY + 26}, .scale = 0.8, .parent = &face_});
-        ui::createLabel({.txt = *data.icharacter, .size = 16, .pos = {0, kStarsY + 26}, .parent = &face_});
+        trait_ = ui::createLabel({.txt = *data.icharacter, .size = 16, .pos = {0, kStarsY + 26}, .parent = this});
     }
     if (data.fullLevel)
         addAt<Sprite>(kArtPlace, "setting_ui/full_level.png");
@@ -126,7 +126,12 @@ void CardBookItem::fun_Select() {
 }
 
 void CardBookItem::fun_Gray(int level) {
+    constexpr int kFullColour = 255;
+    constexpr int kGreyTrait = 150;
     face_.setColor({level, level, level});
+    // The trait keeps a lighter grey than the rest, so that it stays legible on its dark ground.
+    if (trait_)
+        trait_->setColor(level == kFullColour ? COLOR::WHITE : Color{kGreyTrait, kGreyTrait, kGreyTrait});
 }
 
 void CardBookItem::showLevel(int level) {

@@ -10,6 +10,7 @@ namespace qm {
 
 class BitmapLabel;
 class CardInfo;
+class Label;
 class Progress;
 
 /// What a cell of a card book shows: a card or a player. What is absent is left out.
@@ -77,6 +78,7 @@ private:
     /// All that greying tints.
     Node& face_;
     Handle<BitmapLabel> level_;
+    Handle<Label> trait_;
     Handle<Progress> expBar_;
     Handle<Node> selectedMark_;
 };
