@@ -37,35 +37,35 @@ void addAccountLogics(LogicSystemManager& logics) {
 }
 
 void addGameLogics(LogicSystemManager& logics) {
-    logics.add<BackstageLogic>();
-    logics.add<MainLogic>();
     logics.add<MenuLogic>();
-    logics.add<SettingLogic>();
-    logics.add<BagLogic>();
-    logics.add<TrainLogic>();
-    logics.add<TeamLogic>();
-    logics.add<TaskLogic>();
+    logics.add<BackstageLogic>();
     logics.add<ShopLogic>();
-    logics.add<LotteryLogic>();
-    logics.add<LogLogic>();
-    logics.add<CombatLogic>();
-    logics.add<PVPCombatLogic>();
-    logics.add<LadderLogic>();
-    logics.add<EncounterLogic>();
-    logics.add<TeamFbLogic>();
-    logics.add<CompanyLogic>();
+    logics.add<MainLogic>();
+    logics.add<TrainLogic>();
     logics.add<RankingLogic>();
+    logics.add<SettingLogic>();
+    logics.add<TaskLogic>();
+    logics.add<CombatLogic>();
     logics.add<FriendLogic>();
-    logics.add<MessageLogic>();
-    logics.add<MsgPushLogic>();
-    logics.add<ExchangeLogic>();
-    logics.add<PayLogic>();
-    logics.add<SeaLogic>();
-    logics.add<ActivityLogic>();
-    logics.add<LoginAwardLogic>();
-    logics.add<GiftBoxLogic>();
+    logics.add<BagLogic>();
+    logics.add<CompanyLogic>();
     logics.add<ChatLogic>();
     logics.add<PlayerInfoLogic>();
+    logics.add<EncounterLogic>();
+    logics.add<TeamFbLogic>();
+    logics.add<ExchangeLogic>();
+    logics.add<ActivityLogic>();
+    logics.add<LoginAwardLogic>();
+    logics.add<LadderLogic>();
+    logics.add<LotteryLogic>();
+    logics.add<PVPCombatLogic>();
+    logics.add<TeamLogic>();
+    logics.add<MessageLogic>();
+    logics.add<GiftBoxLogic>();
+    logics.add<MsgPushLogic>();
+    logics.add<LogLogic>();
+    logics.add<SeaLogic>();
+    logics.add<PayLogic>();
 }
 
 } // namespace qm
