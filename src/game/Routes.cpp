@@ -95,8 +95,6 @@ constexpr Route kRoutes[] = {
     route<RankingUILayer, RankingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<SettingUILayer, SettingLogic>(Container::ROOT, Route::Hands::Nothing),
     route<MessageMainUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
-    route<FriendMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
-    route<SystemMsgUILayer, MessageLogic>(Container::ROOT, Route::Hands::Nothing),
     route<RevengeMsgUILayer, MessageLogic>(),
     route<LotteryMainUILayer, LotteryLogic>(),
     route<ShopUILayer, ShopLogic>(),
@@ -111,8 +109,6 @@ constexpr Route kRoutes[] = {
     route<BagUILayer, BagLogic>(),
     route<ExchangeUILayer, ExchangeLogic>("Exchange"),
     route<ExchangeShopLayer, ExchangeLogic>(),
-    route<ExchangeFuturesLayer, ExchangeLogic>(),
-    route<ExchangeInvestmentLayer, ExchangeLogic>(),
     route<TaskMainChapterUILayer, TaskLogic>(),
     route<TaskMainSectionUILayer, TaskLogic>(),
     route<TaskSubChapterUILayer, TaskLogic>(),
@@ -132,6 +128,11 @@ constexpr Route kRoutes[] = {
     route<PVPCombatFightLayer, PVPCombatLogic>(Container::FIGHT),
     route<SeaFightUILayer, SeaLogic>(Container::FIGHT),
     route<SeaResultUILayer, SeaLogic>(Container::FIGHT),
+
+    directRoute<FriendMsgUILayer, MessageLogic>(),
+    directRoute<SystemMsgUILayer, MessageLogic>(),
+    directRoute<ExchangeFuturesLayer, ExchangeLogic>(),
+    directRoute<ExchangeInvestmentLayer, ExchangeLogic>(),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/Features.h"
 
 #include "frame/managers/LogicSystemManager.h"
+#include "game/views/layers/container/RootContainerLayer.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Layout.h"
 #include "util/Text.h"
@@ -166,6 +167,25 @@ TEST_P(RoutesTest, EveryScreenOpensLooksRightAndLetsThePlayerLeave) {
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_GT(visited, 1) << "the home screen and others";
     game->compareBooks();
+}
+
+using DirectRoutes = GameTest;
+
+TEST_F(DirectRoutes, OnlyADirectRequestFollowsThem) {
+    enterAs("veteran");
+    int direct = 0;
+    for (const Route& route : gameRoutes()) {
+        if (!route.direct)
+            continue;
+        ++direct;
+        EXPECT_EQ(rootContainer().fun_Show(route.name), nullptr) << route.name;
+        play("expect screen Main");
+        EXPECT_NE(rootContainer().fun_Open(route.name), nullptr) << route.name;
+        play(fmt::format("expect screen {}", route.name));
+        play("open Main");
+        play("expect screen Main");
+    }
+    EXPECT_EQ(direct, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoutesTest,

@@ -29,6 +29,8 @@ BaseLayer* BaseContainer::fun_Show(std::string_view name, std::any argument) {
 
 BaseLayer* BaseContainer::showRouted(ViewRequest view) const {
     const Route* route = ContainerManager::fun_Instance().findRoute(m_nId, view.name);
+    if (route && route->direct && !view.direct)
+        route = nullptr;
     BaseLogic* owner = route ? LogicSystemManager::fun_Instance().fun_Get(route->logic) : nullptr;
     if (!owner) {
         cclog(this, "nothing opens the screen \"%s\"", view.name);

@@ -25,8 +25,8 @@ struct ViewRequest {
     std::any argument;
     /// The screen that the route names; null for a route whose screen is not built.
     const ScreenTraits* screen = nullptr;
-    /// Asked for by its name alone, past the game's own ways to it (`RootContainerLayer::fun_Open`): a screen that
-    /// nothing in the game leads to opens only so.
+    /// Asked for by its name alone, past the game's own ways to it (`RootContainerLayer::fun_Open`), which also
+    /// follows the direct routes.
     bool direct = false;
 
     /// Whether the wish is for `Screen`.

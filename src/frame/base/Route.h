@@ -22,6 +22,9 @@ struct Route {
     Hands hands = Hands::Screen;
     /// The screen that the logic is asked for; null while the feature has no screen yet.
     const ScreenTraits* screen = nullptr;
+    /// Outside the game's navigation: a screen that nothing in the game leads to, which only
+    /// `RootContainerLayer::fun_Open` opens, for the tests that play it.
+    bool direct = false;
 };
 
 /// The route to `Screen`, under its own id, made by `Logic`.
@@ -35,6 +38,12 @@ template <class Screen, class Logic>
 constexpr Route route(std::string_view name, Container container = Container::ROOT,
                       Route::Hands hands = Route::Hands::Screen) {
     return {name, Logic::kId, container, hands, &Screen::kScreen};
+}
+
+/// The route to `Screen` that only a direct request follows (`Route::direct`).
+template <class Screen, class Logic>
+constexpr Route directRoute() {
+    return {Screen::kScreen.id, Logic::kId, Container::ROOT, Route::Hands::Screen, &Screen::kScreen, true};
 }
 
 /// The route of a feature whose screen is not built: its name and the id of its logic. Building the screen turns it

@@ -60,9 +60,7 @@ BaseLayer* ExchangeLogic::fun_CreateView(const ViewRequest& view) {
             send_Shop(Renewal::Due);
         return opened;
     }
-    // The older screens open only when asked for directly: the game's navigation to them opens nothing.
-    if (!view.direct)
-        return nullptr;
+    // The older screens, which only their direct routes reach.
     if (view.is<ExchangeFuturesLayer>())
         return keep(layer, notifierCreate<ExchangeFuturesLayer>(view.parent));
     if (view.is<ExchangeInvestmentLayer>())

@@ -37,15 +37,9 @@ MessageLogic::MessageLogic() {
 }
 
 BaseLayer* MessageLogic::fun_CreateView(const ViewRequest& view) {
-    BaseLayer* opened = nullptr;
-    if (view.is<MessageMainUILayer>())
-        opened = keep(mainLayer, notifierCreate<MessageMainUILayer>(view.parent, *this));
-    else if (view.is<FriendMsgUILayer>())
-        opened = keep(friendLayer, notifierCreate<FriendMsgUILayer>(view.parent, *this));
-    else if (view.is<RevengeMsgUILayer>())
-        opened = keep(revengeLayer, notifierCreate<RevengeMsgUILayer>(view.parent, *this));
-    else if (view.is<SystemMsgUILayer>())
-        opened = keep(systemLayer, notifierCreate<SystemMsgUILayer>(view.parent, *this));
+    if (!view.is<MessageMainUILayer>())
+        return view.screen ? openCategory(view.screen->id) : nullptr;
+    BaseLayer* opened = keep(mainLayer, notifierCreate<MessageMainUILayer>(view.parent, *this));
     if (opened)
         opened->fun_execInited();
     return opened;
@@ -56,7 +50,21 @@ void MessageLogic::fun_ToMsgMainUiLayer() {
 }
 
 void MessageLogic::fun_CreateUiLayer(std::string_view screen) {
-    rootContainer().fun_Show(screen);
+    openCategory(screen);
+}
+
+/// Navigation reaches only the revenge screen: the others are opened by the main mailbox, or by their direct routes.
+BaseLayer* MessageLogic::openCategory(std::string_view screen) {
+    BaseLayer* opened = nullptr;
+    if (screen == FriendMsgUILayer::kScreen.id)
+        opened = keep(friendLayer, notifierCreate<FriendMsgUILayer>(rootContainer(), *this));
+    else if (screen == SystemMsgUILayer::kScreen.id)
+        opened = keep(systemLayer, notifierCreate<SystemMsgUILayer>(rootContainer(), *this));
+    else if (screen == RevengeMsgUILayer::kScreen.id)
+        opened = keep(revengeLayer, notifierCreate<RevengeMsgUILayer>(rootContainer(), *this));
+    if (opened)
+        opened->fun_execInited();
+    return opened;
 }
 
 SentRequest MessageLogic::fun_GetMsgCount() {

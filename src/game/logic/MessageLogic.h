@@ -26,12 +26,12 @@ public:
 
     MessageLogic();
 
-    /// "messageMain", "msgFriend", "msgRevenge" and "msgSystem".
+    /// "messageMain", "msgRevenge", and "msgFriend" and "msgSystem" by their direct routes.
     BaseLayer* fun_CreateView(const ViewRequest& view) override;
 
     /// The main mailbox screen again.
     void fun_ToMsgMainUiLayer();
-    /// A category's screen, by its name.
+    /// A category's screen, by its id: "msgFriend", "msgRevenge" or "msgSystem".
     void fun_CreateUiLayer(std::string_view screen);
 
     SentRequest fun_GetMsgCount();
@@ -50,6 +50,7 @@ public:
     void fun_RevengeResetTime();
 
 private:
+    BaseLayer* openCategory(std::string_view screen);
     void MainResponse();
     void SystemMsgResponse();
     void FriendMsgResponse();
