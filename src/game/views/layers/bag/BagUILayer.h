@@ -21,7 +21,7 @@ class ListView;
 /// The bag: on the left the stacks of one of four tabs, on the right the panel of the selected one.
 class BagUILayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "Bag"};
+    static constexpr ScreenTraits kScreen{.id = "Bag", .cached = true};
 
     BagUILayer();
 

@@ -18,7 +18,7 @@ struct Reward;
 /// no box is left.
 class GiftBoxUILayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "GiftBox"};
+    static constexpr ScreenTraits kScreen{.id = "GIFTBOX"};
 
     GiftBoxUILayer();
 

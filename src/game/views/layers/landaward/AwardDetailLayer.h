@@ -13,7 +13,7 @@ class Veil;
 /// It shows what was booked already.
 class AwardDetailLayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "AwardDetail"};
+    static constexpr ScreenTraits kScreen{.id = "AWARDDETAIL"};
 
     AwardDetailLayer(const LandAwardDay& day, bool heroOwned);
 

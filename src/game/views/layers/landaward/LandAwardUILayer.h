@@ -18,7 +18,7 @@ enum class ActivityId;
 /// its panel closes it, and so does a claim. While one window stands, no second one opens.
 class LandAwardUILayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "LandAward"};
+    static constexpr ScreenTraits kScreen{.id = "LANDAWARD"};
 
     LandAwardUILayer();
 

@@ -14,7 +14,7 @@ class ScrollView;
 /// for the fork's own section.
 class TaskBreakUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TaskBreak", .tag = kTagStay};
+    static constexpr ScreenTraits kScreen{.id = "TaskBreak", .cached = true, .tag = kTagStay};
 
     /// The number, from 1, of the arrow tapped last.
     std::optional<int> select_direction;

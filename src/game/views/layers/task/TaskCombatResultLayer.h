@@ -15,7 +15,7 @@ class SectionScreen;
 /// way the player leaves, the screen shows it, once, on the section screen if that still waits in the cache.
 class TaskCombatResultLayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TaskCombatResult"};
+    static constexpr ScreenTraits kScreen{.id = "TaskCombatResult", .cached = true};
 
     TaskCombatResultLayer();
 

@@ -12,7 +12,7 @@ struct TaskGroup;
 /// the tasks have arrived.
 class TaskGoalChapterUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TaskGoalChapter"};
+    static constexpr ScreenTraits kScreen{.id = "TaskGoalChapter", .cached = true, .initsOnce = true};
 
     TaskGoalChapterUILayer();
 

@@ -51,7 +51,7 @@ private:
 
 class TaskGoalSectionUILayer : public TaskGroupScreen {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TaskGoalSection"};
+    static constexpr ScreenTraits kScreen{.id = "TaskGoalSection", .cached = true};
 
     TaskGoalSectionUILayer() : TaskGroupScreen(kScreen, TASKTYPE::GOALTASK, "TaskGoalChapter") {}
 };

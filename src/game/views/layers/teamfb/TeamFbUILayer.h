@@ -18,7 +18,7 @@ class ZoomItem;
 /// and rewards, the buttons that act on it and its contribution ranking. Nothing in the game leads here.
 class TeamFbUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TeamFb"};
+    static constexpr ScreenTraits kScreen{.id = "TeamFb", .cached = true};
 
     explicit TeamFbUILayer(TeamFbLogic& logic);
 

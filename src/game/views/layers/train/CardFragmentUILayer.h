@@ -13,7 +13,7 @@ class TrainScrollListLayer;
 /// The recruit screen: the heroes whom the player does not own yet, and the panel of the selected one.
 class CardFragmentUILayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "CardFragment"};
+    static constexpr ScreenTraits kScreen{.id = "CARDFRAGMENT", .nullIfCurrent = true};
 
     CardFragmentUILayer();
 

@@ -22,7 +22,7 @@ struct SeaResultCard {
 /// time-up travels on to the next post. Every other way out gives up the map, so that the next visit builds it anew.
 class SeaResultUILayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "SeaResult"};
+    static constexpr ScreenTraits kScreen{.id = "SeaResult", .cached = true};
 
     SeaResultUILayer();
 
