@@ -37,8 +37,10 @@ constexpr double kVictoryTime = 2;
 
 } // namespace
 
-CombatFightLayer::CombatFightLayer(CombatLogic& logic)
-    : CombatScreen(kScreen, logic, CombatLogic::kId), logic_(logic) {}
+CombatFightLayer::CombatFightLayer(CombatLogic& logic) : CombatScreen(kScreen, logic, CombatLogic::kId), logic_(logic) {
+    if (gm::GameDynamic::getInstance().platform() == kTestChannel)
+        after(2, [this] { addSkipButton(); });
+}
 
 void CombatFightLayer::setSection(const SectionRow& section, int star) {
     section_ = &section;
@@ -53,12 +55,13 @@ CombatPreload::Plan CombatFightLayer::plan() const {
 void CombatFightLayer::battleBuilt() {
     menuLayer_ = addChild(std::make_unique<CombatMenuLayer>(logic_, *section_, waveCount()), kMenuZ);
     dramaDatas_ = PVECombatMainInfo::calcDramaData(*section_);
-    if (gm::GameDynamic::getInstance().platform() == kTestChannel)
-        after(2, [this] { addSkipButton(); });
 }
 
 void CombatFightLayer::addSkipButton() {
     const auto skip = [this] {
+        // It comes while the battle may still load, when there is nothing to end yet.
+        if (!menuLayer_)
+            return;
         Clock::fun_Instance().setTimeScale(1);
         if (!std::exchange(isDecided_, true))
             fun_resultSend();

@@ -26,7 +26,7 @@ struct CampaignBattleResult {
 /// section's story, reports a win to the server, and gives way to the result screen.
 class CombatFightLayer : public CombatScreen {
 public:
-    static constexpr ScreenTraits kScreen{.id = "CombatFight"};
+    static constexpr ScreenTraits kScreen{.id = "CombatFight", .cached = true};
 
     explicit CombatFightLayer(CombatLogic& logic);
 

@@ -18,7 +18,7 @@ class PVPCombatSkillLayer;
 /// first. Every replay is a new screen, and its timers end with it.
 class PVPCombatFightLayer : public BaseLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "PVPCombatFight"};
+    static constexpr ScreenTraits kScreen{.id = "PVPCombatFight", .cached = true};
 
     explicit PVPCombatFightLayer(PVPCombatLogic& logic);
 
