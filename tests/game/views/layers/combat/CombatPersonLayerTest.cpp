@@ -12,6 +12,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/RandomBattle.h"
 
+#include <optional>
+
 namespace qm {
 namespace {
 
@@ -46,7 +48,8 @@ protected:
             newestHealth[row.id] = heal->currentBlood;
     }
 
-    void fight(unsigned seed, double frameTime) {
+    /// With `sweptAfter`, the field is settled that long after the end, as the sea's sweep does.
+    void fight(unsigned seed, double frameTime, std::optional<double> sweptAfter = std::nullopt) {
         const Dice roll = seededDice(seed);
         SteppedCombatTimer timer;
         CombatMain battle({db, seededDice(seed), cardHelp, timer});
@@ -77,7 +80,11 @@ protected:
             if (const CombatCard* card = battle.getSelfSkillCard(); card && roll(9) == 0)
                 battle.startUltimateSkill(card->id);
         }
-        // Nothing is released by force: whatever an attack left waiting must come by itself.
+        // Nothing is released by force: whatever an attack left waiting must come by itself, or with the sweep.
+        if (sweptAfter) {
+            wait(*sweptAfter);
+            field.settle();
+        }
         wait(4);
 
         for (const CombatCards* side : {&battle.intilSelfCards(), &battle.intilRivalCards()}) {
@@ -107,6 +114,15 @@ TEST_F(CombatPersonLayerTest, EveryViewEndsAsItsCardDoesInTheEngine) {
     for (unsigned seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
         fight(seed, seed % 2 == 0 ? 1.0 / 30 : 0.13);
+    }
+}
+
+// The sea sweeps the field 1 s after the end, cancelling the timers of the field and of the fighters. The blows that
+// were still on their way land all the same, right then.
+TEST_F(CombatPersonLayerTest, TheSweepOfASeaFightLosesNoBlow) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        fight(seed, 1.0 / 30, seed % 2 == 0 ? 1.0 : 0.0);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/views/layers/combat/public/CombatCardActor.h"
 
+#include "util/Log.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -38,9 +40,10 @@ bool CombatCardActor::victory() {
     return pose(State::Victorious, VICTORY_EVENT);
 }
 
+// The row methods spare a fallen fighter these two; a call that gets through anyway is a fault of the caller.
 void CombatCardActor::changeHp(const Row& row, std::int64_t hp, std::int64_t change, bool isCri, bool display) {
     if (isDead())
-        return;
+        return cclog(this, "CombatCardActor %s:%s is dead, can't change Hp", properties_.id, properties_.nickname);
     if (row.serial >= hpSerial_) {
         hpSerial_ = row.serial;
         properties_.hp = std::max<std::int64_t>(hp, 0);
@@ -52,7 +55,7 @@ void CombatCardActor::changeHp(const Row& row, std::int64_t hp, std::int64_t cha
 
 void CombatCardActor::changeEnergy(std::int64_t energy, std::int64_t change, bool display) {
     if (isDead())
-        return;
+        return cclog(this, "CombatCardActor %s:%s is dead, can't change Energy", properties_.id, properties_.nickname);
     properties_.energy = std::max<std::int64_t>(energy, 0);
     listener_({.name = ENERGY_CHANGED_EVENT, .damage = change, .display = display});
 }
@@ -77,7 +80,7 @@ void CombatCardActor::take(const Row& row, const CombatSkillAttackAction&) {
 }
 
 void CombatCardActor::take(const Row& row, const CombatNormalBlowAction& blow) {
-    if (blow.subBlood > 0)
+    if (blow.subBlood > 0 && !isDead())
         changeHp(row, blow.blood, -blow.subBlood, blow.isBoAtk, true);
     if (blow.blood <= 0 || (blow.isInterrupt ? !isWalk() : isReady()))
         pose(State::Flinching, UNDER_ATTACK_EVENT, &row);
@@ -86,16 +89,18 @@ void CombatCardActor::take(const Row& row, const CombatNormalBlowAction& blow) {
 void CombatCardActor::take(const Row& row, const CombatSkillBlowAction& blow) {
     if (blow.blood <= 0 || isReady())
         pose(State::Flinching, UNDER_ATTACK_EVENT, &row);
-    if (blow.subBlood > 0)
+    if (blow.subBlood > 0 && !isDead())
         changeHp(row, blow.blood, -blow.subBlood, blow.isBoAtk, true);
 }
 
 void CombatCardActor::take(const Row& row, const CombatBloodAction& heal) {
-    changeHp(row, heal.currentBlood, heal.blood, false, heal.isDisplayBar);
+    if (!isDead())
+        changeHp(row, heal.currentBlood, heal.blood, false, heal.isDisplayBar);
 }
 
 void CombatCardActor::take(const Row&, const CombatEnergyAction& gain) {
-    changeEnergy(gain.currentEnergy, gain.energy, gain.isDisplayNum);
+    if (!isDead())
+        changeEnergy(gain.currentEnergy, gain.energy, gain.isDisplayNum);
 }
 
 void CombatCardActor::take(const Row& row, const CombatDieAction&) {
@@ -106,7 +111,8 @@ void CombatCardActor::take(const Row& row, const CombatDieAction&) {
 void CombatCardActor::take(const Row& row, const CombatKillRewardAction& reward) {
     properties_.energy = reward.currentEnergy;
     listener_({KILL_REWARD_EVENT, &row});
-    changeEnergy(reward.currentEnergy, reward.energy, false);
+    if (!isDead())
+        changeEnergy(reward.currentEnergy, reward.energy, false);
 }
 
 void CombatCardActor::takePlain(const Row& row) {

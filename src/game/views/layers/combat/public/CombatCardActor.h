@@ -48,6 +48,8 @@ public:
         std::int64_t maxhp = 0;
         std::int64_t hp = 0;
         std::int64_t energy = 0;
+        /// "self_" or "rival_" and the id, for the log.
+        std::string nickname;
     };
 
     using Listener = std::function<void(const ActorNotification&)>;
@@ -56,6 +58,7 @@ public:
         : properties_(properties), listener_(std::move(listener)) {}
 
     FighterId getId() const { return properties_.id; }
+    const std::string& getNickname() const { return properties_.nickname; }
     std::int64_t getMaxhp() const { return properties_.maxhp; }
     std::int64_t getHp() const { return properties_.hp; }
     /// The pool of its side, as last reported to this fighter.

@@ -10,6 +10,8 @@
 #include "rules/tables/CardRows.h"
 #include "rules/tables/CombatRows.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace qm {
@@ -101,7 +103,8 @@ CombatCardView::CombatCardView(const CombatCommonCardEntity& fighter, Role role,
     : fighter_(fighter),
       role_(role),
       delegate_(&delegate),
-      hero_({fighter.id, fighter.maxBlood, fighter.blood, fighter.energy},
+      hero_({fighter.id, fighter.maxBlood, fighter.blood, fighter.energy,
+             fmt::format("{}_{}", role.side == FighterSide::Own ? "self" : "rival", fighter.id)},
             [this](const ActorNotification& told) { onNotification(told); }),
       row_(fighter.posY) {
     setCascadeColor(true);
@@ -392,6 +395,11 @@ void CombatCardView::removeBuffEffect(const EffectRow* effect) {
 void CombatCardView::removeCacheNode() {
     removeTransient(*this);
     risingNumbers_ = 0;
+}
+
+void CombatCardView::settle() {
+    figure_->setScale(facing(role_.side) * kFigureScale, kFigureScale);
+    bar_->setPercent(hpPercent());
 }
 
 } // namespace qm

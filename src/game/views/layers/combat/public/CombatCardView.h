@@ -73,6 +73,8 @@ public:
     bool showsBuff() const { return static_cast<bool>(buffEffect_); }
     /// Sweeps away the numbers, icons and hit effects.
     void removeCacheNode();
+    /// Its timers have been cancelled: the figure takes its own size again and the bar shows the fighter's HP.
+    void settle();
 
 private:
     void initBlood();

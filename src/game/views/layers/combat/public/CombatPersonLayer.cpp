@@ -114,6 +114,13 @@ void CombatPersonLayer::removeCacheNode() {
     forEachView(&CombatCardView::removeCacheNode);
 }
 
+void CombatPersonLayer::settle() {
+    for (std::string_view group : {kFieldTimers, kFighterTimers})
+        SchedulerManager::fun_Instance().fun_RemoveScheduler(group);
+    releaseAll();
+    forEachView(&CombatCardView::settle);
+}
+
 void CombatPersonLayer::startActions(const FightSchedule::Rows& rows) {
     for (const CombatBaseActionEntity& row : rows)
         startAction(row);

@@ -71,6 +71,9 @@ public:
     void removeAllBuff();
     /// Sweeps away every effect, icon and number.
     void removeCacheNode();
+    /// Cancels the timers of the battlefield and of the fighters, and plays at once the rows that were waiting on them,
+    /// so that each view still ends as its card did in the engine.
+    void settle();
 
 protected:
     void exiting() override { restoreTime(); }

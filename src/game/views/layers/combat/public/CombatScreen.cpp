@@ -183,6 +183,7 @@ void CombatScreen::waveEndHandle(WaveResult result) {
         personLayer_->removeAllBuff();
         personLayer_->removeCacheNode();
         skillLayer_->energyEffectDisplay(false);
+        waveSwept();
     });
     after(kLastRowsDelay, [this] { playLastRows(); });
     waveEnded(result);

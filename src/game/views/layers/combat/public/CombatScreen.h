@@ -68,6 +68,8 @@ protected:
     bool isWaveChange() const { return isWaveChange_; }
     /// `currentWave()` is already the next one.
     virtual void waveEnded(WaveResult result) = 0;
+    /// The field of the wave that has ended has been swept, a moment after its end.
+    virtual void waveSwept() {}
 
     void fun_exit(int tag) override;
     void exiting() override;

@@ -92,6 +92,10 @@ void SeaFightUILayer::waveEnded(WaveResult result) {
     });
 }
 
+void SeaFightUILayer::waveSwept() {
+    personLayer()->settle();
+}
+
 void SeaFightUILayer::fun_resultSend() {
     const SeaFightRows rows =
         seaInfo().getCardsHpAndEnergy(leftOf(combatMain().intilSelfCards()), leftOf(combatMain().intilRivalCards()));

@@ -15,7 +15,7 @@ struct CombatSceneRow;
 /// it waiting; the pause screen leads back.
 class SeaFightUILayer : public CombatScreen {
 public:
-    static constexpr ScreenTraits kScreen{.id = "SeaFight"};
+    static constexpr ScreenTraits kScreen{.id = "SeaFight", .cached = true};
 
     explicit SeaFightUILayer(SeaLogic& logic);
 
@@ -36,6 +36,8 @@ private:
     void ticked(int tick) override;
     double cameraGap(double rearX, double frontX) const override;
     void waveEnded(WaveResult result) override;
+    /// Nothing of the fighters runs on past the sweep.
+    void waveSwept() override;
 
     void fun_resultSend();
 
