@@ -22,7 +22,7 @@ TaskSubNumLayer::TaskSubNumLayer(bool withBuy) {
     count_ = ui::createLabel(
         {.txt = "0/0", .size = 22, .color = COLOR::FONT2, .anchor = Anchor::left, .pos = {kCountX, 0}, .parent = this});
     if (withBuy) {
-        ui::createButton({.stem = "common/btn/a_normalbtn",
+        ui::createButton({.stem = "common/btn/battlebtn",
                           .font = {{.txt = zq::text("lchar_gou_mai"), .size = 22, .color = COLOR::FONT0}},
                           .size = kBuySize,
                           .pos = kBuy,
