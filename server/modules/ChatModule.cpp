@@ -16,6 +16,9 @@ namespace {
 /// What one player may say in private and company chats together: more than anybody types.
 constexpr int kMessagesPerMinute = 30;
 constexpr std::int64_t kMinute = 60;
+/// More than a zone's tag or a session's id ever holds.
+constexpr int kLongestZoneTag = 64;
+constexpr int kLongestSessionId = 64;
 
 /// What a player said in the world channel today, and when last.
 struct ChatQuota {
@@ -66,7 +69,7 @@ void keepPace(Player player, std::int64_t now) {
 /// The text, after the "@name:" that begins a private one, has at most `kLongestChatText` characters besides the
 /// blanks around them, as the client counts them, and is not blank.
 std::string checkedText(Request& request, bool isPrivate) {
-    const std::string content = request.text("content", 4 * (kLongestChatText + 16));
+    const std::string content = request.string("content", 4 * (kLongestChatText + 16));
     const std::optional<PrivateContent> addressed = isPrivate ? splitPrivateContent(content) : std::nullopt;
     const std::string_view text = trimmed(addressed ? std::string_view(addressed->text) : std::string_view(content));
     require(utf8::decode(text).size() <= static_cast<std::size_t>(kLongestChatText), "说的话太长了");
@@ -75,16 +78,25 @@ std::string checkedText(Request& request, bool isPrivate) {
     return content;
 }
 
+/// The member id of the private partner, on every channel, 0 before there is one. A partner whom another screen handed
+/// to the chat room comes as a number; one tapped in the chat list as his member id in text, as the list carries it.
+int partnerOf(const Request& request) {
+    const Value& value = request.fields["value"];
+    require(value.isNumber() || value.isString());
+    return request.integer("value");
+}
+
 Value send(Request& request) {
     const Player player = request.player();
-    const auto tag = static_cast<ChatChannel>(request.integer("tag", 1, 4));
+    const auto tag = static_cast<ChatChannel>(request.number("tag", 1, 4));
+    const int partner = partnerOf(request);
+    // The zone of the sender's login is the one that hears him, whatever this names.
+    request.string("gameZone", kLongestZoneTag);
     const std::string content = checkedText(request, tag == ChatChannel::Private);
     const Value message = messageOf(player, tag, content);
     switch (tag) {
     case ChatChannel::Private: {
-        // The value comes as a number from some screens and as a text from others.
-        const std::optional<int> target = request.fields["value"].get<int>();
-        const std::optional<Player> other = target ? findPlayer(player, *target) : std::nullopt;
+        const std::optional<Player> other = findPlayer(player, partner);
         require(other && other->id() != player.id(), "找不到这位玩家");
         require(listensToChat(*other), "对方不在线");
         keepPace(player, request.now);
@@ -118,7 +130,8 @@ Value send(Request& request) {
 Value typhon(Request& request) {
     const Player player = request.player();
     Peer* listening = request.resources.sessions.peerOf(player.id(), Service::Message);
-    require(listening && request.resources.sessions.of(*listening).id == request.text("messageSession", 64),
+    require(listening &&
+                request.resources.sessions.of(*listening).id == request.string("messageSession", kLongestSessionId),
             "聊天服务器的登录已失效");
     const std::string content = checkedText(request, false);
     ChatQuota& quota = player.state<ChatQuota>();

@@ -118,10 +118,9 @@ Value detial(Request& request) {
     return {{"friendPlayer", friendDetailOf(*other)}};
 }
 
-/// The players that a request names: their member ids as text, "12" or "12,13". A JSON number is refused.
+/// The players that an invitation, an answer or a gift names: their member ids as text, "12" or "12,13".
 std::vector<int> namedPlayers(const Request& request) {
-    require(request.fields["friendIds"].isString());
-    return request.integers("friendIds", 1);
+    return request.numberList("friendIds", 1);
 }
 
 Value add(Request& request) {
@@ -194,7 +193,8 @@ Value operate(Request& request) {
 
 Value remove(Request& request) {
     const Player player = request.player();
-    const int id = request.integer("friendIds", 1);
+    // The one friend that a deletion names comes as a number.
+    const int id = request.number("friendIds", 1);
     require(player.state<Friends>().isFriend(id), "这位玩家不是你的好友");
     unfriend(player, Player(request, id));
     return {};
@@ -210,6 +210,7 @@ Value needGifts(Request& request) {
 /// The request's `giftId` is not trusted: the friend's own wish is what he gets.
 Value sendGifts(Request& request) {
     const Player player = request.player();
+    request.number("giftId");
     const std::vector<int> named = namedPlayers(request);
     require(named.size() == 1);
     const int id = named.front();

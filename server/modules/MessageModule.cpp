@@ -126,34 +126,30 @@ const FriendGift& ownGift(Player player, int id) {
 }
 
 Value friendDetail(Request& request) {
-    return {{"friendPlayer", Value::row(senderRow(request, ownGift(request.player(), request.integer("messageId"))))}};
+    return {{"friendPlayer", Value::row(senderRow(request, ownGift(request.player(), request.number("messageId"))))}};
 }
 
 /// Collects the gift and, when asked and still allowed today, gives the sender his own wish back.
 Value help(Request& request) {
     const Player player = request.player();
-    const std::vector<int> ids = request.integers("messageIds", 1);
-    const bool giveBack = request.integer("helpeto", 0, 1) == 1;
-    require(!ids.empty());
-    Reward collected;
-    int given = 0;
+    const int id = request.number("messageIds", 1);
+    const bool giveBack = request.number("helpeto", 0, 1) == 1;
     auto& gifts = player.state<FriendGifts>().gifts;
-    for (const int id : ids) {
-        const FriendGift gift = ownGift(player, id);
-        std::erase_if(gifts, [&](const FriendGift& held) { return held.id == id; });
-        ++collected.props[gift.propsId];
-        GiftsBack& back = player.state<GiftsBack>();
-        const std::optional<Player> sender = findPlayer(player, gift.from);
-        if (!giveBack || !sender || back.today >= request.settings("friend")["giftsBackPerDay"].toInt())
-            continue;
+    const FriendGift gift = ownGift(player, id);
+    std::erase_if(gifts, [&](const FriendGift& held) { return held.id == id; });
+    Reward collected;
+    ++collected.props[gift.propsId];
+    GiftsBack& back = player.state<GiftsBack>();
+    const std::optional<Player> sender = findPlayer(player, gift.from);
+    const bool given = giveBack && sender && back.today < request.settings("friend")["giftsBackPerDay"].toInt();
+    if (given) {
         ++back.today;
-        ++given;
         fileFriendGift(player, *sender, wishOf(*sender));
+        // What the toast of a gift given back promises.
+        player.account().energy += request.settings("friend")["giverEnergy"].toInt();
     }
-    // What the toast of a gift given back promises.
-    player.account().energy += given * request.settings("friend")["giverEnergy"].toInt();
     const Receipt receipt = player.grant(collected);
-    return Value{{"ret", given > 0 ? 1 : 0}}.merge(player.totals(receipt)).merge(player.energyFields());
+    return Value{{"ret", given ? 1 : 0}}.merge(player.totals(receipt)).merge(player.energyFields());
 }
 
 const Revenge& ownRevenge(Player player, int id) {
@@ -199,16 +195,16 @@ Value combat(Request& request) {
 
 Value combatDetail(Request& request) {
     const Player player = request.player();
-    return {{"ravlPlayer", rivalOf(player, ownRevenge(player, request.integer("messageId", 1)))}};
+    return {{"ravlPlayer", rivalOf(player, ownRevenge(player, request.number("messageId", 1)))}};
 }
 
 /// Fights the rival's defence as a ladder challenge, which spends a try and starts the cooldown but moves no rank. A
 /// win takes the message away.
 Value revenge(Request& request) {
     const Player player = request.player();
-    const int id = request.integer("messageId", 1);
+    const int id = request.number("messageId", 1);
     const Revenge& owed = ownRevenge(player, id);
-    const std::vector<const OwnedCard*> team = ownCards(player, request.integers("positions", 1));
+    const std::vector<const OwnedCard*> team = ownCards(player, request.numberList("positions", 1));
     spendTry(player);
     const Player rival(request, owed.memberId);
     const Duel duel = fightDuel(request.data, fightersOf(request.data, team),

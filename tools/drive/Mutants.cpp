@@ -60,7 +60,7 @@ constexpr std::pair<std::string_view, std::string_view> kAnyNumber[] = {
     {"company.add_player", "memberIds"},
     {"ranking.detail", "rank"}, // an entry's id is its place
     {"home.head", "pic"},       // the picture is the chosen card's
-    {"chat.send", "value"},     // read on the private channel alone, which refuses a member who is none
+    {"chat.send", "value"},     // looked up on the private channel alone, which refuses a member who is none
     {"tran.buy", "price"},      // any price but the deal price is answered with the market's move
     {"tran.sell", "price"},
     {"pay.finish", "result"}, // the device's own code, which the order only records

@@ -184,7 +184,7 @@ TEST_F(FriendHandlerTest, AGiftMarksTheFriendAndStoresTheEnergyOnlyWhenItWasAcce
     receive(friend_::sendgifts_back, {{"ret", 1}, {"energy", 41}, {"energyTime", 120}});
     EXPECT_EQ(std::tie(userInfo().energy, userInfo().energyTime), std::tuple(41, 120));
 
-    ask(friend_::delete_, {{"friendIds", "8"}});
+    ask(friend_::delete_, {{"friendIds", 8}});
     receive(friend_::delete_back);
     EXPECT_EQ(friendInfo().getFriendDetail(8), nullptr);
 }

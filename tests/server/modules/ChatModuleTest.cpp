@@ -91,7 +91,8 @@ TEST_F(ChatModule, NoMessageTurnsTheLinesAroundIt) {
                                 "大家\u2028好", "大家\u2029好", "大家\u0085好"}) {
         advance(20);
         EXPECT_TRUE(refuses(chat::send, world(turning), "不能使用的字符")) << turning;
-        const Value privately{{"tag", 1}, {"value", veteranId}, {"content", std::string("@海老板:") + turning}};
+        const Value privately{
+            {"tag", 1}, {"value", veteranId}, {"gameZone", "harbour"}, {"content", std::string("@海老板:") + turning}};
         EXPECT_TRUE(refuses(chat::send, privately, "不能使用的字符")) << turning;
     }
     EXPECT_TRUE(takePushes(chat::receive).empty());
@@ -100,8 +101,8 @@ TEST_F(ChatModule, NoMessageTurnsTheLinesAroundIt) {
 
 TEST_F(ChatModule, PrivateAndCompanyMessagesGoAtThePaceThatAPlayerTypes) {
     withPlayer([](Player player) { player.account().companyId = 1; });
-    const Value privately{{"tag", 1}, {"value", veteranId}, {"content", "@海老板:在吗"}};
-    const Value toCompany{{"tag", 3}, {"value", 0}, {"content", "开会了"}};
+    const Value privately{{"tag", 1}, {"value", veteranId}, {"gameZone", "harbour"}, {"content", "@海老板:在吗"}};
+    const Value toCompany{{"tag", 3}, {"value", veteranId}, {"gameZone", "harbour"}, {"content", "开会了"}};
     for (int sent = 0; sent < 30; ++sent)
         call(chat::send, sent % 2 == 0 ? privately : toCompany);
     EXPECT_TRUE(refuses(chat::send, privately, "说得太快了，请60秒后再说"));
@@ -121,8 +122,32 @@ TEST_F(ChatModule, APrivateMessageReachesTheTwoAloneAndItsPrefixIsNotCounted) {
     EXPECT_EQ(veteran->takePushes(chat::receive.name).size(), 2u);
     EXPECT_EQ(takePushes(chat::receive).size(), 2u);
     EXPECT_EQ(newcomer->takePushes(chat::receive.name).size(), 0u);
-    EXPECT_TRUE(refuses(chat::send, {{"tag", 1}, {"value", caller->memberId()}, {"content", "我自己"}}));
-    EXPECT_TRUE(refuses(chat::send, {{"tag", 3}, {"value", 0}, {"content", "公司的人呢"}}, "公司"));
+    EXPECT_TRUE(refuses(chat::send,
+                        {{"tag", 1}, {"value", caller->memberId()}, {"gameZone", "harbour"}, {"content", "我自己"}}));
+    EXPECT_TRUE(
+        refuses(chat::send, {{"tag", 3}, {"value", 0}, {"gameZone", "harbour"}, {"content", "公司的人呢"}}, "公司"));
+}
+
+TEST_F(ChatModule, EveryFieldComesInItsOwnTypeAndAPartnerAsANumberOrAsText) {
+    const std::string session = messageSession();
+    const Value privately{{"tag", 1}, {"value", veteranId}, {"gameZone", "harbour"}, {"content", "@海老板:在吗"}};
+    const std::pair<NetAction, Value> mistyped[] = {
+        {chat::send, world("大家好").set("tag", "4")},
+        {chat::send, world("大家好").set("value", Value::row(0))},
+        {chat::send, world("大家好").set("value", Value())},
+        {chat::send, world("大家好").set("gameZone", 1)},
+        {chat::send, world("12345").set("content", 12345)},
+        {chat::send, Value(privately).set("value", Value::row(veteranId))},
+        {typhon::typhon, {{"content", 12345}, {"messageSession", session}}},
+    };
+    for (const auto& [action, fields] : mistyped)
+        EXPECT_TRUE(refuses(action, fields)) << fields.dump();
+    EXPECT_TRUE(takePushes(chat::receive).empty());
+    // The partner tapped in the list comes as text, and he who was handed over as a number; either is he.
+    call(chat::send, world("大家好"));
+    call(chat::send, privately);
+    call(chat::send, Value(privately).set("value", std::to_string(veteranId)));
+    EXPECT_EQ(takePushes(chat::receive).size(), 3u);
 }
 
 TEST_F(ChatModule, TheLoudspeakerUsesAPropOrOffersItsPriceAndChargesTheSameTextAskedAgain) {

@@ -78,6 +78,7 @@ TEST_F(FriendModule, ARequestAgreedMakesFriendsOnBothSidesAndADeletionUndoesBoth
 
     logIn("veteran");
     EXPECT_EQ(idsOf(call(friend_::list, {{"type", 1}})["friends"]), std::vector{rookie});
+    EXPECT_TRUE(refuses(friend_::delete_, {{"friendIds", std::to_string(rookie)}})) << "the one id comes as a number";
     call(friend_::delete_, {{"friendIds", rookie}});
     EXPECT_TRUE(refuses(friend_::delete_, {{"friendIds", rookie}}));
     EXPECT_EQ(call(friend_::list, {{"type", 1}})["listType"], 3);
@@ -98,8 +99,9 @@ TEST_F(FriendModule, AGiftIsTheFriendsOwnWishOnceADayAndGivesTheGiverEnergy) {
     EXPECT_EQ(call(friend_::list, {{"type", 1}})["needGiftId"], 1001);
 
     logIn("veteran");
-    // The friend is named by his member id as text.
+    // The friend is named by his member id as text, and the wish by its number, whatever it names.
     EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", rookie}, {"giftId", 0}}));
+    EXPECT_TRUE(refuses(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", "1103"}}));
     const Value sent = call(friend_::sendgifts, {{"friendIds", std::to_string(rookie)}, {"giftId", 1103}});
     EXPECT_EQ(sent["ret"], 1);
     EXPECT_EQ(sent["energy"], 11);

@@ -46,12 +46,12 @@ TEST_F(MessageModule, AFriendsGiftIsCountedListedCollectedAndGivenBackOnce) {
     EXPECT_EQ(call(message::main)["friendMsg"], 1);
     EXPECT_EQ(call(NetModule::home::player)["hasMsg"], 0);
 
-    const Value helped = call(message::help, {{"messageIds", gift.column(1).toString()}, {"helpeto", 1}});
+    const Value helped = call(message::help, {{"messageIds", gift.column(1)}, {"helpeto", 1}});
     EXPECT_EQ(helped["ret"], 1);
     EXPECT_EQ(helped["energy"], 6);
     ASSERT_EQ(helped["props"].size(), 1);
     EXPECT_EQ(helped["props"].column(1).column(3), held + 1) << "the stack's new total";
-    EXPECT_TRUE(refuses(message::help, {{"messageIds", gift.column(1).toString()}, {"helpeto", 1}}, "不在"));
+    EXPECT_TRUE(refuses(message::help, {{"messageIds", gift.column(1)}, {"helpeto", 1}}, "不在"));
     EXPECT_EQ(call(message::friend_)["messages"].size(), 0);
 
     logIn("veteran");
@@ -78,6 +78,38 @@ TEST_F(MessageModule, NobodyActsOnAnothersMessagesAndPastTheDaysCapAGiftIsStillC
         EXPECT_EQ(helped["ret"], row.column(1).toInt() == id ? 0 : 1);
     }
     EXPECT_EQ(call(message::friend_)["messages"].size(), 0);
+}
+
+TEST_F(MessageModule, EveryFieldComesInItsOwnType) {
+    logIn("veteran", {{"lostTo", Value::row("小帆")}});
+    const Value defence = call(NetModule::ladder::main)["defenseLineup"];
+    const int revengeId = call(message::combat)["messages"].column(1).column(1).toInt();
+    aGiftForTheRookie();
+    logIn("rookie");
+    const int giftId = call(message::friend_)["messages"].column(1).column(1).toInt();
+    const std::string asText = std::to_string(giftId);
+    const struct {
+        std::string_view player;
+        NetAction action;
+        Value fields;
+    } mistyped[] = {
+        {"rookie", message::friend_detail, {{"messageId", asText}}},
+        {"rookie", message::help, {{"messageIds", asText}, {"helpeto", 0}}},
+        {"rookie", message::help, {{"messageIds", giftId}, {"helpeto", "0"}}},
+        {"veteran", message::combat_detail, {{"messageId", std::to_string(revengeId)}}},
+        {"veteran", message::revenge, {{"messageId", std::to_string(revengeId)}, {"positions", defence}}},
+        {"veteran", message::revenge, {{"messageId", revengeId}, {"positions", std::stoi(defence.toString())}}},
+    };
+    for (const auto& each : mistyped) {
+        logIn(each.player);
+        EXPECT_TRUE(refuses(each.action, each.fields)) << each.fields.dump();
+    }
+    // What the screens send goes through.
+    EXPECT_EQ(call(message::combat_detail, {{"messageId", revengeId}})["ravlPlayer"]["messageId"], revengeId);
+    EXPECT_EQ(call(message::revenge, {{"messageId", revengeId}, {"positions", defence}})["messageId"], revengeId);
+    logIn("rookie");
+    EXPECT_EQ(call(message::friend_detail, {{"messageId", giftId}})["friendPlayer"].size(), 1);
+    EXPECT_EQ(call(message::help, {{"messageIds", giftId}, {"helpeto", 0}})["ret"], 0);
 }
 
 TEST_F(MessageModule, SystemLettersAreListedNewestFirst) {
