@@ -12,6 +12,7 @@ namespace qm {
 namespace {
 
 constexpr Size kPanel{556, 300};
+constexpr double kCaptionSize = 30;
 /// The countdown goes on below 0 for these ticks before it gives up.
 constexpr int kLastTick = -2;
 
@@ -32,7 +33,8 @@ FindDialogLayer::FindDialogLayer(std::function<void()> close) : close_(std::move
     btn_commit_ = &ui::addWindowButton(window, zq::text("lchar_que_ding"), {0, -80}, onRelease([this] {
                                            playEffect(Effect::NormalCommit);
                                            close_();
-                                       }));
+                                       }),
+                                       kCaptionSize);
     btn_commit_->setBright(false);
     btn_commit_->setEnabled(false);
     scheduler_Finding_ = scheduler::scheduleGlobal(

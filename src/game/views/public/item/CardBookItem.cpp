@@ -9,19 +9,61 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kArtPlace{0, 26};
-constexpr double kArtScale = 0.6;
-constexpr Vec2 kLevelPlace{-58, 86};
-constexpr Vec2 kJobPlace{58, 86};
+/// Where a cell draws its parts, and how large.
+struct CardBookLook {
+    /// The frame is stretched to it, or else scaled to `frameScale`.
+    std::optional<Size> frame;
+    double frameScale = 1;
+    Vec2 art;
+    double artScale;
+    Vec2 level;
+    Vec2 job;
+    double jobScale;
+    double starsY;
+    double starPitch;
+    double starScale;
+    Vec2 name;
+    double nameSize;
+    double nameWidth;
+    Vec2 fragment;
+};
+
+constexpr CardBookLook kBookLook{.frame = Size{160, 216},
+                                 .art = {0, 26},
+                                 .artScale = 0.6,
+                                 .level = {-58, 86},
+                                 .job = {58, 86},
+                                 .jobScale = 0.7,
+                                 .starsY = -42,
+                                 .starPitch = 22,
+                                 .starScale = 0.8,
+                                 .name = {0, -89},
+                                 .nameSize = 16,
+                                 .nameWidth = 124,
+                                 .fragment = {52, 20}};
+/// The hero pickers' tile: the frame, the portrait and the job icon at their scales, stars 18 apart, the name at 14.
+constexpr CardBookLook kTileLook{.frameScale = 0.55,
+                                 .art = {0, 11},
+                                 .artScale = 0.55,
+                                 .level = {-44, 64},
+                                 .job = {44, 64},
+                                 .jobScale = 0.65,
+                                 .starsY = -26,
+                                 .starPitch = 18,
+                                 .starScale = 0.7,
+                                 .name = {0, -66},
+                                 .nameSize = 14,
+                                 .nameWidth = 104,
+                                 .fragment = {38, 15}};
+
+constexpr const CardBookLook& lookOf(CardBookMode mode) {
+    return mode == CardBookMode::Fragments ? kTileLook : kBookLook;
+}
+
 constexpr Vec2 kVipPlace{52, 52};
-constexpr double kStarsY = -42;
-constexpr double kStarPitch = 22;
-constexpr Vec2 kNamePlace{0, -89};
 constexpr Vec2 kFootPlace{0, -63};
 constexpr Size kExpTrack{124, 14};
 constexpr Size kExpBar{118, 8};
-
-constexpr Vec2 kFragmentPlace{52, 20};
 
 } // namespace
 
@@ -39,16 +81,18 @@ CardBookEntry CardBookEntry::of(const CardInfo& card) {
 CardBookItem::CardBookItem(CardBookEntry& entry, int place, CardBookMode mode, CardBookListener listener)
     : data(entry), mId(place), face_(add()) {
     face_.setCascadeColor(true);
-    addFace(std::move(listener));
+    addFace(std::move(listener), mode);
     addBadges(mode);
     addFooter(mode);
-    selectedMark_ = ui::createSprite({.pic = "common/clear_cheng.png", .pos = kArtPlace, .scale = 0.8, .parent = this});
+    selectedMark_ =
+        ui::createSprite({.pic = "common/clear_cheng.png", .pos = lookOf(mode).art, .scale = 0.8, .parent = this});
     selectedMark_->setVisible(data.isSelected);
     if (data.isGray || data.isSelected)
         fun_Gray();
 }
 
-void CardBookItem::addFace(CardBookListener listener) {
+void CardBookItem::addFace(CardBookListener listener, CardBookMode mode) {
+    const CardBookLook& look = lookOf(mode);
     const std::string frame = formatText("common/card_bg/card_bg_big_%d.png", data.cardType);
     Button& button =
         ui::createButton({.norPic = frame, .selPic = frame, .parent = &face_},
@@ -58,21 +102,27 @@ void CardBookItem::addFace(CardBookListener listener) {
                              else if (phase == TouchPhase::Ended && listener.onCardClick && listener.onCardClick(*this))
                                  fun_Select();
                          });
-    button.setScale(kSize.width / button.size().width, kSize.height / button.size().height);
-    ui::createSprite(
-        {.pic = formatText("cards/player/%d.png", data.image), .pos = kArtPlace, .scale = kArtScale, .parent = &face_});
+    if (look.frame)
+        button.setScale(look.frame->width / button.size().width, look.frame->height / button.size().height);
+    else
+        button.setScale(look.frameScale);
+    ui::createSprite({.pic = formatText("cards/player/%d.png", data.image),
+                      .pos = look.art,
+                      .scale = look.artScale,
+                      .parent = &face_});
 }
 
 void CardBookItem::addBadges(CardBookMode mode) {
-    if (const auto level = mode == CardBookMode::Cards && data.cardLevel ? data.cardLevel : data.level) {
-        face_.addAt<Sprite>(kLevelPlace, "top_ui/level_bg.png");
+    const CardBookLook& look = lookOf(mode);
+    if (const auto level = mode != CardBookMode::Players && data.cardLevel ? data.cardLevel : data.level) {
+        face_.addAt<Sprite>(look.level, "top_ui/level_bg.png");
         level_ =
-            ui::createLabelBMFont({.font = "fonts/level_num.fnt", .txt = *level, .pos = kLevelPlace, .parent = &face_});
+            ui::createLabelBMFont({.font = "fonts/level_num.fnt", .txt = *level, .pos = look.level, .parent = &face_});
     }
     if (data.jobType) {
         ui::createSprite({.pic = formatText("common/job_icon/style%d_icon.png", *data.jobType),
-                          .pos = kJobPlace,
-                          .scale = 0.7,
+                          .pos = look.job,
+                          .scale = look.jobScale,
                           .parent = &face_});
     }
     if (data.vipLevel) {
@@ -83,23 +133,25 @@ void CardBookItem::addBadges(CardBookMode mode) {
                           .parent = &face_});
     }
     if (data.icharacter) {
-        ui::createSprite({.pic = "common/character_bg.png", .pos = {0, kStarsY + 26}, .scale = 0.8, .parent = &face_});
-        trait_ = ui::createLabel({.txt = *data.icharacter, .size = 16, .pos = {0, kStarsY + 26}, .parent = this});
+        const Vec2 trait{0, look.starsY + 26};
+        ui::createSprite({.pic = "common/character_bg.png", .pos = trait, .scale = 0.8, .parent = &face_});
+        trait_ = ui::createLabel({.txt = *data.icharacter, .size = 16, .pos = trait, .parent = this});
     }
     if (data.fullLevel)
-        addAt<Sprite>(kArtPlace, "setting_ui/full_level.png");
-    if (data.fragment)
-        face_.addAt<Sprite>(kFragmentPlace, "common/piece.png");
+        addAt<Sprite>(look.art, "setting_ui/full_level.png");
+    if (mode == CardBookMode::Fragments)
+        face_.addAt<Sprite>(look.fragment, "common/piece.png");
 }
 
 void CardBookItem::addFooter(CardBookMode mode) {
-    const int stars = mode == CardBookMode::Cards ? std::min(data.star, kTopStar) : 0;
-    addStarsAround(*this, stars, {0, kStarsY}, kStarPitch, 0.8);
+    const CardBookLook& look = lookOf(mode);
+    const int stars = mode != CardBookMode::Players ? std::min(data.star, kTopStar) : 0;
+    addStarsAround(*this, stars, {0, look.starsY}, look.starPitch, look.starScale);
     ui::createLabel({.txt = data.name,
-                     .size = 16,
+                     .size = look.nameSize,
                      .color = COLOR::BLACK,
-                     .maxWidth = kExpTrack.width,
-                     .pos = kNamePlace,
+                     .maxWidth = look.nameWidth,
+                     .pos = look.name,
                      .parent = this});
     if (data.expPercent) {
         ui::createNineSlice(

@@ -31,14 +31,13 @@ struct CardBookEntry {
     bool isSelected = false;
     int star = 0;
     std::optional<int> vipLevel;
-    /// The fragments of the hero, rather than the hero.
-    bool fragment = false;
 
     static CardBookEntry of(const CardInfo& card);
 };
 
-/// A book of players shows their own level in place of their card's, and no stars or page numbers.
-enum class CardBookMode { Cards, Players };
+/// A book of players shows their own level in place of their card's, and no stars or page numbers. A book of hero
+/// fragments shows each hero as the small tile of the line-up pickers, with the fragment mark.
+enum class CardBookMode { Cards, Players, Fragments };
 
 class CardBookItem;
 
@@ -54,8 +53,6 @@ struct CardBookListener {
 /// outlive it.
 class CardBookItem : public Node {
 public:
-    static constexpr Size kSize{160, 216};
-
     CardBookEntry& data;
     /// Its place in the whole book, from 1.
     const int mId;
@@ -71,7 +68,7 @@ public:
     void showExp(int percent);
 
 private:
-    void addFace(CardBookListener listener);
+    void addFace(CardBookListener listener, CardBookMode mode);
     void addBadges(CardBookMode mode);
     void addFooter(CardBookMode mode);
 

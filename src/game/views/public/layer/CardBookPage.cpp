@@ -36,7 +36,7 @@ void CardBookPage::fun_Poll(int pageNo, std::span<CardBookEntry> entries, CardBo
         }
     }
     number_->setText(formatText("-%d-", pageNo));
-    number_->setVisible(mode == CardBookMode::Cards);
+    number_->setVisible(mode != CardBookMode::Players);
 }
 
 CardBookItem* CardBookPage::isItemById(int place) const {

@@ -10,7 +10,6 @@
 namespace qm::ui {
 namespace {
 
-constexpr double kCaptionSize = 26;
 constexpr double kMessageHeight = 260;
 constexpr double kLeastFontSize = 14;
 constexpr double kCloseDelay = 0.05;
@@ -73,9 +72,9 @@ NineSlice& addWindowPicture(Node& parent, std::string_view picture, std::optiona
     return window;
 }
 
-Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener) {
+Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener, double captionSize) {
     return createButton({.stem = "common/btn/a_windowbtn",
-                         .font = {{.txt = caption, .size = kCaptionSize, .color = COLOR::FONT4, .pos = {0, 3}}},
+                         .font = {{.txt = caption, .size = captionSize, .color = COLOR::FONT4, .pos = {0, 3}}},
                          .pos = pos,
                          .parent = &parent},
                         std::move(listener));

@@ -34,8 +34,10 @@ ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size>
 /// The same window's picture alone, for a dialog whose own touches tell the window from what lies beside it.
 NineSlice& addWindowPicture(Node& parent, std::string_view picture, std::optional<Size> size = {});
 
-/// The standard button of a dialog, 180 x 64.
-Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener);
+/// The standard button of a dialog, 180 x 64, and the usual size of its caption.
+inline constexpr double kWindowCaptionSize = 26;
+Button& addWindowButton(Node& parent, std::string_view caption, Vec2 pos, WidgetListener listener,
+                        double captionSize = kWindowCaptionSize);
 
 /// A dialog's message, wrapped at a width and aligned as asked; unasked, left-aligned, or centred while it is one line.
 /// One that would not fit above the buttons is set in smaller type.

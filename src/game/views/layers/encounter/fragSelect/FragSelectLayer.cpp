@@ -7,8 +7,8 @@
 namespace qm {
 namespace {
 
-/// Row by row: the two above, then the two below. A cell stands as large as a big card frame at 0.55.
-constexpr CardBookCells kCells{.places = {{{{-70, 115}, {70, 115}, {-70, -70}, {70, -70}}}}, .scale = 0.74};
+/// Row by row: the two above, then the two below.
+constexpr CardBookCells kCells{.places = {{{{-70, 115}, {70, 115}, {-70, -70}, {70, -70}}}}};
 constexpr Vec2 kPageHead{0, 222};
 
 /// Every stack that holds fragments, in the bag's order.
@@ -22,8 +22,7 @@ std::vector<CardBookEntry> fragmentEntries() {
                            .image = stack.row->image,
                            .name = stack.row->name,
                            .jobType = stack.row->basicAttr,
-                           .star = stack.row->star,
-                           .fragment = true});
+                           .star = stack.row->star});
     }
     return entries;
 }
@@ -39,7 +38,7 @@ FragSelectLayer::FragSelectLayer(std::function<void(int cardId)> chosen)
                         chosen_(cardId);
                         return false;
                     }},
-               CardBookMode::Cards, kCells),
+               CardBookMode::Fragments, kCells),
       chosen_(std::move(chosen)) {
     decoratePages("common/pageleft.png", "common/pagelight.png", kPageHead);
     updata_Content(fragmentEntries());
