@@ -6,14 +6,16 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kPicture{-222, 0};
-constexpr double kWordsX = -164;
+// From the row's middle: the picture at the left end, the words wrapped at 340 beside it, and the button in what is
+// left at the right end, with the server's text under it.
+constexpr Vec2 kPicture{-228, 0};
+constexpr double kWordsX = -172;
 constexpr double kNameY = 30;
 constexpr double kDescriptionTop = 14;
-constexpr Size kDescriptionBox{300, 48};
-constexpr Vec2 kButton{208, 10};
-constexpr Size kButtonSize{116, 52};
-constexpr Vec2 kServerText{208, -34};
+constexpr Size kDescriptionBox{340, 48};
+constexpr Vec2 kButton{223, 10};
+constexpr Size kButtonSize{98, 52};
+constexpr Vec2 kServerText{223, -34};
 constexpr Color kServerBlue{128, 204, 255};
 
 } // namespace

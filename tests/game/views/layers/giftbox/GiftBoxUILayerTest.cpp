@@ -1,5 +1,8 @@
+#include "frame/managers/NativeDbManager.h"
 #include "game/views/layers/container/LayerContainer.h"
+#include "game/views/layers/giftbox/GiftBoxItem.h"
 #include "game/views/public/layer/TableScrollLayer.h"
+#include "platform/engine/widgets/Button.h"
 #include "tests/support/GameTest.h"
 
 #include <functional>
@@ -36,6 +39,29 @@ TEST_F(GiftBoxUILayerTest, OnlyAListOfMoreThanThreeBoxesScrolls) {
     EXPECT_EQ(listAfterADrag(), Vec2()) << "three boxes";
     enterAs("rookie", {{"giftBox", Value::row(7300, 7300, 7300, 7300)}});
     EXPECT_NE(listAfterADrag(), Vec2()) << "four boxes";
+}
+
+TEST_F(GiftBoxUILayerTest, ADescriptionWrapsAt340BesideTheClaimButton) {
+    enterAs("rookie", {{"giftBox", Value::row(7300)}});
+    play("tap picture main_ui/gifts_n.png");
+    play("expect text 开张贺礼");
+    const GiftBoxItem* row = nullptr;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (const auto* found = dynamic_cast<const GiftBoxItem*>(&node); found && !row)
+            row = found;
+        for (const Node* child : node.children())
+            find(*child);
+    };
+    find(layerContainer());
+    ASSERT_TRUE(row);
+    const std::string& words = staticData().GiftBagData.orBlank(row->giftId).description;
+    const Label* description = nullptr;
+    for (const Node* child : row->children())
+        if (const auto* label = dynamic_cast<const Label*>(child); label && label->text() == words)
+            description = label;
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->size().width, 340);
+    EXPECT_LT(description->worldBounds().right(), row->btn->worldBounds().x);
 }
 
 } // namespace
