@@ -10,9 +10,10 @@
 namespace qm {
 namespace {
 
-constexpr Vec2 kPicturePlace{0, 36};
-constexpr Vec2 kPricePlace{0, -28};
-constexpr Vec2 kNamePlace{0, -64};
+// From the cell's middle: the picture above it, the price below the picture and the name below the price.
+constexpr Vec2 kPicturePlace{0, 30};
+constexpr Vec2 kPricePlace{0, -37};
+constexpr Vec2 kNamePlace{0, -75};
 constexpr double kNameWidth = 176;
 /// Above the grid and the shelves.
 constexpr int kDialogZ = 2;

@@ -5,11 +5,9 @@
 namespace qm {
 namespace {
 
-constexpr Size kPriceFrame{30, 34};
-
 PriceParams priceOf(const StoreGoodsInfo& slot) {
     const auto priced = [](PriceType type, Amount price) {
-        return PriceParams{.priceType = type, .price = std::to_string(price), .bgPreferredSize = kPriceFrame};
+        return PriceParams{.priceType = type, .price = std::to_string(price)};
     };
     if (slot.gold <= 0 && slot.money > 0)
         return priced(PriceType::Money, slot.money);

@@ -7,13 +7,10 @@
 namespace qm {
 namespace {
 
-constexpr Size kPriceFrame{30, 34};
-
 PriceParams priceOf(const ExchangeGoodsInfo& slot) {
     return {.priceType = PriceType::Picture,
             .price = std::to_string(slot.price),
-            .priceImgPath = "common/goldcertificates.png",
-            .bgPreferredSize = kPriceFrame};
+            .priceImgPath = "common/goldcertificates.png"};
 }
 
 } // namespace

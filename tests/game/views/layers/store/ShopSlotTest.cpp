@@ -1,0 +1,58 @@
+#include "game/views/layers/container/LayerContainer.h"
+#include "game/views/layers/store/StoreShopItem.h"
+#include "game/views/public/item/PriceItem.h"
+#include "game/views/public/node/IconNode.h"
+#include "platform/engine/nodes/NineSlice.h"
+#include "tests/support/GameTest.h"
+
+#include <functional>
+
+namespace qm {
+namespace {
+
+using ShopSlotTest = GameTest;
+
+TEST_F(ShopSlotTest, ThePictureStandsAboveTheMiddleOverThePriceAndTheName) {
+    enterAs("veteran");
+    play("tap picture top_ui/shop_n.png");
+    play("tap picture store_ui/item_buy.png");
+    play("expect screen SHOP");
+    std::vector<const StoreShopItem*> cells;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (const auto* cell = dynamic_cast<const StoreShopItem*>(&node))
+            cells.push_back(cell);
+        for (const Node* child : node.children())
+            find(*child);
+    };
+    find(layerContainer());
+    ASSERT_FALSE(cells.empty());
+    for (const StoreShopItem* cell : cells) {
+        const IconNode* icon = nullptr;
+        const PriceItem* price = nullptr;
+        const Label* name = nullptr;
+        for (const Node* child : cell->children()) {
+            if (const auto* found = dynamic_cast<const IconNode*>(child))
+                icon = found;
+            if (const auto* found = dynamic_cast<const PriceItem*>(child))
+                price = found;
+            if (const auto* found = dynamic_cast<const Label*>(child))
+                name = found;
+        }
+        ASSERT_TRUE(icon && price && name);
+        EXPECT_EQ(icon->position(), Vec2(0, 30));
+        const NineSlice* pill = nullptr;
+        for (const Node* child : price->children())
+            if (const auto* found = dynamic_cast<const NineSlice*>(child))
+                pill = found;
+        ASSERT_TRUE(pill);
+        EXPECT_EQ(pill->size().height, 52);
+        const Rect picture = icon->worldBounds();
+        const Rect shownPrice = pill->worldBounds();
+        EXPECT_LT(shownPrice.top(), picture.y) << "the price stays below the picture";
+        EXPECT_LT(name->worldBounds().center().y, shownPrice.y) << "and the name below the price";
+        EXPECT_GE(name->worldBounds().y, cell->toWorld({0, -100}).y) << "inside the cell";
+    }
+}
+
+} // namespace
+} // namespace qm
