@@ -11,6 +11,8 @@
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/ItemIntro.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/GameTest.h"
 
 #include <map>
@@ -120,6 +122,48 @@ TEST_F(SignInWindowTest, OnlyTheRaceAndTheGiftCodeListWhatEquipmentAdds) {
     EXPECT_EQ(equipmentListsBonuses(stage.add<SevenDayGiftLayer>()), std::vector<bool>{false});
     EXPECT_EQ(equipmentListsBonuses(stage.add<PayFeedbackLayer>()), std::vector<bool>{false});
     EXPECT_EQ(equipmentListsBonuses(stage.add<OpenSeverUpgradeLayer>()), std::vector<bool>{true});
+}
+
+/// Where the tooltip of a held node stands in `host`, from the finger.
+std::optional<Vec2> tooltipFromFinger(ButtonLayer& held, const Node& host) {
+    const Vec2 finger = held.toWorld({7, -5});
+    Engine::fun_Instance().touches().begin(0, finger);
+    std::optional<Vec2> offset;
+    for (const Node* child : host.children())
+        if (dynamic_cast<const ItemIntro*>(child))
+            offset = child->position() - host.toLocal(finger);
+    Engine::fun_Instance().touches().end(0, finger);
+    return offset;
+}
+
+TEST_F(SignInWindowTest, ATooltipStandsOffTheFingerOnTheDaysAndAtItInTheActivities) {
+    LandAwardUILayer& window = *logic<LoginAwardLogic>().layer;
+    std::vector<ButtonLayer*> laterDays;
+    const std::function<void(Node&)> visit = [&](Node& node) {
+        if (auto* day = dynamic_cast<LandAwardItem*>(&node); day && day->btn && !day->btn->intro.empty())
+            laterDays.push_back(day->btn.get());
+        for (Node* child : node.children())
+            visit(*child);
+    };
+    visit(window);
+    ASSERT_FALSE(laterDays.empty());
+    EXPECT_EQ(tooltipFromFinger(*laterDays.back(), window), Vec2(-40, 20));
+
+    activityMainInfo().SevenDayGiftInfo.taskList = {
+        {.taskId = 1, .giftList = {RewardItem::of(RewardKind::equipment, 2104, 1)}}};
+    // Over the days, as the window shows an activity.
+    Node& panel = window.add<SevenDayGiftLayer>();
+    panel.setZOrder(10);
+    ButtonLayer* reward = nullptr;
+    const std::function<void(Node&)> find = [&](Node& node) {
+        if (auto* equipment = dynamic_cast<EquipSprite*>(&node))
+            reward = equipment;
+        for (Node* child : node.children())
+            find(*child);
+    };
+    find(panel);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(tooltipFromFinger(*reward, panel), Vec2());
 }
 
 } // namespace

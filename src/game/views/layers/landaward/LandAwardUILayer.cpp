@@ -208,7 +208,7 @@ void LandAwardUILayer::show_ActivationCodeGift() {
         const int inRow = std::min(kGiftsInRow, count - row * kGiftsInRow);
         const Vec2 place = kGiftsMiddle + Vec2(centredInRow(index % kGiftsInRow, inRow, kGiftPitch),
                                                -centredInRow(row, rows, kGiftPitch));
-        addRewardIcon(panel, gifts[index], place, *this);
+        addRewardIcon(panel, gifts[index], place, *this, EquipmentBonuses::Listed, kTooltipOffset);
     }
 }
 

@@ -35,7 +35,8 @@ ButtonLayer& addFramed(Node& parent, const RewardItem& item, Vec2 place) {
 
 } // namespace
 
-Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host, EquipmentBonuses bonuses) {
+Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host, EquipmentBonuses bonuses,
+                    Vec2 tooltipOffset) {
     ButtonLayer* button = nullptr;
     switch (item.type) {
     case RewardKind::exp:
@@ -81,7 +82,7 @@ Node& addRewardIcon(Node& parent, const RewardItem& item, Vec2 place, Node& host
     button->title = item.name;
     button->intro = item.intro;
     if (!item.intro.empty())
-        button->enabled_ShowIntro(host, kTooltipOffset, kTooltipZ, true);
+        button->enabled_ShowIntro(host, tooltipOffset, kTooltipZ, true);
     return *button;
 }
 
