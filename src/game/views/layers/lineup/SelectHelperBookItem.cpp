@@ -5,6 +5,7 @@
 #include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardInfo.h"
+#include "game/views/public/item/HeroTile.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/StarRow.h"
 #include "platform/native/ui/Toast.h"
@@ -13,16 +14,11 @@
 namespace qm {
 namespace {
 
-constexpr double kCardScale = 0.55;
-constexpr Vec2 kPortrait{0, 11};
-constexpr Vec2 kLevel{-44, 64};
-constexpr Vec2 kJob{44, 64};
+using namespace heroTile;
+
 constexpr Vec2 kPrice{0, -6};
-constexpr double kStarsY = -26;
-constexpr double kStarPitch = 18;
 constexpr Vec2 kPower{0, -46};
 constexpr Size kFigureStrip{112, 20};
-constexpr Vec2 kName{0, -66};
 constexpr Vec2 kHealthBar{0, -84};
 constexpr Vec2 kEnergyBar{0, -94};
 
@@ -71,21 +67,25 @@ void SelectHelperBookItem::addSeaState() {
     bar("sea/energy_bar.png", kEnergyBar, card_->seaEnergy.value_or(0) / static_cast<double>(kSeaFullEnergy));
     if (!isDead())
         return;
-    ui::createSprite({.pic = "sea/dead_cover.png", .scale = kCardScale, .parent = this});
+    ui::createSprite({.pic = "sea/dead_cover.png", .scale = kScale, .parent = this});
     ui::createSprite({.pic = "sea/death.png", .pos = kPortrait, .parent = this});
 }
 
 void SelectHelperBookItem::addFace() {
     const std::string frame = formatText("common/card_bg/card_bg_big_%d.png", card_->type);
-    button_ = ui::createButton({.norPic = frame, .disPic = frame, .scale = kCardScale, .parent = this},
+    button_ = ui::createButton({.norPic = frame, .disPic = frame, .scale = kScale, .parent = this},
                                onRelease([this] { tapped(); }));
-    ui::createSprite({.pic = portraitPath(card_->image), .pos = kPortrait, .scale = kCardScale, .parent = this});
+    ui::createSprite({.pic = portraitPath(card_->image), .pos = kPortrait, .scale = kScale, .parent = this});
     ui::createSprite({.pic = formatText("common/job_icon/style%d_icon.png", card_->basicAttr),
                       .pos = kJob,
-                      .scale = 0.65,
+                      .scale = kJobScale,
                       .parent = this});
-    ui::createLabel(
-        {.txt = card_->name, .size = 14, .color = COLOR::BLACK, .maxWidth = 104, .pos = kName, .parent = this});
+    ui::createLabel({.txt = card_->name,
+                     .size = kNameSize,
+                     .color = COLOR::BLACK,
+                     .maxWidth = kNameWidth,
+                     .pos = kName,
+                     .parent = this});
 }
 
 void SelectHelperBookItem::addFigures() {
@@ -93,7 +93,7 @@ void SelectHelperBookItem::addFigures() {
     ui::createLabelBMFont(
         {.font = "fonts/level_num.fnt", .txt = card_->level, .pos = badge.size().center(), .parent = &badge});
 
-    addStarsAround(*this, std::min(card_->star, kTopStar), {0, kStarsY}, kStarPitch, 0.7);
+    addStarsAround(*this, std::min(card_->star, kTopStar), {0, kStarsY}, kStarPitch, kStarScale);
 
     addStrip(*this, kPower);
     Node& icon = ui::createSprite({.pic = "common/a_power_icon.png", .pos = kPower, .scale = 0.6, .parent = this});

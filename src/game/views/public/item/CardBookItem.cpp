@@ -3,6 +3,7 @@
 #include "frame/ui/Factories.h"
 #include "game/data/bag/CardFeeding.h"
 #include "game/data/card/CardInfo.h"
+#include "game/views/public/item/HeroTile.h"
 #include "game/views/public/layer/CardBookPage.h"
 #include "game/views/public/node/StarRow.h"
 
@@ -41,19 +42,19 @@ constexpr CardBookLook kBookLook{.frame = Size{160, 216},
                                  .nameSize = 16,
                                  .nameWidth = 124,
                                  .fragment = {52, 20}};
-/// The hero pickers' tile: the frame, the portrait and the job icon at their scales, stars 18 apart, the name at 14.
-constexpr CardBookLook kTileLook{.frameScale = 0.55,
-                                 .art = {0, 11},
-                                 .artScale = 0.55,
-                                 .level = {-44, 64},
-                                 .job = {44, 64},
-                                 .jobScale = 0.65,
-                                 .starsY = -26,
-                                 .starPitch = 18,
-                                 .starScale = 0.7,
-                                 .name = {0, -66},
-                                 .nameSize = 14,
-                                 .nameWidth = 104,
+/// The hero pickers' tile, with the fragment mark.
+constexpr CardBookLook kTileLook{.frameScale = heroTile::kScale,
+                                 .art = heroTile::kPortrait,
+                                 .artScale = heroTile::kScale,
+                                 .level = heroTile::kLevel,
+                                 .job = heroTile::kJob,
+                                 .jobScale = heroTile::kJobScale,
+                                 .starsY = heroTile::kStarsY,
+                                 .starPitch = heroTile::kStarPitch,
+                                 .starScale = heroTile::kStarScale,
+                                 .name = heroTile::kName,
+                                 .nameSize = heroTile::kNameSize,
+                                 .nameWidth = heroTile::kNameWidth,
                                  .fragment = {38, 15}};
 
 constexpr const CardBookLook& lookOf(CardBookMode mode) {
