@@ -315,7 +315,7 @@ void Server::checkAccess(Request& request, Access access, const Sessions::Sessio
         require(request.player().hasRole(), "请先创建角色");
     // A member's message session is had only with that member's game session.
     if (access == Access::MessageLogin) {
-        Peer* game = sessions_.peerOf(request.integer("memberId"), Service::Game);
+        Peer* game = sessions_.peerOf(request.number("memberId"), Service::Game);
         require(game && sessions_.of(*game).id == claimedId, "请先登录游戏");
     }
 }

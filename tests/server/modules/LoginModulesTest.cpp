@@ -182,6 +182,9 @@ TEST_F(LoginModulesTest, AMessageLoginIsOnlyForTheMemberOfTheGameSession) {
         EXPECT_TRUE(refuses(msglogin::login, claim, "请先登录游戏"));
         EXPECT_TRUE(refuses(msglogin::relogin, claim, "请先登录游戏"));
     }
+    // The member is named by number; his id in text is a malformed request, whoever he is.
+    for (const int member : {caller->memberId(), veteran})
+        EXPECT_TRUE(refuses(msglogin::login, Value(own).set("memberId", std::to_string(member)), "请求无效"));
     other.call(msghome::nickname.name);
     call(msglogin::relogin, own);
 }
