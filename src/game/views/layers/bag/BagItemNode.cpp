@@ -18,6 +18,7 @@ namespace {
 constexpr Vec2 kCountCorner{38, -38};
 constexpr double kWidestCount = 76;
 constexpr Vec2 kCheckPlace{30, 30};
+constexpr double kSelectedMarkScale = 1.5;
 
 } // namespace
 
@@ -27,6 +28,8 @@ BagItemNode::BagItemNode(BagItem data, Use use) : mData(std::move(data)), use_(u
         return;
     icon.setListener([this] { itemClicked(); });
     selectedIcon_ = add<Sprite>("bag_ui/selected_s.png");
+    // The mark's picture is sized for a prop's bare picture; the bag's items stand in larger frames.
+    selectedIcon_->setScale(kSelectedMarkScale);
     selectedIcon_->setVisible(false);
     count_ = ui::createLabelBMFont(
         {.font = "fonts/itemsale_num.fnt", .anchor = Anchor::bottomRight, .pos = kCountCorner, .parent = this});

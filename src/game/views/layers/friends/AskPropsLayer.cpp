@@ -79,7 +79,7 @@ AskPropsItem::AskPropsItem(const AskGiftInfo& choice, Node& picker, std::functio
         playEffect(Effect::NormalCommit);
         onMark(*this);
     });
-    frame_ = ui::createSprite({.pic = "bag_ui/selected_s.png", .pos = {0, 12}, .scale = 0.8, .parent = this});
+    frame_ = ui::createSprite({.pic = "bag_ui/selected_s.png", .pos = {0, 12}, .scale = 1.2, .parent = this});
     frame_->setVisible(false);
     // Outlined: the picker's window is light.
     ui::createLabel({.txt = props.name,
