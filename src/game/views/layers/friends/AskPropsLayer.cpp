@@ -13,8 +13,9 @@ namespace {
 
 constexpr Vec2 kIcon{-82, 0};
 constexpr double kTextX = -34;
-/// Where a tooltip stands from the icon that it tells about.
+/// Where a tooltip stands from the icon that it tells about, and how it sets the gift's name and description.
 constexpr Vec2 kIntroOffset{30, 150};
+constexpr IntroLook kIntroLook{.titleColor = {254, 246, 0}, .introSize = 20};
 
 constexpr Vec2 kMiddle{480, 300};
 constexpr Size kWindow{640, 540};
@@ -34,6 +35,7 @@ AskBox::AskBox() {
     ui::createSprite({.pic = "bag_ui/samplebox_bg.jpg", .pos = kIcon, .scale = 0.6, .parent = this});
     icon_ = addAt<ButtonLayer>(kIcon, "props/1.png");
     icon_->setScale(0.6);
+    icon_->introLook = kIntroLook;
     icon_->enabled_ShowIntro(*this, kIntroOffset, 10, false, [] { playEffect(Effect::NormalCommit); });
     caption_ = ui::createLabel({.language = "lchar_nin_xu_yao_de_li_wu",
                                 .size = 18,
@@ -75,6 +77,7 @@ AskPropsItem::AskPropsItem(const AskGiftInfo& choice, Node& picker, std::functio
     icon.setScale(0.8);
     icon.title = props.name;
     icon.intro = props.remark;
+    icon.introLook = kIntroLook;
     icon.enabled_ShowIntro(picker, kIntroOffset, 10, false, [this, onMark = std::move(onMark)] {
         playEffect(Effect::NormalCommit);
         onMark(*this);

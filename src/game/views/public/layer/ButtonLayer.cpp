@@ -65,7 +65,7 @@ void ButtonLayer::enabled_ShowIntro(Node& host, Vec2 offset, int zOrder, bool at
     });
     setBeginListener([=, this, host = Handle(host)](ButtonLayer&, const Touch& touch) {
         const Vec2 point = host->toLocal(atTouch ? touch.location : parent()->toWorld(position()));
-        auto& tooltip = host->addAt<ItemIntro>(point + offset, title, intro, isEquip ? mId : 0);
+        auto& tooltip = host->addAt<ItemIntro>(point + offset, title, intro, isEquip ? mId : 0, introLook);
         tooltip.setZOrder(zOrder);
         tooltip_ = tooltip;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/views/public/node/ItemIntro.h"
 #include "platform/core/Timers.h"
 #include "platform/engine/nodes/Sprite.h"
 
@@ -39,6 +40,7 @@ public:
     std::string intro;
     bool isEquip = false;
     int mId = 0;
+    IntroLook introLook;
 
     ButtonLayer() = default;
     /// As `initButton`.

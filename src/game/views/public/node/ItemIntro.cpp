@@ -23,16 +23,16 @@ constexpr Color kBonusColor{140, 240, 110};
 
 } // namespace
 
-ItemIntro::ItemIntro(std::string_view title, std::string_view intro, int equipId) {
+ItemIntro::ItemIntro(std::string_view title, std::string_view intro, int equipId, const IntroLook& look) {
     ui::createLabel({.txt = title,
                      .size = 24,
-                     .color = COLOR::FONT7,
+                     .color = look.titleColor,
                      .maxWidth = kTextWidth,
                      .anchor = Anchor::topLeft,
                      .pos = {kLeft, kTitleTop},
                      .parent = this});
     const Label& description = ui::createLabel({.txt = intro,
-                                                .size = kSmallType,
+                                                .size = look.introSize,
                                                 .dimensions = {kTextWidth, 0},
                                                 .anchor = Anchor::topLeft,
                                                 .pos = {kLeft, kIntroTop},

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "util/Colors.h"
 
 #include <string_view>
 
 namespace qm {
 
+/// How a tooltip sets its texts. The description is white.
+struct IntroLook {
+    Color titleColor = COLOR::FONT7;
+    double introSize = 16;
+};
+
 /// The tooltip of an item, hanging to the lower left of its position. It moves itself into the window when it appears.
 class ItemIntro : public Node {
 public:
     /// With an `equipId` other than 0 it lists that piece's bonuses.
-    ItemIntro(std::string_view title, std::string_view intro, int equipId);
+    ItemIntro(std::string_view title, std::string_view intro, int equipId, const IntroLook& look = {});
 
     Rect localBounds() const override { return {-size().width, -size().height, size().width, size().height}; }
 
