@@ -118,7 +118,7 @@ void EditBox::endEditing() {
     if (!editing_)
         return;
     dropFocus();
-    for (const EditEvent event : {EditEvent::Changed, EditEvent::Ended, EditEvent::Return})
+    for (const EditEvent event : {EditEvent::Ended, EditEvent::Return})
         fire(event);
 }
 
@@ -156,6 +156,13 @@ void EditBox::tapAt(Vec2 worldPoint) {
     beginEditing();
 }
 
+void EditBox::type(std::string_view text) {
+    const std::u32string before = text_;
+    insert(text);
+    if (text_ != before)
+        fire(EditEvent::Changed);
+}
+
 void EditBox::insert(std::string_view text) {
     std::u32string added;
     for (const char32_t character : utf8::decode(text)) {
@@ -186,6 +193,7 @@ void EditBox::press(Key key) {
     // While it composes, the keys are the input method's.
     if (!composition_.empty())
         return;
+    const std::size_t length = text_.size();
     switch (key) {
     case Key::Left:
         caret_ = clusterBefore(text_, caret_);
@@ -212,6 +220,8 @@ void EditBox::press(Key key) {
         return endEditing();
     }
     refresh();
+    if (text_.size() != length)
+        fire(EditEvent::Changed);
 }
 
 void EditBox::update(double seconds) {

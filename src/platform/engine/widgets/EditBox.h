@@ -17,9 +17,11 @@ enum class InputFlag { None, Password };
 
 /// One line of text that the player edits, on a stretched picture, anchored at its middle.
 ///
-/// A tap begins an edit and fires `Began`. Enter or a touch elsewhere ends it, and fires `Changed`, `Ended` and
-/// `Return`, once each and before that touch acts. Keys, the input method and `setText` fire nothing, and neither does
-/// an edit that is dropped because the box is hidden or removed.
+/// A tap begins an edit and fires `Began`. Each change of the text while it is edited fires `Changed`: a typed or
+/// pasted text and the input method's commit (each one change), a backspace or a delete. Enter or a touch elsewhere
+/// ends the edit, and fires `Ended` and `Return`, once each and before that touch acts. Moving the caret, an unfinished
+/// composition and `setText` fire nothing, and neither does an edit that is dropped because the box is hidden or
+/// removed.
 class EditBox : public NineSlice {
 public:
     EditBox(Size size, std::string_view picture);
@@ -54,6 +56,8 @@ protected:
 private:
     friend class Keyboard;
 
+    /// What the keyboard types: the text is inserted at the caret, and a change is told.
+    void type(std::string_view text);
     void insert(std::string_view text);
     void compose(std::string_view text);
     void press(Key key);

@@ -59,7 +59,7 @@ void Keyboard::handle(const SDL_Event& event) {
 
 void Keyboard::type(std::string_view text) {
     if (focus_)
-        focus_->insert(text);
+        std::ignore = guarded([&] { focus_->type(text); });
 }
 
 void Keyboard::compose(std::string_view text) {

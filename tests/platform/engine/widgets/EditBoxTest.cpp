@@ -40,6 +40,31 @@ TEST_F(EditBoxTest, ATapElsewhereEndsTheEditBeforeItActs) {
     EXPECT_THAT(heard, ElementsAre("began", "changed", "ended", "return", "12"));
 }
 
+TEST_F(EditBoxTest, TellsEachChangeOfTheTextAsItIsTyped) {
+    box->setMaxLength(3);
+    box->onEvent = [this](EditEvent event) {
+        if (event == EditEvent::Changed)
+            heard.push_back(box->text());
+        else if (event == EditEvent::Ended)
+            heard.emplace_back("ended");
+    };
+    box->setText("0");
+    tap({280, 100});
+    keyboard.type("1");
+    keyboard.type("2");
+    // Neither a caret that moves nor a key or a text that changes nothing is a change.
+    keyboard.press(Key::Home);
+    keyboard.press(Key::Backspace);
+    keyboard.type("\t");
+    keyboard.press(Key::Delete);
+    keyboard.press(Key::End);
+    keyboard.type("34");
+    keyboard.press(Key::Backspace);
+    box->setText("9");
+    keyboard.press(Key::Enter);
+    EXPECT_THAT(heard, ElementsAre("01", "012", "12", "123", "12", "ended"));
+}
+
 TEST_F(EditBoxTest, EditsByCharactersWithinItsLimit) {
     box->setMaxLength(4);
     box->setText("一三");
@@ -97,7 +122,7 @@ TEST_F(EditBoxTest, ACompositionIsShownButIsNoTextUntilCommitted) {
     EXPECT_EQ(box->text(), "");
     keyboard.type("你");
     keyboard.compose("hao");
-    EXPECT_THAT(heard, ElementsAre("began"));
+    EXPECT_THAT(heard, ElementsAre("began", "changed"));
     tap({600, 600});
     EXPECT_EQ(line().shownText(), "你");
 }

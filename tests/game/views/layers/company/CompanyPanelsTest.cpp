@@ -9,6 +9,7 @@
 #include "game/views/layers/company/info/CompanyEventLayer.h"
 #include "game/views/layers/company/info/CompanyGift.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {
@@ -118,6 +119,16 @@ TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
         return 0.0;
     };
     EXPECT_DOUBLE_EQ(iconX(7) - iconX(12345), 40);
+}
+
+TEST_F(CompanyPanelsTest, TheAnnouncementGoesOutWholeOnceItsEditEnds) {
+    play("tap picture company_ui/editbtn_n.png");
+    play("type 今");
+    Keyboard::fun_Instance().type("晚");
+    play("expect no text 公告修改成功");
+    play("key enter");
+    play("expect text 公告修改成功");
+    EXPECT_EQ(companyInfo().CompanyInfo.announcement, "今晚");
 }
 
 TEST_F(CompanyPanelsTest, BackFromAPrivateChatABuiltAnewScreenShowsTheStaffWithTheFirstMember) {

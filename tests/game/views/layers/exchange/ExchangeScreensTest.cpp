@@ -150,11 +150,13 @@ TEST_F(ExchangeScreens, TheBuyAndSaleDialogsHoldTheirCountToStockAndHoldings) {
     }
     buying.removeFromParent();
 
-    // The sale's total is the average price times the count, and its fee 5 % of that, rounded up.
+    // The sale's box is emptied while the count is typed, and shows it once confirmed. Its total is the average price
+    // times the count, and its fee 5 % of that, rounded up.
     auto& selling = screen().add<SellDialogLayer>();
     selling.setZOrder(40);
     play("tap widget EditBox");
     play("type 9");
+    EXPECT_EQ(countBox(selling).text(), "");
     play("key enter");
     EXPECT_EQ(countBox(selling).text(), "7");
     play("expect text 87.5");

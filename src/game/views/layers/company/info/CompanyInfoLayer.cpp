@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -152,13 +153,18 @@ void CompanyInfoLayer::addNotice() {
     const Vec2 boxCorner = Vec2{kButtonsX, kNoticeY} - noticeBox_->size().center();
     noticeBox_->setTextArea({Vec2{kLeft, kNoticeY - kNoticeArea.height} - boxCorner, kNoticeArea});
     noticeBox_->onEvent = [this](EditEvent event) {
+        // The announcement goes out once, when the edit ends, and only if it was changed: sent at each keystroke,
+        // it would be its first character alone.
         if (event == EditEvent::Began) {
             playEffect(Effect::NormalCommit);
             notice_->setVisible(false);
             noticeBox_->setText(company().announcement);
+            noticeChanged_ = false;
         } else if (event == EditEvent::Changed) {
-            noticeEdited();
+            noticeChanged_ = true;
         } else if (event == EditEvent::Ended) {
+            if (std::exchange(noticeChanged_, false))
+                noticeEdited();
             noticeBox_->setText("");
             notice_->setVisible(true);
         }

@@ -74,6 +74,7 @@ private:
     bool claimedHere_ = false;
     Handle<Sprite> badge_;
     Handle<EditBox> noticeBox_;
+    bool noticeChanged_ = false;
     /// What only a rank that runs the company sees.
     std::vector<Handle<Node>> managing_;
 

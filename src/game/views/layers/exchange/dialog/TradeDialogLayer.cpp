@@ -153,7 +153,13 @@ Amount SellDialogLayer::bound(Amount) const {
     return mNum;
 }
 
+void SellDialogLayer::counted() {
+    // While it is typed the count stands in no box; it comes back, with its totals, once it is confirmed.
+    box_->setText("");
+}
+
 void SellDialogLayer::showTotals() {
+    box_->setText(std::to_string(count_));
     mSumPrice = mAvePrice * static_cast<double>(count_);
     mCounterFee = static_cast<Amount>(std::ceil(exchange().sellCounterFeeRate * mSumPrice));
     total_->setText(formatText("%.14g", mSumPrice));

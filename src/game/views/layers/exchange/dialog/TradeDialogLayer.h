@@ -57,13 +57,15 @@ private:
     Handle<Label> total_;
 };
 
-/// Entrusted selling of the player's holdings of the chosen good, with the total and the fee that it would cost.
+/// Entrusted selling of the player's holdings of the chosen good, with the total and the fee that it would cost. Each
+/// change of the count empties its box again; the confirmed count shows there.
 class SellDialogLayer : public TradeDialogLayer {
 public:
     SellDialogLayer();
 
 private:
     Amount bound(Amount count) const override;
+    void counted() override;
     void showTotals() override;
     void act() override;
     Amount mNum = 0;
