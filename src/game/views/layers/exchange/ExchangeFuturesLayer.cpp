@@ -18,11 +18,14 @@
 namespace qm {
 namespace {
 
-constexpr double kFirstColumn = 150, kColumnStep = 220;
+// The sister who sells the intelligence stands on the quay at the left, as tall as in the shop; the goods stand to
+// her right.
+constexpr double kFirstColumn = 420, kColumnStep = 150;
 constexpr double kButtonsY = 440, kFiguresY = 330;
 constexpr Vec2 kBalance{196, 540};
-constexpr Vec2 kIntelligence{840, 150};
-constexpr Vec2 kCountdown{836, 60};
+constexpr Vec2 kIntelligence{160, 224};
+constexpr double kIntelligenceScale = 0.8;
+constexpr Vec2 kCountdown{160, 40};
 constexpr Vec2 kDialogPlace{200, 120};
 constexpr int kDialogZ = 200, kOfferZ = 50;
 constexpr double kTick = 0.5;
@@ -95,9 +98,11 @@ void ExchangeFuturesLayer::addColumns() {
 }
 
 void ExchangeFuturesLayer::addIntelligence() {
-    btn_Msg = ui::createButton({.norPic = "store_ui/sister.png", .pos = kIntelligence, .scale = 0.3, .parent = this},
-                               onRelease([this] { show_TrendMsgLayer(); }));
+    btn_Msg = ui::createButton(
+        {.norPic = "store_ui/sister.png", .pos = kIntelligence, .scale = kIntelligenceScale, .parent = this},
+        onRelease([this] { show_TrendMsgLayer(); }));
     countdownBox_ = addAt<Node>(kCountdown);
+    countdownBox_->setZOrder(1);
     // Wide enough for the hours too.
     ui::createNineSlice({.pic = "combat_ui/timer_bg.png", .size = {144, 38}, .parent = countdownBox_.get()});
     countdownBox_->addAt<Sprite>(Vec2(-52, 0), "combat_ui/timer_icon.png").setScale(0.7);

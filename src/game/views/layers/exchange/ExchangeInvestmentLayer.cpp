@@ -22,11 +22,15 @@
 namespace qm {
 namespace {
 
-constexpr double kFirstColumn = 150, kColumnStep = 200;
+// The sister stands on the quay at the left, as tall as in the shop; the goods stand to her right.
+constexpr double kFirstColumn = 410, kColumnStep = 140;
 constexpr double kButtonsY = 450;
 constexpr double kPriceY = 370, kIncomeY = 330, kSharesY = 290, kInvestY = 236;
-constexpr Vec2 kSister{90, 110};
-constexpr Vec2 kDetails{870, 200};
+constexpr Vec2 kSister{160, 224};
+constexpr double kSisterScale = 0.8;
+/// Narrower than the trading buttons, to leave a gap between the columns.
+constexpr Size kInvestButton{126, 52};
+constexpr Vec2 kDetails{920, 120};
 constexpr Vec2 kList{280, 16};
 constexpr int kConfirmZ = 15, kMaturedZ = 20, kListZ = 5;
 constexpr double kFlight = 0.3;
@@ -56,7 +60,7 @@ Amount preMoney() {
 ExchangeInvestmentLayer::ExchangeInvestmentLayer() : BaseLayer(kScreen) {
     returnTo("Exchange");
     ui::addBackdrop(*this, "exchange_ui/transaction_bg.jpg");
-    addAt<Sprite>(kSister, "store_ui/sister.png").setScale(0.3);
+    addAt<Sprite>(kSister, "store_ui/sister.png").setScale(kSisterScale);
     for (int id = 1; id <= kFuturesGoods; ++id)
         addColumn(id);
     buttons_[0]->setSelected(true);
@@ -114,6 +118,7 @@ void ExchangeInvestmentLayer::addColumn(int futureId) {
     };
     ui::createButton({.stem = "exchange_ui/transaction",
                       .font = {{.txt = zq::text("lchar_tou_zi"), .size = 22, .color = COLOR::WHITE, .stroke = 2}},
+                      .size = kInvestButton,
                       .pos = {x, kInvestY},
                       .parent = this},
                      onRelease([this, futureId] { invest(futureId); }));

@@ -72,7 +72,7 @@ FuturesListItem::FuturesListItem(const FuturesInfo& data) {
     caption("lchar_ping_jun_jia", 360);
     addAt<Sprite>(Vec2(420, y), kTicket).setScale(0.5);
     mAvePrice = value(438);
-    tb_UpDownImg = addAt<TrendArrows>(Vec2(530, y));
+    tb_UpDownImg = addAt<TrendArrows>(Vec2(530, y), TrendArrows::Stack::Upward);
     caption("lchar_ku_cun_liang", 560);
     mStock = value(640);
     mNumCaption = caption("lchar_chi_cang_liang", 720);

@@ -33,9 +33,9 @@ std::string goodPicture(int futureId) {
 void TrendArrows::show(int mixed) {
     removeAllChildren();
     const int count = std::min(std::abs(mixed), 3);
+    const double lowest = stack_ == Stack::Centred ? -(count - 1) / 2.0 : 0;
     for (int arrow = 0; arrow < count; ++arrow)
-        addAt<Sprite>(Vec2(0, (arrow - (count - 1) / 2.0) * kArrowGap),
-                      mixed > 0 ? "exchange_ui/up.png" : "exchange_ui/down.png");
+        addAt<Sprite>(Vec2(0, (lowest + arrow) * kArrowGap), mixed > 0 ? "exchange_ui/up.png" : "exchange_ui/down.png");
 }
 
 GoodSummary::GoodSummary() {

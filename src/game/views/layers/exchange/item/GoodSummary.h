@@ -16,10 +16,18 @@ Color trendColor(int mixed);
 /// The picture of a good by its id, 1 to 4; the wool's for any other.
 std::string goodPicture(int futureId);
 
-/// A column of one to three arrows, 7 points apart, up for a rising good and down for a falling one; none at 0.
+/// A column of one to three arrows, 7 points apart, up for a rising good and down for a falling one; none at 0. The
+/// column stands centred on its place, or, stacked upward, rises from it.
 class TrendArrows : public Node {
 public:
+    enum class Stack { Centred, Upward };
+
+    explicit TrendArrows(Stack stack = Stack::Centred) : stack_(stack) {}
+
     void show(int mixed);
+
+private:
+    Stack stack_;
 };
 
 /// The market's figures of one good, on a dark plate, as the info and the trading panels show them: the deal price with
