@@ -53,18 +53,23 @@ void GoodsShopScreen::fillGoods(const std::vector<StoreGoodsInfo>& goods, GoodsS
 void GoodsShopScreen::start_TimeScheduler() {
     stop_TimeScheduler();
     refreshScheduler = scheduler::scheduleGlobal(
-        *this, [this](double) { refreshPerCoolingTime(coolDown()); }, 1);
+        *this, [this](double) { tick(); }, 1);
+}
+
+void GoodsShopScreen::tick() {
+    const bool lowered = showsZero() && coolingTime() > 0;
+    refreshPerCoolingTime(coolDown(), lowered);
 }
 
 void GoodsShopScreen::stop_TimeScheduler() {
     scheduler::unscheduleGlobal(refreshScheduler);
 }
 
-void GoodsShopScreen::refreshPerCoolingTime(int seconds) {
-    if (seconds > 0) {
+void GoodsShopScreen::refreshPerCoolingTime(int seconds, bool lowered) {
+    if (seconds > 0 || lowered)
         lbl_Time->setText(convertSecondToTime(seconds, 1));
+    if (seconds > 0)
         return;
-    }
     stop_TimeScheduler();
     requestRenewal(false);
 }

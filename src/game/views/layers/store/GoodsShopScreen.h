@@ -16,7 +16,8 @@ class GoodsSeller;
 /// button for a paid one. A subclass keeps the goods and the time in its records and asks for the list.
 class GoodsShopScreen : public StoreScreen {
 public:
-    /// Counts the cooldown down once a second with `coolDown()`; at 0 it asks for the renewal that is due.
+    /// Counts the cooldown down once a second with `coolDown()`; at 0 it asks for the renewal that is due, on the
+    /// tick that reaches it.
     void start_TimeScheduler();
     void stop_TimeScheduler();
 
@@ -25,6 +26,10 @@ protected:
 
     /// One second of the record's cooldown has passed. Its seconds left.
     virtual int coolDown() = 0;
+    /// Whether the tick that brings the count to 0 shows 00:00:00 before it asks for the renewal; else the label keeps
+    /// its last second. Such a shop tells the seconds that its record holds.
+    virtual bool showsZero() const { return false; }
+    virtual int coolingTime() const { return 0; }
     /// The paid renewals made so far.
     virtual int renewalCount() const = 0;
     /// What the paid renewals cost, in the order of use.
@@ -46,7 +51,8 @@ protected:
 private:
     void addCountdown();
     void addGoodsGrid();
-    void refreshPerCoolingTime(int seconds);
+    void tick();
+    void refreshPerCoolingTime(int seconds, bool lowered);
 
     Handle<Label> lbl_Time;
     Handle<TableScrollLayer> mGoodsTableScrollLayer;

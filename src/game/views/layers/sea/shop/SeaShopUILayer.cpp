@@ -80,6 +80,10 @@ int SeaShopUILayer::coolDown() {
     return seaInfo().coolDown();
 }
 
+int SeaShopUILayer::coolingTime() const {
+    return seaInfo().perCoolingTime;
+}
+
 int SeaShopUILayer::renewalCount() const {
     return seaInfo().refreshCount;
 }

@@ -7,8 +7,8 @@ namespace qm {
 class BitmapLabel;
 
 /// The sea market, where rare metal buys goods. The server decides the goods and whether a purchase is paid for; the
-/// list renews itself at an hour that the server gives, or at once for premium money. Left for another screen it is
-/// destroyed, and its countdown with it.
+/// list renews itself at an hour that the server gives, or at once for premium money; its countdown shows 00:00:00 as
+/// it asks for the renewal. Left for another screen it is destroyed, and its countdown with it.
 class SeaShopUILayer : public GoodsShopScreen {
 public:
     static constexpr ScreenTraits kScreen{.id = "SeaShop", .cached = true, .initsOnce = true};
@@ -25,6 +25,8 @@ private:
     void fun_enter(int tag) override;
     void fun_exit(int tag) override;
     int coolDown() override;
+    bool showsZero() const override { return true; }
+    int coolingTime() const override;
     int renewalCount() const override;
     void requestRenewal(bool paid) override;
 
