@@ -50,7 +50,7 @@ Switch getInfoByType(TASKTYPE type) {
 
 TaskControlLayer::TaskControlLayer(TASKTYPE type, Options options) : task_type(type), homeX_(options.homeX) {
     setPosition(0, -kLowering);
-    addAt<Sprite>(kHub, "task_ui/res/bar_bg.png");
+    addAt<Sprite>(kHub, "task_ui/res/bar_bg.png").setAnchor(Anchor::right);
     list_ = addAt<ListView>({homeX_, kListBottom}, kListSize);
     list_->setItemMargin(-kOverlap);
     list_->setItemAlign(Align::Left);

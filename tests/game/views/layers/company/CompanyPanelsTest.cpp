@@ -12,6 +12,10 @@
 #include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/GameTest.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace qm {
 namespace {
 
@@ -119,6 +123,31 @@ TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
         return 0.0;
     };
     EXPECT_DOUBLE_EQ(iconX(7) - iconX(12345), 40);
+}
+
+TEST_F(CompanyPanelsTest, TheWheelStandsAtTheRightEdgeWithTheStaffInTheMiddleAndPointsTheWayItTurns) {
+    const auto picture = [](std::string_view name) -> Sprite& {
+        for (Sprite* sprite : all<Sprite>(host())) {
+            if (sprite->shownPicture().ends_with(name))
+                return *sprite;
+        }
+        throw std::logic_error("no " + std::string(name));
+    };
+    // The strip by its right middle and the knob by its centre, on the right edge, 30 below the middle.
+    const Rect strip = picture("task_ui/res/bar_bg.png").worldBounds();
+    EXPECT_DOUBLE_EQ(strip.right(), 960);
+    EXPECT_DOUBLE_EQ(strip.center().y, 290);
+    EXPECT_EQ(picture("task_ui/res/barbtn_bg.png").worldBounds().center(), Vec2(960, 290));
+    const auto arrows = [&] {
+        return std::pair{picture("moveup_n.png").isShown(), picture("movedown_n.png").isShown()};
+    };
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    play("drag text 公司副本 by 0 24");
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    play("drag text 公司副本 by 0 26");
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    play("tap text 公司副本");
+    play("expect text 该功能暂未开放");
 }
 
 TEST_F(CompanyPanelsTest, TheAnnouncementGoesOutWholeOnceItsEditEnds) {
