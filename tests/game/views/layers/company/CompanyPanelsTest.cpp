@@ -8,6 +8,7 @@
 #include "game/views/layers/company/info/CompanyDonateLayer.h"
 #include "game/views/layers/company/info/CompanyEventLayer.h"
 #include "game/views/layers/company/info/CompanyGift.h"
+#include "game/views/public/node/RichText.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/GameTest.h"
@@ -56,6 +57,17 @@ TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
     for (const CompanyEventItem* group : all<CompanyEventItem>(panel))
         heights.push_back(group->size().height);
     EXPECT_EQ(heights, (std::vector<double>{120, 90, 90}));
+    panel.removeFromParent();
+
+    // A long line keeps to its one row of 30 points: it runs on under the list's edge rather than into the next line.
+    const std::string longLine = "海老板把本月的流动资金全部捐给了码头上新开的那家远洋贸易行，以示诚意";
+    auto& log = host().addAt<CompanyEventLayer>(Vec2(480, 290), CompanyEventListReply{{{"7月7日", "10:00", longLine}}});
+    const std::vector<RichText*> lines = all<RichText>(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines.front()->height(), 30);
+    EXPECT_GT(lines.front()->width(), 470);
+    play("wait 1");
+    play("shot company-events-long");
 }
 
 TEST_F(CompanyPanelsTest, ATierIsClaimableFromItsAmountUntilItsFlagIsSet) {

@@ -14,6 +14,10 @@ constexpr Size kList{580, 370};
 constexpr double kGroupTop = 60;
 constexpr double kLinePitch = 30;
 constexpr double kTimeWidth = 70;
+/// The plate runs on past the list's right edge, and so does a line's box: a long line is cut there, and never
+/// wraps into the next.
+constexpr double kPlateStretch = 1.3;
+constexpr Size kLineBox{750, 30};
 
 } // namespace
 
@@ -21,7 +25,7 @@ CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
     : Node({kList.width, kGroupTop + kLinePitch * static_cast<double>(group.size())}) {
     const double top = size().height;
     ui::createNineSlice({.pic = "company_ui/event_bg.png",
-                         .size = {kList.width, top - 6},
+                         .size = {kList.width * kPlateStretch, top - 6},
                          .anchor = Anchor::bottomLeft,
                          .pos = {0, 3},
                          .parent = this});
@@ -43,7 +47,7 @@ CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
         addAt<RichText>(
             {24 + kTimeWidth, y + kLinePitch},
             RichText::Setup{
-                .txt = row.text, .size = 18, .color = COLOR::FONT1, .width = kList.width - 110, .rowInterval = 1});
+                .txt = row.text, .size = 18, .color = COLOR::FONT1, .width = kLineBox.width, .rowInterval = 1});
     }
 }
 
