@@ -118,6 +118,13 @@ void EditBox::endEditing() {
     if (!editing_)
         return;
     dropFocus();
+    fire(EditEvent::Ended);
+}
+
+void EditBox::returnKey() {
+    if (!editing_)
+        return;
+    dropFocus();
     for (const EditEvent event : {EditEvent::Ended, EditEvent::Return})
         fire(event);
 }
@@ -217,7 +224,7 @@ void EditBox::press(Key key) {
             text_.erase(caret_, clusterEnd(text_, caret_) - caret_);
         break;
     case Key::Enter:
-        return endEditing();
+        return returnKey();
     }
     refresh();
     if (text_.size() != length)

@@ -18,10 +18,10 @@ enum class InputFlag { None, Password };
 /// One line of text that the player edits, on a stretched picture, anchored at its middle.
 ///
 /// A tap begins an edit and fires `Began`. Each change of the text while it is edited fires `Changed`: a typed or
-/// pasted text and the input method's commit (each one change), a backspace or a delete. Enter or a touch elsewhere
-/// ends the edit, and fires `Ended` and `Return`, once each and before that touch acts. Moving the caret, an unfinished
-/// composition and `setText` fire nothing, and neither does an edit that is dropped because the box is hidden or
-/// removed.
+/// pasted text and the input method's commit (each one change), a backspace or a delete. The return key ends the edit
+/// and fires `Ended` and `Return`; a touch elsewhere, or another box that begins, ends it with `Ended` alone, before
+/// that touch acts. Moving the caret, an unfinished composition and `setText` fire nothing, and neither does an edit
+/// that is dropped because the box is hidden or removed.
 class EditBox : public NineSlice {
 public:
     EditBox(Size size, std::string_view picture);
@@ -45,6 +45,7 @@ public:
 
     void setTouchEnabled(bool enabled);
     void beginEditing();
+    /// Ends the edit without the return key.
     void endEditing();
 
     std::function<void(EditEvent)> onEvent;
@@ -61,6 +62,7 @@ private:
     void insert(std::string_view text);
     void compose(std::string_view text);
     void press(Key key);
+    void returnKey();
     void tapAt(Vec2 worldPoint);
     void dropFocus();
     void fire(EditEvent event);

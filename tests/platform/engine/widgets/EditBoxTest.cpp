@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(EditBoxTest, ATapElsewhereEndsTheEditBeforeItActs) {
+TEST_F(EditBoxTest, ATapElsewhereEndsTheEditBeforeItActsAndOnlyTheReturnKeyReturns) {
     makePicture("n.png", 50, 50);
     scene().addAt<Button>({500, 100}, "n.png").setListener(onRelease([this] { heard.push_back(box->text()); }));
     keyboard.type("lost");
@@ -37,7 +37,10 @@ TEST_F(EditBoxTest, ATapElsewhereEndsTheEditBeforeItActs) {
     tap({280, 100});
     tap({500, 100});
     keyboard.press(Key::Enter);
-    EXPECT_THAT(heard, ElementsAre("began", "changed", "ended", "return", "12"));
+    // Only the return key returns.
+    tap({280, 100});
+    keyboard.press(Key::Enter);
+    EXPECT_THAT(heard, ElementsAre("began", "changed", "ended", "12", "began", "ended", "return"));
 }
 
 TEST_F(EditBoxTest, TellsEachChangeOfTheTextAsItIsTyped) {
