@@ -152,13 +152,15 @@ TEST_F(ExchangeScreens, TheBuyAndSaleDialogsHoldTheirCountToStockAndHoldings) {
     }
     buying.removeFromParent();
 
-    // The sale's box is emptied while the count is typed, and shows it once confirmed. Its total is the average price
+    // The sale's box keeps what is typed, digit after digit, held to the holdings. Its total is the average price
     // times the count, and its fee 5 % of that, rounded up.
     auto& selling = screen().add<SellDialogLayer>();
     selling.setZOrder(40);
     play("tap widget EditBox");
+    play("type 1");
+    EXPECT_EQ(countBox(selling).text(), "1");
     play("type 9");
-    EXPECT_EQ(countBox(selling).text(), "");
+    EXPECT_EQ(countBox(selling).text(), "7");
     play("key enter");
     EXPECT_EQ(countBox(selling).text(), "7");
     play("expect text 87.5");

@@ -153,11 +153,6 @@ Amount SellDialogLayer::bound(Amount) const {
     return mNum;
 }
 
-void SellDialogLayer::counted() {
-    // While it is typed the count stands in no box; it comes back, with its totals, once it is confirmed.
-    box_->setText("");
-}
-
 void SellDialogLayer::showTotals() {
     box_->setText(std::to_string(count_));
     mSumPrice = mAvePrice * static_cast<double>(count_);

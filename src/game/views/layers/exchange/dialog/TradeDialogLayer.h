@@ -65,7 +65,6 @@ public:
 
 private:
     Amount bound(Amount count) const override;
-    void counted() override;
     void showTotals() override;
     void act() override;
     Amount mNum = 0;
