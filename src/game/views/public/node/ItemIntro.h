@@ -13,6 +13,9 @@ struct IntroLook {
     double introSize = 16;
 };
 
+/// The sea's rewards and the company's welfare tell of an item in a yellow name over a larger description.
+inline constexpr IntroLook kRewardIntroLook{.titleColor = COLOR::YELLOW, .introSize = 20};
+
 /// The tooltip of an item, hanging to the lower left of its position. It moves itself into the window when it appears.
 class ItemIntro : public Node {
 public:

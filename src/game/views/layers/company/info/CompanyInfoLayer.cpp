@@ -14,6 +14,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/public/layer/ButtonLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
+#include "game/views/public/node/ItemIntro.h"
 #include "platform/native/ui/Toast.h"
 #include "rules/CompanyRules.h"
 #include "rules/WritingRules.h"
@@ -225,6 +226,7 @@ void CompanyInfoLayer::initGift(const GiftBagRow* gift) {
         hold.initSize(cell.boundingBox().size());
         hold.title = props[k].name;
         hold.intro = props[k].remark;
+        hold.introLook = kRewardIntroLook;
         hold.enabled_ShowIntro(*this, {40, 40}, 20);
     }
 }

@@ -4,6 +4,7 @@
 #include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
+#include "game/views/public/node/ItemIntro.h"
 #include "game/views/public/node/PropSprite.h"
 
 namespace qm {
@@ -60,6 +61,7 @@ void SeaRewardItemNode::initProp(int propId) {
 void SeaRewardItemNode::describe(IconNode& item, std::string_view name, std::string_view description) {
     item.title = name;
     item.intro = description;
+    item.introLook = kRewardIntroLook;
     item.enabled_ShowIntro(*host_, kIntroOffset, kIntroZ);
 }
 
