@@ -15,6 +15,7 @@
 #include "util/Text.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace qm {
 namespace {
@@ -29,6 +30,8 @@ constexpr Vec2 kPanelOffset{-10, 150};
 constexpr Vec2 kTileOffset{50, 50};
 constexpr double kTileScale = 0.7;
 constexpr double kClosedTile = 0.01;
+/// Over everything of the team screen.
+constexpr int kDialogZ = 10;
 
 enum DrawOrder { kUpperRow, kLowerRow, kDragged };
 
@@ -170,7 +173,13 @@ void TeamSetLayer::touchEnded(const Touch& touch) {
     const TeamFigure* figure = lineupHeros_[position].get();
     if (!figure)
         return;
-    if (const int target = positionAt(touch.location); !panel_ && target != 0 && target != position)
+    // With the panel open the figures stand still, and the panel moves on to the position touched.
+    if (panel_) {
+        if (verifyCanSelect(position))
+            select(position);
+        return;
+    }
+    if (const int target = positionAt(touch.location); target != 0 && target != position)
         return swap(position, target);
     if ((figure->position() - kAnchors[position]).length() < kTapReach && verifyCanSelect(position))
         select(position);
@@ -211,9 +220,13 @@ void TeamSetLayer::select(int position) {
         if (tempSelectCard_ && tempSelectCard_->teamIndex == 0)
             updateCardArmature(*tempSelectCard_);
     }
-    showMode();
+    // It shows the new position's buttons only once it has faded out where it stood.
     panel_->stopAllActions();
-    panel_->run(act::sequence({act::fadeTo(0.3, 0), act::place(place), act::fadeTo(0.3, 255)}));
+    panel_->run(act::sequence({act::fadeTo(0.3, 0), act::call([this] {
+                                   if (selectedFigure())
+                                       showMode();
+                               }),
+                               act::place(place), act::fadeTo(0.3, 255)}));
 }
 
 void TeamSetLayer::showMode() {
@@ -230,7 +243,7 @@ void TeamSetLayer::onCommand(CardOperateLayer::Command command) {
         setLeader(figure);
         break;
     case Detail:
-        parent()->add<CardDialogLayer>(zq::text("card.info.herotag"), *figure->card());
+        parent()->addChild(std::make_unique<CardDialogLayer>(zq::text("card.info.herotag"), *figure->card()), kDialogZ);
         break;
     case Reset:
         resetSelectToEmpty();

@@ -113,6 +113,20 @@ TEST_F(TeamScreenTest, ATeamKeepsOneHeroAndItsLimitAndABusyOneIsNotTouched) {
     play("expect widget TeamCardSprite #5");
 }
 
+TEST_F(TeamScreenTest, AnOpenPanelMovesOnAtOnceAndShowsTheNewButtonsOnceFadedOut) {
+    openTeams("1,2,3,-2,-2");
+    tap(1);
+    play("tap " + at(2));
+    play("wait 0.1");
+    // Still the leader's buttons, while it fades out over the leader.
+    play("expect picture team_ui/teamleader_d.png");
+    play("tap " + at(3));
+    play("wait 0.7");
+    play("expect picture team_ui/teamleader_n.png");
+    command("return_n");
+    EXPECT_EQ(shown(), "1,2,-2,-2,-2") << "the second tap was not locked out";
+}
+
 TEST_F(TeamScreenTest, ATeamWithoutAnOwnedHeroIsBuiltEmpty) {
     openTeams("999,-2");
     play("expect picture team_ui/membernone.png #5");
