@@ -7,6 +7,9 @@
 #include "game/views/public/layer/CardBookPage.h"
 #include "game/views/public/node/StarRow.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace qm {
 namespace {
 
@@ -65,6 +68,9 @@ constexpr Vec2 kVipPlace{52, 52};
 constexpr Vec2 kFootPlace{0, -63};
 constexpr Size kExpTrack{124, 14};
 constexpr Size kExpBar{118, 8};
+/// A battle point stands right-aligned 40 points right of the middle, each digit 19 points wide, its icon before it.
+constexpr double kCombatRight = 40;
+constexpr double kCombatDigit = 19;
 
 } // namespace
 
@@ -162,12 +168,22 @@ void CardBookItem::addFooter(CardBookMode mode) {
         expBar_->setColor({23, 166, 0});
         showExp(*data.expPercent);
     } else if (data.teamCombat != 0) {
-        Node& icon =
-            ui::createSprite({.pic = "common/a_power_icon.png", .pos = kFootPlace, .scale = 0.6, .parent = &face_});
-        Node& figure = ui::createLabelBMFont(
-            {.font = "fonts/power_num.fnt", .txt = data.teamCombat, .pos = kFootPlace, .scale = 0.4, .parent = &face_});
-        ui::adjustCenterX({&icon, &figure}, 0, 2);
+        addTeamCombat(data.teamCombat);
     }
+}
+
+void CardBookItem::addTeamCombat(int combat) {
+    const int digits = static_cast<int>(std::to_string(std::abs(combat)).size());
+    BitmapLabel& figure = ui::createLabelBMFont({.font = "fonts/power_num.fnt",
+                                                 .txt = combat,
+                                                 .anchor = Anchor::right,
+                                                 .pos = {kCombatRight, kFootPlace.y},
+                                                 .parent = &face_});
+    figure.setScale(kCombatDigit * digits / figure.size().width);
+    ui::createSprite({.pic = "common/a_power_icon.png",
+                      .anchor = Anchor::right,
+                      .pos = {kCombatRight - kCombatDigit * digits, kFootPlace.y},
+                      .parent = &face_});
 }
 
 void CardBookItem::fun_Select() {

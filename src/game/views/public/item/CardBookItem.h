@@ -71,6 +71,7 @@ private:
     void addFace(CardBookListener listener, CardBookMode mode);
     void addBadges(CardBookMode mode);
     void addFooter(CardBookMode mode);
+    void addTeamCombat(int combat);
 
     /// All that greying tints.
     Node& face_;

@@ -1,5 +1,6 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
+#include "game/views/public/item/CardBookItem.h"
 #include "game/views/public/item/FriendListScrollItem.h"
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
 #include "game/views/public/node/CardSprite.h"
@@ -28,6 +29,16 @@ protected:
                 shown.push_back(look);
         }
         return shown;
+    }
+
+    static const Node* pictureIn(const Node& node, std::string_view picture) {
+        if (node.shownPicture() == picture)
+            return &node;
+        for (const Node* child : node.children()) {
+            if (const Node* found = pictureIn(*child, picture))
+                return found;
+        }
+        return nullptr;
     }
 
     Scene& page = engine.runScene();
@@ -61,6 +72,24 @@ TEST_F(KitNodesTest, AFriendRowTellsWhenAnOfflineFriendWasLastSeenInGreen) {
     page.add<FriendListScrollItem>(friendInfo);
     EXPECT_EQ(nodeShowing("3小时前"), nullptr);
     ASSERT_NE(nodeShowing(zq::text("lchar_zai_xian")), nullptr);
+}
+
+TEST_F(KitNodesTest, ABookCellsBattlePointEndsAtItsMarkWithTheIconBeforeItsDigits) {
+    // From the left edge of the cell, 160 wide: the figure ends at 120, and each digit takes 19 points before it.
+    constexpr double kBookCellWidth = 160;
+    for (const auto& [combat, iconRight] : {std::pair(12345, 25.0), std::pair(7, 101.0)}) {
+        CardBookEntry player{.image = 1, .teamCombat = combat};
+        auto& cell = page.add<CardBookItem>(player, 1, CardBookMode::Players, CardBookListener{});
+        const double left = cell.toWorld({}).x - kBookCellWidth / 2;
+        const Node* figure = nodeShowing(std::to_string(combat));
+        ASSERT_TRUE(figure);
+        EXPECT_NEAR(figure->worldBounds().right() - left, 120, 0.5) << combat;
+        EXPECT_NEAR(figure->worldBounds().width, 19.0 * std::to_string(combat).size(), 0.5) << combat;
+        const Node* icon = pictureIn(cell, "common/a_power_icon.png");
+        ASSERT_TRUE(icon);
+        EXPECT_NEAR(icon->worldBounds().right() - left, iconRight, 0.5) << combat;
+        cell.removeFromParent();
+    }
 }
 
 TEST_F(KitNodesTest, AnEquipmentSlotShowsOnlyItsLatestStatus) {
