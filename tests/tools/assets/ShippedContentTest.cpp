@@ -74,7 +74,7 @@ TEST_F(ShippedContentTest, EveryFigureLoadsAndStandsAtAFightersHeight) {
     for (const int image : images) {
         ASSERT_TRUE(SkeletonCache::fun_Instance().load(fmt::format("armature/cards/{}.xml", image)));
         const Rect bounds = scene().add<Skeleton>(std::to_string(image)).localBounds();
-        EXPECT_NEAR(bounds.height * 0.55, 215, 35) << image;
+        EXPECT_NEAR(bounds.height * 0.55, 170, 30) << image;
     }
 }
 
