@@ -56,9 +56,10 @@ constexpr Vec2 kBattlePicture{165, 330};
 constexpr double kBattlePictureScale = 1.5;
 constexpr Vec2 kBattleIntro{165, 128};
 constexpr Size kBattleIntroBox{240, 0};
-constexpr Vec2 kFragmentSlot{76, 128};
-constexpr Vec2 kFragmentHint{126, 128};
-constexpr Size kFragmentHintBox{196, 54};
+// The slot at the battle's left edge, and the hint beside it reaching to the frame.
+constexpr Vec2 kFragmentSlot{56, 128};
+constexpr Vec2 kFragmentHint{102, 128};
+constexpr Size kFragmentHintBox{220, 54};
 
 /// A reading of this many g on any one axis is a shake.
 constexpr double kShakeStrength = 2;

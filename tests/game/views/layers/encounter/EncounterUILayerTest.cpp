@@ -1,0 +1,50 @@
+#include "game/views/layers/encounter/EncounterUILayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/text/Label.h"
+#include "tests/support/GameTest.h"
+
+namespace qm {
+namespace {
+
+using EncounterUILayerTest = GameTest;
+
+const Node* find(const Node& node, const std::function<bool(const Node&)>& fits) {
+    for (const Node* child : node.children()) {
+        if (fits(*child))
+            return child;
+        if (const Node* found = find(*child, fits))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(EncounterUILayerTest, TheFragmentHintRunsBesideTheSlotWithinTheListFrame) {
+    enterAs("veteran");
+    play("drag 500 530 300 530");
+    play("drag 500 530 300 530");
+    play("tap picture main_ui/meetwar_n.png");
+    play("tap picture encounter_ui/a_right_n.png");
+    play("wait 1");
+    const Node& scene = *Engine::fun_Instance().scene();
+    const auto* hint = dynamic_cast<const Label*>(
+        find(scene, [](const Node& node) { return node.shownText() == "点左边的格子，挑一种想要的英雄碎片"; }));
+    const Node* frame =
+        find(scene, [](const Node& node) { return node.shownPicture() == "encounter_ui/list_frame.png"; });
+    const Node* slot =
+        find(scene, [](const Node& node) { return node.shownPicture() == "train_ui/a_eqitem_none.png"; });
+    ASSERT_TRUE(hint && frame && slot);
+    // Size 18 in a box of 220 by 54.
+    EXPECT_EQ(hint->fontSize(), 18);
+    EXPECT_EQ(hint->size(), (Size{220, 54}));
+    const Rect box = hint->worldBounds();
+    const Rect line = hint->worldTransform().apply(hint->textBounds());
+    // The frame's gilt edge is 6 wide.
+    const double inner = frame->worldBounds().right() - 6;
+    EXPECT_LE(box.right(), inner);
+    EXPECT_LE(line.right(), inner);
+    EXPECT_EQ(hint->lineCount(), 2);
+    EXPECT_LT(slot->worldBounds().right(), box.x);
+}
+
+} // namespace
+} // namespace qm
