@@ -16,7 +16,9 @@ forbid() {
     fi
 }
 
-forbid "a handler reads its reply into a record, with reply.as<Record>()" 'reply\.data\(\)' src/game
+# The record that a reply is read into is the one that its action names in rules/NetModule.h: the compiler holds that a
+# handler or a callback takes no other. What it cannot see is a reply read by hand.
+forbid "a handler reads its reply into the record of its action, with reply.as(action)" 'reply\.data\(\)' src/game
 forbid "a record reads what must be there with require, what may not with maybe, a list with requireList" \
     '\.(toInt|toInt64|toDouble|toBool|toString)\(|\]\.(items|as<|get<[^>]*>\(\)\.value_or|readInto)' \
     src/game/nethandle

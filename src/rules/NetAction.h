@@ -21,4 +21,23 @@ struct NetAction {
     constexpr bool operator==(const NetAction&) const = default;
 };
 
+/// A reply whose data is read into `Record`, its one record; `void` for one that nothing reads.
+template <class Record>
+struct NetReplyOf : NetReply {
+    using record = Record;
+
+    constexpr NetReplyOf(std::string_view module, std::string_view name) : NetReply{module, name} {}
+};
+
+/// A request whose reply is read into `Record`.
+template <class Record>
+struct NetActionOf : NetAction {
+    using record = Record;
+
+    constexpr NetActionOf(std::string_view module, std::string_view name, std::string_view back)
+        : NetAction{module, name, back} {}
+
+    constexpr NetReplyOf<Record> reply() const { return {module, back}; }
+};
+
 } // namespace qm

@@ -374,8 +374,8 @@ void Saboteur::checkOwnersPushes(Playthrough& game) const {
     game.wait(kAftermath);
     if (trial_->strayPush)
         throw Failure(fmt::format("{} for {} came to the player", *trial_->strayPush, trial_->mutant.owner));
-    for (const NetReply push :
-         {NetModule::msgPush::to_client, NetModule::shake::result_to_client, NetModule::chat::receive}) {
+    for (const NetReply push : std::initializer_list<NetReply>{
+             NetModule::msgPush::to_client, NetModule::shake::result_to_client, NetModule::chat::receive}) {
         if (owner.takePushes(push.name).empty())
             throw Failure(fmt::format("{} never reached {}", push.name, trial_->mutant.owner));
     }

@@ -9,6 +9,7 @@
 #include <any>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qm {
 
@@ -54,12 +55,21 @@ public:
     /// Sends a request. Its reply goes to the standing callback, and hides the busy indicator.
     static SentRequest fun_Request(NetAction action, const Value& fields = {}, Busy shows = Busy::Yes);
     /// Sends a request whose reply goes to `callback` in place of the standing one.
-    static SentRequest fun_BlockRequest(NetAction action, const Value& fields, ReplyCallback callback);
+    template <class Record>
+    static SentRequest fun_BlockRequest(const NetActionOf<Record>& action, const Value& fields,
+                                        ReplyCallback<Record> callback) {
+        handlerOf(action.module).fun_AddImmediateCallback(action.reply(), std::move(callback));
+        return fun_Request(action, fields);
+    }
 
 protected:
-    /// Sets the standing callback of a reply or push: `{this, &ShopLogic::BuyBack}`. Without one, the reply only hides
-    /// the busy indicator.
-    static void fun_RegNotifyCallback(NetReply reply, ReplyCallback callback = {}, Busy hides = Busy::Yes);
+    /// Sets the standing callback of a reply or push: `{this, &ShopLogic::BuyBack}`, which takes the record that the
+    /// module's list names for it, or nothing. Without one, the reply only hides the busy indicator.
+    template <class Record>
+    static void fun_RegNotifyCallback(const NetReplyOf<Record>& reply, ReplyCallback<Record> callback = {},
+                                      Busy hides = Busy::Yes) {
+        handlerOf(reply.module).fun_RegCallbackDelegate(reply, std::move(callback), hides);
+    }
 
     /// Holds a screen that opened and gives it back. When none did, `held` keeps the one that it has.
     template <class Held, class Screen>
@@ -68,6 +78,9 @@ protected:
             held = opened;
         return opened;
     }
+
+private:
+    static BaseNetHandle& handlerOf(std::string_view module);
 };
 
 /// Calls the `fun_Acceptor` of a logic, at once. Nothing happens when there is no such logic.

@@ -23,12 +23,12 @@ const SentRequest& SentRequest::onRefused(const Owner& owner, std::function<void
     return *this;
 }
 
-void BaseNetHandle::fun_RegCallbackDelegate(std::string_view name, ReplyCallback callback, Busy hides) {
+void BaseNetHandle::regCallback(std::string_view name, Delivery callback, Busy hides) {
     if (!callbackPool.insert_or_assign(std::string(name), Standing{std::move(callback), hides}).second)
         cclog(this, "模块回调监听已注册。name:%s", name);
 }
 
-void BaseNetHandle::fun_AddImmediateCallback(std::string_view name, ReplyCallback callback) {
+void BaseNetHandle::addImmediate(std::string_view name, Delivery callback) {
     if (!immediatePool.insert_or_assign(std::string(name), std::move(callback)).second)
         cclog(this, "模块回调监听已注册。name:%s", name);
 }
@@ -36,7 +36,7 @@ void BaseNetHandle::fun_AddImmediateCallback(std::string_view name, ReplyCallbac
 SentRequest BaseNetHandle::fun_Request(NetAction action, const Value& fields, Busy shows) {
     if (auto local = fun_RequestFilter(action, fields)) {
         cclog(this, "请求数据本地已存在,action name:%s", action.name);
-        deliver(action.back, *local);
+        deliver(*local);
         return {nullptr, action.back};
     }
     if (NetHandleManager::fun_Instance().appStop)
@@ -86,11 +86,11 @@ void BaseNetHandle::receive(const std::string& action, const std::string& json) 
     }
 
     const auto request = lastRequests_.find(action);
-    Reply reply(std::move(*data), request == lastRequests_.end() ? Value() : request->second.fields);
-    fun_ResponseHandle({m_sId, action}, reply);
+    Reply reply({m_sId, action}, std::move(*data), request == lastRequests_.end() ? Value() : request->second.fields);
+    fun_ResponseHandle(reply.action(), reply);
     if (reply.isStopped())
         return;
-    deliver(action, reply);
+    deliver(reply);
     tutorial().net_callback();
 }
 
@@ -116,7 +116,8 @@ void BaseNetHandle::refuse(const std::string& name) {
     }
 }
 
-void BaseNetHandle::deliver(std::string_view name, Reply& reply) {
+void BaseNetHandle::deliver(Reply& reply) {
+    const std::string_view name = reply.action().name;
     if (!fun_ExecImmediateCallback(name, reply))
         fun_ExecCallbackDelegate(name, reply);
 }

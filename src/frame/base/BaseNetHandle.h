@@ -54,10 +54,16 @@ public:
 
     const std::string& fun_GetModId() const { return m_sId; }
 
-    /// Sets the callback of every reply of this name.
-    void fun_RegCallbackDelegate(std::string_view name, ReplyCallback callback, Busy hides);
-    /// Sets a callback that takes the next reply of this name, in place of the standing one. A refusal drops it.
-    void fun_AddImmediateCallback(std::string_view name, ReplyCallback callback);
+    /// Sets the callback of every reply of this action.
+    template <class Record>
+    void fun_RegCallbackDelegate(const NetReplyOf<Record>& reply, ReplyCallback<Record> callback, Busy hides) {
+        regCallback(reply.name, delivering(reply, std::move(callback)), hides);
+    }
+    /// Sets a callback that takes the next reply of this action, in place of the standing one. A refusal drops it.
+    template <class Record>
+    void fun_AddImmediateCallback(const NetReplyOf<Record>& reply, ReplyCallback<Record> callback) {
+        addImmediate(reply.name, delivering(reply, std::move(callback)));
+    }
 
     SentRequest fun_Request(NetAction action, const Value& fields, Busy shows);
     void fun_Notify(const zq::WireMessage& contain);
@@ -65,7 +71,7 @@ public:
 protected:
     /// May answer a request from local data: the callback then runs at once, and nothing is sent.
     virtual std::optional<Reply> fun_RequestFilter(NetAction action, const Value& fields);
-    /// Stores a good reply before its callback runs. Read it with `reply.as<Record>()` before changing anything.
+    /// Stores a good reply before its callback runs. Read it with `reply.as(action)` before changing anything.
     virtual void fun_ResponseHandle(NetReply action, Reply& reply);
     /// Hears of a refusal, after the player and before the sender.
     virtual void fun_ResponseErrorHandle(NetReply action, const ServerError& error);
@@ -73,8 +79,10 @@ protected:
 private:
     friend class SentRequest;
 
+    /// A callback, for the action that it was registered for.
+    using Delivery = std::function<void(Reply&)>;
     struct Standing {
-        ReplyCallback callback;
+        Delivery callback;
         Busy hides;
     };
     struct LastRequest {
@@ -84,18 +92,24 @@ private:
     template <class Entry>
     using ByReplyName = std::map<std::string, Entry, std::less<>>;
 
+    template <class Record>
+    static Delivery delivering(const NetReplyOf<Record>& action, ReplyCallback<Record> callback) {
+        return [action, callback = std::move(callback)](Reply& reply) { callback(action, reply); };
+    }
+    void regCallback(std::string_view name, Delivery callback, Busy hides);
+    void addImmediate(std::string_view name, Delivery callback);
     void receive(const std::string& action, const std::string& json);
     /// The server error rule: shows the reply's error, if it has one.
     static std::optional<ServerError> fun_OnError(const Value& data);
     void refuse(const std::string& name);
-    void deliver(std::string_view name, Reply& reply);
+    void deliver(Reply& reply);
     bool fun_ExecImmediateCallback(std::string_view name, Reply& reply);
     void fun_ExecCallbackDelegate(std::string_view name, Reply& reply);
 
     std::string m_sId;
     std::string sType;
     ByReplyName<Standing> callbackPool;
-    ByReplyName<ReplyCallback> immediatePool;
+    ByReplyName<Delivery> immediatePool;
     ByReplyName<LastRequest> lastRequests_;
 };
 

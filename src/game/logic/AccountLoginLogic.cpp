@@ -58,23 +58,23 @@ void AccountLoginLogic::selectServer() {
     layer->selectServer();
 }
 
-void AccountLoginLogic::VersionBack(const VersionEntity& version) {
+void AccountLoginLogic::VersionBack(const NetModule::account::VersionEntity& version) {
     if (layer)
         layer->versionCallback(version);
 }
 
-void AccountLoginLogic::NoticeBack(const NoticeBoard& board) {
+void AccountLoginLogic::NoticeBack(const NetModule::account::NoticeBoard& board) {
     if (layer)
         layer->noticeCallback(board);
 }
 
-void AccountLoginLogic::ServerBack(const ServerListReply& reply) {
+void AccountLoginLogic::ServerBack(const NetModule::account::ServerListReply& reply) {
     settings().Servers = reply.servers;
     if (layer)
         layer->showMoreServerLayer();
 }
 
-void AccountLoginLogic::LoginBack(const AccountLoginReply& reply) {
+void AccountLoginLogic::LoginBack(const NetModule::account::AccountLoginReply& reply) {
     settings().saveToken(reply.account, reply.token);
     if (layer)
         layer->loginSuccess();

@@ -7,10 +7,6 @@
 namespace qm {
 
 class LoginLayer;
-struct AccountLoginReply;
-struct NoticeBoard;
-struct ServerListReply;
-struct VersionEntity;
 
 /// The login scene's traffic with the account server.
 class AccountLoginLogic : public BaseLogic {
@@ -32,10 +28,10 @@ public:
     void selectServer();
 
 private:
-    void VersionBack(const VersionEntity& version);
-    void NoticeBack(const NoticeBoard& board);
-    void ServerBack(const ServerListReply& reply);
-    void LoginBack(const AccountLoginReply& reply);
+    void VersionBack(const NetModule::account::VersionEntity& version);
+    void NoticeBack(const NetModule::account::NoticeBoard& board);
+    void ServerBack(const NetModule::account::ServerListReply& reply);
+    void LoginBack(const NetModule::account::AccountLoginReply& reply);
     void RegistBack();
     void ForgetPwdBack();
 };

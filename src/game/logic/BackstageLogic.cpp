@@ -81,7 +81,7 @@ void BackstageLogic::fun_LogingGameServer() {
     fun_Request(NetModule::login::login, fields, Busy::No);
 }
 
-void BackstageLogic::GameLoginResponse(const GameLoginReply& reply) {
+void BackstageLogic::GameLoginResponse(const NetModule::login::GameLoginReply& reply) {
     // The login has made the player's cards anew.
     if (auto* training = findLogic<TrainLogic>())
         training->fun_ReloadPlayerCard();
@@ -127,7 +127,7 @@ void BackstageLogic::MsgServerConnectFail() {
         loadingScene->connectFail();
 }
 
-void BackstageLogic::MsgServerConnectSuccess(const ConnectionEvent& event) {
+void BackstageLogic::MsgServerConnectSuccess(const NetModule::sys::ConnectionEvent& event) {
     if (std::exchange(isRelogin, false))
         fun_ReloginMsgServer();
     else if (event.server != zq::connection::logic)
@@ -136,7 +136,7 @@ void BackstageLogic::MsgServerConnectSuccess(const ConnectionEvent& event) {
         loadingScene->loginGameServer();
 }
 
-void BackstageLogic::ServerError(const ConnectionEvent& event) {
+void BackstageLogic::ServerError(const NetModule::sys::ConnectionEvent& event) {
     if (!isLogined)
         showNetworkFailure();
     else if (event.server != zq::connection::message)
@@ -152,7 +152,7 @@ void BackstageLogic::offerReconnection() {
     dialog.fun_BtnOkTextWithRelogin();
 }
 
-void BackstageLogic::ServerTime_out(const ConnectionEvent& event) {
+void BackstageLogic::ServerTime_out(const NetModule::sys::ConnectionEvent& event) {
     DialogLayer::createOnScene().init(event.description, false, [](auto) {
         gameManager().restartGame();
         return DialogLayer::kStayOpen;

@@ -8,8 +8,6 @@
 namespace qm {
 
 class LoadingScene;
-struct ConnectionEvent;
-struct GameLoginReply;
 
 enum class Gender { Man = 1, Woman = 2 };
 
@@ -45,12 +43,12 @@ private:
     void send_MsgHomeNickname();
 
     void MsgServerConnectFail();
-    void MsgServerConnectSuccess(const ConnectionEvent& event);
-    void ServerError(const ConnectionEvent& event);
-    void ServerTime_out(const ConnectionEvent& event);
+    void MsgServerConnectSuccess(const NetModule::sys::ConnectionEvent& event);
+    void ServerError(const NetModule::sys::ConnectionEvent& event);
+    void ServerTime_out(const NetModule::sys::ConnectionEvent& event);
     void offerReconnection();
 
-    void GameLoginResponse(const GameLoginReply& reply);
+    void GameLoginResponse(const NetModule::login::GameLoginReply& reply);
     void LoginCallback();
     void CreateRoleResponse();
 

@@ -34,8 +34,9 @@ void sendUse(NetAction action, int playerPropsId) {
 
 BagLogic::BagLogic() {
     using namespace NetModule;
-    for (const NetReply sold : {props::sell_back, equipment::sell_back, fragment::sell_back})
-        fun_RegNotifyCallback(sold, {this, &BagLogic::fun_SellFinish});
+    fun_RegNotifyCallback(props::sell_back, {this, &BagLogic::fun_SellFinish});
+    fun_RegNotifyCallback(equipment::sell_back, {this, &BagLogic::fun_SellFinish});
+    fun_RegNotifyCallback(fragment::sell_back, {this, &BagLogic::fun_SellFinish});
     fun_RegNotifyCallback(props::usedenergy_back, {this, &BagLogic::PropsUseBack});
     fun_RegNotifyCallback(props::usedshake_back, {this, &BagLogic::PropsUseBack});
     fun_RegNotifyCallback(props::usedexp_back, {this, &BagLogic::PropsUseExpBack});
@@ -152,7 +153,7 @@ void BagLogic::fun_RequestSynthesis(int equipmentId) {
                      {this, &BagLogic::EquipmentSynthesisBack});
 }
 
-void BagLogic::EquipmentSynthesisBack(const SynthesisReply&) {
+void BagLogic::EquipmentSynthesisBack(const NetModule::equipment::SynthesisReply&) {
     if (layer)
         layer->showComposed();
     ui::pop::show("碎片合成成功");

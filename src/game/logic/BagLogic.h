@@ -15,7 +15,6 @@ class BagItemNode;
 class BagUILayer;
 class CardFeeding;
 struct CardExpRow;
-struct SynthesisReply;
 
 /// Makes the bag screen, and sells, uses and composes what is in the bag. The handlers apply each reply to the stacks
 /// that its request named, so the bag stays right even if the screen has gone by then.
@@ -88,7 +87,7 @@ private:
     void PropsUseBack();
     void PropsUseExpBack();
     void PropsUseCardBack();
-    void EquipmentSynthesisBack(const SynthesisReply& made);
+    void EquipmentSynthesisBack(const NetModule::equipment::SynthesisReply& made);
 
     /// The stacks of the open sale, each with the count sold as its `num`.
     std::vector<BagItem> sale_;

@@ -6,6 +6,7 @@
 #include "game/data/ChatMessage.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
+#include "game/nethandle/ChatNetHandle.h"
 #include "game/nethandle/TyphonNetHandle.h"
 #include "game/views/layers/chatroom/ChatRoomUILayer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
@@ -133,7 +134,7 @@ void ChatLogic::TyphonBack() {
     fun_Notifier(LOGIC::MENU, LOGIC_ACTION::PushTips, mTyphonContent);
 }
 
-void ChatLogic::MoneyBack(const TyphonOffer& offer) {
+void ChatLogic::MoneyBack(const NetModule::typhon::TyphonOffer& offer) {
     mTyphonMoney = offer.typhonMoney;
     if (mChatLayer)
         mChatLayer->Show_NoTyphonDialogLayer();

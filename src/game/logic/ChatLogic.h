@@ -13,7 +13,6 @@ class ChatRoomUILayer;
 enum class ChatChannel;
 struct ChatMessage;
 struct ChatPartner;
-struct TyphonOffer;
 
 /// Makes the chat room, sends the chat to the message server and the loudspeaker to the game server, and hands what
 /// arrives to the room and the heads-up bar.
@@ -57,7 +56,7 @@ private:
 
     void ChatReceive(const ChatMessage& message);
     void TyphonBack();
-    void MoneyBack(const TyphonOffer& offer);
+    void MoneyBack(const NetModule::typhon::TyphonOffer& offer);
 };
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "game/logic/CombatLogic.h"
 
 #include "frame/managers/NewerManager.h"
+#include "game/nethandle/CombatNetHandle.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/combat/pve/CombatMenuLayer.h"
 

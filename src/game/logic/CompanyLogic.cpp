@@ -112,11 +112,12 @@ SentRequest CompanyLogic::request_addPlayerList() {
 }
 
 SentRequest CompanyLogic::request_addPlayer(const std::string& ids, int type, AddPlayerCallback callback) {
-    return fun_BlockRequest(NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
-                            {this, [this, callback = std::move(callback)](const CompanyAddPlayerReply& reply) {
-                                 callback(reply);
-                                 response_addPlayerBack(reply);
-                             }});
+    return fun_BlockRequest(
+        NetModule::company::add_player, {{"memberIds", ids}, {"type", type}},
+        {this, [this, callback = std::move(callback)](const NetModule::company::CompanyAddPlayerReply& reply) {
+             callback(reply);
+             response_addPlayerBack(reply);
+         }});
 }
 
 SentRequest CompanyLogic::reqeust_memberList() {
@@ -143,7 +144,7 @@ CompanyInfoLayer* CompanyLogic::infoPanel() const {
     return layer ? layer->infoLayer() : nullptr;
 }
 
-void CompanyLogic::response_sendCompanyIdBack(const CompanyIdReply& reply) {
+void CompanyLogic::response_sendCompanyIdBack(const NetModule::company::CompanyIdReply& reply) {
     if (reply.companyId > 0) {
         request_Main();
         return;
@@ -156,7 +157,7 @@ void CompanyLogic::response_sendCompanyIdBack(const CompanyIdReply& reply) {
         layer->show_creatUI();
 }
 
-void CompanyLogic::response_createBack(const CompanyCreateReply& reply) {
+void CompanyLogic::response_createBack(const NetModule::company::CompanyCreateReply& reply) {
     if (reply.type != 0)
         return ui::pop::show(zq::text("company.create.elsewhere"));
     if (layer)
@@ -168,7 +169,7 @@ void CompanyLogic::response_companyListBack() {
         layer->show_joinUI();
 }
 
-void CompanyLogic::response_joinBack(const CompanyJoinReply& reply) {
+void CompanyLogic::response_joinBack(const NetModule::company::CompanyJoinReply& reply) {
     if (reply.companyId > 0)
         return ui::pop::show(zq::text("company.join.elsewhere"));
     ui::pop::show(zq::text("company.join.sent"));
@@ -203,12 +204,12 @@ void CompanyLogic::response_getGiftBack() {
         info->update_getGift();
 }
 
-void CompanyLogic::response_eventListBack(const CompanyEventListReply& reply) {
+void CompanyLogic::response_eventListBack(const NetModule::company::CompanyEventListReply& reply) {
     if (CompanyInfoLayer* info = infoPanel())
         info->show_event(reply);
 }
 
-void CompanyLogic::response_contributionBack(const CompanyContributionReply&) {
+void CompanyLogic::response_contributionBack(const NetModule::company::CompanyContributionReply&) {
     if (CompanyInfoLayer* info = infoPanel())
         info->update_exp();
 }
@@ -228,25 +229,25 @@ void CompanyLogic::response_memberListBack() {
         layer->show_memberUI();
 }
 
-void CompanyLogic::response_memberInfoBack(const CompanyMemberInfoReply& reply) {
+void CompanyLogic::response_memberInfoBack(const NetModule::company::CompanyMemberInfoReply& reply) {
     if (layer)
         if (CompanyMemberUILayer* members = layer->memberLayer())
             members->update_infoUI(reply.member);
 }
 
-void CompanyLogic::response_managerBack(const CompanyManagerReply& reply) {
+void CompanyLogic::response_managerBack(const NetModule::company::CompanyManagerReply& reply) {
     if (layer)
         if (CompanyMemberUILayer* members = layer->memberLayer())
             members->update_managerUI(reply);
 }
 
-void CompanyLogic::response_getDonateBack(const CompanyDonateReply&) {
+void CompanyLogic::response_getDonateBack(const NetModule::company::CompanyDonateReply&) {
     ui::pop::show(zq::text("company.donate.claimed"));
     if (CompanyInfoLayer* info = infoPanel())
         info->getDonateCallback();
 }
 
-void CompanyLogic::response_addPlayerBack(const CompanyAddPlayerReply&) {
+void CompanyLogic::response_addPlayerBack(const NetModule::company::CompanyAddPlayerReply&) {
     // The staff count and the badge of waiting applicants follow.
     if (CompanyInfoLayer* info = infoPanel())
         info->update_purview();

@@ -8,24 +8,14 @@
 namespace qm {
 
 class CompanyUILayer;
-struct CompanyAddPlayerReply;
-struct CompanyContributionReply;
-struct CompanyCreateReply;
-struct CompanyDonateReply;
-struct CompanyEventListReply;
-struct CompanyIdReply;
-struct CompanyJoinReply;
-struct CompanyManagerReply;
-struct CompanyMemberInfoReply;
-struct CompanyOutReply;
 
 /// Makes the company screen, sends every request of the company module and tells the screen which view to show on
 /// each answer. What an answer stores, the handler has stored by then, so a screen that is gone misses only its step.
 class CompanyLogic : public BaseLogic {
 public:
     static constexpr LOGIC kId = LOGIC::COMPANY;
-    using AddPlayerCallback = std::function<void(const CompanyAddPlayerReply&)>;
-    using OutCallback = std::function<void(const CompanyOutReply&)>;
+    using AddPlayerCallback = std::function<void(const NetModule::company::CompanyAddPlayerReply&)>;
+    using OutCallback = std::function<void(const NetModule::company::CompanyOutReply&)>;
 
     /// The company screen last built.
     Handle<CompanyUILayer> layer;
@@ -62,23 +52,23 @@ public:
     SentRequest request_out(OutCallback callback);
 
 private:
-    void response_sendCompanyIdBack(const CompanyIdReply& reply);
-    void response_createBack(const CompanyCreateReply& reply);
+    void response_sendCompanyIdBack(const NetModule::company::CompanyIdReply& reply);
+    void response_createBack(const NetModule::company::CompanyCreateReply& reply);
     void response_companyListBack();
-    void response_joinBack(const CompanyJoinReply& reply);
+    void response_joinBack(const NetModule::company::CompanyJoinReply& reply);
     void response_mainBack();
     void response_LogoBack();
     void response_setAnnouncementBack();
     void response_getGiftBack();
-    void response_eventListBack(const CompanyEventListReply& reply);
-    void response_contributionBack(const CompanyContributionReply& reply);
+    void response_eventListBack(const NetModule::company::CompanyEventListReply& reply);
+    void response_contributionBack(const NetModule::company::CompanyContributionReply& reply);
     void response_levelupBack();
     void response_addPlayerListBack();
     void response_memberListBack();
-    void response_memberInfoBack(const CompanyMemberInfoReply& reply);
-    void response_managerBack(const CompanyManagerReply& reply);
-    void response_getDonateBack(const CompanyDonateReply& reply);
-    void response_addPlayerBack(const CompanyAddPlayerReply& reply);
+    void response_memberInfoBack(const NetModule::company::CompanyMemberInfoReply& reply);
+    void response_managerBack(const NetModule::company::CompanyManagerReply& reply);
+    void response_getDonateBack(const NetModule::company::CompanyDonateReply& reply);
+    void response_addPlayerBack(const NetModule::company::CompanyAddPlayerReply& reply);
 
     /// The main view's info panel, if the screen has one.
     class CompanyInfoLayer* infoPanel() const;

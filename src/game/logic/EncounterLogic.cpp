@@ -5,6 +5,7 @@
 #include "game/data/ShakeInfo.h"
 #include "game/data/bag/BagStacks.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/nethandle/EncounterNetHandle.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/encounter/EncounterSelectUILayer.h"
 #include "game/views/layers/encounter/EncounterUILayer.h"

@@ -146,7 +146,7 @@ void ExchangeLogic::send_MsgList() {
     fun_Request(tran::msgList);
 }
 
-void ExchangeLogic::announceMatured(const InvestmentsReply& investments) {
+void ExchangeLogic::announceMatured(const NetModule::tran::InvestmentsReply& investments) {
     const std::vector<int> matured = investments.maturedGoods();
     if (matured.empty())
         return;
@@ -156,7 +156,7 @@ void ExchangeLogic::announceMatured(const InvestmentsReply& investments) {
         older->show_GetNewInveset(investments, matured);
 }
 
-void ExchangeLogic::MainBack(const MainReply& main) {
+void ExchangeLogic::MainBack(const NetModule::tran::MainReply& main) {
     announceMatured(main.investments);
     if (auto* market = screen<ExchangeUILayer>()) {
         market->update_InfoLayer();
@@ -171,7 +171,7 @@ void ExchangeLogic::UndoBack() {
         futures->remove_Dialog();
 }
 
-void ExchangeLogic::BuyBack(const TradeReply& trade) {
+void ExchangeLogic::BuyBack(const NetModule::tran::TradeReply& trade) {
     if (trade.moved) {
         ui::pop::show(zq::text("lchar_hang_qing_bian_dong"));
     } else {
@@ -182,7 +182,7 @@ void ExchangeLogic::BuyBack(const TradeReply& trade) {
     send_TranMain();
 }
 
-void ExchangeLogic::SellBack(const TradeReply& trade) {
+void ExchangeLogic::SellBack(const NetModule::tran::TradeReply& trade) {
     if (trade.moved)
         return ui::pop::show(zq::text("lchar_hang_qing_bian_dong"));
     ui::pop::show(zq::text("lchar_chu_shou_cheng_gong"));
@@ -195,7 +195,7 @@ void ExchangeLogic::InvestBack() {
     send_TranMain();
 }
 
-void ExchangeLogic::InvestmentlistBack(const InvestmentsReply& list) {
+void ExchangeLogic::InvestmentlistBack(const NetModule::tran::InvestmentsReply& list) {
     announceMatured(list);
 }
 

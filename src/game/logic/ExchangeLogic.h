@@ -8,9 +8,6 @@ namespace qm {
 
 class BaseLayer;
 class ShopSlot;
-struct InvestmentsReply;
-struct MainReply;
-struct TradeReply;
 
 /// The exchange: makes its main screen and its shop, checks and sends every `tran` request, and hands each reply to the
 /// screen that it made last. A screen that has gone, or that lacks the operation, leaves the reply to the records.
@@ -55,13 +52,13 @@ private:
     Screen* screen() const;
 
     /// Opens the popup of matured goods on a screen that has one.
-    void announceMatured(const InvestmentsReply& investments);
-    void MainBack(const MainReply& main);
+    void announceMatured(const NetModule::tran::InvestmentsReply& investments);
+    void MainBack(const NetModule::tran::MainReply& main);
     void UndoBack();
-    void BuyBack(const TradeReply& trade);
-    void SellBack(const TradeReply& trade);
+    void BuyBack(const NetModule::tran::TradeReply& trade);
+    void SellBack(const NetModule::tran::TradeReply& trade);
     void InvestBack();
-    void InvestmentlistBack(const InvestmentsReply& list);
+    void InvestmentlistBack(const NetModule::tran::InvestmentsReply& list);
     void ShopBack();
     void ShopBuyBack();
     void MsgBack();

@@ -155,14 +155,14 @@ void FriendLogic::ListBack(const FriendListReply& list) {
     }
 }
 
-void FriendLogic::DetialBack(const FriendDetailReply& detail) {
+void FriendLogic::DetialBack(const NetModule::friend_::FriendDetailReply& detail) {
     if (!layer)
         return;
     layer->update_FriendPlayerInfo(detail.memberId);
     layer->updata_SendBtn();
 }
 
-void FriendLogic::AddBack(const FriendAddReply& added) {
+void FriendLogic::AddBack(const NetModule::friend_::FriendAddReply& added) {
     if (!layer || !layer->friendOperateLayer)
         return;
     FriendOperateLayer& panel = *layer->friendOperateLayer;
@@ -173,7 +173,7 @@ void FriendLogic::AddBack(const FriendAddReply& added) {
     panel.enableApply(false);
 }
 
-void FriendLogic::OperateBack(const FriendOperateReply& operate) {
+void FriendLogic::OperateBack(const NetModule::friend_::FriendOperateReply& operate) {
     if (operate.status == 1) {
         ui::pop::show(zq::text("friend_num_full"));
         return;
@@ -203,7 +203,7 @@ void FriendLogic::DeleteBack() {
         fun_Send_FriendList(FriendListType::Friends);
 }
 
-void FriendLogic::SendGiftsBack(const FriendGiftReply&) {
+void FriendLogic::SendGiftsBack(const NetModule::friend_::FriendGiftReply&) {
     ui::pop::show("赠礼成功，获得1点体力");
     if (!layer)
         return;

@@ -10,11 +10,7 @@
 namespace qm {
 
 class FriendUILayer;
-struct FriendAddReply;
-struct FriendDetailReply;
-struct FriendGiftReply;
 struct FriendListReply;
-struct FriendOperateReply;
 
 /// Makes the friend screen, sends every friend request, keeps the selection that the screen's buttons act on, and turns
 /// each reply into changes of the screen and its operate panel.
@@ -57,11 +53,11 @@ public:
 
 private:
     void ListBack(const FriendListReply& list);
-    void DetialBack(const FriendDetailReply& detail);
-    void AddBack(const FriendAddReply& added);
-    void OperateBack(const FriendOperateReply& operate);
+    void DetialBack(const NetModule::friend_::FriendDetailReply& detail);
+    void AddBack(const NetModule::friend_::FriendAddReply& added);
+    void OperateBack(const NetModule::friend_::FriendOperateReply& operate);
     void DeleteBack();
-    void SendGiftsBack(const FriendGiftReply& gift);
+    void SendGiftsBack(const NetModule::friend_::FriendGiftReply& gift);
     std::string tickedIds() const;
 };
 

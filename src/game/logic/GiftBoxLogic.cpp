@@ -1,6 +1,7 @@
 #include "game/logic/GiftBoxLogic.h"
 
 #include "game/data/battle/Reward.h"
+#include "game/nethandle/GiftBoxNetHandle.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/giftbox/GiftBoxUILayer.h"
 

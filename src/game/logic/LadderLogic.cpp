@@ -6,6 +6,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/battle/PVPCombatMainInfo.h"
 #include "game/logic/PVPCombatLogic.h"
+#include "game/nethandle/LadderNetHandle.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/ladder/LadderSelectUILayer.h"
 #include "game/views/layers/ladder/LadderUILayer.h"

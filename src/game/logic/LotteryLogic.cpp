@@ -7,7 +7,7 @@ namespace qm {
 LotteryLogic::LotteryLogic() {
     using namespace NetModule::lottery;
     fun_RegNotifyCallback(main_back, {this, &LotteryLogic::MainBack});
-    for (const NetReply result : {gold_back, money_back, soul_back})
+    for (const auto& result : {gold_back, money_back, soul_back})
         fun_RegNotifyCallback(result, {this, &LotteryLogic::SpinBack});
 }
 

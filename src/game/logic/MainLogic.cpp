@@ -4,6 +4,7 @@
 #include "frame/managers/UserConfigManager.h"
 #include "game/data/activity/LoginRewardInfo.h"
 #include "game/logic/ActivityLogic.h"
+#include "game/nethandle/LoginAwardNetHandle.h"
 #include "game/views/layers/main/MainUILayer.h"
 
 namespace qm {

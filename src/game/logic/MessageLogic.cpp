@@ -134,7 +134,7 @@ void MessageLogic::FriendMsgResponse() {
         friendLayer->fun_RefreshItems();
 }
 
-void MessageLogic::FriendMsgDetialResponse(const FriendMsgDetailReply& detail) {
+void MessageLogic::FriendMsgDetialResponse(const NetModule::message::FriendMsgDetailReply& detail) {
     if (friendLayer)
         friendLayer->fun_RefreshItemDetail(detail.id);
 }
@@ -144,7 +144,7 @@ void MessageLogic::FriendGiftResponse() {
         friendLayer->fun_RefreshItems();
 }
 
-void MessageLogic::HelpResponse(const MessageHelpReply& help) {
+void MessageLogic::HelpResponse(const NetModule::message::MessageHelpReply& help) {
     if (friendLayer)
         friendLayer->fun_RefreshItems();
     // An energy gift is used at once.
@@ -161,12 +161,12 @@ void MessageLogic::RevengeMsgResponse() {
         revengeLayer->fun_RefreshItems();
 }
 
-void MessageLogic::RevengeDetailMsgResponse(const RevengeDetailReply& detail) {
+void MessageLogic::RevengeDetailMsgResponse(const NetModule::message::RevengeDetailReply& detail) {
     if (revengeLayer)
         revengeLayer->fun_RefreshItemDetail(detail.detail.messageId);
 }
 
-void MessageLogic::RevengeResponse(const RevengeReply& revenge) {
+void MessageLogic::RevengeResponse(const NetModule::message::RevengeReply& revenge) {
     const std::vector<MessageRevengeInfo>& held = messageInfo().RevengeMsgs;
     const auto rival = std::ranges::find(held, revenge.messageId, &MessageRevengeInfo::messageId);
     // A win takes its message away: the mailbox is where the last one leads back to.
@@ -185,7 +185,7 @@ MsgPushLogic::MsgPushLogic() {
     fun_RegNotifyCallback(NetModule::msgPush::to_client, {this, &MsgPushLogic::msgPushReceive}, Busy::No);
 }
 
-void MsgPushLogic::msgPushReceive(const MailPush& push) {
+void MsgPushLogic::msgPushReceive(const NetModule::msgPush::MailPush& push) {
     const std::string tip = push.msg;
     if (push.tag == 4 && push.val == std::to_string(userInfo().memberId))
         scheduler::performWithDelayGlobal(

@@ -9,11 +9,6 @@ class FriendMsgUILayer;
 class MessageMainUILayer;
 class RevengeMsgUILayer;
 class SystemMsgUILayer;
-struct FriendMsgDetailReply;
-struct MailPush;
-struct MessageHelpReply;
-struct RevengeDetailReply;
-struct RevengeReply;
 
 /// Makes the mailbox's screens, sends its requests, and tells the screen opened last what the replies brought.
 class MessageLogic : public BaseLogic {
@@ -54,12 +49,12 @@ private:
     void MainResponse();
     void SystemMsgResponse();
     void FriendMsgResponse();
-    void FriendMsgDetialResponse(const FriendMsgDetailReply& detail);
+    void FriendMsgDetialResponse(const NetModule::message::FriendMsgDetailReply& detail);
     void FriendGiftResponse();
-    void HelpResponse(const MessageHelpReply& help);
+    void HelpResponse(const NetModule::message::MessageHelpReply& help);
     void RevengeMsgResponse();
-    void RevengeDetailMsgResponse(const RevengeDetailReply& detail);
-    void RevengeResponse(const RevengeReply& revenge);
+    void RevengeDetailMsgResponse(const NetModule::message::RevengeDetailReply& detail);
+    void RevengeResponse(const NetModule::message::RevengeReply& revenge);
 };
 
 /// Turns the server's mail pushes into a tip on the heads-up bar and higher counts.
@@ -70,7 +65,7 @@ public:
     MsgPushLogic();
 
 private:
-    void msgPushReceive(const MailPush& push);
+    void msgPushReceive(const NetModule::msgPush::MailPush& push);
 };
 
 } // namespace qm

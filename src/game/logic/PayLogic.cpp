@@ -20,7 +20,7 @@ SentRequest PayLogic::sendFinished(int result, std::string_view orderNo) {
     return fun_Request(NetModule::pay::finish, {{"result", result}, {"orderNo", orderNo}});
 }
 
-void PayLogic::readyBack(const PayOrder& order) {
+void PayLogic::readyBack(const NetModule::pay::PayOrder& order) {
     gm::GameDynamic::getInstance().pay(
         order.text(), *this, [this](int result, const std::string& orderNo) { sendFinished(result, orderNo); });
 }

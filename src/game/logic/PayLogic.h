@@ -6,8 +6,6 @@
 
 namespace qm {
 
-struct PayOrder;
-
 /// One recharge between the game server and the device's payment service: the server prepares an order, the service
 /// takes the payment, and its result code goes back to the server as it came. It keeps nothing between the steps. A
 /// refused order starts no payment.
@@ -22,7 +20,7 @@ public:
     SentRequest sendFinished(int result, std::string_view orderNo);
 
 private:
-    void readyBack(const PayOrder& order);
+    void readyBack(const NetModule::pay::PayOrder& order);
 };
 
 } // namespace qm

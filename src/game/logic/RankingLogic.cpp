@@ -42,7 +42,8 @@ void RankingLogic::open() {
 
 void RankingLogic::fun_GetRank(RankType type) {
     mRankType = type;
-    fun_Request(type == RankType::Ladder ? NetModule::ranking::ladder : NetModule::ranking::shake);
+    fun_Request(type == RankType::Ladder ? NetAction(NetModule::ranking::ladder)
+                                         : NetAction(NetModule::ranking::shake));
 }
 
 void RankingLogic::fun_GetDetail(const RankingItemInfo& entry) {

@@ -60,15 +60,16 @@ SentRequest SeaLogic::fun_MainListSend() {
     return fun_Request(NetModule::sea::main);
 }
 
-SentRequest SeaLogic::fun_AdventureSend(int postId, ReplyCallback callback) {
+SentRequest SeaLogic::fun_AdventureSend(int postId, ReplyCallback<NetModule::sea::AdventureReply> callback) {
     return fun_BlockRequest(NetModule::sea::adventure, {{"id", postId}}, std::move(callback));
 }
 
-SentRequest SeaLogic::fun_HelperSend(ReplyCallback callback) {
+SentRequest SeaLogic::fun_HelperSend(ReplyCallback<NetModule::sea::SeaHelperReply> callback) {
     return fun_BlockRequest(NetModule::sea::helper, {}, std::move(callback));
 }
 
-SentRequest SeaLogic::fun_CalcCardSend(const std::string& ids, ReplyCallback callback) {
+SentRequest SeaLogic::fun_CalcCardSend(const std::string& ids,
+                                       ReplyCallback<NetModule::sea::SeaCalcCardReply> callback) {
     return fun_BlockRequest(NetModule::sea::calccard, {{"ids", ids}}, std::move(callback));
 }
 
@@ -84,7 +85,7 @@ SentRequest SeaLogic::fun_ResultSend(const Value& fields) {
     return fun_Request(NetModule::sea::result, fields);
 }
 
-SentRequest SeaLogic::fun_RewardSend(int postId, ReplyCallback callback) {
+SentRequest SeaLogic::fun_RewardSend(int postId, ReplyCallback<NetModule::sea::SeaRewardReply> callback) {
     return fun_BlockRequest(NetModule::sea::reward, {{"id", postId}}, std::move(callback));
 }
 

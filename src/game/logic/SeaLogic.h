@@ -33,14 +33,14 @@ public:
 
     SentRequest fun_MainListSend();
     /// The callbacks of these hear the answer to their own request.
-    SentRequest fun_AdventureSend(int postId, ReplyCallback callback);
-    SentRequest fun_HelperSend(ReplyCallback callback);
-    SentRequest fun_CalcCardSend(const std::string& ids, ReplyCallback callback);
+    SentRequest fun_AdventureSend(int postId, ReplyCallback<NetModule::sea::AdventureReply> callback);
+    SentRequest fun_HelperSend(ReplyCallback<NetModule::sea::SeaHelperReply> callback);
+    SentRequest fun_CalcCardSend(const std::string& ids, ReplyCallback<NetModule::sea::SeaCalcCardReply> callback);
     SentRequest fun_HireSend(int memberId);
     /// `positions` are the own card ids in slot order; `memberId` is the hired helper's lender, or 0.
     SentRequest fun_ReadySend(int postId, int memberId, const std::string& positions);
     SentRequest fun_ResultSend(const Value& fields);
-    SentRequest fun_RewardSend(int postId, ReplyCallback callback);
+    SentRequest fun_RewardSend(int postId, ReplyCallback<NetModule::sea::SeaRewardReply> callback);
     SentRequest fun_ResetSend();
     /// Without a flag when the market opens; 0 when its countdown has run out, 1 for a paid renewal.
     SentRequest fun_MarketListSend(std::optional<int> isRefresh);

@@ -4,6 +4,7 @@
 #include "game/data/battle/PVECombatMainInfo.h"
 #include "game/data/battle/Reward.h"
 #include "game/data/task/TaskMainInfo.h"
+#include "game/nethandle/CombatNetHandle.h"
 #include "game/nethandle/TaskNetHandle.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/DialogContainer.h"

@@ -52,7 +52,7 @@ void TrainLogic::fun_EquipmentChange(int playerCardId, int slot) {
     fun_Request(NetModule::equipment::change, {{"playerCardId", playerCardId}, {"position", slot}});
 }
 
-void TrainLogic::EquipChangeBack(const EquipChangeReply& worn) {
+void TrainLogic::EquipChangeBack(const NetModule::equipment::EquipChangeReply& worn) {
     if (m_TrainLayer)
         m_TrainLayer->mHeroInfoLayer->fun_EquipChangeCallback(worn);
 }
@@ -61,7 +61,7 @@ void TrainLogic::fun_trainPay(int playerCardId, int slot, const std::string& mat
     fun_Request(NetModule::card::enchant, {{"playerCardId", playerCardId}, {"position", slot}, {"props", materials}});
 }
 
-void TrainLogic::TrainPayBack(const CardTrainReply&) {
+void TrainLogic::TrainPayBack(const NetModule::card::CardTrainReply&) {
     if (m_TrainLayer)
         m_TrainLayer->mHeroInfoLayer->enchantCallback();
 }
@@ -72,7 +72,7 @@ void TrainLogic::fun_cardBroken() {
     fun_Request(NetModule::card::broken, {{"playerCardId", m_TrainLayer->CurrentSelectCard->id}});
 }
 
-void TrainLogic::CardbrokenBack(const CardBrokenReply& advanced) {
+void TrainLogic::CardbrokenBack(const NetModule::card::CardBrokenReply& advanced) {
     if (m_TrainLayer)
         m_TrainLayer->mHeroInfoLayer->fun_CardbrokenCallack(advanced.before, ownCard(advanced.playerCardId),
                                                             advanced.givenBack);
@@ -82,7 +82,7 @@ void TrainLogic::fun_Cardstarbroken(const CardInfo& card) {
     fun_Request(NetModule::card::star_broken, {{"playerCardId", card.id}});
 }
 
-void TrainLogic::CardstarbrokenBack(const CardTrainReply& raised) {
+void TrainLogic::CardstarbrokenBack(const NetModule::card::CardTrainReply& raised) {
     if (m_TrainLayer)
         m_TrainLayer->fun_CardstarbrokenCallack(raised.before, ownCard(raised.playerCardId));
 }
@@ -91,7 +91,7 @@ void TrainLogic::fun_MergeCard(int cardId) {
     fun_Request(NetModule::fragment::merge, {{"fragmentId", cardId}});
 }
 
-void TrainLogic::MergeCardBack(const MergeReply& recruit) {
+void TrainLogic::MergeCardBack(const NetModule::fragment::MergeReply& recruit) {
     if (m_FragmentLayer)
         m_FragmentLayer->fun_MergeCardCallback(recruit.fragmentId);
 }

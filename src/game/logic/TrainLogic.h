@@ -11,11 +11,6 @@ namespace qm {
 class CardFragmentUILayer;
 class CardInfo;
 class TrainSystemUILayer;
-struct CardBrokenReply;
-struct CardTrainReply;
-struct EquipChangeReply;
-struct MergeReply;
-struct SynthesisReply;
 
 /// Makes the training and recruit screens, and sends their requests. It applies each reply to the card and the bag at
 /// once, and only then hands it on: the screens show results, and nothing is lost when one goes before its animation
@@ -23,7 +18,7 @@ struct SynthesisReply;
 class TrainLogic : public BaseLogic {
 public:
     static constexpr LOGIC kId = LOGIC::TRAIN;
-    using SynthesisCallback = std::function<void(const SynthesisReply&)>;
+    using SynthesisCallback = std::function<void(const NetModule::equipment::SynthesisReply&)>;
 
     /// The collection's own list of cards; null before the login.
     const std::vector<CardInfo*>* m_tabPlayerCards = nullptr;
@@ -51,11 +46,11 @@ public:
     void fun_SynthesisEquipment(int equipmentId, SynthesisCallback onDone);
 
 private:
-    void EquipChangeBack(const EquipChangeReply& worn);
-    void TrainPayBack(const CardTrainReply& enchanted);
-    void CardbrokenBack(const CardBrokenReply& advanced);
-    void CardstarbrokenBack(const CardTrainReply& raised);
-    void MergeCardBack(const MergeReply& recruit);
+    void EquipChangeBack(const NetModule::equipment::EquipChangeReply& worn);
+    void TrainPayBack(const NetModule::card::CardTrainReply& enchanted);
+    void CardbrokenBack(const NetModule::card::CardBrokenReply& advanced);
+    void CardstarbrokenBack(const NetModule::card::CardTrainReply& raised);
+    void MergeCardBack(const NetModule::fragment::MergeReply& recruit);
 };
 
 } // namespace qm

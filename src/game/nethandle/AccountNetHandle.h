@@ -11,9 +11,9 @@ public:
     AccountNetHandle() : BaseNetHandle(NetModule::account::name, zq::connection::login) {}
 
 protected:
-    void fun_ResponseHandle(NetReply action, Reply& reply) override {
-        if (action == NetModule::account::login_back)
-            reply.as<AccountLoginReply>().account = reply.request().require<std::string>("token");
+    void fun_ResponseHandle(NetReply, Reply& reply) override {
+        if (auto* login = reply.as(NetModule::account::login_back))
+            login->account = reply.request().require<std::string>("token");
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace qm {
+namespace qm::NetModule::account {
 
 VersionEntity VersionEntity::read(const Value& data) {
     const auto status = data.require<VersionStatus>("status");
@@ -45,4 +45,4 @@ ServerListReply ServerListReply::read(const Value& data) {
     return reply;
 }
 
-} // namespace qm
+} // namespace qm::NetModule::account

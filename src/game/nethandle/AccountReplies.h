@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qm {
+namespace qm::NetModule::account {
 
 /// The answer to the version check.
 struct VersionEntity {
@@ -71,4 +71,4 @@ struct AccountLoginReply {
     static AccountLoginReply read(const Value& data) { return {data.require<std::string>("token")}; }
 };
 
-} // namespace qm
+} // namespace qm::NetModule::account

@@ -5,7 +5,8 @@
 #include "util/LocalTime.h"
 
 namespace qm {
-namespace {
+
+namespace NetModule::activity {
 
 /// The pairs (activity, status) of `main_back`.
 struct ActivityListReply {
@@ -19,6 +20,10 @@ struct ActivityListReply {
     }
 };
 
+} // namespace NetModule::activity
+
+namespace {
+
 /// The task of the claim that this reply answers.
 int claimedTask(const Reply& reply) {
     return reply.request().require<int>("id");
@@ -29,19 +34,19 @@ int claimedTask(const Reply& reply) {
 void ActivityNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::activity;
     ActivityMainInfo& activities = activityMainInfo();
-    if (action == main_back) {
-        activities.initActivityList(reply.as<ActivityListReply>().entries);
-    } else if (action == sevenDayGift_back) {
-        activities.SevenDayGiftInfo.taskList = reply.as<ActivityTaskList>().taskList;
-    } else if (action == openServerUpgrade_back) {
-        activities.initOpenServerUpgrade(reply.as<ActivityTaskList>().taskList, LocalTime());
-    } else if (action == payFeedback_back) {
-        activities.initPayFeedback(reply.as<ActivityTaskList>().taskList);
-    } else if (action == activationCode_back) {
-        activities.ActivationCodeInfo.taskList = {reply.as<ActivityTaskInfo>()};
-    } else if (action == sevenDayGiftGet_back || action == openServerUpgradeGet_back || action == payFeedbackGet_back ||
-               action == activationCodeGet_back) {
-        const Reward& reward = reply.as<Reward>();
+    if (const auto* list = reply.as(main_back)) {
+        activities.initActivityList(list->entries);
+    } else if (const auto* gifts = reply.as(sevenDayGift_back)) {
+        activities.SevenDayGiftInfo.taskList = gifts->taskList;
+    } else if (const auto* race = reply.as(openServerUpgrade_back)) {
+        activities.initOpenServerUpgrade(race->taskList, LocalTime());
+    } else if (const auto* feedback = reply.as(payFeedback_back)) {
+        activities.initPayFeedback(feedback->taskList);
+    } else if (const auto* code = reply.as(activationCode_back)) {
+        activities.ActivationCodeInfo.taskList = {*code};
+    } else if (const auto* claimed = reply.as(sevenDayGiftGet_back, openServerUpgradeGet_back, payFeedbackGet_back,
+                                              activationCodeGet_back)) {
+        const Reward& reward = *claimed;
         const int taskId = claimedTask(reply);
         if (action == sevenDayGiftGet_back)
             ActivityMainInfo::markClaimed(activities.SevenDayGiftInfo.taskList, taskId);

@@ -6,11 +6,12 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/card/Training.h"
-#include "game/nethandle/SaleReply.h"
 #include "rules/PlayerRules.h"
 #include "util/LocalTime.h"
 
 namespace qm {
+
+namespace NetModule::card {
 
 CardBrokenReply CardBrokenReply::read(const Value& data) {
     return {data.require<int>("combat"), PropStack::fromRows(data.requireList("props"))};
@@ -23,6 +24,8 @@ CardTrainReply CardTrainReply::read(const Value& data) {
 SkillBuyReply SkillBuyReply::read(const Value& data) {
     return {data.require<Amount>("money"), data.require<int>("skillBuy"), data.require<int>("skillNum")};
 }
+
+} // namespace NetModule::card
 
 namespace {
 
@@ -39,7 +42,7 @@ void takeSkillPoint() {
     user.skillTime = left.skillTime;
 }
 
-void storeTraining(NetReply action, CardTrainReply& trained) {
+void storeTraining(NetReply action, NetModule::card::CardTrainReply& trained) {
     using namespace NetModule::card;
     CardInfo& card = ownCard(trained.playerCardId);
     trained.before = card;
@@ -55,7 +58,7 @@ void storeTraining(NetReply action, CardTrainReply& trained) {
     userInfo().gold = trained.gold;
 }
 
-void storeAdvance(CardBrokenReply& advanced) {
+void storeAdvance(NetModule::card::CardBrokenReply& advanced) {
     CardInfo& card = ownCard(advanced.playerCardId);
     advanced.before = card;
     card.UpgradeCard().cardCombat = advanced.combat;
@@ -67,24 +70,21 @@ void storeAdvance(CardBrokenReply& advanced) {
 
 void CardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::card;
-    if (action == enchant_back || action == skill_back || action == star_broken_back) {
-        auto& trained = reply.as<CardTrainReply>();
+    if (auto* trained = reply.as(enchant_back, skill_back, star_broken_back)) {
         const Value& request = reply.request();
-        trained.playerCardId = request.require<int>("playerCardId");
-        trained.position = request.maybe<int>("position").value_or(0);
-        trained.trainProps = request.maybe<std::string>("props").value_or("");
-        storeTraining(action, trained);
-    } else if (action == broken_back) {
-        auto& advanced = reply.as<CardBrokenReply>();
-        advanced.playerCardId = reply.request().require<int>("playerCardId");
-        storeAdvance(advanced);
-    } else if (action == skill_buy_back) {
-        const auto& purchase = reply.as<SkillBuyReply>();
-        settleMoney(action.name, purchase.money);
-        userInfo().skillBuy = purchase.skillBuy;
-        userInfo().skillNum = purchase.skillNum;
-    } else if (action == train) {
-        userInfo().gold = reply.as<GoldReply>().gold;
+        trained->playerCardId = request.require<int>("playerCardId");
+        trained->position = request.maybe<int>("position").value_or(0);
+        trained->trainProps = request.maybe<std::string>("props").value_or("");
+        storeTraining(action, *trained);
+    } else if (auto* advanced = reply.as(broken_back)) {
+        advanced->playerCardId = reply.request().require<int>("playerCardId");
+        storeAdvance(*advanced);
+    } else if (const auto* purchase = reply.as(skill_buy_back)) {
+        settleMoney(action.name, purchase->money);
+        userInfo().skillBuy = purchase->skillBuy;
+        userInfo().skillNum = purchase->skillNum;
+    } else if (const auto* pushed = reply.as(train)) {
+        userInfo().gold = pushed->gold;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "frame/base/BaseNetHandle.h"
 #include "game/data/bag/BagStacks.h"
 #include "game/data/card/CardInfo.h"
+#include "game/nethandle/SaleReply.h"
 #include "rules/BagRows.h"
 #include "util/Numbers.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace qm {
+
+namespace NetModule::card {
 
 struct CardBrokenReply {
     int combat = 0;
@@ -47,6 +50,11 @@ struct SkillBuyReply {
 
     static SkillBuyReply read(const Value& data);
 };
+
+/// The coins after a training that nothing asked for.
+struct TrainPush : ReadAs<TrainPush, GoldReply> {};
+
+} // namespace NetModule::card
 
 /// Stores the training replies: the card, the bag and the balances.
 class CardNetHandle : public BaseNetHandle {

@@ -1,19 +1,17 @@
 #include "game/nethandle/ChatNetHandle.h"
 
-#include "game/data/ChatMessage.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 
 namespace qm {
 
-void ChatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::chat::receive) {
-        ChatMessage& message = reply.as<ChatMessage>();
-        if (message.content.empty())
+void ChatNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (ChatMessage* message = reply.as(NetModule::chat::receive)) {
+        if (message->content.empty())
             return reply.stop();
-        player().fun_ParseChatMessage(message);
-    } else if (action == NetModule::chat::company_update_inform) {
-        userInfo().companyId = reply.as<CompanyUpdateInform>().companyId;
+        player().fun_ParseChatMessage(*message);
+    } else if (const auto* inform = reply.as(NetModule::chat::company_update_inform)) {
+        userInfo().companyId = inform->companyId;
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "frame/base/BaseNetHandle.h"
+#include "game/data/ChatMessage.h"
 
 namespace qm {
+
+namespace NetModule::chat {
 
 /// The player's company, as the message server learns of a change.
 struct CompanyUpdateInform {
@@ -10,6 +13,11 @@ struct CompanyUpdateInform {
 
     static CompanyUpdateInform read(const Value& data) { return {data.require<int>("companyId")}; }
 };
+
+/// A line of chat.
+struct ReceivePush : ReadAs<ReceivePush, ChatMessage> {};
+
+} // namespace NetModule::chat
 
 /// Files the chat that the message server pushes, and takes the player's new company. A message without content is
 /// dropped whole.

@@ -13,10 +13,9 @@
 namespace qm {
 namespace {
 
-void storeBattle(Reply& reply) {
+void storeBattle(const CombatReadyReply& battle, const Value& asked) {
     try {
-        const Value& asked = reply.request();
-        combatMainInfo().parsePVECombatCard(reply.as<CombatReadyReply>(), asked.require<int>("memberId"));
+        combatMainInfo().parsePVECombatCard(battle, asked.require<int>("memberId"));
         combatMainInfo().cacheCombatReadyData(
             {asked.require<int>("sectionId"), asked.require<int>("memberId"), asked.require<std::string>("positions")});
     } catch (const std::runtime_error& error) {
@@ -25,19 +24,11 @@ void storeBattle(Reply& reply) {
     }
 }
 
-/// The friends that may fight beside the player.
-struct HelperReply {
-    Value helper;
-
-    static HelperReply read(const Value& data) { return {data.requireList("helper")}; }
-};
-
 /// A sweep spends the attempts of a section that counts them, and a scroll a fight as far as they go: the server
 /// charges for the scrolls that were missing.
-void storeSweep(Reply& reply) {
-    const SweepResult& sweep = reply.as<SweepResult>();
-    const int fights = reply.request().require<int>("num");
-    const SectionEntry section = taskMainInfo().getSectionBySysId(reply.request().require<int>("sectionId"));
+void storeSweep(const SweepResult& sweep, const Value& asked) {
+    const int fights = asked.require<int>("num");
+    const SectionEntry section = taskMainInfo().getSectionBySysId(asked.require<int>("sectionId"));
     if (section && section->hasAttempts())
         section->num -= fights;
     if (const PropsInfo* scrolls = bagMainInfo().getScrollProps())
@@ -48,13 +39,12 @@ void storeSweep(Reply& reply) {
 
 /// The reward first, since a level that it brings may open the resource sections before the section is booked; the
 /// cards' exp last. The result screen shows the level-ups against the values from before the reply.
-void storeResult(Reply& reply) {
-    CombatRewardInfo& reward = reply.as<CombatRewardInfo>();
+void storeResult(CombatRewardInfo& reward, const Value& asked) {
     combatMainInfo().cacheOldUserInfo();
     parseTaskResult(reward);
     userInfo().energy = reward.energy;
     userInfo().energyTime = reward.energyTime;
-    taskMainInfo().bookWin(reply.request().require<int>("sectionId"), reward.star);
+    taskMainInfo().bookWin(asked.require<int>("sectionId"), reward.star);
     reward.cardGains = applyCardExps(reward.cardExps);
 }
 
@@ -62,19 +52,20 @@ void storeResult(Reply& reply) {
 
 std::optional<Reply> CombatNetHandle::fun_RequestFilter(NetAction action, const Value&) {
     if (action == NetModule::combat::helper && !taskMainInfo().HelperCards.empty())
-        return Reply{};
+        return Reply::held(action);
     return std::nullopt;
 }
 
-void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::combat::helper_back)
-        taskMainInfo().parseTaskHelperResult(reply.as<HelperReply>().helper);
-    else if (action == NetModule::combat::ready_back)
-        storeBattle(reply);
-    else if (action == NetModule::combat::result_back)
-        storeResult(reply);
-    else if (action == NetModule::combat::sweep_back)
-        storeSweep(reply);
+void CombatNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    using namespace NetModule::combat;
+    if (const auto* helpers = reply.as(helper_back))
+        taskMainInfo().parseTaskHelperResult(helpers->helper);
+    else if (const auto* battle = reply.as(ready_back))
+        storeBattle(*battle, reply.request());
+    else if (auto* reward = reply.as(result_back))
+        storeResult(*reward, reply.request());
+    else if (const auto* sweep = reply.as(sweep_back))
+        storeSweep(*sweep, reply.request());
 }
 
 } // namespace qm

@@ -7,6 +7,8 @@
 
 namespace qm {
 
+namespace NetModule::company {
+
 CompanyCreateReply CompanyCreateReply::read(const Value& reply) {
     const int type = reply.require<int>("type");
     if (type != 0)
@@ -81,12 +83,15 @@ CompanyMemberInfoReply CompanyMemberInfoReply::read(const Value& reply) {
     return {std::nullopt, reply.require<int>("id")};
 }
 
+} // namespace NetModule::company
+
 std::optional<Reply> CompanyNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     if (action == NetModule::company::member_info) {
         const auto& members = companyInfo().PlayerCompanys;
         const auto member = members.find(fields.maybe<int>("playerCompanyId").value_or(0));
         if (member != members.end() && member->second->hasInfo)
-            return Reply::of(CompanyMemberInfoReply{.member = member->second});
+            return Reply::of(NetModule::company::member_info,
+                             NetModule::company::CompanyMemberInfoReply{.member = member->second});
     }
     return std::nullopt;
 }
@@ -95,87 +100,78 @@ void CompanyNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     namespace company = NetModule::company;
     CompanyController& companies = companyInfo();
     UserInfo& user = userInfo();
-    if (action == company::send_companyId_back) {
-        user.companyId = reply.as<CompanyIdReply>().companyId;
+    if (const auto* sent = reply.as(company::send_companyId_back)) {
+        user.companyId = sent->companyId;
         if (user.companyId <= 0)
             setHomeCompany("");
-    } else if (action == company::create_back) {
-        auto& created = reply.as<CompanyCreateReply>();
-        if (created.type != 0)
+    } else if (auto* created = reply.as(company::create_back)) {
+        if (created->type != 0)
             return;
-        settleMoney("company.create_back", created.money);
-        companies.init(std::move(created.fill));
-        user.companyId = created.companyId;
-        user.gold = created.gold;
-    } else if (action == company::list_back) {
-        companies.init(std::move(reply.as<CompanyListReply>().fill));
-    } else if (action == company::join_back) {
-        reply.as<CompanyJoinReply>();
+        settleMoney("company.create_back", created->money);
+        companies.init(std::move(created->fill));
+        user.companyId = created->companyId;
+        user.gold = created->gold;
+    } else if (auto* list = reply.as(company::list_back)) {
+        companies.init(std::move(list->fill));
+    } else if (reply.as(company::join_back)) {
         // The companies applied to leave the list whatever the answer: they are done with either way.
         for (const int id : splitInts(reply.request().require<std::string>("companyIds")))
             companies.delete_company(id);
-    } else if (action == company::main_back) {
-        companies.init(std::move(reply.as<CompanyMainReply>().fill));
+    } else if (auto* main = reply.as(company::main_back)) {
+        companies.init(std::move(main->fill));
     } else if (action == company::logo_back) {
         companies.CompanyInfo.image = std::to_string(reply.request().require<int>("image"));
     } else if (action == company::set_announcement_back) {
         companies.CompanyInfo.announcement = reply.request().require<std::string>("announcement");
-    } else if (action == company::get_gift_back) {
-        parseTaskResult(reply.as<Reward>());
+    } else if (const auto* gift = reply.as(company::get_gift_back)) {
+        parseTaskResult(*gift);
         companies.PlayerCompany->isGetGift = 0;
-    } else if (action == company::contribution_back) {
-        const auto& donated = reply.as<CompanyContributionReply>();
-        settleMoney("company.contribution_back", donated.money);
-        companies.PlayerCompany->dayContribution += donated.contribution;
-        companies.CompanyInfo.circulatingMoney = donated.circulatingMoney;
-        companies.CompanyInfo.companyEXP = donated.exp;
-        user.gold = donated.gold;
-    } else if (action == company::levelup_back) {
-        const auto& raised = reply.as<CompanyLevelupReply>();
-        companies.CompanyInfo.circulatingMoney = raised.circulatingMoney;
-        companies.CompanyInfo.companyLevel = raised.companyLevel;
+    } else if (const auto* donated = reply.as(company::contribution_back)) {
+        settleMoney("company.contribution_back", donated->money);
+        companies.PlayerCompany->dayContribution += donated->contribution;
+        companies.CompanyInfo.circulatingMoney = donated->circulatingMoney;
+        companies.CompanyInfo.companyEXP = donated->exp;
+        user.gold = donated->gold;
+    } else if (const auto* raised = reply.as(company::levelup_back)) {
+        companies.CompanyInfo.circulatingMoney = raised->circulatingMoney;
+        companies.CompanyInfo.companyLevel = raised->companyLevel;
         companies.CompanyInfo.companyEXP = 0;
-    } else if (action == company::add_player_list_back) {
-        companies.init(std::move(reply.as<CompanyApplicantsReply>().fill));
-    } else if (action == company::add_player_back) {
-        auto& added = reply.as<CompanyAddPlayerReply>();
-        added.memberAmountBefore = companies.CompanyInfo.memberAmount;
-        companies.init(std::move(added.fill));
-        if (added.memberAmount)
-            companies.CompanyInfo.memberAmount = *added.memberAmount;
-    } else if (action == company::member_list_back) {
-        companies.init(std::move(reply.as<CompanyMembersReply>().fill));
-    } else if (action == company::member_info_back) {
-        auto& info = reply.as<CompanyMemberInfoReply>();
-        const int id = info.detail ? info.detail->id : *info.id;
-        if (info.detail)
-            companies.init({.playerCompanyInfo = info.detail});
-        info.member = companies.get_playerById(id);
+    } else if (auto* addPlayerList = reply.as(company::add_player_list_back)) {
+        companies.init(std::move(addPlayerList->fill));
+    } else if (auto* added = reply.as(company::add_player_back)) {
+        added->memberAmountBefore = companies.CompanyInfo.memberAmount;
+        companies.init(std::move(added->fill));
+        if (added->memberAmount)
+            companies.CompanyInfo.memberAmount = *added->memberAmount;
+    } else if (auto* memberList = reply.as(company::member_list_back)) {
+        companies.init(std::move(memberList->fill));
+    } else if (auto* info = reply.as(company::member_info_back)) {
+        const int id = info->detail ? info->detail->id : *info->id;
+        if (info->detail)
+            companies.init({.playerCompanyInfo = info->detail});
+        info->member = companies.get_playerById(id);
         // A member who is no longer in the list has nothing to show.
-        if (!info.member)
+        if (!info->member)
             reply.stop();
-    } else if (action == company::manager_back) {
-        auto& managed = reply.as<CompanyManagerReply>();
-        managed.playerCompanyId = reply.request().require<int>("playerCompanyId");
-        managed.order = static_cast<CompanyManageOrder>(reply.request().require<int>("type"));
-        if (managed.order == CompanyManageOrder::Dismiss)
-            companies.dismiss(managed.playerCompanyId,
-                              managed.memberAmount.value_or(companies.CompanyInfo.memberAmount - 1));
-        else if (managed.order == CompanyManageOrder::Appoint)
-            companies.appoint(managed.playerCompanyId);
+    } else if (auto* managed = reply.as(company::manager_back)) {
+        managed->playerCompanyId = reply.request().require<int>("playerCompanyId");
+        managed->order = static_cast<CompanyManageOrder>(reply.request().require<int>("type"));
+        if (managed->order == CompanyManageOrder::Dismiss)
+            companies.dismiss(managed->playerCompanyId,
+                              managed->memberAmount.value_or(companies.CompanyInfo.memberAmount - 1));
+        else if (managed->order == CompanyManageOrder::Appoint)
+            companies.appoint(managed->playerCompanyId);
         else
-            companies.handOver(managed.playerCompanyId);
-    } else if (action == company::get_donate_back) {
-        auto& claimed = reply.as<CompanyDonateReply>();
-        claimed.index = reply.request().require<int>("index");
-        parseTaskResult(claimed.reward);
-        companies.PlayerCompany->claimTier(claimed.index);
-    } else if (action == company::out_back) {
-        auto& left = reply.as<CompanyOutReply>();
-        if (left.type == CompanyOutReply::kPresident)
+            companies.handOver(managed->playerCompanyId);
+    } else if (auto* claimed = reply.as(company::get_donate_back)) {
+        claimed->index = reply.request().require<int>("index");
+        parseTaskResult(claimed->reward);
+        companies.PlayerCompany->claimTier(claimed->index);
+    } else if (auto* left = reply.as(company::out_back)) {
+        if (left->type == company::CompanyOutReply::kPresident)
             return;
-        left.companyName = companies.CompanyInfo.name;
-        left.profileCompany = user.company;
+        left->companyName = companies.CompanyInfo.name;
+        left->profileCompany = user.company;
         user.companyId = 0;
         setHomeCompany("");
     }

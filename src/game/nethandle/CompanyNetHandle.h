@@ -9,6 +9,8 @@
 
 namespace qm {
 
+namespace NetModule::company {
+
 /// Whether the server knows the player in a company.
 struct CompanyIdReply {
     int companyId = 0;
@@ -147,6 +149,11 @@ struct CompanyOutReply {
 
     static CompanyOutReply read(const Value& reply) { return {reply.require<int>("type")}; }
 };
+
+/// The reward of the daily gift.
+struct GiftReply : ReadAs<GiftReply, Reward> {};
+
+} // namespace NetModule::company
 
 /// Stores the company's replies in `CompanyMainInfo` and the account: every state change of a reply is stored here,
 /// whether or not a screen is still there to show it.

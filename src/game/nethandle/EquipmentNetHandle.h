@@ -1,9 +1,12 @@
 #pragma once
 
 #include "frame/base/BaseNetHandle.h"
+#include "game/nethandle/SaleReply.h"
 #include "util/Numbers.h"
 
 namespace qm {
+
+namespace NetModule::equipment {
 
 struct EquipChangeReply {
     int combat = 0;
@@ -22,6 +25,10 @@ struct SynthesisReply {
 
     static SynthesisReply read(const Value& data);
 };
+
+struct SellReply : ReadAs<SellReply, SaleReply> {};
+
+} // namespace NetModule::equipment
 
 /// Stores the card, the bag and the balances after wearing, making or selling equipment.
 class EquipmentNetHandle : public BaseNetHandle {

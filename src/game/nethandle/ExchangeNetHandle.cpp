@@ -9,6 +9,7 @@
 #include "platform/native/ui/Toast.h"
 
 namespace qm {
+
 namespace {
 
 ExchangeMainInfo& exchange() {
@@ -32,6 +33,10 @@ std::vector<TransactionInfo> readOrders(const Value& data, Init init) {
     }
     return orders;
 }
+
+} // namespace
+
+namespace NetModule::tran {
 
 struct OrdersReply {
     std::vector<TransactionInfo> orders;
@@ -114,8 +119,6 @@ struct MsgListReply {
     }
 };
 
-} // namespace
-
 TradeReply TradeReply::read(const Value& data) {
     return {data.require<int>("isRefresh") != 0, data.maybe<Amount>("goldenTicket")};
 }
@@ -152,6 +155,8 @@ MainReply MainReply::read(const Value& data) {
             data.maybe<std::int64_t>("reStartTime").value_or(0)};
 }
 
+} // namespace NetModule::tran
+
 std::optional<Reply> ExchangeNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     // What the invested count will be shows at once; the next market reply sets it from the server.
     if (action == NetModule::tran::invest) {
@@ -169,55 +174,49 @@ void ExchangeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         if (money)
             settleMoney(action.name, *money);
     };
-    if (action == main_back) {
-        MainReply& main = reply.as<MainReply>();
-        market.ShopInfo.exchangeRefresh = main.shopRefreshCount;
-        market.ShopInfo.exchangeGetInformation = main.msgCount;
-        market.updata_MsgRestartTime(main.reStartTime);
-        market.goldenTicket = main.goldenTicket;
-        market.init(main.futures);
-        market.initInvestmentList(main.investments.entries);
-    } else if (action == list_back) {
-        market.init(reply.as<ListReply>().futures);
-    } else if (action == buylist_back) {
-        market.init_BuyList(reply.as<OrdersReply>().orders);
-    } else if (action == undolist_back) {
-        market.init_UndoList(reply.as<UndoListReply>().orders);
-    } else if (action == undo_back) {
-        const bool undone = reply.as<UndoReply>().undone;
+    if (auto* main = reply.as(main_back)) {
+        market.ShopInfo.exchangeRefresh = main->shopRefreshCount;
+        market.ShopInfo.exchangeGetInformation = main->msgCount;
+        market.updata_MsgRestartTime(main->reStartTime);
+        market.goldenTicket = main->goldenTicket;
+        market.init(main->futures);
+        market.initInvestmentList(main->investments.entries);
+    } else if (auto* list = reply.as(list_back)) {
+        market.init(list->futures);
+    } else if (auto* buylist = reply.as(buylist_back)) {
+        market.init_BuyList(buylist->orders);
+    } else if (auto* undolist = reply.as(undolist_back)) {
+        market.init_UndoList(undolist->orders);
+    } else if (auto* undo = reply.as(undo_back)) {
+        const bool undone = undo->undone;
         if (undone)
             market.remove_UndoList(reply.request().require<std::int64_t>("id"));
         ui::pop::show(undone ? "撤单成功" : "撤单失败！物品已经售出");
-    } else if (action == buy_back || action == sell_back) {
-        TradeReply& trade = reply.as<TradeReply>();
-        trade.id = reply.request().require<int>(action == buy_back ? "futureId" : "id");
-        trade.num = reply.request().require<Amount>("num");
-        if (!trade.moved) {
-            if (trade.goldenTicket)
-                market.goldenTicket = *trade.goldenTicket;
-            market.buy_FuturesInfos(trade.id, action == buy_back ? trade.num : -trade.num);
+    } else if (auto* trade = reply.as(buy_back, sell_back)) {
+        trade->id = reply.request().require<int>(action == buy_back ? "futureId" : "id");
+        trade->num = reply.request().require<Amount>("num");
+        if (!trade->moved) {
+            if (trade->goldenTicket)
+                market.goldenTicket = *trade->goldenTicket;
+            market.buy_FuturesInfos(trade->id, action == buy_back ? trade->num : -trade->num);
         }
-    } else if (action == invest_back) {
-        const InvestReply& invested = reply.as<InvestReply>();
-        market.updata_Invest(reply.request().require<int>("futureId"), invested.investment);
-        settle(invested.money);
-    } else if (action == investmentlist_back) {
-        market.initInvestmentList(reply.as<InvestmentsReply>().entries);
-    } else if (action == shop_back) {
-        ShopReply& shop = reply.as<ShopReply>();
-        settle(shop.money);
-        market.init_ExchangeShopInfo(shop.shop);
-    } else if (action == shop_buy_back) {
-        const ShopBuyReply& bought = reply.as<ShopBuyReply>();
-        market.goldenTicket = bought.goldenTicket;
-        bagMainInfo().addBagInfo(bought.goods);
-        cardMainInfo().initNewCards(bought.cards);
-    } else if (action == msg_back) {
-        const MsgReply& bought = reply.as<MsgReply>();
-        userInfo().gold = bought.gold;
-        market.insert_NewMsg(bought.day, bought.message);
-    } else if (action == msgList_back) {
-        market.init_MsgList(reply.as<MsgListReply>().days);
+    } else if (const auto* invested = reply.as(invest_back)) {
+        market.updata_Invest(reply.request().require<int>("futureId"), invested->investment);
+        settle(invested->money);
+    } else if (auto* investmentlist = reply.as(investmentlist_back)) {
+        market.initInvestmentList(investmentlist->entries);
+    } else if (auto* shop = reply.as(shop_back)) {
+        settle(shop->money);
+        market.init_ExchangeShopInfo(shop->shop);
+    } else if (const auto* bought = reply.as(shop_buy_back)) {
+        market.goldenTicket = bought->goldenTicket;
+        bagMainInfo().addBagInfo(bought->goods);
+        cardMainInfo().initNewCards(bought->cards);
+    } else if (const auto* bought = reply.as(msg_back)) {
+        userInfo().gold = bought->gold;
+        market.insert_NewMsg(bought->day, bought->message);
+    } else if (auto* msgList = reply.as(msgList_back)) {
+        market.init_MsgList(msgList->days);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+namespace NetModule::tran {
+
 /// The answer to a buy or a sale. `id` and `num` come from the request: the good's position and the count.
 struct TradeReply {
     bool moved = false; ///< The market had moved, and nothing was traded.
@@ -44,6 +46,8 @@ struct MainReply {
 
     static MainReply read(const Value& data);
 };
+
+} // namespace NetModule::tran
 
 /// Writes the exchange's replies into `ExchangeMainInfo`, the balances, the bag and the cards.
 class ExchangeNetHandle : public BaseNetHandle {

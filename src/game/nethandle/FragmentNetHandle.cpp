@@ -10,11 +10,11 @@
 
 namespace qm {
 
+namespace NetModule::fragment {
+
 MergeReply MergeReply::read(const Value& data) {
     return {.card = CardRecord::fromRow(data.require<Value>("card")), .gold = data.require<Amount>("gold")};
 }
-
-namespace {
 
 struct ArrangeReply {
     std::vector<FragmentStack> fragments;
@@ -22,22 +22,23 @@ struct ArrangeReply {
     static ArrangeReply read(const Value& data) { return {FragmentStack::fromRows(data.requireList("fragments"))}; }
 };
 
-} // namespace
+struct SellReply : ReadAs<SellReply, GoldReply> {};
 
-void FragmentNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+} // namespace NetModule::fragment
+
+void FragmentNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     using namespace NetModule::fragment;
-    if (action == merge_back) {
-        auto& recruit = reply.as<MergeReply>();
-        recruit.fragmentId = reply.request().require<int>("fragmentId");
-        cardMainInfo().initNewCard(recruit.card);
-        userInfo().gold = recruit.gold;
-        if (const FragmentInfo* stack = bagMainInfo().getSameFragmentById(recruit.fragmentId))
+    if (auto* recruit = reply.as(merge_back)) {
+        recruit->fragmentId = reply.request().require<int>("fragmentId");
+        cardMainInfo().initNewCard(recruit->card);
+        userInfo().gold = recruit->gold;
+        if (const FragmentInfo* stack = bagMainInfo().getSameFragmentById(recruit->fragmentId))
             bagMainInfo().removeFragmentNumById(stack->id, stack->starNeedNum);
-    } else if (action == sell_back) {
-        userInfo().gold = reply.as<GoldReply>().gold;
+    } else if (auto* sell = reply.as(sell_back)) {
+        userInfo().gold = sell->gold;
         BagItem::removeSold(BagKind::CardFragment, reply.request().require<std::string>("fragmentIds"));
-    } else if (action == arrange_back) {
-        bagMainInfo().arrangeFragments(reply.as<ArrangeReply>().fragments);
+    } else if (auto* arrange = reply.as(arrange_back)) {
+        bagMainInfo().arrangeFragments(arrange->fragments);
     }
 }
 

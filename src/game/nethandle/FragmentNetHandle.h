@@ -6,6 +6,8 @@
 
 namespace qm {
 
+namespace NetModule::fragment {
+
 struct MergeReply {
     CardRecord card;
     Amount gold = 0;
@@ -14,6 +16,8 @@ struct MergeReply {
 
     static MergeReply read(const Value& data);
 };
+
+} // namespace NetModule::fragment
 
 /// Stores a recruited hero, the balances and the fragments spent or sold.
 class FragmentNetHandle : public BaseNetHandle {

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+namespace NetModule::friend_ {
+
 FriendAddReply FriendAddReply::read(const Value& reply) {
     const int status = reply.require<int>("status");
     return {status,
@@ -23,6 +25,8 @@ FriendOperateReply FriendOperateReply::read(const Value& reply) {
     return operate;
 }
 
+} // namespace NetModule::friend_
+
 std::optional<Reply> FriendNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     if (action == NetModule::friend_::list) {
         if (const std::optional<int> type = fields.maybe<int>("type"))
@@ -31,48 +35,45 @@ std::optional<Reply> FriendNetHandle::fun_RequestFilter(NetAction action, const 
     if (action == NetModule::friend_::detial) {
         const int memberId = fields.maybe<int>("friendId").value_or(0);
         if (friendInfo().existFriendDetail(memberId))
-            return Reply::of(FriendDetailReply{memberId});
+            return Reply::of(NetModule::friend_::detial, NetModule::friend_::FriendDetailReply{memberId});
     }
     return std::nullopt;
 }
 
 void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     FriendMainInfo& friends = friendInfo();
-    if (action == NetModule::friend_::list_back) {
-        friends.init(reply.as<FriendListReply>());
-    } else if (action == NetModule::friend_::detial_back) {
-        if (const auto& detail = reply.as<FriendDetailReply>().detail)
+    if (auto* list = reply.as(NetModule::friend_::list_back)) {
+        friends.init(*list);
+    } else if (auto* detial = reply.as(NetModule::friend_::detial_back)) {
+        if (const auto& detail = detial->detail)
             friends.initFriendDetail(*detail);
-    } else if (action == NetModule::friend_::add_back) {
-        const FriendAddReply& added = reply.as<FriendAddReply>();
+    } else if (const auto* added = reply.as(NetModule::friend_::add_back)) {
         // The player's own wish and request flag are not part of this reply, and stay as they were.
-        if (added.status != 1 && added.status != 2)
-            friends.setList(FriendListType::Recommended, added.addList);
-        ui::pop::show(zq::text(added.status == 1   ? "friend_add_to_much"
-                               : added.status == 2 ? "friend_already_exist"
-                                                   : "friend_add_success"));
-    } else if (action == NetModule::friend_::operate_back) {
-        const FriendOperateReply& operate = reply.as<FriendOperateReply>();
+        if (added->status != 1 && added->status != 2)
+            friends.setList(FriendListType::Recommended, added->addList);
+        ui::pop::show(zq::text(added->status == 1   ? "friend_add_to_much"
+                               : added->status == 2 ? "friend_already_exist"
+                                                    : "friend_add_success"));
+    } else if (const auto* operate = reply.as(NetModule::friend_::operate_back)) {
         if (reply.request().maybe<int>("operateType").value_or(0) == 2) {
-            for (const int memberId : operate.successIdList) {
+            for (const int memberId : operate->successIdList) {
                 const auto asked = std::ranges::find(friends.QuestFriends, memberId, &FriendInfo::memberId);
                 if (asked != friends.QuestFriends.end())
                     friends.addFriend(*asked);
             }
         }
-        friends.setList(FriendListType::Requests, operate.reqList);
-        if (operate.reqList.empty())
+        friends.setList(FriendListType::Requests, operate->reqList);
+        if (operate->reqList.empty())
             friends.hasNewRequest = 0;
     } else if (action == NetModule::friend_::delete_back) {
         friends.removeFriend(reply.request().maybe<int>("friendIds").value_or(0));
-    } else if (action == NetModule::friend_::sendgifts_back) {
-        const FriendGiftReply& gift = reply.as<FriendGiftReply>();
+    } else if (const auto* gift = reply.as(NetModule::friend_::sendgifts_back)) {
         ++friends.helpNum;
         if (FriendInfo* given = friends.getFriendDetail(reply.request().maybe<int>("friendIds").value_or(0)))
             given->hasSend = 1;
-        if (gift.ret == 1) {
-            userInfo().energy = gift.energy.value_or(userInfo().energy);
-            userInfo().energyTime = gift.energyTime.value_or(userInfo().energyTime);
+        if (gift->ret == 1) {
+            userInfo().energy = gift->energy.value_or(userInfo().energy);
+            userInfo().energyTime = gift->energyTime.value_or(userInfo().energyTime);
         }
     }
 }

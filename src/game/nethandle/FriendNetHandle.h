@@ -5,6 +5,8 @@
 
 namespace qm {
 
+namespace NetModule::friend_ {
+
 /// A friend's detail; when it is answered from the friend state, the member id alone.
 struct FriendDetailReply {
     int memberId = 0;
@@ -44,6 +46,10 @@ struct FriendGiftReply {
         return {reply.require<int>("ret"), reply.maybe<int>("energy"), reply.maybe<int>("energyTime")};
     }
 };
+
+struct ListReply : ReadAs<ListReply, FriendListReply> {};
+
+} // namespace NetModule::friend_
 
 /// Stores the friend replies in `FriendMainInfo`, and says how an invitation went.
 class FriendNetHandle : public BaseNetHandle {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 namespace qm {
+
 namespace {
 
 /// A gift bag as the list names it: [giftBagId, name, pic, description].
@@ -21,22 +22,6 @@ struct GiftBagLook {
     static GiftBagLook read(const Value& row) {
         return {row.require<int>(1), row.require<std::string>(2), row.require<std::string>(3),
                 row.require<std::string>(4)};
-    }
-};
-
-struct GiftBoxListReply {
-    std::vector<GiftBoxRow> giftBoxs;
-    std::vector<GiftBagLook> giftBoxInfos;
-
-    static GiftBoxListReply read(const Value& data) {
-        GiftBoxListReply list;
-        for (const Value& row : data.requireList("giftBoxs").items())
-            list.giftBoxs.push_back(GiftBoxRow::read(row));
-        if (data.has("giftBoxInfos")) {
-            for (const Value& row : data.requireList("giftBoxInfos").items())
-                list.giftBoxInfos.push_back(GiftBagLook::read(row));
-        }
-        return list;
     }
 };
 
@@ -57,17 +42,36 @@ void countGifts() {
 
 } // namespace
 
-void GiftBoxNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::giftbox::list_back) {
-        const auto& [boxes, looks] = reply.as<GiftBoxListReply>();
+namespace NetModule::giftbox {
+
+struct GiftBoxListReply {
+    std::vector<GiftBoxRow> giftBoxs;
+    std::vector<GiftBagLook> giftBoxInfos;
+
+    static GiftBoxListReply read(const Value& data) {
+        GiftBoxListReply list;
+        for (const Value& row : data.requireList("giftBoxs").items())
+            list.giftBoxs.push_back(GiftBoxRow::read(row));
+        if (data.has("giftBoxInfos")) {
+            for (const Value& row : data.requireList("giftBoxInfos").items())
+                list.giftBoxInfos.push_back(GiftBagLook::read(row));
+        }
+        return list;
+    }
+};
+
+} // namespace NetModule::giftbox
+
+void GiftBoxNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (auto* list = reply.as(NetModule::giftbox::list_back)) {
+        const auto& [boxes, looks] = *list;
         std::ranges::for_each(looks, name);
         giftBoxMainInfo().giftBoxs = boxes;
         countGifts();
-    } else if (action == NetModule::giftbox::used_back) {
-        const Reward& reward = reply.as<Reward>();
+    } else if (const auto* reward = reply.as(NetModule::giftbox::used_back)) {
         std::erase_if(giftBoxMainInfo().giftBoxs, [opened = reply.request().require<int>("playerGiftBoxId")](
                                                       const GiftBoxRow& box) { return box.playerGiftBoxId == opened; });
-        parseTaskResult(reward);
+        parseTaskResult(*reward);
         countGifts();
     }
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 namespace qm {
-namespace {
+
+namespace NetModule::goldHand {
 
 struct GetGoldReply {
     int canUseNum = 0;
@@ -24,14 +25,13 @@ struct GetGoldReply {
     }
 };
 
-} // namespace
+} // namespace NetModule::goldHand
 
-void GoldHandNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::goldHand::getGold_back) {
-        const auto& used = reply.as<GetGoldReply>();
-        player().MidasMainInfo->updata_Info(used.canUseNum, used.resultData);
-        settleMoney("goldHand.getGold_back", used.money);
-        userInfo().gold = used.gold;
+void GoldHandNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (const auto* used = reply.as(NetModule::goldHand::getGold_back)) {
+        player().MidasMainInfo->updata_Info(used->canUseNum, used->resultData);
+        settleMoney("goldHand.getGold_back", used->money);
+        userInfo().gold = used->gold;
     }
 }
 

@@ -13,7 +13,8 @@
 #include <vector>
 
 namespace qm {
-namespace {
+
+namespace NetModule::home {
 
 struct PlayerReply {
     HomeInfo home;
@@ -55,63 +56,66 @@ struct NicknamesReply {
     }
 };
 
-void store(const PlayerReply& reply) {
+} // namespace NetModule::home
+
+namespace {
+
+void store(const NetModule::home::PlayerReply& reply) {
     taskMainInfo().parseMainAndSubSection(reply.tasks);
     *player().HomePlayer = reply.home;
     // The home card names a missing company in words of its own.
     userInfo().company = userInfo().companyId > 0 ? reply.home.companyName : "";
 }
 
-void store(const EnergyReply& reply) {
+void store(const NetModule::home::EnergyReply& reply) {
     settleMoney("home.energy_back", reply.money);
     userInfo().energyResetNum = reply.resetNum;
     userInfo().energy = reply.energy;
 }
 
-void store(const RoleReply& reply) {
+void store(const NetModule::home::RoleReply& reply) {
     userInfo().nickname = reply.nickname;
     userInfo().picTag = reply.portrait;
     cardMainInfo().initCards(reply.cards);
 }
 
 /// The name of the latest request, whatever an earlier reply brought.
-void storeNickname(Reply& reply) {
-    const Amount money = reply.as<NicknameReply>().money;
-    settleMoney("home.nickname_back", money);
-    userInfo().nickname = reply.request().require<std::string>("nickname");
+void storeNickname(const NetModule::home::NicknameReply& named, const Value& asked) {
+    settleMoney("home.nickname_back", named.money);
+    userInfo().nickname = asked.require<std::string>("nickname");
     userInfo().isNew = false;
 }
 
-void storeHead(Reply& reply) {
-    const int cardId = reply.request().require<int>("cardId");
+void storeHead(const Value& asked) {
+    const int cardId = asked.require<int>("cardId");
     if (const CardInfo* card = cardMainInfo().getCardById(cardId)) {
         userInfo().picTag = card->image;
         userInfo().leaderCard = cardId;
     }
 }
 
-void storeRole(Reply& reply) {
-    auto& role = reply.as<RoleReply>();
-    role.nickname = reply.request().require<std::string>("nickname");
+void storeRole(NetModule::home::RoleReply& role, const Value& asked) {
+    role.nickname = asked.require<std::string>("nickname");
     store(role);
 }
 
 } // namespace
 
 void HomeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::home::player_back)
-        store(reply.as<PlayerReply>());
-    else if (action == NetModule::home::energy_back)
-        store(reply.as<EnergyReply>());
-    else if (action == NetModule::home::createrole_back)
-        storeRole(reply);
-    else if (action == NetModule::home::nicknameBegin_back)
-        player().randomNickname = reply.as<NicknamesReply>().nicknames;
-    else if (action == NetModule::home::nickname_back)
-        storeNickname(reply);
-    else if (action == NetModule::home::head_back)
-        storeHead(reply);
-    else if (action == NetModule::home::sign_back)
+    namespace home = NetModule::home;
+    if (const auto* profile = reply.as(home::player_back))
+        store(*profile);
+    else if (const auto* energy = reply.as(home::energy_back))
+        store(*energy);
+    else if (auto* role = reply.as(home::createrole_back))
+        storeRole(*role, reply.request());
+    else if (const auto* names = reply.as(home::nicknameBegin_back))
+        player().randomNickname = names->nicknames;
+    else if (const auto* named = reply.as(home::nickname_back))
+        storeNickname(*named, reply.request());
+    else if (action == home::head_back)
+        storeHead(reply.request());
+    else if (action == home::sign_back)
         player().HomePlayer->sign = reply.request().require<std::string>("sign");
 }
 

@@ -8,7 +8,8 @@
 #include "game/data/message/MessageMainInfo.h"
 
 namespace qm {
-namespace {
+
+namespace NetModule::ladder {
 
 /// The new balance and counts of a purchase of challenges.
 struct RecoverReply {
@@ -40,55 +41,50 @@ struct ResetReply {
     static ResetReply read(const Value& reply) { return {reply.require<Amount>("money")}; }
 };
 
-} // namespace
+} // namespace NetModule::ladder
 
 std::optional<Reply> LadderNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     LadderMainInfo& ladder = ladderInfo();
     if (action == NetModule::ladder::main && std::exchange(ladder.FillMainData, false) && ladder.ladderRank != 0)
-        return Reply{};
+        return Reply::held(action);
     if (action == NetModule::ladder::detail) {
         const LadderEnemyInfo* rival = ladder.findEnemy(fields.maybe<int>("memberId").value_or(0));
         if (rival && rival->detail)
-            return Reply{};
+            return Reply::held(action);
     }
     return std::nullopt;
 }
 
 void LadderNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     LadderMainInfo& ladder = ladderInfo();
-    if (action == NetModule::ladder::main_back) {
-        ladder = reply.as<LadderMainInfo>();
-    } else if (action == NetModule::ladder::recover_back) {
-        const auto& bought = reply.as<RecoverReply>();
-        settleMoney("ladder.recover_back", bought.money);
-        ladder.ladderTimes = bought.ladderTimes;
-        ladder.ladderCanBuyTime = bought.ladderCanBuyTime;
-        ladder.ladderBuyNum = bought.ladderBuyNum;
-    } else if (action == NetModule::ladder::reset_back) {
-        settleMoney("ladder.reset_back", reply.as<ResetReply>().money);
+    if (auto* main = reply.as(NetModule::ladder::main_back)) {
+        ladder = *main;
+    } else if (const auto* bought = reply.as(NetModule::ladder::recover_back)) {
+        settleMoney("ladder.recover_back", bought->money);
+        ladder.ladderTimes = bought->ladderTimes;
+        ladder.ladderCanBuyTime = bought->ladderCanBuyTime;
+        ladder.ladderBuyNum = bought->ladderBuyNum;
+    } else if (auto* reset = reply.as(NetModule::ladder::reset_back)) {
+        settleMoney("ladder.reset_back", reset->money);
         ladder.perCoolingTime = 0;
-    } else if (action == NetModule::ladder::reset_rival_back) {
-        auto& rivals = reply.as<RivalsReply>();
-        ladder.ladderRank = rivals.ladderRank;
-        ladder.EnemyInfos = std::move(rivals.rivals);
-    } else if (action == NetModule::ladder::detail_back) {
-        auto& detail = reply.as<LadderDetail>();
+    } else if (auto* rivals = reply.as(NetModule::ladder::reset_rival_back)) {
+        ladder.ladderRank = rivals->ladderRank;
+        ladder.EnemyInfos = std::move(rivals->rivals);
+    } else if (auto* detail = reply.as(NetModule::ladder::detail_back)) {
         if (LadderEnemyInfo* rival = ladder.findEnemy(reply.request().require<int>("memberId")))
-            rival->detail = std::move(detail);
-    } else if (action == NetModule::ladder::fight_back) {
+            rival->detail = std::move(*detail);
+    } else if (auto* fight = reply.as(NetModule::ladder::fight_back)) {
         // A challenge moves ranks, spends a try and brings new rivals: what the record held is out of date, and the
         // next `main` fills it anew.
         ladder = LadderMainInfo{};
-        auto& fight = reply.as<PvpFightReply>();
-        bookPvpFight(PvpKind::Ladder, fight);
+        bookPvpFight(PvpKind::Ladder, *fight);
         // A won challenge leaves word in the system messages.
-        if (fight.fightResult == 1)
+        if (fight->fightResult == 1)
             messageInfo().addSystemMessage();
-    } else if (action == NetModule::ladder::get_reward_back) {
-        const auto& reward = reply.as<LadderRewardReply>();
-        userInfo().gold = reward.gold;
-        userInfo().money = reward.money;
-        bagMainInfo().addBagInfo(reward.bag);
+    } else if (const auto* reward = reply.as(NetModule::ladder::get_reward_back)) {
+        userInfo().gold = reward->gold;
+        userInfo().money = reward->money;
+        bagMainInfo().addBagInfo(reward->bag);
         ladder.getReward = LadderMainInfo::kRewardTaken;
     } else if (action == NetModule::ladder::save_defense_back) {
         // Only now is the new defence the player's.

@@ -1,8 +1,19 @@
 #pragma once
 
 #include "frame/base/BaseNetHandle.h"
+#include "game/data/battle/PVPCombatMainInfo.h"
+#include "game/data/ladder/LadderMainInfo.h"
 
 namespace qm {
+
+namespace NetModule::ladder {
+
+struct MainReply : ReadAs<MainReply, LadderMainInfo> {};
+struct DetailReply : ReadAs<DetailReply, LadderDetail> {};
+struct FightReply : ReadAs<FightReply, PvpFightReply> {};
+struct RewardReply : ReadAs<RewardReply, LadderRewardReply> {};
+
+} // namespace NetModule::ladder
 
 /// Stores the ladder's replies in `LadderMainInfo`: the main data whole, the balances and counts of purchases, a
 /// rival's detail into its rival, a new rival list, and a defence only once the server has taken it. A challenge

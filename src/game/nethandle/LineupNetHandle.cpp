@@ -3,6 +3,18 @@
 #include "game/data/card/CardMainInfo.h"
 
 namespace qm {
+
+namespace NetModule::lineup {
+
+/// The server may tell the team's new combat power.
+struct SetReply {
+    std::optional<int> combat;
+
+    static SetReply read(const Value& data) { return {.combat = data.maybe<int>("combat")}; }
+};
+
+} // namespace NetModule::lineup
+
 namespace {
 
 struct SetRequest {
@@ -11,13 +23,6 @@ struct SetRequest {
     std::string cardIds;
 
     void fields(auto& field) { field("index", index)("leader", leader)("cardIds", cardIds); }
-};
-
-/// The server may tell the team's new combat power.
-struct SetReply {
-    std::optional<int> combat;
-
-    static SetReply read(const Value& data) { return {.combat = data.maybe<int>("combat")}; }
 };
 
 } // namespace
@@ -30,16 +35,17 @@ std::optional<Reply> LineupNetHandle::fun_RequestFilter(NetAction action, const 
     const bool unchanged =
         lineup.teams.has(index) && lineup.teams[index].cardIds == cardIds && lineup.teams[index].leader == leader;
     if (unchanged || lineup.getStatus(index) != TeamStatus::Idle)
-        return Reply("1", fields);
+        return Reply({action.module, action.back}, "1", fields);
     return std::nullopt;
 }
 
-void LineupNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action != NetModule::lineup::set_back)
+void LineupNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    const auto* set = reply.as(NetModule::lineup::set_back);
+    if (!set)
         return;
     LineupInfo& lineup = *cardMainInfo().LineupInfo;
     const auto [index, leader, cardIds] = reply.request().as<SetRequest>();
-    const std::optional<int> combat = reply.as<SetReply>().combat;
+    const std::optional<int> combat = set->combat;
     lineup.resetTeamCardInfo(index);
     lineup.parseTeamWithIndex(cardIds, leader, index);
     if (combat && lineup.teams.has(index))

@@ -11,15 +11,15 @@ namespace qm {
 std::optional<Reply> LoginAwardNetHandle::fun_RequestFilter(NetAction action, const Value&) {
     // Nothing asks for the record, which the server sends by itself; it would be answered with the one held.
     if (const auto& record = player().loginRewardInfo; action == NetModule::loginaward::loginawarditem && record)
-        return Reply::of(*record);
+        return Reply::of(NetModule::loginaward::loginawarditem, NetModule::loginaward::ItemReply{{*record}});
     return std::nullopt;
 }
 
-void LoginAwardNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::loginaward::loginawarditem_back) {
-        player().loginRewardInfo = reply.as<LoginRewardInfo>();
-    } else if (action == NetModule::loginaward::attendance_back) {
-        parseTaskResult(reply.as<Reward>());
+void LoginAwardNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (auto* loginawarditem = reply.as(NetModule::loginaward::loginawarditem_back)) {
+        player().loginRewardInfo = *loginawarditem;
+    } else if (auto* attendance = reply.as(NetModule::loginaward::attendance_back)) {
+        parseTaskResult(*attendance);
         if (auto& record = player().loginRewardInfo) {
             // The claimed day is the one after those signed.
             const LandAwardRow* row = staticData().LandAwardData.find(record->attendCount + 1);

@@ -5,6 +5,8 @@
 
 namespace qm {
 
+namespace NetModule::login {
+
 GameLoginReply GameLoginReply::read(const Value& data) {
     return {.sessionId = data.require<std::string>("sessionId"),
             .chatIp = data.require<std::string>("chatIp"),
@@ -12,12 +14,13 @@ GameLoginReply GameLoginReply::read(const Value& data) {
             .records = data};
 }
 
-void LoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action != NetModule::login::login_back)
-        return;
-    const auto& login = reply.as<GameLoginReply>();
-    player().fun_ParseLoginData(login.records);
-    zq::InstructionControl::fun_Instance().initSession(zq::connection::logic, login.sessionId);
+} // namespace NetModule::login
+
+void LoginNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (const auto* login = reply.as(NetModule::login::login_back)) {
+        player().fun_ParseLoginData(login->records);
+        zq::InstructionControl::fun_Instance().initSession(zq::connection::logic, login->sessionId);
+    }
 }
 
 } // namespace qm

@@ -6,6 +6,8 @@
 
 namespace qm {
 
+namespace NetModule::login {
+
 struct GameLoginReply {
     std::string sessionId;
     /// The address of the message server.
@@ -16,6 +18,8 @@ struct GameLoginReply {
 
     static GameLoginReply read(const Value& data);
 };
+
+} // namespace NetModule::login
 
 /// Takes the game server's session, and fills the player's records from its login reply.
 class LoginNetHandle : public BaseNetHandle {

@@ -9,9 +9,8 @@
 #include <algorithm>
 
 namespace qm {
-namespace {
 
-constexpr int kHeroPrize = 5;
+namespace NetModule::lottery {
 
 struct OfferReply {
     std::vector<int> soulList;
@@ -35,7 +34,13 @@ struct SpinReply {
     }
 };
 
-void storeOffer(OfferReply offer) {
+} // namespace NetModule::lottery
+
+namespace {
+
+constexpr int kHeroPrize = 5;
+
+void storeOffer(NetModule::lottery::OfferReply offer) {
     if (tutorial().indexId == TutorialStep::FreeSpins)
         offer.free.goldFree = kFreeGoldSpins;
     tigerMainInfo().initSoulList(offer.soulList);
@@ -51,9 +56,9 @@ void countFreeSpin(Machine machine, const Reward& reward) {
         machines.initFree({.moneyFreeTime = kMoneyFreeInterval});
 }
 
-void storeSpin(Machine machine, NetReply action, Reply& reply) {
-    const auto& [reward, prizes] = reply.as<SpinReply>();
-    if (reply.request()["type"].get<SpinType>() == SpinType::One)
+void storeSpin(Machine machine, NetReply action, const NetModule::lottery::SpinReply& spin, const Value& asked) {
+    const auto& [reward, prizes] = spin;
+    if (asked["type"].get<SpinType>() == SpinType::One)
         countFreeSpin(machine, reward);
     if (machine != Machine::Gold)
         VemoraAnalyse::fun_Instance().purchase(action.name, reward.money);
@@ -69,19 +74,19 @@ std::optional<Reply> LotteryNetHandle::fun_RequestFilter(NetAction action, const
     // The hero came with the role, so there is nothing to book.
     tigerMainInfo().GoldTigerInfo.init({Prize::read(Value::row(kHeroPrize, tutorialHeroes().recruited, 1))});
     tigerMainInfo().initFree({kFreeGoldSpins - 1, kGoldFreeInterval});
-    return Reply{};
+    return Reply::held(action);
 }
 
 void LotteryNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::lottery;
-    if (action == main_back)
-        storeOffer(reply.as<OfferReply>());
-    else if (action == gold_back)
-        storeSpin(Machine::Gold, action, reply);
-    else if (action == money_back)
-        storeSpin(Machine::Money, action, reply);
-    else if (action == soul_back)
-        storeSpin(Machine::Soul, action, reply);
+    if (const auto* offer = reply.as(main_back)) {
+        storeOffer(*offer);
+    } else if (const auto* spin = reply.as(gold_back, money_back, soul_back)) {
+        const Machine machine = action == gold_back    ? Machine::Gold
+                                : action == money_back ? Machine::Money
+                                                       : Machine::Soul;
+        storeSpin(machine, action, *spin, reply.request());
+    }
 }
 
 } // namespace qm

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+namespace NetModule::message {
+
 FriendMsgDetailReply FriendMsgDetailReply::read(const Value& reply) {
     const Value& rows = reply.requireList("friendPlayer");
     if (rows.empty())
@@ -29,65 +31,65 @@ RevengeMsgList RevengeMsgList::read(const Value& reply) {
     return list;
 }
 
+} // namespace NetModule::message
+
 std::optional<Reply> MessageNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     const MessageMainInfo& mail = messageInfo();
     if ((action == NetModule::message::sys && !mail.needRefreshSysmsg) ||
         (action == NetModule::message::friend_ && !mail.needRefreshFriendmsg))
-        return Reply{};
+        return Reply::held(action);
     if (action == NetModule::message::combat_detail) {
         if (const MessageRevengeInfo* held = mail.getRevengeDetailMsg(fields.maybe<int>("messageId").value_or(0)))
-            return Reply::of(RevengeDetailReply{held->detail});
+            return Reply::of(NetModule::message::combat_detail, NetModule::message::RevengeDetailReply{held->detail});
     }
     return std::nullopt;
 }
 
-void MessageNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+void MessageNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     MessageMainInfo& mail = messageInfo();
     namespace message = NetModule::message;
-    if (action == message::main_back) {
-        mail.init(reply.as<MessageCounts>());
-    } else if (action == message::sys_back) {
-        mail.initSystemMsg(reply.as<SystemMsgList>().messages);
-    } else if (action == message::friend_back) {
-        mail.initFriendMsg(reply.as<FriendMsgList>());
-    } else if (action == message::friend_detail_back) {
-        mail.initFriendMsgDetial(reply.as<FriendMsgDetailReply>().row);
-    } else if (action == message::combat_back) {
-        const RevengeMsgList& list = reply.as<RevengeMsgList>();
-        mail.initRevengeMsg(list.messages, list.first);
+    if (auto* main = reply.as(message::main_back)) {
+        mail.init(*main);
+    } else if (auto* system = reply.as(message::sys_back)) {
+        mail.initSystemMsg(system->messages);
+    } else if (auto* friends = reply.as(message::friend_back)) {
+        mail.initFriendMsg(*friends);
+    } else if (auto* friendDetail = reply.as(message::friend_detail_back)) {
+        mail.initFriendMsgDetial(friendDetail->row);
+    } else if (const auto* list = reply.as(message::combat_back)) {
+        mail.initRevengeMsg(list->messages, list->first);
         LadderMainInfo& ladder = ladderInfo();
-        ladder.ladderTimes = list.ladderTimes;
-        ladder.perCoolingTime = list.perCoolingTime;
-        ladder.ladderCanBuyTime = list.ladderCanBuyTime;
-        ladder.ladderBuyNum = list.ladderBuyNum;
-        ladder.revengeNum = static_cast<int>(list.messages.size());
-    } else if (action == message::combat_detail_back) {
+        ladder.ladderTimes = list->ladderTimes;
+        ladder.perCoolingTime = list->perCoolingTime;
+        ladder.ladderCanBuyTime = list->ladderCanBuyTime;
+        ladder.ladderBuyNum = list->ladderBuyNum;
+        ladder.revengeNum = static_cast<int>(list->messages.size());
+    } else if (auto* combatDetail = reply.as(message::combat_detail_back)) {
         // A rival of a message that is no longer held tells no screen anything.
-        if (!mail.initRevengeMsgDetail(reply.as<RevengeDetailReply>().detail))
+        if (!mail.initRevengeMsgDetail(combatDetail->detail))
             reply.stop();
-    } else if (action == message::revenge_back) {
+    } else if (auto* revenge = reply.as(message::revenge_back)) {
         // The cards that fought gain as in a ladder challenge.
-        bookPvpFight(PvpKind::Ladder, reply.as<RevengeReply>().fight);
-    } else if (action == message::help_back) {
-        const MessageHelpReply& help = reply.as<MessageHelpReply>();
+        bookPvpFight(PvpKind::Ladder, revenge->fight);
+    } else if (const auto* help = reply.as(message::help_back)) {
         const bool gaveBack = reply.request().maybe<int>("helpeto").value_or(0) == 1;
-        ui::pop::show(help.ret == 1 ? "领取成功，并向好友回赠了礼物，获得1点体力。"
-                      : gaveBack    ? "成功领取了礼物，您今日无法再给好友赠礼了。"
-                                    : "成功领取了礼物。");
-        player().BagMainInfo->addBagInfo(help.totals);
-        userInfo().energy = help.energy.value_or(userInfo().energy);
-        userInfo().energyTime = help.energyTime.value_or(userInfo().energyTime);
+        ui::pop::show(help->ret == 1 ? "领取成功，并向好友回赠了礼物，获得1点体力。"
+                      : gaveBack     ? "成功领取了礼物，您今日无法再给好友赠礼了。"
+                                     : "成功领取了礼物。");
+        player().BagMainInfo->addBagInfo(help->totals);
+        userInfo().energy = help->energy.value_or(userInfo().energy);
+        userInfo().energyTime = help->energyTime.value_or(userInfo().energyTime);
         mail.helpBack(reply.request().maybe<int>("messageIds").value_or(0));
     }
 }
 
-void MsgPushNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action != NetModule::msgPush::to_client)
+void MsgPushNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    const auto* push = reply.as(NetModule::msgPush::to_client);
+    if (!push)
         return;
-    const MailPush& push = reply.as<MailPush>();
-    if (push.tag == 2)
+    if (push->tag == 2)
         messageInfo().addFriendMessage();
-    else if (push.tag == 3 && push.val == "0")
+    else if (push->tag == 3 && push->val == "0")
         messageInfo().addRevengeMessage();
 }
 

@@ -7,6 +7,8 @@
 
 namespace qm {
 
+namespace NetModule::message {
+
 /// The detail of a message's sender.
 struct FriendMsgDetailReply {
     int id = 0;
@@ -61,6 +63,12 @@ struct RevengeReply {
     }
 };
 
+struct CountsReply : ReadAs<CountsReply, MessageCounts> {};
+struct SysReply : ReadAs<SysReply, SystemMsgList> {};
+struct FriendReply : ReadAs<FriendReply, FriendMsgList> {};
+
+} // namespace NetModule::message
+
 /// Stores the mailbox's replies in `MessageMainInfo`, answers a list that needs no fetching from the one held, and says
 /// how a collection went.
 class MessageNetHandle : public BaseNetHandle {
@@ -72,6 +80,8 @@ protected:
     void fun_ResponseHandle(NetReply action, Reply& reply) override;
 };
 
+namespace NetModule::msgPush {
+
 /// A mail push of the server.
 struct MailPush {
     int tag = 0;
@@ -82,6 +92,8 @@ struct MailPush {
         return {push.require<int>("tag"), push.require<std::string>("val"), push.require<std::string>("msg")};
     }
 };
+
+} // namespace NetModule::msgPush
 
 /// The module of the server's mail pushes, which count new friend and revenge messages; the push logic hears them.
 class MsgPushNetHandle : public BaseNetHandle {

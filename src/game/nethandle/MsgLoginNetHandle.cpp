@@ -8,7 +8,8 @@
 #include <vector>
 
 namespace qm {
-namespace {
+
+namespace NetModule::msglogin {
 
 /// The session, and on a first login the chat that the player missed.
 struct MessageLoginReply {
@@ -25,12 +26,13 @@ struct MessageLoginReply {
     }
 };
 
-} // namespace
+} // namespace NetModule::msglogin
 
 void MsgLoginNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action != NetModule::msglogin::login_back && action != NetModule::msglogin::relogin_back)
+    auto* login = reply.as(NetModule::msglogin::login_back, NetModule::msglogin::relogin_back);
+    if (!login)
         return;
-    auto& [sessionId, unreadChat] = reply.as<MessageLoginReply>();
+    auto& [sessionId, unreadChat] = *login;
     zq::InstructionControl::fun_Instance().initSession(zq::connection::message, sessionId);
     player().messageSessionId = sessionId;
     if (action == NetModule::msglogin::login_back) {

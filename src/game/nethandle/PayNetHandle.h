@@ -7,6 +7,8 @@
 
 namespace qm {
 
+namespace NetModule::pay {
+
 /// An order that the server has prepared for the device's payment service.
 struct PayOrder {
     /// The kind of recharge.
@@ -22,6 +24,8 @@ struct PayOrder {
     /// What the payment service is handed.
     std::string text() const { return formatText("type:%d;rmb:%d;orderNo:%s", type, rmb, orderNo); }
 };
+
+} // namespace NetModule::pay
 
 /// Carries the payment's order and its outcome. It stores nothing: no money moves until the server says so.
 class PayNetHandle : public BaseNetHandle {

@@ -12,7 +12,8 @@
 #include <vector>
 
 namespace qm {
-namespace {
+
+namespace NetModule::props {
 
 struct EnergyReply {
     int energy = 0;
@@ -53,6 +54,12 @@ struct ArrangeReply {
     }
 };
 
+struct SellReply : ReadAs<SellReply, SaleReply> {};
+
+} // namespace NetModule::props
+
+namespace {
+
 /// The potions that a feeding used: the counts of its entries "card id,count;".
 int potionsFed(const std::string& cardIds) {
     int potions = 0;
@@ -65,31 +72,31 @@ int potionsFed(const std::string& cardIds) {
 
 } // namespace
 
-void PropsNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+void PropsNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     using namespace NetModule::props;
     const Value& request = reply.request();
-    if (action == usedcard_back) {
-        cardMainInfo().refreshCardExp(reply.as<CardsFedReply>().cards);
+    if (auto* fed = reply.as(usedcard_back)) {
+        cardMainInfo().refreshCardExp(fed->cards);
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"),
                                         potionsFed(request.require<std::string>("cardIds")));
-    } else if (action == usedexp_back) {
-        userInfo().addExp(reply.as<ExpReply>().exp);
+    } else if (auto* used = reply.as(usedexp_back)) {
+        userInfo().addExp(used->exp);
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
-    } else if (action == usedshake_back) {
+    } else if (auto* used = reply.as(usedshake_back)) {
         // The battles left moved with it: the encounter asks the server at its next `main`.
-        player().ShakeInfo->shakeTime = reply.as<ShakeTimeReply>().shakeTime;
+        player().ShakeInfo->shakeTime = used->shakeTime;
         player().ShakeInfo->isEmpty = true;
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
-    } else if (action == usedenergy_back) {
-        const auto& [energy, energyTime] = reply.as<EnergyReply>();
+    } else if (auto* used = reply.as(usedenergy_back)) {
+        const auto& [energy, energyTime] = *used;
         userInfo().energyTime = energyTime;
         userInfo().energy = energy;
         bagMainInfo().removePropNumById(request.require<int>("playerPropsId"), 1);
-    } else if (action == sell_back) {
-        reply.as<SaleReply>().store();
+    } else if (auto* sell = reply.as(sell_back)) {
+        sell->store();
         BagItem::removeSold(BagKind::Prop, request.require<std::string>("playerPropsIds"));
-    } else if (action == arrange_back) {
-        bagMainInfo().arrangeProps(reply.as<ArrangeReply>().props);
+    } else if (auto* arrange = reply.as(arrange_back)) {
+        bagMainInfo().arrangeProps(arrange->props);
     }
 }
 

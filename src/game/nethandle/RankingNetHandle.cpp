@@ -3,18 +3,21 @@
 #include "game/data/ranking/RankingMainInfo.h"
 
 namespace qm {
-namespace {
 
-RankType typeOf(const Value& fields) {
-    return fields.maybe<int>("rankType") == static_cast<int>(RankType::Ladder) ? RankType::Ladder : RankType::Shake;
-}
+namespace NetModule::ranking {
 
-/// A board of one kind.
-template <RankType type>
-struct BoardReply {
+/// The ladder's board.
+struct LadderReply {
     RankingBoard board;
 
-    static BoardReply read(const Value& reply) { return {RankingBoard::read(type, reply)}; }
+    static LadderReply read(const Value& reply) { return {RankingBoard::read(RankType::Ladder, reply)}; }
+};
+
+/// The encounter's board.
+struct ShakeReply {
+    RankingBoard board;
+
+    static ShakeReply read(const Value& reply) { return {RankingBoard::read(RankType::Shake, reply)}; }
 };
 
 /// One player's detail.
@@ -24,30 +27,38 @@ struct DetailReply {
     static DetailReply read(const Value& reply) { return {RankingDetail::read(reply["friendPlayer"])}; }
 };
 
+} // namespace NetModule::ranking
+
+namespace {
+
+RankType typeOf(const Value& fields) {
+    return fields.maybe<int>("rankType") == static_cast<int>(RankType::Ladder) ? RankType::Ladder : RankType::Shake;
+}
+
 } // namespace
 
 std::optional<Reply> RankingNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     RankingMainInfo& boards = rankingInfo();
     if (action == NetModule::ranking::ladder && boards.board(RankType::Ladder))
-        return Reply{};
+        return Reply::held(action);
     if (action == NetModule::ranking::shake && boards.board(RankType::Shake))
-        return Reply{};
+        return Reply::held(action);
     if (action == NetModule::ranking::detail) {
         const std::optional<RankingBoard>& board = boards.board(typeOf(fields));
         if (board && board->getDetail(fields.maybe<int>("id").value_or(0)))
-            return Reply{};
+            return Reply::held(action);
     }
     return std::nullopt;
 }
 
-void RankingNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+void RankingNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     RankingMainInfo& boards = rankingInfo();
-    if (action == NetModule::ranking::ladder_back) {
-        boards.board(RankType::Ladder) = std::move(reply.as<BoardReply<RankType::Ladder>>().board);
-    } else if (action == NetModule::ranking::shake_back) {
-        boards.board(RankType::Shake) = std::move(reply.as<BoardReply<RankType::Shake>>().board);
-    } else if (action == NetModule::ranking::detail_back) {
-        auto& detail = reply.as<DetailReply>().detail;
+    if (auto* ladder = reply.as(NetModule::ranking::ladder_back)) {
+        boards.board(RankType::Ladder) = std::move(ladder->board);
+    } else if (auto* shake = reply.as(NetModule::ranking::shake_back)) {
+        boards.board(RankType::Shake) = std::move(shake->board);
+    } else if (auto* detailed = reply.as(NetModule::ranking::detail_back)) {
+        auto& detail = detailed->detail;
         boards.outdatedEntry.reset();
         std::optional<RankingBoard>& board = boards.board(typeOf(reply.request()));
         if (const RankingItemInfo* entry = board ? board->initDetail(std::move(detail)) : nullptr;

@@ -11,6 +11,8 @@ constexpr int kHoursPerDay = 24;
 
 } // namespace
 
+namespace NetModule::sea {
+
 SeaMainReply SeaMainReply::read(const Value& reply) {
     SeaMainReply main{{}, reply.require<int>("num"), reply.require<Amount>("rareMetal")};
     std::set<int> ids;
@@ -60,53 +62,51 @@ SeaMarketReply SeaMarketReply::read(const Value& reply) {
     return market;
 }
 
+} // namespace NetModule::sea
+
 std::optional<Reply> SeaNetHandle::fun_RequestFilter(NetAction action, const Value& fields) {
     const SeaMainInfo& sea = seaInfo();
     if (action == NetModule::sea::main && !sea.seaStatusInfos.empty())
-        return Reply{};
+        return Reply::held(action);
     if (action == NetModule::sea::adventure && sea.getAdventureInfoById(fields.maybe<int>("id").value_or(0)))
-        return Reply::of(*sea.getAdventureInfoById(fields.maybe<int>("id").value_or(0)));
+        return Reply::of(
+            NetModule::sea::adventure,
+            NetModule::sea::AdventureReply{{*sea.getAdventureInfoById(fields.maybe<int>("id").value_or(0))}});
     if (action == NetModule::sea::helper && sea.isHelperParse)
-        return Reply{};
+        return Reply::held(action);
     return std::nullopt;
 }
 
 void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     SeaMainInfo& sea = seaInfo();
     namespace module = NetModule::sea;
-    if (action == module::main_back) {
-        auto& main = reply.as<SeaMainReply>();
-        sea.parseSeaMain(std::move(main.posts), main.num, main.rareMetal);
-    } else if (action == module::adventure_back) {
-        sea.parseSeaAdventure(reply.request().require<int>("id"), reply.as<SeaAdventure>());
-    } else if (action == module::helper_back) {
-        auto& helpers = reply.as<SeaHelperReply>();
-        sea.parseSeaHelper(helpers.cards, helpers.helpers);
-    } else if (action == module::calccard_back) {
-        sea.parseCalcCard(reply.as<SeaCalcCardReply>().cards);
-    } else if (action == module::hire_back) {
-        sea.parseSeaHire(reply.request().require<int>("memberId"), reply.as<SeaHireReply>().gold);
-    } else if (action == module::ready_back) {
-        auto& ready = reply.as<SeaReadyReply>();
-        sea.parseSeaFight(ready.playerCardList, ready.npcCardList);
-    } else if (action == module::reward_back) {
-        const auto& reward = reply.as<SeaRewardReply>();
-        sea.parseReward(reply.request().require<int>("id"), reward.reward, reward.rareMetal);
+    if (auto* main = reply.as(module::main_back)) {
+        sea.parseSeaMain(std::move(main->posts), main->num, main->rareMetal);
+    } else if (auto* adventure = reply.as(module::adventure_back)) {
+        sea.parseSeaAdventure(reply.request().require<int>("id"), *adventure);
+    } else if (auto* helpers = reply.as(module::helper_back)) {
+        sea.parseSeaHelper(helpers->cards, helpers->helpers);
+    } else if (auto* calccard = reply.as(module::calccard_back)) {
+        sea.parseCalcCard(calccard->cards);
+    } else if (auto* hire = reply.as(module::hire_back)) {
+        sea.parseSeaHire(reply.request().require<int>("memberId"), hire->gold);
+    } else if (auto* ready = reply.as(module::ready_back)) {
+        sea.parseSeaFight(ready->playerCardList, ready->npcCardList);
+    } else if (const auto* reward = reply.as(module::reward_back)) {
+        sea.parseReward(reply.request().require<int>("id"), reward->reward, reward->rareMetal);
     } else if (action == module::result_back) {
         // A time-up passes the post as a win does, and goes out as one.
         sea.storeFight(reply.request().require<int>("id"), reply.request().require<int>("isWin") == 1 ? 2 : 1);
     } else if (action == module::reset_back) {
         sea.parseSeaReset();
-    } else if (action == module::marketlist_back) {
-        auto& market = reply.as<SeaMarketReply>();
+    } else if (auto* market = reply.as(module::marketlist_back)) {
         const std::optional<int> isRefresh = reply.request().maybe<int>("isRefresh");
         // A reply without the balance leaves it as it was, rather than taking it for none.
-        if (isRefresh == 1 && market.money)
-            userInfo().money = *market.money;
-        sea.parseMarketList(isRefresh, market.shopRefreshCount, market.refreshTime, std::move(market.goods));
-    } else if (action == module::buycommodity_back) {
-        const auto& bought = reply.as<SeaBuyReply>();
-        sea.parseBuyCommondity(bought.rareMetal, bought.goods);
+        if (isRefresh == 1 && market->money)
+            userInfo().money = *market->money;
+        sea.parseMarketList(isRefresh, market->shopRefreshCount, market->refreshTime, std::move(market->goods));
+    } else if (const auto* bought = reply.as(module::buycommodity_back)) {
+        sea.parseBuyCommondity(bought->rareMetal, bought->goods);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace qm {
 
+namespace NetModule::sea {
+
 /// The posts of the run, the resets left and the rare metal.
 struct SeaMainReply {
     std::vector<SeaStatusEntity> posts;
@@ -68,6 +70,10 @@ struct SeaBuyReply {
 
     static SeaBuyReply read(const Value& reply) { return {reply.require<Amount>("rareMetal"), Reward::read(reply)}; }
 };
+
+struct AdventureReply : ReadAs<AdventureReply, SeaAdventure> {};
+
+} // namespace NetModule::sea
 
 /// Stores the sea's replies in `SeaMainInfo`. Within one login the posts are fetched once, each holder once a run and
 /// the helpers once: afterwards the record is kept current by the fights, and those requests are answered from it.

@@ -7,13 +7,13 @@ namespace qm {
 
 std::optional<Reply> SettingNetHandle::fun_RequestFilter(NetAction action, const Value&) {
     if (action == NetModule::setting::site && player().SiteUrlInfo->hasData)
-        return Reply{};
+        return Reply::held(action);
     return std::nullopt;
 }
 
-void SettingNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::setting::site_back)
-        *player().SiteUrlInfo = reply.as<SiteUrlInfo>();
+void SettingNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    if (auto* site = reply.as(NetModule::setting::site_back))
+        *player().SiteUrlInfo = *site;
 }
 
 } // namespace qm

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "frame/base/BaseNetHandle.h"
+#include "game/data/home/SiteUrlInfo.h"
 
 namespace qm {
+
+namespace NetModule::setting {
+
+struct SiteReply : ReadAs<SiteReply, SiteUrlInfo> {};
+
+} // namespace NetModule::setting
 
 /// Stores the addresses of the web pages, and asks for them only until it has them.
 class SettingNetHandle : public BaseNetHandle {

@@ -9,7 +9,7 @@
 
 namespace qm {
 
-namespace {
+namespace NetModule::skill {
 
 struct TigerReply {
     Amount money = 0;
@@ -28,8 +28,6 @@ struct TouchReply {
     }
 };
 
-} // namespace
-
 SkillMainReply SkillMainReply::read(const Value& data) {
     return {SkillMachine::read(data), {data.require<int>("skillOrder1"), data.require<int>("skillOrder2")}};
 }
@@ -43,33 +41,35 @@ SkillListReply SkillListReply::read(const Value& data) {
     return list;
 }
 
+} // namespace NetModule::skill
+
 std::optional<Reply> SkillNetHandle::fun_RequestFilter(NetAction action, const Value&) {
+    using namespace NetModule::skill;
     const SkillMainInfo& skills = *player().SkillMainInfo;
-    if (action == NetModule::skill::main && skills.skilllist)
-        return Reply::of(SkillMainReply{*skills.skilllist, skills.ext_skill});
-    if (action == NetModule::skill::list && !skills.skillInfos.empty())
-        return Reply::of(SkillListReply{skills.skillInfos});
+    if (action == main && skills.skilllist)
+        return Reply::of(main, SkillMainReply{*skills.skilllist, skills.ext_skill});
+    if (action == list && !skills.skillInfos.empty())
+        return Reply::of(list, SkillListReply{skills.skillInfos});
     return std::nullopt;
 }
 
 void SkillNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::skill;
     SkillMainInfo& skills = *player().SkillMainInfo;
-    if (action == main_back) {
-        const auto& [machine, order] = reply.as<SkillMainReply>();
+    if (auto* main = reply.as(main_back)) {
+        const auto& [machine, order] = *main;
         skills.skilllist = machine;
         skills.ext_skill = order;
-    } else if (action == tiger_back) {
-        const auto& [money, machine] = reply.as<TigerReply>();
+    } else if (auto* tiger = reply.as(tiger_back)) {
+        const auto& [money, machine] = *tiger;
         userInfo().money = money;
         skills.skilllist = machine;
-    } else if (action == touch_back) {
-        const auto& touched = reply.as<TouchReply>();
-        userInfo().money = touched.money;
+    } else if (const auto* touched = reply.as(touch_back)) {
+        userInfo().money = touched->money;
         SkillMachine& machine = skills.skilllist ? *skills.skilllist : skills.skilllist.emplace();
         auto& reels = machine.skillIds;
-        machine.count = touched.count;
-        reels[reels.has(skills.touchedReel) ? skills.touchedReel : reels.size()] = touched.skillIds;
+        machine.count = touched->count;
+        reels[reels.has(skills.touchedReel) ? skills.touchedReel : reels.size()] = touched->skillIds;
     } else if (action == save_back || action == compose_back) {
         std::ranges::fill(skills.skilllist.emplace().skillIds, "0,0,0");
     }

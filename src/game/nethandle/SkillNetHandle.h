@@ -7,6 +7,8 @@
 
 namespace qm {
 
+namespace NetModule::skill {
+
 /// The slot machine and the two extra skill slots.
 struct SkillMainReply {
     SkillMachine machine;
@@ -20,6 +22,8 @@ struct SkillListReply {
 
     static SkillListReply read(const Value& data);
 };
+
+} // namespace NetModule::skill
 
 /// Keeps the state of the skill slot machine, and answers from it once it is known.
 class SkillNetHandle : public BaseNetHandle {

@@ -10,7 +10,8 @@
 #include <optional>
 
 namespace qm {
-namespace {
+
+namespace NetModule::store {
 
 /// The goods on offer; a refresh that was paid for also brings the premium balance.
 struct MarketReply {
@@ -31,6 +32,10 @@ struct BuyReply {
     }
 };
 
+} // namespace NetModule::store
+
+namespace {
+
 void settle(NetReply action, std::optional<Amount> money) {
     if (money)
         settleMoney(action.name, *money);
@@ -39,12 +44,12 @@ void settle(NetReply action, std::optional<Amount> money) {
 } // namespace
 
 void StoreNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::store::marketlist_back) {
-        const auto& [shop, money] = reply.as<MarketReply>();
+    if (auto* marketlist = reply.as(NetModule::store::marketlist_back)) {
+        const auto& [shop, money] = *marketlist;
         player().ShopStoreMainInfo->ShopInfo = shop;
         settle(action, money);
-    } else if (action == NetModule::store::buycommodity_back) {
-        const auto& [goods, gold, money] = reply.as<BuyReply>();
+    } else if (auto* buycommodity = reply.as(NetModule::store::buycommodity_back)) {
+        const auto& [goods, gold, money] = *buycommodity;
         bagMainInfo().addBagInfo(goods);
         if (gold)
             userInfo().gold = *gold;

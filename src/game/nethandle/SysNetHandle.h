@@ -6,6 +6,8 @@
 
 namespace qm {
 
+namespace NetModule::sys {
+
 struct ConnectionEvent {
     /// The connection's name.
     std::string server;
@@ -15,6 +17,8 @@ struct ConnectionEvent {
         return {data.require<std::string>("server"), data.maybe<std::string>("description").value_or("")};
     }
 };
+
+} // namespace NetModule::sys
 
 /// Passes on the socket client's connection events.
 class SysNetHandle : public BaseNetHandle {

@@ -7,7 +7,8 @@
 #include "rules/TaskGoals.h"
 
 namespace qm {
-namespace {
+
+namespace NetModule::task {
 
 /// The rows of a task list, read by the task records.
 struct TasksReply {
@@ -16,14 +17,17 @@ struct TasksReply {
     static TasksReply read(const Value& data) { return {data.requireList("tasks")}; }
 };
 
+} // namespace NetModule::task
+
+namespace {
+
 bool hasTasks() {
     return taskMainInfo().TaskAchievementInfos.has_value();
 }
 
 /// The section has all of the day's attempts again.
-void storeReset(Reply& reply) {
-    const Amount money = reply.as<SectionResetReply>().money;
-    if (const SectionEntry section = taskMainInfo().getSectionBySysId(reply.request().require<int>("sectionId"))) {
+void storeReset(Amount money, const Value& asked) {
+    if (const SectionEntry section = taskMainInfo().getSectionBySysId(asked.require<int>("sectionId"))) {
         section->num = section->sectionData->count;
         ++section->resetNum;
     }
@@ -32,9 +36,8 @@ void storeReset(Reply& reply) {
 
 /// The claimed task makes room for the next of its chain, which is done at once when it asks for a section that is
 /// won already.
-void bookClaim(Reply& reply) {
-    const Reward& reward = reply.as<Reward>();
-    const int taskId = reply.request().require<int>("taskId");
+void bookClaim(const Reward& reward, const Value& asked) {
+    const int taskId = asked.require<int>("taskId");
     parseTaskResult(reward);
     TaskMainInfo& campaign = taskMainInfo();
     campaign.delete_taskInfoById(taskId);
@@ -48,13 +51,13 @@ void bookClaim(Reply& reply) {
 }
 
 /// The heads-up bar's badge goes with what is left to claim.
-void storeTasks(Reply& reply) {
-    taskMainInfo().parseTask(reply.as<TasksReply>().tasks);
+void storeTasks(const Value& tasks) {
+    taskMainInfo().parseTask(tasks);
     taskMainInfo().refreshTaskStutas();
 }
 
-void storeClaim(Reply& reply) {
-    bookClaim(reply);
+void storeClaim(const Reward& reward, const Value& asked) {
+    bookClaim(reward, asked);
     taskMainInfo().refreshTaskStutas();
 }
 
@@ -69,21 +72,22 @@ void storeProgress(const TaskGoalInfo& task) {
 
 std::optional<Reply> TaskNetHandle::fun_RequestFilter(NetAction action, const Value&) {
     if (action == NetModule::task::mainlist || (action == NetModule::task::day && hasTasks()))
-        return Reply{};
+        return Reply::held(action);
     return std::nullopt;
 }
 
-void TaskNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action == NetModule::task::activity_back)
-        taskMainInfo().parseActivitySection(reply.as<TasksReply>().tasks);
-    else if (action == NetModule::task::day_back && !hasTasks())
-        storeTasks(reply);
-    else if (action == NetModule::task::finish_back)
-        storeClaim(reply);
-    else if (action == NetModule::task::reset_back)
-        storeReset(reply);
-    else if (action == NetModule::task::stutas_back)
-        storeProgress(reply.as<TaskGoalInfo>());
+void TaskNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    using namespace NetModule::task;
+    if (const auto* activity = reply.as(activity_back))
+        taskMainInfo().parseActivitySection(activity->tasks);
+    else if (const auto* day = hasTasks() ? nullptr : reply.as(day_back))
+        storeTasks(day->tasks);
+    else if (const auto* claimed = reply.as(finish_back))
+        storeClaim(*claimed, reply.request());
+    else if (const auto* reset = reply.as(reset_back))
+        storeReset(reset->money, reply.request());
+    else if (const auto* progress = reply.as(stutas_back))
+        storeProgress(*progress);
 }
 
 } // namespace qm

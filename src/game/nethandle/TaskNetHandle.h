@@ -1,9 +1,13 @@
 #pragma once
 
 #include "frame/base/BaseNetHandle.h"
+#include "game/data/battle/Reward.h"
+#include "game/data/task/TaskGoalInfo.h"
 #include "util/Numbers.h"
 
 namespace qm {
+
+namespace NetModule::task {
 
 /// The reply to buying a section's attempts back.
 struct SectionResetReply {
@@ -11,6 +15,12 @@ struct SectionResetReply {
 
     static SectionResetReply read(const Value& data) { return {data.require<Amount>("money")}; }
 };
+
+struct FinishReply : ReadAs<FinishReply, Reward> {};
+/// A task that moved on.
+struct StatusPush : ReadAs<StatusPush, TaskGoalInfo> {};
+
+} // namespace NetModule::task
 
 /// Stores the activity line, the task lists, a task's progress, a claimed `Reward` and the attempts bought back. The
 /// main list is always answered locally, and so are the task lists once they have arrived.

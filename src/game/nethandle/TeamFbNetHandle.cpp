@@ -9,7 +9,8 @@
 #include "rules/LineupRules.h"
 
 namespace qm {
-namespace {
+
+namespace NetModule::teamfb {
 
 /// A dungeon's fields as a reply about it gives them, each of them optional.
 struct StandingReply {
@@ -60,32 +61,29 @@ struct AwardReply {
     static AwardReply read(const Value& reply) { return {PropStack::fromRows(reply["retProps"])}; }
 };
 
-} // namespace
+} // namespace NetModule::teamfb
 
-void TeamFbNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
+void TeamFbNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     TeamFbInfo& info = *player().TeamFbInfo;
     TeamFbMainInfo& main = info.teamFbMainInfo;
     const int teamId = reply.request().maybe<int>("teamId").value_or(0);
     TeamFbListItemInfo* row = main.find_Info(teamId);
-    if (action == NetModule::teamfb::main_back) {
-        main = reply.as<TeamFbMainInfo>();
-    } else if (action == NetModule::teamfb::attend_back) {
-        auto& joined = reply.as<AttendReply>();
-        userInfo().money = joined.money;
+    if (const auto* sent = reply.as(NetModule::teamfb::main_back)) {
+        main = *sent;
+    } else if (auto* joined = reply.as(NetModule::teamfb::attend_back)) {
+        userInfo().money = joined->money;
         --main.freeAttendNum;
-        cardMainInfo().LineupInfo->setStatus(joined.teams);
+        cardMainInfo().LineupInfo->setStatus(joined->teams);
         if (row)
-            row->refresh_Info(joined.standing.fields);
-    } else if (action == NetModule::teamfb::invite_back) {
-        const auto& standing = reply.as<StandingReply>();
+            row->refresh_Info(joined->standing.fields);
+    } else if (const auto* standing = reply.as(NetModule::teamfb::invite_back)) {
         if (row)
-            row->refresh_Info(standing.fields);
-    } else if (action == NetModule::teamfb::contribution_back) {
-        auto& ranking = reply.as<ContributionReply>();
+            row->refresh_Info(standing->fields);
+    } else if (auto* ranking = reply.as(NetModule::teamfb::contribution_back)) {
         if (const int position = main.positionOf(teamId))
-            info.insert_ContributeRank(position, std::move(ranking.rows));
-    } else if (action == NetModule::teamfb::award_back) {
-        bagMainInfo().initNewProps(reply.as<AwardReply>().props);
+            info.insert_ContributeRank(position, std::move(ranking->rows));
+    } else if (auto* award = reply.as(NetModule::teamfb::award_back)) {
+        bagMainInfo().initNewProps(award->props);
         if (row)
             row->teamStatus = TeamFbStatus::Claimed;
     }

@@ -6,10 +6,11 @@
 
 namespace qm {
 
-void TyphonNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (action != NetModule::typhon::typhon_back)
+void TyphonNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+    const auto* sent = reply.as(NetModule::typhon::typhon_back);
+    if (!sent)
         return;
-    const auto& [money, props] = reply.as<TyphonReply>();
+    const auto& [money, props] = *sent;
     // Unlike every other purchase, the loudspeaker's is recorded as what was paid.
     VemoraAnalyse::fun_Instance().purchase("typhon.typhon_back", userInfo().money - money);
     userInfo().money = money;

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+namespace NetModule::typhon {
+
 /// The loudspeaker's message went out: the premium balance after it, and the loudspeakers left when the server says.
 struct TyphonReply {
     Amount money = 0;
@@ -25,6 +27,8 @@ struct TyphonOffer {
 
     static TyphonOffer read(const Value& data) { return {data.require<Amount>("typhonMoney")}; }
 };
+
+} // namespace NetModule::typhon
 
 /// Stores the balance and the loudspeakers that a loudspeaker message leaves.
 class TyphonNetHandle : public BaseNetHandle {

@@ -4,6 +4,7 @@
 #include "frame/managers/NetHandleManager.h"
 #include "game/App.h"
 #include "game/logic/LogLogic.h"
+#include "game/nethandle/EquipmentNetHandle.h"
 #include "game/nethandle/LogNetHandle.h"
 #include "game/nethandle/SysNetHandle.h"
 #include "platform/native/ui/Wait.h"
@@ -19,31 +20,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-namespace card = NetModule::card;
+namespace equipment = NetModule::equipment;
 
-struct SkillReply {
-    int gold = 0;
-    int position = 0;
-
-    static SkillReply read(const Value& data) { return {data.require<int>("gold")}; }
+// A reply is read only as the record that its module's list names, and a callback takes that record or nothing.
+template <class Record, class Action>
+concept ReadAs = requires(Reply& reply, const Action& action) {
+    reply.template as<Record>(action);
 };
+static_assert(ReadAs<equipment::EquipChangeReply, decltype(equipment::change_back)>);
+static_assert(!ReadAs<equipment::SynthesisReply, decltype(equipment::change_back)>);
 
-class SkillHandler : public BaseNetHandle {
+template <class Record, class Lambda>
+concept CallbackOf = std::constructible_from < ReplyCallback<Record>,
+const Owner*, Lambda > ;
+static_assert(CallbackOf<equipment::EquipChangeReply, decltype([](const equipment::EquipChangeReply&) {})>);
+static_assert(CallbackOf<equipment::EquipChangeReply, decltype([] {})>);
+static_assert(!CallbackOf<equipment::EquipChangeReply, decltype([](const equipment::SynthesisReply&) {})>);
+
+template <class Action, class Callback>
+concept BlockRequestOf = requires(const Action& action, Callback callback) {
+    BaseLogic::fun_BlockRequest(action, Value(), std::move(callback));
+};
+static_assert(BlockRequestOf<decltype(equipment::change), ReplyCallback<equipment::EquipChangeReply>>);
+static_assert(!BlockRequestOf<decltype(equipment::change), ReplyCallback<equipment::SynthesisReply>>);
+
+class WearingHandler : public BaseNetHandle {
 public:
-    SkillHandler() : BaseNetHandle(card::name) {}
+    WearingHandler() : BaseNetHandle(equipment::name) {}
 
-    int storedGold = 0;
+    int storedCombat = 0;
     std::vector<int> errorCodes;
 
 protected:
     std::optional<Reply> fun_RequestFilter(NetAction, const Value& fields) override {
-        return fields.has("local") ? std::optional(Reply::of(SkillReply{.gold = 7})) : std::nullopt;
+        return fields.has("local")
+                   ? std::optional(Reply::of(equipment::change, equipment::EquipChangeReply{.combat = 7}))
+                   : std::nullopt;
     }
     void fun_ResponseHandle(NetReply, Reply& reply) override {
-        auto& skill = reply.as<SkillReply>();
-        skill.position = reply.request()["position"].toInt();
-        storedGold = skill.gold;
-        if (skill.gold < 0)
+        auto* worn = reply.as(equipment::change_back);
+        worn->position = reply.request()["position"].toInt();
+        storedCombat = worn->combat;
+        if (worn->combat < 0)
             reply.stop();
     }
     void fun_ResponseErrorHandle(NetReply, const ServerError& error) override { errorCodes.push_back(error.code); }
@@ -52,57 +70,58 @@ protected:
 class MessageRoadTest : public FrameTest, public BaseLogic {
 protected:
     MessageRoadTest() {
-        handlers.add<SkillHandler>();
+        handlers.add<WearingHandler>();
         handlers.add<SysNetHandle>();
-        fun_RegNotifyCallback(card::skill_back, note("standing"));
+        fun_RegNotifyCallback(equipment::change_back, note("standing"));
     }
 
-    ReplyCallback note(std::string who) {
-        return {this, [this, who = std::move(who)](const SkillReply& reply) {
-                    heard.push_back(fmt::format("{} {} {}", who, reply.gold, reply.position));
+    ReplyCallback<equipment::EquipChangeReply> note(std::string who) {
+        return {this, [this, who = std::move(who)](const equipment::EquipChangeReply& reply) {
+                    heard.push_back(fmt::format("{} {} {}", who, reply.combat, reply.position));
                 }};
     }
-    SkillHandler& handler() { return static_cast<SkillHandler&>(handlers.fun_GetNetHandle(card::name)); }
+    WearingHandler& handler() { return static_cast<WearingHandler&>(handlers.fun_GetNetHandle(equipment::name)); }
 
     NetHandleManager& handlers = NetHandleManager::fun_Instance();
     std::vector<std::string> heard;
 };
 
 TEST_F(MessageRoadTest, CarriesARequestAndStoresItsReplyBeforeTheCallback) {
-    fun_Request(card::skill, {{"position", 3}});
+    fun_Request(equipment::change, {{"position", 3}});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::tie(sent[0].model, sent[0].action, sent[0].data, sent[0].cname),
-              std::tuple("card", "card.skill", R"({"position":3})", "logic"));
+              std::tuple("equipment", "equipment.change", R"({"position":3})", "logic"));
     EXPECT_TRUE(ui::wait::isShow());
 
-    receive(card::skill_back, {{"gold", 40}});
+    receive(equipment::change_back, {{"combat", 40}});
     EXPECT_THAT(heard, ElementsAre("standing 40 3"));
-    EXPECT_EQ(handler().storedGold, 40);
+    EXPECT_EQ(handler().storedCombat, 40);
     EXPECT_FALSE(ui::wait::isShow());
 
-    fun_Request(card::skill, {}, Busy::No);
+    fun_Request(equipment::change, {}, Busy::No);
     EXPECT_EQ(sent.back().data, "{}");
     EXPECT_FALSE(ui::wait::isShow());
-    receive(card::skill_back, {{"gold", -1}});
+    receive(equipment::change_back, {{"combat", -1}});
     EXPECT_EQ(heard.size(), 1u) << "the handler stopped it";
 }
 
 TEST_F(MessageRoadTest, AOneShotCallbackTakesOneReplyAndMayAskAgain) {
-    fun_BlockRequest(card::skill, {}, {this, [this] { fun_BlockRequest(card::skill, {}, note("second")); }});
+    fun_BlockRequest(equipment::change, {},
+                     {this, [this] { fun_BlockRequest(equipment::change, {}, note("second")); }});
     for (const int gold : {1, 2, 3})
-        receive(card::skill_back, {{"gold", gold}});
+        receive(equipment::change_back, {{"combat", gold}});
     EXPECT_THAT(heard, ElementsAre("second 2 0", "standing 3 0"));
 }
 
 TEST_F(MessageRoadTest, ALocalAnswerComesAtOnceEvenWhenStopped) {
     receive(NetModule::sys::other_device_login);
-    fun_BlockRequest(card::skill, {{"local", 1}}, note("once"));
-    fun_Request(card::skill, {{"local", 1}});
-    fun_Request(card::skill);
-    receive(card::skill_back, {{"gold", 1}});
+    fun_BlockRequest(equipment::change, {{"local", 1}}, note("once"));
+    fun_Request(equipment::change, {{"local", 1}});
+    fun_Request(equipment::change);
+    receive(equipment::change_back, {{"combat", 1}});
 
     EXPECT_THAT(heard, ElementsAre("once 7 0", "standing 7 0"));
-    EXPECT_EQ(handler().storedGold, 0);
+    EXPECT_EQ(handler().storedCombat, 0);
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_FALSE(ui::wait::isShow());
 }
@@ -110,52 +129,52 @@ TEST_F(MessageRoadTest, ALocalAnswerComesAtOnceEvenWhenStopped) {
 TEST_F(MessageRoadTest, TheCodeDecidesHowAnErrorIsShown) {
     const std::string ok = zq::text("common_qiding");
     for (const Value& error : {Value{{"description", "坏了"}}, Value{{"description", "坏了"}, {"code", 100}}}) {
-        receive(card::skill_back, error);
+        receive(equipment::change_back, error);
         EXPECT_TRUE(shows("坏了"));
         tapText(ok);
         EXPECT_FALSE(shows("坏了"));
     }
-    refuse(card::skill_back, 101, "金币不足");
+    refuse(equipment::change_back, 101, "金币不足");
     EXPECT_TRUE(shows("金币不足") && !shows(ok));
 
-    refuse(card::skill_back, -1, "重来");
+    refuse(equipment::change_back, -1, "重来");
     tapText(zq::text("login.reset"));
     EXPECT_EQ(restarts, 1);
     EXPECT_TRUE(shows("重来"));
 
     EXPECT_THAT(handler().errorCodes, ElementsAre(0, 100, 101, -1));
     EXPECT_THAT(heard, IsEmpty());
-    receive(card::skill_back, {{"description", "disconnect"}, {"code", -1}, {"gold", 5}});
+    receive(equipment::change_back, {{"description", "disconnect"}, {"code", -1}, {"combat", 5}});
     EXPECT_THAT(heard, ElementsAre("standing 5 0"));
 }
 
 TEST_F(MessageRoadTest, ARefusalReachesItsLivingSenderAndDropsTheOneShotCallback) {
     int undone = 0;
     const auto undo = [&] { ++undone; };
-    fun_BlockRequest(card::skill, {}, note("once")).onRefused(*this, undo);
-    refuse(card::skill_back, 101);
+    fun_BlockRequest(equipment::change, {}, note("once")).onRefused(*this, undo);
+    refuse(equipment::change_back, 101);
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(ui::wait::isShow());
 
-    fun_Request(card::skill).onRefused(*this, undo);
-    receive(card::skill_back, {{"gold", 1}});
+    fun_Request(equipment::change).onRefused(*this, undo);
+    receive(equipment::change_back, {{"combat", 1}});
     EXPECT_THAT(heard, ElementsAre("standing 1 0"));
 
-    fun_Request(card::skill).onRefused(Owner(), undo);
-    refuse(card::skill_back, 101);
+    fun_Request(equipment::change).onRefused(Owner(), undo);
+    refuse(equipment::change_back, 101);
     EXPECT_EQ(undone, 1);
 }
 
 TEST_F(MessageRoadTest, AMalformedReplyChangesNothingAndCountsAsARefusal) {
-    for (const char* data : {R"({"sessionId":"secret)", R"({"gold":"many"})", "[]"}) {
+    for (const char* data : {R"({"sessionId":"secret)", R"({"combat":"many"})", "[]"}) {
         bool undone = false;
-        fun_Request(card::skill).onRefused(*this, [&] { undone = true; });
-        EXPECT_FALSE(guarded([&] { netReceiveHandle({"card", "card.skill_back", data}); })) << data;
+        fun_Request(equipment::change).onRefused(*this, [&] { undone = true; });
+        EXPECT_FALSE(guarded([&] { netReceiveHandle({"equipment", "equipment.change_back", data}); })) << data;
         EXPECT_TRUE(undone);
         EXPECT_FALSE(ui::wait::isShow());
     }
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(takeProblems(), testing::Each(AllOf(HasSubstr("card.skill_back"), Not(HasSubstr("secret")))));
+    EXPECT_THAT(takeProblems(), testing::Each(AllOf(HasSubstr("equipment.change_back"), Not(HasSubstr("secret")))));
 }
 
 TEST_F(MessageRoadTest, ATimeOutIsShownOnlyToAPlayerWhoIsWaiting) {
@@ -164,7 +183,7 @@ TEST_F(MessageRoadTest, ATimeOutIsShownOnlyToAPlayerWhoIsWaiting) {
     EXPECT_FALSE(shows("超时"));
 
     handlers.appStop = false;
-    fun_Request(card::skill);
+    fun_Request(equipment::change);
     refuse(NetModule::sys::time_out, -1, "超时");
     EXPECT_TRUE(shows("超时"));
 
@@ -173,8 +192,8 @@ TEST_F(MessageRoadTest, ATimeOutIsShownOnlyToAPlayerWhoIsWaiting) {
 }
 
 TEST_F(MessageRoadTest, AModuleKeepsItsFirstHandlerAndOneWithoutAnyCannotBeAsked) {
-    handlers.add<SkillHandler>();
-    receive(card::skill_back, {{"gold", 1}});
+    handlers.add<WearingHandler>();
+    receive(equipment::change_back, {{"combat", 1}});
     EXPECT_EQ(heard.size(), 1u);
 
     receive(NetModule::sea::main_back);

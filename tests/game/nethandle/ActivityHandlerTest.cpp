@@ -47,7 +47,8 @@ protected:
         addGameHandlers(NetHandleManager::fun_Instance());
     }
 
-    void claim(NetAction action, int id, const Value& reply) {
+    template <class Record>
+    void claim(const NetActionOf<Record>& action, int id, const Value& reply) {
         BaseLogic::fun_BlockRequest(action, {{"id", id}}, {&listener, [] {}});
         receive({action.module, action.back}, reply);
     }

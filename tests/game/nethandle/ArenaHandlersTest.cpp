@@ -28,7 +28,8 @@ protected:
     }
 
     /// Sends a request, and counts the answers that its callback gets.
-    void ask(NetAction action, const Value& fields = Value::object()) {
+    template <class Record>
+    void ask(const NetActionOf<Record>& action, const Value& fields = Value::object()) {
         BaseLogic::fun_BlockRequest(action, fields, {&listener, [this] { ++answers; }});
     }
 

@@ -28,7 +28,8 @@ protected:
         userInfo().memberId = 500;
     }
 
-    void ask(NetAction action, const Value& fields = Value::object()) {
+    template <class Record>
+    void ask(const NetActionOf<Record>& action, const Value& fields = Value::object()) {
         BaseLogic::fun_BlockRequest(action, fields, {&listener, [this] { ++answers; }});
     }
 
@@ -183,17 +184,19 @@ TEST_F(CompanyHandlerTest, ApplicantsAreMergedOnlyWhenTakenAndTheCountFollowsThe
     ASSERT_EQ(state.AddPlayers.size(), 1u);
 
     int before = 0;
-    BaseLogic::fun_BlockRequest(
-        company::add_player, {{"memberIds", "81"}, {"type", 1}},
-        {&listener, [&](const CompanyAddPlayerReply& reply) { before = reply.memberAmountBefore; }});
+    BaseLogic::fun_BlockRequest(company::add_player, {{"memberIds", "81"}, {"type", 1}},
+                                {&listener, [&](const NetModule::company::CompanyAddPlayerReply& reply) {
+                                     before = reply.memberAmountBefore;
+                                 }});
     receive(company::add_player_back,
             {{"type", 2}, {"memberAmount", 12}, {"outNum", 0}, {"addPlayers", Value::array()}});
     EXPECT_EQ(state.AddPlayers.size(), 1u) << "a full company's answer is not merged";
     EXPECT_EQ(before, 12);
 
-    BaseLogic::fun_BlockRequest(
-        company::add_player, {{"memberIds", "81"}, {"type", 1}},
-        {&listener, [&](const CompanyAddPlayerReply& reply) { before = reply.memberAmountBefore; }});
+    BaseLogic::fun_BlockRequest(company::add_player, {{"memberIds", "81"}, {"type", 1}},
+                                {&listener, [&](const NetModule::company::CompanyAddPlayerReply& reply) {
+                                     before = reply.memberAmountBefore;
+                                 }});
     receive(company::add_player_back,
             {{"type", 3}, {"memberAmount", 14}, {"outNum", 2}, {"addPlayers", Value::array()}, {"addPlayerCount", 0}});
     EXPECT_TRUE(state.AddPlayers.empty());
@@ -201,8 +204,9 @@ TEST_F(CompanyHandlerTest, ApplicantsAreMergedOnlyWhenTakenAndTheCountFollowsThe
     EXPECT_EQ(before, 12);
 
     int joined = -1;
-    BaseLogic::fun_BlockRequest(company::add_player, {{"memberIds", "81"}, {"type", 2}},
-                                {&listener, [&](const CompanyAddPlayerReply& reply) { joined = reply.joined(); }});
+    BaseLogic::fun_BlockRequest(
+        company::add_player, {{"memberIds", "81"}, {"type", 2}},
+        {&listener, [&](const NetModule::company::CompanyAddPlayerReply& reply) { joined = reply.joined(); }});
     receive(company::add_player_back, {{"type", 1}});
     EXPECT_EQ(joined, 0) << "a refusal without counts is still told";
     EXPECT_EQ(state.CompanyInfo.memberAmount, 14);

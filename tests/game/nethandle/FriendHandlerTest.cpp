@@ -33,7 +33,8 @@ protected:
         addGameHandlers(NetHandleManager::fun_Instance());
     }
 
-    void ask(NetAction action, const Value& fields = Value::object()) {
+    template <class Record>
+    void ask(const NetActionOf<Record>& action, const Value& fields = Value::object()) {
         BaseLogic::fun_BlockRequest(action, fields, {&listener, [this] { ++answers; }});
     }
     void list(const Value& reply, int type = 1) {

@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(HeroHandlersTest, AnEnchantReplyCarriesWhatItsRequestNamed) {
-    CardTrainReply heard;
+    NetModule::card::CardTrainReply heard;
     BaseLogic::fun_BlockRequest(card::enchant, {{"playerCardId", 1}, {"position", 4}, {"props", "7,2,0"}},
-                                {&listener, [&](const CardTrainReply& reply) { heard = reply; }});
+                                {&listener, [&](const NetModule::card::CardTrainReply& reply) { heard = reply; }});
     receive(card::enchant_back, {{"gold", 40}, {"combat", 300}});
     EXPECT_EQ(std::tie(heard.playerCardId, heard.position, heard.trainProps, heard.combat),
               std::tuple(1, 4, "7,2,0", 300));
@@ -77,8 +77,8 @@ TEST_F(HeroHandlersTest, WhatIsSoldOrUsedLeavesTheStacksThatTheRequestNamed) {
 
 TEST_F(HeroHandlersTest, AReplyWithoutAListItMustHoldIsRefused) {
     bagMainInfo().initNewFragments({{5, 21, 9}});
-    for (const NetReply reply :
-         {fragment::arrange_back, props::arrange_back, combat::helper_back, task::activity_back}) {
+    for (const NetReply reply : std::initializer_list<NetReply>{fragment::arrange_back, props::arrange_back,
+                                                                combat::helper_back, task::activity_back}) {
         receive(reply, {{"gold", 1}});
         EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("missing or malformed list")))
             << reply.name;
@@ -117,8 +117,9 @@ TEST_F(HeroHandlersTest, ArrangedStacksAreFoundUnderTheirNewIds) {
 TEST_F(HeroHandlersTest, TheSkillMachineIsAskedForOnce) {
     SkillMachine heard;
     const auto ask = [&] {
-        BaseLogic::fun_BlockRequest(skill::main, {},
-                                    {&listener, [&](const SkillMainReply& reply) { heard = reply.machine; }});
+        BaseLogic::fun_BlockRequest(skill::main, {}, {&listener, [&](const NetModule::skill::SkillMainReply& reply) {
+                                                          heard = reply.machine;
+                                                      }});
     };
     ask();
     Value machine{{"count", 2}, {"skillOrder1", 0}, {"skillOrder2", 0}};

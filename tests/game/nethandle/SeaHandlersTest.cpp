@@ -26,7 +26,8 @@ protected:
         cardMainInfo().initCards({{.id = 7, .cardId = 211}, {.id = 9, .cardId = 21}});
     }
 
-    void ask(NetAction action, const Value& fields = Value::object()) {
+    template <class Record>
+    void ask(const NetActionOf<Record>& action, const Value& fields = Value::object()) {
         BaseLogic::fun_BlockRequest(action, fields, {&listener, [this] { ++answers; }});
     }
 

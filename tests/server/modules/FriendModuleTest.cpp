@@ -43,11 +43,12 @@ TEST_F(FriendModule, AFriendlessPlayerIsOfferedPlayersNearHisLevelAndFindsAnothe
         EXPECT_EQ(call(friend_::list, {{"type", 4}, {"searchName", name}})["friends"].size(), 0) << name;
     EXPECT_TRUE(refuses(friend_::list, {{"type", 5}}));
     // Numbers and the searched name come in their own types.
-    for (const auto& [action, fields] : {std::pair{friend_::list, Value{{"type", "1"}}},
-                                         std::pair{friend_::list, Value{{"type", 4}, {"searchName", 12}}},
-                                         std::pair{friend_::detial, Value{{"friendId", std::to_string(rookie)}}},
-                                         std::pair{friend_::operate, Value{{"operateType", "2"}, {"friendIds", "1"}}},
-                                         std::pair{friend_::needGifts, Value{{"giftId", "1001"}}}})
+    for (const auto& [action, fields] :
+         {std::pair<NetAction, Value>{friend_::list, Value{{"type", "1"}}},
+          std::pair<NetAction, Value>{friend_::list, Value{{"type", 4}, {"searchName", 12}}},
+          std::pair<NetAction, Value>{friend_::detial, Value{{"friendId", std::to_string(rookie)}}},
+          std::pair<NetAction, Value>{friend_::operate, Value{{"operateType", "2"}, {"friendIds", "1"}}},
+          std::pair<NetAction, Value>{friend_::needGifts, Value{{"giftId", "1001"}}}})
         EXPECT_TRUE(refuses(action, fields)) << fields.dump();
 }
 

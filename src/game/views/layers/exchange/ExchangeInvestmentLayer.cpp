@@ -186,7 +186,8 @@ void ExchangeInvestmentLayer::toggleDetails() {
     btn_Details->lbl->setText(zq::text("lchar_yin_cang"));
 }
 
-void ExchangeInvestmentLayer::show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods) {
+void ExchangeInvestmentLayer::show_GetNewInveset(const NetModule::tran::InvestmentsReply& matured,
+                                                 const std::vector<int>& goods) {
     CommonConfirmLayer& popup =
         add<CommonConfirmLayer>().init("", {}, {.maskClose = true, .btnOkText = zq::text("lchar_ling_qu")});
     popup.setZOrder(kMaturedZ);

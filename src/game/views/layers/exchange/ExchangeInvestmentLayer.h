@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base/BaseLayer.h"
+#include "rules/NetModule.h"
 #include "util/Numbers.h"
 
 #include <array>
@@ -13,7 +14,6 @@ class EditBox;
 class FuturesBtn;
 class InvestmentListLayer;
 class Label;
-struct InvestmentsReply;
 
 /// The older investment screen: for each good its price, the shares to invest in and what they would bring, an invest
 /// button, and the running investments on demand.
@@ -23,7 +23,7 @@ public:
 
     ExchangeInvestmentLayer();
 
-    void show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods);
+    void show_GetNewInveset(const NetModule::tran::InvestmentsReply& matured, const std::vector<int>& goods);
     /// The chosen good's figures, with its box back at 0.
     void update_Layer();
     /// After an investment: a toast, and the good's picture flies to the details button.

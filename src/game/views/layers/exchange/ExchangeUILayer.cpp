@@ -171,7 +171,8 @@ void ExchangeUILayer::flipPanels() {
     btn_ToInfo->setVisible(trading);
 }
 
-void ExchangeUILayer::show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods) {
+void ExchangeUILayer::show_GetNewInveset(const NetModule::tran::InvestmentsReply& matured,
+                                         const std::vector<int>& goods) {
     add<InvestFinishLayer>(matured, goods).setZOrder(kPopupZ);
 }
 

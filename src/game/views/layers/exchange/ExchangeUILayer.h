@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base/BaseLayer.h"
+#include "rules/NetModule.h"
 
 #include <array>
 #include <vector>
@@ -12,7 +13,6 @@ class ExchangeDuelLayer;
 class ExchangeInfoLayer;
 class MsgListLayer;
 class TicketBalance;
-struct InvestmentsReply;
 
 /// The exchange's main screen: the ticket balance, the good tabs on the info panel, the trading panel in its place on
 /// demand, and the buttons for intelligence, the rules and the shop. The panels come with the first market reply.
@@ -29,7 +29,7 @@ public:
     void update_FuturesStock();
     /// Both panels show the figures again, and keep their counts.
     void showFigures();
-    void show_GetNewInveset(const InvestmentsReply& matured, const std::vector<int>& goods);
+    void show_GetNewInveset(const NetModule::tran::InvestmentsReply& matured, const std::vector<int>& goods);
     void show_MsgListLayer();
     void update_MsgListLayer();
     void show_NeedMoneyDialog();

@@ -137,7 +137,7 @@ void LoginLayer::invVersion() {
     logic<AccountLoginLogic>().send_version();
 }
 
-void LoginLayer::versionCallback(const VersionEntity& version) {
+void LoginLayer::versionCallback(const NetModule::account::VersionEntity& version) {
     if (!checkUpdateLayer)
         return;
     version_ = version;
@@ -165,13 +165,13 @@ void LoginLayer::updateFinish(bool restart) {
 }
 
 void LoginLayer::initNotice() {
-    if (settings().NoticeVer == version_.noticeVer && NoticeBoard::isIn(settings().NoticeData))
+    if (settings().NoticeVer == version_.noticeVer && NetModule::account::NoticeBoard::isIn(settings().NoticeData))
         showNoticeBoard();
     else
         logic<AccountLoginLogic>().send_notice();
 }
 
-void LoginLayer::noticeCallback(const NoticeBoard& board) {
+void LoginLayer::noticeCallback(const NetModule::account::NoticeBoard& board) {
     // The board first: a version that is stored vouches for it.
     settings().NoticeData = board.source;
     settings().noticeSave();

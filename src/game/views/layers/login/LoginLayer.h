@@ -20,8 +20,8 @@ public:
     LoginLayer();
 
     void loginSuccess();
-    void versionCallback(const VersionEntity& version);
-    void noticeCallback(const NoticeBoard& board);
+    void versionCallback(const NetModule::account::VersionEntity& version);
+    void noticeCallback(const NetModule::account::NoticeBoard& board);
     void showMoreServerLayer();
     /// The player has picked another `CurrentServer`.
     void selectServer();
@@ -44,7 +44,7 @@ private:
     void initStartServer();
     void showStartServerLayer();
 
-    VersionEntity version_;
+    NetModule::account::VersionEntity version_;
     /// Above the veils of the small panels, and hidden while a board covers it.
     Handle<Node> logo_;
     Handle<Node> sdkLoadingLayer;

@@ -229,17 +229,17 @@ void PlayerInfoUILayer::chooseCompany() {
         rootContainer().fun_Show("Company");
         return;
     }
-    DialogLayer::create().init("您确定要退出该公司么，一旦退出所有的贡献值将被清空!", true,
-                               whileAlive([this](DialogLayer::Result result) {
-                                   if (result == DialogLayer::Result::Ok)
-                                       logic<CompanyLogic>().request_out(
-                                           whileAlive([this](const CompanyOutReply& left) { companyLeft(left); }));
-                               }));
+    DialogLayer::create().init(
+        "您确定要退出该公司么，一旦退出所有的贡献值将被清空!", true, whileAlive([this](DialogLayer::Result result) {
+            if (result == DialogLayer::Result::Ok)
+                logic<CompanyLogic>().request_out(
+                    whileAlive([this](const NetModule::company::CompanyOutReply& left) { companyLeft(left); }));
+        }));
 }
 
 /// The company's handler has stored the leave.
-void PlayerInfoUILayer::companyLeft(const CompanyOutReply& left) {
-    if (left.type == CompanyOutReply::kPresident)
+void PlayerInfoUILayer::companyLeft(const NetModule::company::CompanyOutReply& left) {
+    if (left.type == NetModule::company::CompanyOutReply::kPresident)
         return DialogLayer::create().init("您需转让总裁职位给公司其它成员才可退出该公司。");
     ui::pop::show("您已经退出了" + left.profileCompany + "公司");
     company_->setText("还没有公司");

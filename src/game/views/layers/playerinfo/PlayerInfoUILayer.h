@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base/BaseTitleBodyLayer.h"
+#include "rules/NetModule.h"
 
 #include <string>
 
@@ -11,7 +12,6 @@ class ChangeNameLayer;
 class HeadBookLayer;
 class HeadSprite;
 class Label;
-struct CompanyOutReply;
 struct HomeInfo;
 
 /// The player's own profile: the portrait, the nickname, the level and experience, the card level limit, the VIP level,
@@ -45,7 +45,7 @@ private:
     void openHeadBook();
     void openRename();
     void chooseCompany();
-    void companyLeft(const CompanyOutReply& left);
+    void companyLeft(const NetModule::company::CompanyOutReply& left);
 
     /// The signature when the screen was built, and the one that waits to be sent.
     std::string oldSign;

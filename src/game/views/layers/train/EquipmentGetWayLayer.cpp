@@ -71,7 +71,8 @@ EquipSprite& addIcon(Node& parent, EquipmentGetWayLayer::TreeNode node, Vec2 pla
 
 } // namespace
 
-EquipmentGetWayLayer::EquipmentGetWayLayer(int equipmentId, std::function<void(const SynthesisReply&)> onSynthesised)
+EquipmentGetWayLayer::EquipmentGetWayLayer(
+    int equipmentId, std::function<void(const NetModule::equipment::SynthesisReply&)> onSynthesised)
     : onSynthesised_(std::move(onSynthesised)), nodeIds_{{equipmentId}}, body_(addAt(kHome - kSlide)) {
     fun_Refresh();
     body_.run(act::easeOut(act::moveBy(0.3, kSlide)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "rules/NetModule.h"
 
 #include <functional>
 #include <vector>
@@ -8,7 +9,6 @@
 namespace qm {
 
 struct EquipmentRow;
-struct SynthesisReply;
 
 /// The synthesis tree: how a piece is made or where it drops, under the path of the pieces walked through. It is
 /// 330 x 500 and slides in to the right edge of the design area; its position shifts it from there.
@@ -24,7 +24,8 @@ public:
     };
 
     /// When `onSynthesised` runs, the coins and the bag are up to date. It runs only while the tree is open.
-    EquipmentGetWayLayer(int equipmentId, std::function<void(const SynthesisReply&)> onSynthesised);
+    EquipmentGetWayLayer(int equipmentId,
+                         std::function<void(const NetModule::equipment::SynthesisReply&)> onSynthesised);
 
     /// Walks to a node. With `back`, that piece has just been made: a piece made of pieces gives way to the one above
     /// it, while one made of its fragments stays on show with what is left of them.
@@ -40,7 +41,7 @@ private:
     void cutAfter(int equipId);
     void make(const EquipmentRow& piece);
 
-    std::function<void(const SynthesisReply&)> onSynthesised_;
+    std::function<void(const NetModule::equipment::SynthesisReply&)> onSynthesised_;
     std::vector<TreeNode> nodeIds_;
     Node& body_;
 };

@@ -91,13 +91,14 @@ void HeroInfoLayer::onSlotAction(int slot) {
         TrainLogic::fun_EquipmentChange(card_->id, slot);
     } else if (mEquipmentLayer->status() != EquipSlotStatus::LevelTooLow && !mEquipmentGetWayLayer) {
         mEquipmentGetWayLayer = slotDialog_->addAt<EquipmentGetWayLayer>(
-            kTreeShift, card_->condition[slot],
-            [this, slot](const SynthesisReply& made) { fun_SynthesisEquipmentCallback(made, slot); });
+            kTreeShift, card_->condition[slot], [this, slot](const NetModule::equipment::SynthesisReply& made) {
+                fun_SynthesisEquipmentCallback(made, slot);
+            });
         mEquipmentLayer->fun_Move(kSlotPanelAside);
     }
 }
 
-void HeroInfoLayer::fun_SynthesisEquipmentCallback(const SynthesisReply& made, int slot) {
+void HeroInfoLayer::fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made, int slot) {
     ui::pop::show("合成成功");
     if (made.equipmentId == card_->condition[slot]) {
         removeNode(mEquipmentGetWayLayer);
@@ -125,7 +126,7 @@ void HeroInfoLayer::enchantCallback() {
         dialog_->afterTrain();
 }
 
-void HeroInfoLayer::fun_EquipChangeCallback(const EquipChangeReply& worn) {
+void HeroInfoLayer::fun_EquipChangeCallback(const NetModule::equipment::EquipChangeReply& worn) {
     screen_.update_UI();
     screen_.update_listItem();
     if (tutorial().indexId != TutorialStep::Wear) {

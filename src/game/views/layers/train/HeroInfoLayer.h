@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/views/layers/train/TrainPanel.h"
+#include "rules/NetModule.h"
 #include "rules/tables/CardRows.h"
 #include "util/Numbered.h"
 
@@ -16,9 +17,7 @@ class EquipmentLayer;
 class TrainEquipDialog;
 class TrainSystemUILayer;
 enum class EquipSlotStatus;
-struct EquipChangeReply;
 struct PropsInfo;
-struct SynthesisReply;
 
 /// The first tab of the training screen: the selected card between its six equipment slots. What a slot opens stands on
 /// that screen, which owns the panel.
@@ -31,7 +30,7 @@ public:
     Vec2 starPlace(int star) const;
 
     // These show a change that has been made to the card and the bag.
-    void fun_EquipChangeCallback(const EquipChangeReply& worn);
+    void fun_EquipChangeCallback(const NetModule::equipment::EquipChangeReply& worn);
     void enchantCallback();
     void fun_CardbrokenCallack(const CardInfo& before, const CardInfo& after, const std::vector<PropsInfo>& givenBack);
 
@@ -41,7 +40,7 @@ private:
     void openSlotPanel(int slot, EquipSlotStatus status);
     void onSlotAction(int slot);
     void onEquipItemTranClick(int slot);
-    void fun_SynthesisEquipmentCallback(const SynthesisReply& made, int slot);
+    void fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made, int slot);
     /// Sends the slots flying into the card, and gives the seconds that this takes.
     double gatherSlots();
 

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
-    const CompanyEventListReply reply{
+    const NetModule::company::CompanyEventListReply reply{
         {{"A", "10:00", "一"}, {"A", "10:05", "二"}, {"B", "11:00", "三"}, {"A", "12:00", "四"}}};
     auto& panel = host().add<CompanyEventLayer>(reply);
     std::vector<double> heights;
@@ -61,7 +61,8 @@ TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
 
     // A long line keeps to its one row of 30 points: it runs on under the list's edge rather than into the next line.
     const std::string longLine = "海老板把本月的流动资金全部捐给了码头上新开的那家远洋贸易行，以示诚意";
-    auto& log = host().addAt<CompanyEventLayer>(Vec2(480, 290), CompanyEventListReply{{{"7月7日", "10:00", longLine}}});
+    auto& log = host().addAt<CompanyEventLayer>(
+        Vec2(480, 290), NetModule::company::CompanyEventListReply{{{"7月7日", "10:00", longLine}}});
     const std::vector<RichText*> lines = all<RichText>(log);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_LT(lines.front()->height(), 30);

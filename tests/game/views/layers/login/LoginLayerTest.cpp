@@ -39,7 +39,8 @@ TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
     Value top = Value::array();
     for (const char* name : {"../../mp3/3.mp3", "/etc/passwd", "", "news.png"})
         top.push(Value::row(1, "", "", "http://host/", name, 10));
-    const NoticeBoard board = NoticeBoard::read({{"top", top}, {"notices", Value::array()}});
+    const NetModule::account::NoticeBoard board =
+        NetModule::account::NoticeBoard::read({{"top", top}, {"notices", Value::array()}});
     ASSERT_EQ(board.top.size(), 1u);
     EXPECT_EQ(board.top[0].name, "news.png");
 }
@@ -67,7 +68,7 @@ protected:
         served["http://host/4.mp3"] = "new";
     }
 
-    void check(const VersionEntity& version) {
+    void check(const NetModule::account::VersionEntity& version) {
         scene().removeAllChildren();
         finished.reset();
         scene()

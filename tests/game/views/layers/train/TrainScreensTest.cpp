@@ -116,9 +116,10 @@ TEST_F(TrainScreensTest, TheTreeStaysOnAPieceMadeOfItsFragmentsAndLeavesOneMadeO
             Value::parse(R"({"gold": 100000, "equips": {"2208": 2, "2207": 1}, "equipFragments": {"2307": 30}})"));
     play("tap picture top_ui/test_n.png");
     EquipmentGetWayLayer* tree = nullptr;
-    tree = &logic<TrainLogic>().m_TrainLayer->add<EquipmentGetWayLayer>(2408, [&](const SynthesisReply& made) {
-        tree->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
-    });
+    tree = &logic<TrainLogic>().m_TrainLayer->add<EquipmentGetWayLayer>(
+        2408, [&](const NetModule::equipment::SynthesisReply& made) {
+            tree->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
+        });
     play("tap widget material #3");
     play("expect text 30/8");
     play("tap text 合成");

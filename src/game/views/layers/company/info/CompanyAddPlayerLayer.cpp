@@ -30,14 +30,14 @@ int digits(int number) {
     return static_cast<int>(std::to_string(std::max(number, 0)).size());
 }
 
-void tellAnswer(const CompanyAddPlayerReply& reply) {
+void tellAnswer(const NetModule::company::CompanyAddPlayerReply& reply) {
     const int joined = reply.joined();
     switch (reply.type) {
-    case CompanyAddPlayerReply::kNoRight:
+    case NetModule::company::CompanyAddPlayerReply::kNoRight:
         return ui::pop::show(ui::textOf("company.add.no_right"));
-    case CompanyAddPlayerReply::kFull:
+    case NetModule::company::CompanyAddPlayerReply::kFull:
         return ui::pop::show(ui::textOf("company.add.full"));
-    case CompanyAddPlayerReply::kTakenElsewhere:
+    case NetModule::company::CompanyAddPlayerReply::kTakenElsewhere:
         if (joined <= 0)
             return ui::pop::show(ui::textOf("company.add.all_taken", reply.outNum));
         return ui::pop::show(ui::textOf("company.add.some_taken", joined, reply.outNum));

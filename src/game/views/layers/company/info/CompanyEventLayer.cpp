@@ -21,7 +21,7 @@ constexpr Size kLineBox{750, 30};
 
 } // namespace
 
-CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
+CompanyEventItem::CompanyEventItem(std::span<const NetModule::company::CompanyEventRow> group)
     : Node({kList.width, kGroupTop + kLinePitch * static_cast<double>(group.size())}) {
     const double top = size().height;
     ui::createNineSlice({.pic = "company_ui/event_bg.png",
@@ -36,7 +36,7 @@ CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
                      .pos = {16, top - 26},
                      .parent = this});
     double y = top - kGroupTop + kLinePitch / 2;
-    for (const CompanyEventRow& row : group) {
+    for (const NetModule::company::CompanyEventRow& row : group) {
         y -= kLinePitch;
         ui::createLabel({.txt = row.time,
                          .size = 18,
@@ -51,7 +51,7 @@ CompanyEventItem::CompanyEventItem(std::span<const CompanyEventRow> group)
     }
 }
 
-CompanyEventLayer::CompanyEventLayer(const CompanyEventListReply& reply) {
+CompanyEventLayer::CompanyEventLayer(const NetModule::company::CompanyEventListReply& reply) {
     ui::addMask(*this, [this] { removeFromParent(); });
     ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.dynamic.title", .color = COLOR::FONT1, .pos = {0, 208}, .parent = this});

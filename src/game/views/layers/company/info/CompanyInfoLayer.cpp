@@ -279,7 +279,7 @@ void CompanyInfoLayer::update_levelup() {
     initGift(row ? staticData().GiftBagData.find(row->welFare) : nullptr);
 }
 
-void CompanyInfoLayer::show_event(const CompanyEventListReply& reply) {
+void CompanyInfoLayer::show_event(const NetModule::company::CompanyEventListReply& reply) {
     if (mCompanyEventLayer)
         mCompanyEventLayer->removeFromParent();
     mCompanyEventLayer = addAt<CompanyEventLayer>(kPanels, reply);
@@ -349,8 +349,8 @@ void CompanyInfoLayer::leave() {
         ui::textOf("company.summary.quit_ask"), true, whileAlive([this](DialogLayer::Result result) {
             if (result != DialogLayer::Result::Ok)
                 return;
-            logic_.request_out([](const CompanyOutReply& reply) {
-                if (reply.type == CompanyOutReply::kPresident)
+            logic_.request_out([](const NetModule::company::CompanyOutReply& reply) {
+                if (reply.type == NetModule::company::CompanyOutReply::kPresident)
                     return DialogLayer::create().init(ui::textOf("company.summary.president_quits"));
                 ui::pop::show(ui::textOf("company.summary.quitted", reply.companyName));
                 rootContainer().fun_Show("Main");

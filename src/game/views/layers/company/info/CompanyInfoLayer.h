@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "rules/NetModule.h"
 
 #include <vector>
 
@@ -17,7 +18,6 @@ class EditBox;
 class Label;
 class Progress;
 class Sprite;
-struct CompanyEventListReply;
 struct CompanyLevelRow;
 struct GiftBagRow;
 
@@ -36,7 +36,7 @@ public:
     void update_getGift();
     void update_exp();
     void update_levelup();
-    void show_event(const CompanyEventListReply& reply);
+    void show_event(const NetModule::company::CompanyEventListReply& reply);
     void show_addPlayerLayer();
     /// A tier's reward was claimed.
     void getDonateCallback();

@@ -117,7 +117,7 @@ void CompanyMemberUILayer::confirmManage(int id, int order, const std::string& a
                                }));
 }
 
-void CompanyMemberUILayer::update_managerUI(const CompanyManagerReply& reply) {
+void CompanyMemberUILayer::update_managerUI(const NetModule::company::CompanyManagerReply& reply) {
     closePanel();
     const CompanyController& companies = companyInfo();
     if (reply.order == CompanyManageOrder::Appoint) {

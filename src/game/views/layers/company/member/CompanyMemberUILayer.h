@@ -2,6 +2,7 @@
 
 #include "game/data/company/CompanyMainInfo.h"
 #include "platform/engine/Node.h"
+#include "rules/NetModule.h"
 
 #include <functional>
 #include <optional>
@@ -14,7 +15,6 @@ class CompanyLogic;
 class CompanyMemberInfoLayer;
 class CompanyMemberListLayer;
 class SortPicker;
-struct CompanyManagerReply;
 
 /// The staff page: the member list on the left, the selected member on the right, and the small panels that sort the
 /// list and, for the president, manage a member.
@@ -28,7 +28,7 @@ public:
     void show_sortUI();
     void show_managerUI(int id);
     /// Shows a manage request that the server carried out, which the records hold by then.
-    void update_managerUI(const CompanyManagerReply& reply);
+    void update_managerUI(const NetModule::company::CompanyManagerReply& reply);
 
 private:
     void openPanel(std::vector<std::string> names, std::function<void(int order)> onChosen);

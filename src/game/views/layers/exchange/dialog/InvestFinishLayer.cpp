@@ -17,7 +17,7 @@ constexpr double kRowStep = 56;
 
 } // namespace
 
-InvestFinishLayer::InvestFinishLayer(const InvestmentsReply& matured, std::vector<int> goods)
+InvestFinishLayer::InvestFinishLayer(const NetModule::tran::InvestmentsReply& matured, std::vector<int> goods)
     : matured_(matured), mCount(std::move(goods)) {
     addAt<Sprite>(at({86, 408}), "exchange_ui/storehouse.png");
     ui::createLabel({.language = "lchar_tou_zi_wan_cheng",

@@ -11,13 +11,13 @@ namespace qm {
 /// Tells what matured investments brought in: for each good, the units gained and its deal price now.
 class InvestFinishLayer : public ExchangePopup {
 public:
-    InvestFinishLayer(const InvestmentsReply& matured, std::vector<int> goods);
+    InvestFinishLayer(const NetModule::tran::InvestmentsReply& matured, std::vector<int> goods);
 
 private:
     void update_Layer();
     void create_InvestmentItem(int futureId, Amount finished, int place);
 
-    InvestmentsReply matured_;
+    NetModule::tran::InvestmentsReply matured_;
     std::vector<int> mCount;
 };
 

@@ -41,23 +41,25 @@ NoticeMainLayer::NoticeMainLayer(std::function<void()> close) {
     });
     // Until a board has been stored, there is none to show.
     const Value& stored = settings().NoticeData;
-    const NoticeBoard board = NoticeBoard::isIn(stored) ? NoticeBoard::read(stored) : NoticeBoard{};
+    const NetModule::account::NoticeBoard board = NetModule::account::NoticeBoard::isIn(stored)
+                                                      ? NetModule::account::NoticeBoard::read(stored)
+                                                      : NetModule::account::NoticeBoard{};
     addNotices(board);
     downloadMissingPictures(board);
     scheduler::performWithDelayGlobal(
         *this, [] { VemoraAnalyse::fun_Instance().initAccount(); }, 0.2);
 }
 
-void NoticeMainLayer::addNotices(const NoticeBoard& board) {
+void NoticeMainLayer::addNotices(const NetModule::account::NoticeBoard& board) {
     auto& list = addAt<ListView>(kListArea.origin(), kListArea.size());
-    for (const NoticeBoard::Picture& notice : board.top)
+    for (const NetModule::account::NoticeBoard::Picture& notice : board.top)
         ImgNotices[notice.name] = list.pushItem<NoticeNode>(kPictureFolder + notice.name).picture;
-    for (const NoticeBoard::Article& article : board.notices)
+    for (const NetModule::account::NoticeBoard::Article& article : board.notices)
         list.pushItem<NoticeNode>(article);
     list.showScrollBar();
 }
 
-void NoticeMainLayer::downloadMissingPictures(const NoticeBoard& board) {
+void NoticeMainLayer::downloadMissingPictures(const NetModule::account::NoticeBoard& board) {
     const std::filesystem::path& root = gameManager().StaticConfig.AppPath;
     download_ = zq::ResDownloadHandle::create(root);
     std::set<std::string> chosen;

@@ -22,8 +22,8 @@ public:
     explicit NoticeMainLayer(std::function<void()> close);
 
 private:
-    void addNotices(const NoticeBoard& board);
-    void downloadMissingPictures(const NoticeBoard& board);
+    void addNotices(const NetModule::account::NoticeBoard& board);
+    void downloadMissingPictures(const NetModule::account::NoticeBoard& board);
 
     /// By file name; of two notices with one picture, the later.
     std::map<std::string, Handle<LoadingSprite>> ImgNotices;

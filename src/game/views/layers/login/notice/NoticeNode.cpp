@@ -18,7 +18,7 @@ NoticeNode::NoticeNode(std::string_view picturePath) : Node({kWidth, kPictureSiz
     picture = addAt<LoadingSprite>(size().center(), kPictureSize, picturePath);
 }
 
-NoticeNode::NoticeNode(const NoticeBoard::Article& article) {
+NoticeNode::NoticeNode(const NetModule::account::NoticeBoard::Article& article) {
     auto& header = ui::createLabel({.txt = formatText("%s  %s", article.title, article.date),
                                     .size = 28,
                                     .fontName = FONT::TE_HEI,

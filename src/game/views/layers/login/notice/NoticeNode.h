@@ -18,7 +18,7 @@ public:
     Handle<LoadingSprite> picture;
 
     explicit NoticeNode(std::string_view picturePath);
-    explicit NoticeNode(const NoticeBoard::Article& article);
+    explicit NoticeNode(const NetModule::account::NoticeBoard::Article& article);
 };
 
 } // namespace qm

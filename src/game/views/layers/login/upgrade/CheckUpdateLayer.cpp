@@ -97,7 +97,7 @@ void CheckUpdateLayer::showProgress(std::int64_t done, std::int64_t total, int p
     m_progress_data->setText(formatText("%s/%s", toNetSize(done), toNetSize(total)));
 }
 
-void CheckUpdateLayer::init(const VersionEntity& version) {
+void CheckUpdateLayer::init(const NetModule::account::VersionEntity& version) {
     version_ = version;
     scheduler::unscheduleGlobal(chkVerSch);
     actOnVersion();

@@ -23,7 +23,7 @@ public:
     /// `finish` learns whether the game must restart.
     explicit CheckUpdateLayer(std::function<void(bool restart)> finish);
 
-    void init(const VersionEntity& version);
+    void init(const NetModule::account::VersionEntity& version);
 
 private:
     void addDisplay();
@@ -46,7 +46,7 @@ private:
     void leaveAfter(double delay);
 
     std::function<void(bool)> finish_;
-    VersionEntity version_;
+    NetModule::account::VersionEntity version_;
     std::unique_ptr<zq::ResDownloadHandle> resources_;
     std::unique_ptr<zq::ApkDownloadHandle> package_;
     bool needRestartGame = false;

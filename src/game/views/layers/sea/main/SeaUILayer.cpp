@@ -144,11 +144,12 @@ void SeaUILayer::openReady(int postId) {
 }
 
 void SeaUILayer::startOpenBox(int postId) {
-    sea().fun_RewardSend(postId,
-                         {this, [this, postId](const SeaRewardReply& reward) { RewardCallback(postId, reward); }});
+    sea().fun_RewardSend(postId, {this, [this, postId](const NetModule::sea::SeaRewardReply& reward) {
+                                      RewardCallback(postId, reward);
+                                  }});
 }
 
-void SeaUILayer::RewardCallback(int postId, const SeaRewardReply& reward) {
+void SeaUILayer::RewardCallback(int postId, const NetModule::sea::SeaRewardReply& reward) {
     removeNode(rewardLayer);
     auto dialog = std::make_unique<SeaRewardDialogLayer>([this] { removeNode(rewardLayer); });
     dialog->setPosition(kDesignSize.center());

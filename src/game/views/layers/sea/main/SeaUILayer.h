@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base/BaseLayer.h"
+#include "rules/NetModule.h"
 
 namespace qm {
 
@@ -11,7 +12,6 @@ class SeaRewardDialogLayer;
 class SeaRuleDialogLayer;
 class SeaViewTeamDialogLayer;
 struct SeaAdventure;
-struct SeaRewardReply;
 
 /// The sea's home screen: the map, which the player drags sideways, with its bottom bar. It opens a post's holder,
 /// the way to the line-up, a box's reward, the rules, the reset and the market. Left for the line-up it stays, hidden,
@@ -51,7 +51,7 @@ private:
     void AdventureCallback(int postId, const SeaAdventure& adventure);
     void HelperCallback(int postId);
     void CalcCardCallback(int postId);
-    void RewardCallback(int postId, const SeaRewardReply& reward);
+    void RewardCallback(int postId, const NetModule::sea::SeaRewardReply& reward);
     void openViewTeam(int postId, const SeaAdventure& adventure);
     void openReady(int postId);
 

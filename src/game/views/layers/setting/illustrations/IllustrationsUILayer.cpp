@@ -161,12 +161,13 @@ void IllustrationsUILayer::closeEquipment() {
 void IllustrationsUILayer::showSynthesis(int equipmentId) {
     detail_->setPosition(kDesignSize.center() + kDetailShift);
     removeNode(synthesis_);
-    synthesis_ = add<EquipmentGetWayLayer>(
-        equipmentId, [this](const SynthesisReply& made) { fun_SynthesisEquipmentCallback(made); });
+    synthesis_ = add<EquipmentGetWayLayer>(equipmentId, [this](const NetModule::equipment::SynthesisReply& made) {
+        fun_SynthesisEquipmentCallback(made);
+    });
     synthesis_->setZOrder(kSynthesis);
 }
 
-void IllustrationsUILayer::fun_SynthesisEquipmentCallback(const SynthesisReply& made) {
+void IllustrationsUILayer::fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made) {
     ui::pop::show("合成成功");
     detail_->fun_Refresh(made.equipmentId);
     synthesis_->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "rules/NetModule.h"
 
 #include <map>
 #include <vector>
@@ -12,7 +13,6 @@ class EquipmentGetWayLayer;
 class IllEquipmentLayer;
 struct CardRow;
 struct EquipmentRow;
-struct SynthesisReply;
 
 /// The catalogue: a book of all heroes and all equipment, over the settings screen. A touch beside it closes it. What
 /// the player owns is looked up whenever a page is shown.
@@ -34,7 +34,7 @@ private:
     void showEquipment(int equipmentId);
     void closeEquipment();
     void showSynthesis(int equipmentId);
-    void fun_SynthesisEquipmentCallback(const SynthesisReply& made);
+    void fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made);
 
     const std::vector<const CardRow*> cards_;
     const std::vector<const EquipmentRow*> equipment_;
