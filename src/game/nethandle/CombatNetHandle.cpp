@@ -13,9 +13,14 @@
 namespace qm {
 namespace {
 
-void storeBattle(const CombatReadyReply& battle, const Value& asked) {
+/// Read here, so that a battle that cannot be read is told like one that cannot be built.
+void storeBattle(Reply& reply) {
     try {
-        combatMainInfo().parsePVECombatCard(battle, asked.require<int>("memberId"));
+        const CombatReadyReply* battle = reply.as(NetModule::combat::ready_back);
+        if (!battle)
+            return;
+        const Value& asked = reply.request();
+        combatMainInfo().parsePVECombatCard(*battle, asked.require<int>("memberId"));
         combatMainInfo().cacheCombatReadyData(
             {asked.require<int>("sectionId"), asked.require<int>("memberId"), asked.require<std::string>("positions")});
     } catch (const std::runtime_error& error) {
@@ -56,12 +61,12 @@ std::optional<Reply> CombatNetHandle::fun_RequestFilter(NetAction action, const 
     return std::nullopt;
 }
 
-void CombatNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
+void CombatNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     using namespace NetModule::combat;
     if (const auto* helpers = reply.as(helper_back))
         taskMainInfo().parseTaskHelperResult(helpers->helper);
-    else if (const auto* battle = reply.as(ready_back))
-        storeBattle(*battle, reply.request());
+    else if (action == ready_back)
+        storeBattle(reply);
     else if (auto* reward = reply.as(result_back))
         storeResult(*reward, reply.request());
     else if (const auto* sweep = reply.as(sweep_back))

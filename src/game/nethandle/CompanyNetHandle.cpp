@@ -136,15 +136,15 @@ void CompanyNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         companies.CompanyInfo.circulatingMoney = raised->circulatingMoney;
         companies.CompanyInfo.companyLevel = raised->companyLevel;
         companies.CompanyInfo.companyEXP = 0;
-    } else if (auto* addPlayerList = reply.as(company::add_player_list_back)) {
-        companies.init(std::move(addPlayerList->fill));
+    } else if (auto* applicants = reply.as(company::add_player_list_back)) {
+        companies.init(std::move(applicants->fill));
     } else if (auto* added = reply.as(company::add_player_back)) {
         added->memberAmountBefore = companies.CompanyInfo.memberAmount;
         companies.init(std::move(added->fill));
         if (added->memberAmount)
             companies.CompanyInfo.memberAmount = *added->memberAmount;
-    } else if (auto* memberList = reply.as(company::member_list_back)) {
-        companies.init(std::move(memberList->fill));
+    } else if (auto* members = reply.as(company::member_list_back)) {
+        companies.init(std::move(members->fill));
     } else if (auto* info = reply.as(company::member_info_back)) {
         const int id = info->detail ? info->detail->id : *info->id;
         if (info->detail)

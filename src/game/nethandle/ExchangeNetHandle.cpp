@@ -183,10 +183,10 @@ void ExchangeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         market.initInvestmentList(main->investments.entries);
     } else if (auto* list = reply.as(list_back)) {
         market.init(list->futures);
-    } else if (auto* buylist = reply.as(buylist_back)) {
-        market.init_BuyList(buylist->orders);
-    } else if (auto* undolist = reply.as(undolist_back)) {
-        market.init_UndoList(undolist->orders);
+    } else if (auto* orders = reply.as(buylist_back)) {
+        market.init_BuyList(orders->orders);
+    } else if (auto* undoable = reply.as(undolist_back)) {
+        market.init_UndoList(undoable->orders);
     } else if (auto* undo = reply.as(undo_back)) {
         const bool undone = undo->undone;
         if (undone)
@@ -203,8 +203,8 @@ void ExchangeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     } else if (const auto* invested = reply.as(invest_back)) {
         market.updata_Invest(reply.request().require<int>("futureId"), invested->investment);
         settle(invested->money);
-    } else if (auto* investmentlist = reply.as(investmentlist_back)) {
-        market.initInvestmentList(investmentlist->entries);
+    } else if (auto* investments = reply.as(investmentlist_back)) {
+        market.initInvestmentList(investments->entries);
     } else if (auto* shop = reply.as(shop_back)) {
         settle(shop->money);
         market.init_ExchangeShopInfo(shop->shop);
@@ -215,8 +215,8 @@ void ExchangeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     } else if (const auto* bought = reply.as(msg_back)) {
         userInfo().gold = bought->gold;
         market.insert_NewMsg(bought->day, bought->message);
-    } else if (auto* msgList = reply.as(msgList_back)) {
-        market.init_MsgList(msgList->days);
+    } else if (auto* days = reply.as(msgList_back)) {
+        market.init_MsgList(days->days);
     }
 }
 

@@ -44,8 +44,8 @@ void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
     FriendMainInfo& friends = friendInfo();
     if (auto* list = reply.as(NetModule::friend_::list_back)) {
         friends.init(*list);
-    } else if (auto* detial = reply.as(NetModule::friend_::detial_back)) {
-        if (const auto& detail = detial->detail)
+    } else if (auto* detailed = reply.as(NetModule::friend_::detial_back)) {
+        if (const auto& detail = detailed->detail)
             friends.initFriendDetail(*detail);
     } else if (const auto* added = reply.as(NetModule::friend_::add_back)) {
         // The player's own wish and request flag are not part of this reply, and stay as they were.

@@ -16,8 +16,8 @@ std::optional<Reply> LoginAwardNetHandle::fun_RequestFilter(NetAction action, co
 }
 
 void LoginAwardNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
-    if (auto* loginawarditem = reply.as(NetModule::loginaward::loginawarditem_back)) {
-        player().loginRewardInfo = *loginawarditem;
+    if (auto* sent = reply.as(NetModule::loginaward::loginawarditem_back)) {
+        player().loginRewardInfo = *sent;
     } else if (auto* attendance = reply.as(NetModule::loginaward::attendance_back)) {
         parseTaskResult(*attendance);
         if (auto& record = player().loginRewardInfo) {

@@ -54,8 +54,8 @@ void MessageNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
         mail.initSystemMsg(system->messages);
     } else if (auto* friends = reply.as(message::friend_back)) {
         mail.initFriendMsg(*friends);
-    } else if (auto* friendDetail = reply.as(message::friend_detail_back)) {
-        mail.initFriendMsgDetial(friendDetail->row);
+    } else if (auto* detailed = reply.as(message::friend_detail_back)) {
+        mail.initFriendMsgDetial(detailed->row);
     } else if (const auto* list = reply.as(message::combat_back)) {
         mail.initRevengeMsg(list->messages, list->first);
         LadderMainInfo& ladder = ladderInfo();
@@ -64,9 +64,9 @@ void MessageNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
         ladder.ladderCanBuyTime = list->ladderCanBuyTime;
         ladder.ladderBuyNum = list->ladderBuyNum;
         ladder.revengeNum = static_cast<int>(list->messages.size());
-    } else if (auto* combatDetail = reply.as(message::combat_detail_back)) {
+    } else if (auto* detailed = reply.as(message::combat_detail_back)) {
         // A rival of a message that is no longer held tells no screen anything.
-        if (!mail.initRevengeMsgDetail(combatDetail->detail))
+        if (!mail.initRevengeMsgDetail(detailed->detail))
             reply.stop();
     } else if (auto* revenge = reply.as(message::revenge_back)) {
         // The cards that fought gain as in a ladder challenge.

@@ -86,8 +86,8 @@ void SeaNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         sea.parseSeaAdventure(reply.request().require<int>("id"), *adventure);
     } else if (auto* helpers = reply.as(module::helper_back)) {
         sea.parseSeaHelper(helpers->cards, helpers->helpers);
-    } else if (auto* calccard = reply.as(module::calccard_back)) {
-        sea.parseCalcCard(calccard->cards);
+    } else if (auto* calculated = reply.as(module::calccard_back)) {
+        sea.parseCalcCard(calculated->cards);
     } else if (auto* hire = reply.as(module::hire_back)) {
         sea.parseSeaHire(reply.request().require<int>("memberId"), hire->gold);
     } else if (auto* ready = reply.as(module::ready_back)) {

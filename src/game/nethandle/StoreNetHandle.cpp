@@ -44,12 +44,12 @@ void settle(NetReply action, std::optional<Amount> money) {
 } // namespace
 
 void StoreNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
-    if (auto* marketlist = reply.as(NetModule::store::marketlist_back)) {
-        const auto& [shop, money] = *marketlist;
+    if (auto* market = reply.as(NetModule::store::marketlist_back)) {
+        const auto& [shop, money] = *market;
         player().ShopStoreMainInfo->ShopInfo = shop;
         settle(action, money);
-    } else if (auto* buycommodity = reply.as(NetModule::store::buycommodity_back)) {
-        const auto& [goods, gold, money] = *buycommodity;
+    } else if (auto* bought = reply.as(NetModule::store::buycommodity_back)) {
+        const auto& [goods, gold, money] = *bought;
         bagMainInfo().addBagInfo(goods);
         if (gold)
             userInfo().gold = *gold;
