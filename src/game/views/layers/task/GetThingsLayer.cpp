@@ -49,13 +49,7 @@ GetThingsLayer::GetThingsLayer(std::string_view title, const std::vector<RewardT
 }
 
 void GetThingsLayer::addTitle(std::string_view title) {
-    ui::createLabel({.txt = title,
-                     .size = 30,
-                     .fontName = FONT::TE_HEI,
-                     .color = COLOR::FONT1,
-                     .maxWidth = 450,
-                     .pos = kTitle,
-                     .parent = this});
+    ui::createLabel({.txt = title, .size = 30, .color = COLOR::FONT1, .maxWidth = 450, .pos = kTitle, .parent = this});
     addAt<Sprite>(kDivider, "message_ui/sys/a_msg_line.png").setScaleX(0.66);
 }
 

@@ -22,6 +22,8 @@ constexpr Vec2 kFirstIcon{kTextLeft + 30, -86};
 constexpr double kIconStep = 82;
 constexpr double kIconScale = 0.72;
 constexpr Vec2 kPopupOffset{40, -35};
+/// The panel's own tooltip; that of a piece of equipment, with its bonuses, is the shared one.
+const IntroLook kDropIntro{.titleColor = {254, 246, 0}, .titlePlace = Vec2(-243, -30), .foot = 15};
 
 template <class Icon>
 Icon& addIcon(Node& parent, const std::string& name, const std::string& description) {
@@ -98,6 +100,8 @@ void TaskDropLayer::refreshDrop(const std::vector<Drop>& drops) {
         if (drop.type == DropType::Card || drop.type == DropType::EquipmentFragment)
             icon->initFragment();
         icon->isEquip = drop.type == DropType::Equipment;
+        if (!icon->isEquip)
+            icon->introLook = kDropIntro;
         icon->setPosition(place);
         icon->setScale(kIconScale);
         icon->enabled_ShowIntro(*this, kPopupOffset, 1);

@@ -28,8 +28,8 @@ ItemIntro::ItemIntro(std::string_view title, std::string_view intro, int equipId
                      .size = 24,
                      .color = look.titleColor,
                      .maxWidth = kTextWidth,
-                     .anchor = Anchor::topLeft,
-                     .pos = {kLeft, kTitleTop},
+                     .anchor = look.titlePlace ? Anchor::left : Anchor::topLeft,
+                     .pos = look.titlePlace.value_or(Vec2(kLeft, kTitleTop)),
                      .parent = this});
     const Label& description = ui::createLabel({.txt = intro,
                                                 .size = look.introSize,
@@ -38,7 +38,7 @@ ItemIntro::ItemIntro(std::string_view title, std::string_view intro, int equipId
                                                 .pos = {kLeft, kIntroTop},
                                                 .parent = this});
     const double introHeight = description.size().height;
-    setSize({kWidth, kBareHeight + introHeight + addBonuses(equipId, kBonusesTop - introHeight)});
+    setSize({kWidth, kBareHeight + introHeight + look.foot + addBonuses(equipId, kBonusesTop - introHeight)});
     ui::createNineSlice({.pic = "top_ui/recover_bg.png",
                          .size = size(),
                          .capInsets = kCapInsets,

@@ -3,6 +3,7 @@
 #include "platform/engine/Node.h"
 #include "util/Colors.h"
 
+#include <optional>
 #include <string_view>
 
 namespace qm {
@@ -11,6 +12,10 @@ namespace qm {
 struct IntroLook {
     Color titleColor = COLOR::FONT7;
     double introSize = 16;
+    /// The title's left middle; by default its top left is at the top left of the texts.
+    std::optional<Vec2> titlePlace;
+    /// Room under the description.
+    double foot = 0;
 };
 
 /// The sea's rewards and the company's welfare tell of an item in a yellow name over a larger description.

@@ -3,14 +3,20 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/task/TaskGroup.h"
 #include "game/views/layers/container/DialogContainer.h"
+#include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/lineup/SelectHelperBookLayer.h"
 #include "game/views/layers/lineup/SelectHelperLineupLayer.h"
+#include "game/views/layers/task/GetThingsLayer.h"
 #include "game/views/layers/task/RewardTuple.h"
 #include "game/views/layers/task/TaskBreakUILayer.h"
+#include "game/views/layers/task/TaskDropLayer.h"
 #include "game/views/layers/task/TaskGoalChapterUILayer.h"
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 #include "game/views/layers/task/TaskResultCardLayer.h"
+#include "game/views/public/node/ItemIntro.h"
+#include "game/views/public/node/PropSprite.h"
+#include "platform/engine/text/Label.h"
 #include "rules/TaskGoals.h"
 #include "tests/support/GameTest.h"
 
@@ -18,6 +24,17 @@ namespace qm {
 namespace {
 
 using testing::ElementsAre;
+
+template <class T>
+std::vector<T*> under(const Node& node) {
+    std::vector<T*> found;
+    for (Node* child : node.children()) {
+        if (auto* wanted = dynamic_cast<T*>(child))
+            found.push_back(wanted);
+        std::ranges::copy(under<T>(*child), std::back_inserter(found));
+    }
+    return found;
+}
 
 class TaskScreensTest : public GameTest {
 protected:
@@ -201,6 +218,44 @@ TEST_F(TaskScreensTest, TheCardRowCheersOnlyForALevelGained) {
     look("card-row");
     play("expect no picture levelup_a.png #2");
     play("expect no picture common/loading.png");
+}
+
+TEST_F(TaskScreensTest, ADropTellsOfItselfInThePanelsOwnTooltipAndTheClaimPopupTitlesInTheRegularFont) {
+    auto& drops = rootContainer().add<TaskDropLayer>(false);
+    const auto dropsAProp = [](const SectionRow& section) {
+        return std::ranges::any_of(staticData().loadSectionDrop(section),
+                                   [](const Drop& drop) { return drop.type == DropType::Prop; });
+    };
+    drops.refreshInfo(*std::ranges::find_if(staticData().SectionData, dropsAProp));
+    const Vec2 icon = under<PropSprite>(drops).at(0)->worldBounds().center();
+    struct Shown {
+        Color titleColor;
+        Vec2 titlePlace;
+        double height;
+        double descriptionHeight;
+    };
+    std::optional<Shown> shown;
+    game->afterThisFrame([&] {
+        const ItemIntro& intro = *under<ItemIntro>(drops).at(0);
+        const std::vector<Label*> texts = under<Label>(intro);
+        const Label& title = *texts.at(0);
+        const Size size = title.size();
+        const Vec2 leftMiddle =
+            title.position() - Vec2(title.anchor().x * size.width, (title.anchor().y - 0.5) * size.height);
+        shown = {title.color(), leftMiddle, intro.size().height, texts.at(1)->size().height};
+    });
+    game->press(icon, 0.3);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->titleColor, Color(254, 246, 0));
+    EXPECT_EQ(shown->titlePlace, Vec2(-243, -30));
+    EXPECT_DOUBLE_EQ(shown->height, 100 + shown->descriptionHeight + 15);
+    EXPECT_TRUE(under<ItemIntro>(drops).empty());
+
+    GetThingsLayer::create("点石成金", {});
+    const std::vector<Label*> titles = under<Label>(layerContainer());
+    const auto title = std::ranges::find(titles, "点石成金", &Label::text);
+    ASSERT_NE(title, titles.end());
+    EXPECT_EQ((*title)->font(), kRegularFont);
 }
 
 } // namespace
