@@ -9,7 +9,8 @@
 
 namespace qm {
 
-TaskPayDialog::TaskPayDialog(Amount price, std::function<void()> pay) : WindowDialog({.sound = false}) {
+TaskPayDialog::TaskPayDialog(Amount price, std::function<void()> pay, std::optional<double> captionSize)
+    : WindowDialog({.sound = false}) {
     const auto confirm = [this, price, pay = std::move(pay)] {
         removeFromParent();
         if (userInfo().money < price)
@@ -17,9 +18,13 @@ TaskPayDialog::TaskPayDialog(Amount price, std::function<void()> pay) : WindowDi
         else
             pay();
     };
-    ui::addWindowButton(*this, zq::text("common_quxiao"), ui::WindowPlace::leftButton,
-                        onRelease([this] { removeFromParent(); }));
-    ui::addWindowButton(*this, zq::text("combat.pause.continue"), ui::WindowPlace::rightButton, onRelease(confirm));
+    for (Button* button : {&ui::addWindowButton(*this, zq::text("common_quxiao"), ui::WindowPlace::leftButton,
+                                                onRelease([this] { removeFromParent(); })),
+                           &ui::addWindowButton(*this, zq::text("combat.pause.continue"), ui::WindowPlace::rightButton,
+                                                onRelease(confirm))}) {
+        if (captionSize)
+            button->lbl->setFontSize(*captionSize);
+    }
 }
 
 void TaskPayDialog::addLine(const std::string& text, double y) {

@@ -4,6 +4,7 @@
 #include "util/Numbers.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -12,7 +13,8 @@ namespace qm {
 /// touch that ends outside it. A player who can't pay is told so.
 class TaskPayDialog : public WindowDialog {
 protected:
-    TaskPayDialog(Amount price, std::function<void()> pay);
+    /// The buttons' captions are in the size of the shared dialogs unless one is given.
+    TaskPayDialog(Amount price, std::function<void()> pay, std::optional<double> captionSize = {});
 
     /// In the markup of `ui::createRichText`.
     void addLine(const std::string& text, double y);

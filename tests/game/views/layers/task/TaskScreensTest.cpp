@@ -14,6 +14,8 @@
 #include "game/views/layers/task/TaskGoalChapterUILayer.h"
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 #include "game/views/layers/task/TaskResultCardLayer.h"
+#include "game/views/layers/task/TaskSubResetDialogLayer.h"
+#include "game/views/layers/task/TaskSweepDialogLayer.h"
 #include "game/views/public/node/ItemIntro.h"
 #include "game/views/public/node/PropSprite.h"
 #include "platform/engine/text/Label.h"
@@ -256,6 +258,19 @@ TEST_F(TaskScreensTest, ADropTellsOfItselfInThePanelsOwnTooltipAndTheClaimPopupT
     const auto title = std::ranges::find(titles, "点石成金", &Label::text);
     ASSERT_NE(title, titles.end());
     EXPECT_EQ((*title)->font(), kRegularFont);
+}
+
+TEST_F(TaskScreensTest, TheResetDialogCaptionsItsButtonsInItsOwnSize) {
+    const auto captionSizes = [](const Node& dialog) {
+        std::vector<double> sizes;
+        for (const char* caption : {"取消", "继续"}) {
+            const std::vector<Label*> texts = under<Label>(dialog);
+            sizes.push_back((*std::ranges::find(texts, caption, &Label::text))->fontSize());
+        }
+        return sizes;
+    };
+    EXPECT_THAT(captionSizes(dialogContainer().showCentered<TaskSubResetDialogLayer>(20, 1)), ElementsAre(24, 24));
+    EXPECT_THAT(captionSizes(dialogContainer().showCentered<TaskSweepDialogLayer>(2)), ElementsAre(26, 26));
 }
 
 } // namespace
