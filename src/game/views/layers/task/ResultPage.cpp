@@ -9,7 +9,8 @@ namespace {
 
 constexpr Vec2 kRise{0, 20};
 constexpr double kRiseSeconds = 0.3;
-constexpr Rect kContentBox = Rect::around({}, {556, 415});
+/// Where the window's content stands, on a page at the middle of the design area.
+constexpr Rect kContentBox{Vec2(206, 115) - kDesignSize.center(), Size(556, 415)};
 constexpr double kCloseDelay = 0.05;
 
 struct WayToImprove {

@@ -260,6 +260,17 @@ TEST_F(TaskScreensTest, ADropTellsOfItselfInThePanelsOwnTooltipAndTheClaimPopupT
     EXPECT_EQ((*title)->font(), kRegularFont);
 }
 
+TEST_F(TaskScreensTest, TheClaimPopupClosesOnATouchBesideItsContent) {
+    for (const auto& [point, closes] : {std::pair{Vec2(760, 320), false}, {Vec2(204, 320), true}}) {
+        GetThingsLayer::create("点石成金", {});
+        game->press(point);
+        game->wait(0.1);
+        EXPECT_EQ(under<GetThingsLayer>(layerContainer()).empty(), closes) << point.x;
+        for (GetThingsLayer* popup : under<GetThingsLayer>(layerContainer()))
+            popup->removeFromParent();
+    }
+}
+
 TEST_F(TaskScreensTest, TheResetDialogCaptionsItsButtonsInItsOwnSize) {
     const auto captionSizes = [](const Node& dialog) {
         std::vector<double> sizes;
