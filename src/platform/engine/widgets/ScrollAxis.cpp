@@ -24,11 +24,15 @@ void ScrollAxis::jumpTo(double position) {
     position_ = inRange(position);
     velocity_ = 0;
     target_.reset();
+    timed_.reset();
 }
 
-void ScrollAxis::glideTo(double position) {
+void ScrollAxis::glideTo(double position, std::optional<double> seconds) {
     velocity_ = 0;
     target_ = inRange(position);
+    timed_.reset();
+    if (seconds && *seconds > 0)
+        timed_ = Timed{position_, *seconds};
 }
 
 void ScrollAxis::setRange(double low, double high, double shift) {
@@ -40,12 +44,16 @@ void ScrollAxis::setRange(double low, double high, double shift) {
     if (target_) {
         target_ = inRange(*target_ + shift);
     }
+    if (timed_) {
+        timed_->from += shift;
+    }
 }
 
 void ScrollAxis::grab() {
     held_ = true;
     velocity_ = draggedSinceStep_ = 0;
     target_.reset();
+    timed_.reset();
 }
 
 void ScrollAxis::drag(double distance) {
@@ -70,9 +78,17 @@ ScrollAxis::Motion ScrollAxis::step(double seconds) {
         return Motion::None;
     }
     if (target_) {
-        approach(*target_, seconds);
-        if (position_ == *target_) {
+        if (timed_) {
+            timed_->elapsed += seconds;
+            const double done = std::min(timed_->elapsed / timed_->seconds, 1.0);
+            position_ = std::lerp(timed_->from, *target_, 1 - std::pow(1 - done, 3));
+        } else {
+            approach(*target_, seconds);
+        }
+        if (position_ == *target_ || (timed_ && timed_->elapsed >= timed_->seconds)) {
+            position_ = *target_;
             target_.reset();
+            timed_.reset();
         }
         return Motion::Gliding;
     }

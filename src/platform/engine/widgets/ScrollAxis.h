@@ -14,8 +14,9 @@ public:
     double position() const { return position_; }
     /// Stops the motion and goes to `position`, kept inside the range.
     void jumpTo(double position);
-    /// Eases to `position`, kept inside the range.
-    void glideTo(double position);
+    /// Eases to `position`, kept inside the range: in the given time, slowing down towards the end, or else at the pace
+    /// of a spring.
+    void glideTo(double position, std::optional<double> seconds = {});
     /// Changes the range and moves the content by `shift`, without disturbing a drag, a glide or a bounce.
     void setRange(double low, double high, double shift = 0);
     /// How far the content can be pulled beyond an end; 0 for no bounce.
@@ -43,6 +44,13 @@ private:
     double velocity_ = 0;
     double draggedSinceStep_ = 0;
     std::optional<double> target_;
+    /// A glide in a given time: where it set out, how long it takes and how long it has run.
+    struct Timed {
+        double from = 0;
+        double seconds = 0;
+        double elapsed = 0;
+    };
+    std::optional<Timed> timed_;
     bool held_ = false;
 };
 

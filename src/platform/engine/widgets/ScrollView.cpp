@@ -42,9 +42,9 @@ void ScrollView::setContentPosition(Vec2 position) {
     placeContent();
 }
 
-void ScrollView::scrollTo(Vec2 position) {
-    x_.glideTo(position.x);
-    y_.glideTo(position.y);
+void ScrollView::scrollTo(Vec2 position, std::optional<double> seconds) {
+    x_.glideTo(position.x, seconds);
+    y_.glideTo(position.y, seconds);
     underWay_ = true;
 }
 

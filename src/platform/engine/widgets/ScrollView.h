@@ -4,6 +4,7 @@
 #include "platform/engine/widgets/ScrollAxis.h"
 
 #include <functional>
+#include <optional>
 
 namespace qm {
 
@@ -31,9 +32,10 @@ public:
 
     /// Of the content's lower left in the view: from the view's size minus the content's up to (0, 0).
     Vec2 contentPosition() const { return {x_.position(), y_.position()}; }
-    /// Both are kept within the ends. The first jumps, and the second glides.
+    /// Both are kept within the ends. The first jumps, and the second glides: in the given time, slowing down towards
+    /// the end, or else at its own pace.
     void setContentPosition(Vec2 position);
-    void scrollTo(Vec2 position);
+    void scrollTo(Vec2 position, std::optional<double> seconds = {});
     void jumpToTop();
     void jumpToBottom();
     /// How far the content has moved up from its top position; negative when it is pulled down beyond that.

@@ -120,6 +120,18 @@ TEST_F(WidgetsTest, ListFollowsItsItemsAndKeepsItsOffset) {
     EXPECT_EQ(list.contentPosition(), Vec2());
 }
 
+TEST_F(WidgetsTest, ListGlidesInTheTimeItIsGivenSlowingDownTowardsTheEnd) {
+    ListView& list = addList(10);
+    const double bottom = list.contentPosition().y;
+    list.scrollTo({0, 0}, 0.5);
+    wait(0.25);
+    EXPECT_NEAR(list.contentPosition().y, bottom * (1 - 0.875), 10);
+    wait(0.25);
+    EXPECT_EQ(list.contentPosition(), Vec2());
+    step();
+    EXPECT_EQ(events.back(), ScrollEvent::Ended);
+}
+
 TEST_F(WidgetsTest, PageViewTurnsOnePageAtATime) {
     std::vector<int> turns;
     auto& view = scene().add<PageView>(Size(400, 200));

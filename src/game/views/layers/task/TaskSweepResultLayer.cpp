@@ -18,6 +18,7 @@ constexpr Rect kWindow = Rect::around({0, -16}, {640, 540});
 constexpr Rect kList = Rect::around({0, -44}, {575, 415});
 constexpr Vec2 kTitle{0, 204};
 constexpr Vec2 kBack{432, 284};
+constexpr double kToBottomSeconds = 0.2;
 
 } // namespace
 
@@ -57,7 +58,7 @@ void TaskSweepResultLayer::addNextRow(double delay) {
             row.initExtraReward(result_.extraProps);
         list_->refreshView();
     }
-    list_->scrollTo({});
+    list_->scrollTo({}, kToBottomSeconds);
 }
 
 void TaskSweepResultLayer::exitStep() {

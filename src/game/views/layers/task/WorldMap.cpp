@@ -13,6 +13,7 @@ constexpr Vec2 kFocus{235, 270};
 /// A place up to here keeps the view at the world's left or bottom edge.
 constexpr Vec2 kEdgeZone{255, 320};
 constexpr int kShadeOpacity = 178;
+constexpr double kFocusSeconds = 0.5;
 
 } // namespace
 
@@ -35,7 +36,7 @@ void WorldMap::focus(const ChapterRow& chapter, bool animated) {
     const Vec2 centred = kFocus - place;
     const Vec2 position(place.x <= kEdgeZone.x ? 0 : centred.x, place.y <= kEdgeZone.y ? 0 : centred.y);
     if (animated)
-        view_.scrollTo(position);
+        view_.scrollTo(position, kFocusSeconds);
     else
         view_.setContentPosition(position);
 }
