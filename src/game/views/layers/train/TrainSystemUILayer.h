@@ -32,7 +32,7 @@ public:
     static constexpr ScreenTraits kScreen{.id = "TRAINSYSTEM", .nullIfCurrent = true};
 
     /// Null only when the player owns no card.
-    CardInfo* CurrentSelectCard = nullptr;
+    const CardInfo* CurrentSelectCard = nullptr;
     Handle<HeroInfoLayer> mHeroInfoLayer;
 
     /// It sorts the list in place.
