@@ -2,6 +2,8 @@
 #include "game/data/lottery/TigerMainInfo.h"
 #include "game/logic/LotteryLogic.h"
 #include "game/views/layers/lottery/LotteryMainUILayer.h"
+#include "game/views/layers/lottery/SlotItem.h"
+#include "game/views/public/node/IconNode.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {
@@ -53,6 +55,28 @@ TEST_F(Lottery, EachSingleResultTakesTheNextRunningOrder) {
     EXPECT_EQ(machine.showList[2], (ReelStrip{{3, 2, 5, 7, 4, 6, 1}}));
     EXPECT_TRUE(machine.randomList.front().isFragment);
     EXPECT_EQ(machine.randomList.front().itemData.title(), "石铁山(碎片)");
+}
+
+TEST_F(Lottery, APrizesCountBeginsRightOfAndBelowThePicturesMiddle) {
+    play("alter lottery.gold_back randomList=[[1,1051,12]]");
+    play("tap text 招募一次");
+    play("within 30 expect text 恭喜您抽中了");
+    play("wait 2");
+    std::vector<const SlotItem*> cells;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (const auto* cell = dynamic_cast<const SlotItem*>(&node))
+            cells.push_back(cell);
+        for (const Node* child : node.children())
+            find(*child);
+    };
+    find(*logic<LotteryLogic>().layer);
+    ASSERT_EQ(cells.size(), 1U);
+    const IconNode& picture = *cells.front()->item;
+    ASSERT_TRUE(picture.lbl_num);
+    const Vec2 middle = picture.worldBounds().center();
+    const Rect count = picture.lbl_num->worldBounds();
+    EXPECT_NEAR(count.x, middle.x + 27, 0.5);
+    EXPECT_NEAR(count.center().y, middle.y - 27, 0.5);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 kNamePlace{0, -70};
 constexpr double kNameWidth = 124;
+/// The count begins here, on the picture, so that it fades with it.
+constexpr Vec2 kCountStart{27, -27};
 
 } // namespace
 
@@ -19,8 +21,11 @@ SlotItem::SlotItem(const Prize& prize) {
     item->title = prize.itemData.name;
     item->intro = prize.itemData.description;
     item->setVisible(false);
-    if (prize.num != 0)
+    if (prize.num != 0) {
         item->intCurNum(prize.num);
+        item->lbl_num->setAnchor(Anchor::left);
+        item->lbl_num->setPosition(kCountStart);
+    }
     ui::createLabel({.txt = prize.itemData.title(),
                      .size = 22,
                      .stroke = 2,
