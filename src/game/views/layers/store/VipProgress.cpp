@@ -5,11 +5,6 @@
 #include "game/data/UserInfo.h"
 
 namespace qm {
-namespace {
-
-constexpr double kWordGap = 4;
-
-} // namespace
 
 VipProgress VipProgress::ofPlayer() {
     const UserInfo& user = userInfo();
@@ -45,7 +40,7 @@ void addVipLine(Node& parent, std::initializer_list<std::string> texts, Vec2 lef
                                               .anchor = Anchor::left,
                                               .pos = left,
                                               .parent = &parent});
-        left.x += label.size().width + kWordGap;
+        left.x += label.size().width;
         yellow = !yellow;
     }
 }

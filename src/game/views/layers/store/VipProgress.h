@@ -26,7 +26,7 @@ struct VipProgress {
 /// "VIP" and a level, parted at `seam`.
 void addVipLevel(Node& parent, int level, Vec2 seam);
 void addVipBar(Node& parent, const VipProgress& vip, Vec2 middle);
-/// Texts side by side from a left end, white and yellow in turn.
+/// Texts on one line from a left end, each beginning where the one before ends, white and yellow in turn.
 void addVipLine(Node& parent, std::initializer_list<std::string> texts, Vec2 left);
 
 } // namespace qm
