@@ -3,6 +3,8 @@
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/logic/ActivityLogic.h"
 #include "game/logic/LoginAwardLogic.h"
+#include "game/views/layers/container/LayerContainer.h"
+#include "game/views/layers/landaward/AwardDetailLayer.h"
 #include "game/views/layers/landaward/LandAwardItem.h"
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.h"
@@ -164,6 +166,34 @@ TEST_F(SignInWindowTest, ATooltipStandsOffTheFingerOnTheDaysAndAtItInTheActiviti
     find(panel);
     ASSERT_TRUE(reward);
     EXPECT_EQ(tooltipFromFinger(*reward, panel), Vec2());
+}
+
+TEST_F(SignInWindowTest, TheClaimsBurstGrowsToTwoAndAHalfSettlesAtOneAndAHalfAndIsGoneAfterASecondAndAHalf) {
+    play("tap picture landreward/1.png #1");
+    play("expect widget AwardDetailLayer");
+    const Sprite* burst = nullptr;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            sprite && sprite->shownPicture().find("land_award_get") != std::string_view::npos)
+            burst = sprite;
+        for (const Node* child : node.children())
+            find(*child);
+    };
+    find(layerContainer());
+    ASSERT_TRUE(burst);
+    double largest = 0;
+    std::vector<double> scales;
+    // Sixty frames a second: the largest at 0.3 s, then the hold from 0.6 s to 1.2 s, then nothing at 1.5 s.
+    for (int frame = 1; frame <= 96; ++frame) {
+        game->step();
+        largest = std::max(largest, burst->scaleX());
+        if (frame == 54 || frame == 90 || frame == 96)
+            scales.push_back(burst->scaleX());
+    }
+    EXPECT_NEAR(largest, 2.5, 0.05);
+    ASSERT_EQ(scales.size(), 3U);
+    EXPECT_NEAR(scales[0], 1.5, 0.05);
+    EXPECT_NEAR(scales[2], 0, 0.05);
 }
 
 } // namespace

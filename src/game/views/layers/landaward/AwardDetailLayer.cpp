@@ -69,9 +69,8 @@ void AwardDetailLayer::addBurst() {
                                                     .pos = kCentre});
     if (!burst)
         return;
-    const double scale = burst->scaleX();
     using namespace act;
-    burst->run(sequence({scaleTo(0.3, 2.5 * scale), scaleTo(0.3, 1.5 * scale), delay(0.6), scaleTo(0.3, 0)}));
+    burst->run(sequence({scaleTo(0.3, 2.5), scaleTo(0.3, 1.5), delay(0.6), scaleTo(0.3, 0)}));
 }
 
 void AwardDetailLayer::addReward() {
