@@ -17,7 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "tests/support/GameTest.h"
 
-#include <map>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -70,9 +70,11 @@ TEST_F(SignInWindowTest, DaysBeyondTheTableShowNoRewardAndTheWindowStillWorks) {
     play("expect account gold=2800");
 }
 
-TEST_F(SignInWindowTest, TheGiftCodesRewardsStandInCentredRows) {
+// A reward stands at the place of its position, five to a row, 90 apart across and down, the whole grid of ten in the
+// middle of the dialog; past the tenth none has a place.
+TEST_F(SignInWindowTest, TheGiftCodesRewardsTakeThePlacesOfTheirPositions) {
     LandAwardUILayer& window = *logic<LoginAwardLogic>().layer;
-    for (const int count : {1, 4, 5, 7, 12}) {
+    for (const int count : {1, 3, 5, 7, 12}) {
         auto& gifts = activityMainInfo().ActivationCodeInfo.giftList;
         gifts.assign(count, RewardItem::of(RewardKind::gold, 0, 100));
         window.show_ActivationCodeGift();
@@ -81,18 +83,18 @@ TEST_F(SignInWindowTest, TheGiftCodesRewardsStandInCentredRows) {
             if (const auto* dialog = dynamic_cast<const CommonConfirmLayer*>(child))
                 panel = dialog->bg.get();
         ASSERT_TRUE(panel);
-        // The x of each gift, by row from the top.
-        std::map<double, std::vector<double>, std::greater<>> rows;
+        std::vector<Vec2> places;
         for (const Node* child : panel->children())
             if (dynamic_cast<const ButtonLayer*>(child))
-                rows[child->position().y].push_back(child->position().x);
+                places.push_back(child->position());
+        ASSERT_EQ(places.size(), std::min(count, 10)) << count;
         const double middle = panel->size().width / 2;
-        const double rowsMiddle = (rows.begin()->first + rows.rbegin()->first) / 2;
-        ASSERT_EQ(rows.size(), count > 5 ? 2U : 1U) << count;
-        EXPECT_EQ(rows.begin()->second.size(), std::min(count, 5)) << count;
-        for (const auto& [y, xs] : rows)
-            EXPECT_NEAR((xs.front() + xs.back()) / 2, middle, 4) << count << " gifts, the row at " << y;
-        EXPECT_NEAR(rowsMiddle, panel->size().height / 2, 16) << count;
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const auto column = static_cast<double>(k % 5);
+            EXPECT_NEAR(places[k].x, middle + 90 * (column - 2), 1e-6) << count << " gifts, place " << k + 1;
+            EXPECT_NEAR(places[k].y, places[0].y - 90 * static_cast<double>(k / 5), 1e-6) << count << ", " << k + 1;
+        }
+        EXPECT_NEAR(places[0].y - 45, panel->size().height / 2, 16) << "the two rows stand about the middle";
         play("tap text 确定");
         play("expect no text 奖励领取");
     }

@@ -45,9 +45,11 @@ constexpr Vec2 kRulesPlace{736, 466};
 constexpr int kPopupZ = 10;
 constexpr int kPageZ = 3;
 
-// The gift code's dialog: ten places in two rows, each row centred, and the rows centred between heading and button.
+// The gift code's dialog: ten places in two rows of five, a reward at the place of its position, the places centred
+// between the heading and the button.
 constexpr int kGiftPlaces = 10;
 constexpr int kGiftsInRow = 5;
+constexpr int kGiftRows = kGiftPlaces / kGiftsInRow;
 constexpr Vec2 kGiftsMiddle{278, 217};
 constexpr double kGiftPitch = 90;
 constexpr Vec2 kGiftHeading{278, 352};
@@ -201,13 +203,9 @@ void LandAwardUILayer::show_ActivationCodeGift() {
     Node& panel = *dialog.bg;
     ui::createLabel({.txt = "奖励领取", .size = 26, .color = COLOR::FONT4, .pos = kGiftHeading, .parent = &panel});
     const auto& gifts = activityMainInfo().ActivationCodeInfo.giftList;
-    const int count = std::min<int>(gifts.size(), kGiftPlaces);
-    const int rows = (count + kGiftsInRow - 1) / kGiftsInRow;
-    for (int index = 0; index < count; ++index) {
-        const int row = index / kGiftsInRow;
-        const int inRow = std::min(kGiftsInRow, count - row * kGiftsInRow);
-        const Vec2 place = kGiftsMiddle + Vec2(centredInRow(index % kGiftsInRow, inRow, kGiftPitch),
-                                               -centredInRow(row, rows, kGiftPitch));
+    for (int index = 0; index < std::min<int>(gifts.size(), kGiftPlaces); ++index) {
+        const Vec2 place = kGiftsMiddle + Vec2(centredInRow(index % kGiftsInRow, kGiftsInRow, kGiftPitch),
+                                               -centredInRow(index / kGiftsInRow, kGiftRows, kGiftPitch));
         addRewardIcon(panel, gifts[index], place, *this, EquipmentBonuses::Listed, kTooltipOffset);
     }
 }
