@@ -25,7 +25,8 @@ void addSum(Node& row, std::string_view caption, std::string_view icon, Amount s
 } // namespace
 
 ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(ContinuousDialogLayer&)> onConfirm)
-    : WindowDialog({.place = middle, .veil = kVeilOpacity, .sound = false}, [this] { cancel(); }) {
+    : WindowDialog({.place = middle, .veil = kVeilOpacity, .closing = Closing::PressBeside, .sound = false},
+                   [this] { cancel(); }) {
     addFigures(window());
     ui::addWindowButton(*this, zq::text("char_que_ding"), middle + ui::WindowPlace::rightButton,
                         onRelease([this, onConfirm = std::move(onConfirm)] {

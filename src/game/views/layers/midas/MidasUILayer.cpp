@@ -56,7 +56,8 @@ Action vanishAfter(double seconds) {
 } // namespace
 
 MidasUILayer::MidasUILayer(std::function<void()> onClose)
-    : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity, .sound = false}, [this] { close(); }),
+    : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity, .closing = Closing::PressBeside, .sound = false},
+                   [this] { close(); }),
       onClose_(std::move(onClose)) {
     addPanel();
     addPriceRow();

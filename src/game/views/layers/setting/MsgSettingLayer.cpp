@@ -62,7 +62,8 @@ void addRow(Node& parent, const Column& column, const Topic& topic, double y) {
 
 } // namespace
 
-MsgSettingLayer::MsgSettingLayer() : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity}) {
+MsgSettingLayer::MsgSettingLayer()
+    : WindowDialog({.place = kPanelPlace, .veil = kVeilOpacity, .closing = Closing::PressBeside}) {
     ui::createLabel({.language = "lchar_xiao_xi_tong_zhi_she_zhi",
                      .size = 28,
                      .fontName = FONT::TE_HEI,

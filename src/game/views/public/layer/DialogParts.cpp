@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kMessageHeight = 260;
 constexpr double kLeastFontSize = 14;
-constexpr double kCloseDelay = 0.05;
 /// How far from its edges a window's frame and its corner mounts reach.
 constexpr double kFrameDepth = 40;
 

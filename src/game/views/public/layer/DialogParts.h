@@ -14,6 +14,8 @@ namespace qm::ui {
 inline constexpr char kWindowPicture[] = "common/w_bg.png";
 inline constexpr char kWideWindowPicture[] = "common/window_bg2.png";
 inline constexpr int kDimOpacity = 150;
+/// How long after the touch that closes it a popup goes.
+inline constexpr double kCloseDelay = 0.05;
 
 /// Places in a dialog, from the middle of its panel.
 namespace WindowPlace {

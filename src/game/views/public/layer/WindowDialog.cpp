@@ -7,7 +7,18 @@ namespace qm {
 
 WindowDialog::WindowDialog(Look look, std::function<void()> close) : close_(std::move(close)) {
     TouchListener& touches = add<Veil>(look.veil).blockTouches();
-    if (look.closing != Closing::Buttons) {
+    if (look.closing == Closing::PressBeside) {
+        touches.began = [this, sound = look.sound](const Touch&) {
+            if (!isRunning(closing_)) {
+                closing_ = run(act::sequence({act::delay(ui::kCloseDelay), act::call([this, sound] {
+                                                  if (sound)
+                                                      playEffect(Effect::CloseButton);
+                                                  this->close();
+                                              })}));
+            }
+            return true;
+        };
+    } else if (look.closing != Closing::Buttons) {
         touches.ended = [this, sound = look.sound](const Touch&) {
             if (sound)
                 playEffect(Effect::CloseButton);

@@ -15,6 +15,8 @@ public:
     /// What a tap closes the dialog by.
     enum class Closing {
         Beside,
+        /// A touch that begins beside the window, as soon as it begins, a moment later.
+        PressBeside,
         /// As one anywhere dismisses a notice.
         Anywhere,
         /// None: only the dialog's own buttons do.
@@ -45,6 +47,7 @@ protected:
 private:
     Handle<ImageView> window_;
     std::function<void()> close_;
+    ActionId closing_ = ActionId::None;
 };
 
 } // namespace qm

@@ -146,6 +146,22 @@ TEST_F(DialogsTest, ADialogOfOnesOwnClosesByTheTapsThatItsLookNames) {
     EXPECT_FALSE(dialog) << "without a close of its own, it removes itself";
 }
 
+TEST_F(DialogsTest, APressBesideClosesAMomentAfterItBeginsWhereverItEnds) {
+    int closed = 0;
+    const Handle dialog = page.add<CountingDialog>(WindowDialog::Closing::PressBeside, &closed);
+    drag(kMiddle, kCorner);
+    EXPECT_EQ(closed, 0) << "begun on the window";
+    engine.touches().begin(1, kCorner);
+    wait(0.03);
+    EXPECT_EQ(closed, 0);
+    wait(0.05);
+    EXPECT_EQ(closed, 1) << "with the finger still down";
+    engine.touches().end(1, kMiddle);
+    wait(0.1);
+    EXPECT_EQ(closed, 1);
+    removeNode(dialog);
+}
+
 TEST_F(DialogsTest, TheUpsellComparesAllowancesAndSurvivesMissingRows) {
     tables.VipData.put({.sysId = 0, .energyBuyNum = 1});
     tables.VipData.put({.sysId = 1, .energyBuyNum = 4});
