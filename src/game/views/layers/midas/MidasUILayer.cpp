@@ -203,7 +203,7 @@ void MidasUILayer::showGain(const GoldHandResult& result) {
 
 void MidasUILayer::addResultRow(const GoldHandResult& result) {
     Node& row = results_->insertItem(0, kResultRow);
-    row.addAt<Sprite>(kResultRow.center(), "login/start_btn_bg.png").setSize({kResultRow.width, kResultRow.height - 3});
+    ui::createSprite({.pic = "login/start_btn_bg.png", .pos = kResultRow.center(), .scale = 0.6, .parent = &row});
     Node& line = row.addAt(kResultRow.center());
     ui::createRichText({.txt = formatText("使用 {img|appassets/res/common/gold.png}{255,255,0|%s}      "
                                           "获得 {img|appassets/res/common/coin.png}{255,255,0|%s} ",
