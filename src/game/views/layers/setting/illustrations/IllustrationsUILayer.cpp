@@ -48,8 +48,9 @@ Vec2 equipmentPlace(int slot) {
     return kEquipmentBlocks[block] + Vec2(column * kEquipmentStep.x, row * kEquipmentStep.y);
 }
 
+/// None for a tab without entries, whose page 1 then stands empty.
 int pagesFor(const auto& entries, int perPage) {
-    return std::max(1, (static_cast<int>(entries.size()) + perPage - 1) / perPage);
+    return (static_cast<int>(entries.size()) + perPage - 1) / perPage;
 }
 
 /// Calls `add` with each entry of a page and its slot, from 0.
@@ -107,10 +108,12 @@ int IllustrationsUILayer::pageCount() const {
     return tab_ == Tab::Cards ? pagesFor(cards_, kCardsPerPage) : pagesFor(equipment_, kEquipmentPerPage);
 }
 
+/// The pages turn round: back from the first to the last, on from the last to the first.
 void IllustrationsUILayer::showPage(int page) {
-    page_ = std::clamp(page, 1, pageCount());
-    previous_->setVisible(page_ > 1);
-    next_->setVisible(page_ < pageCount());
+    const int pages = pageCount();
+    page_ = page < 1 ? std::max(pages, 1) : page > pages ? 1 : page;
+    previous_->setVisible(page_ != 1);
+    next_->setVisible(page_ != pages);
     entries_->removeAllChildren();
     if (tab_ == Tab::Cards)
         fillPage(cards_, page_, kCardsPerPage, std::bind_front(&IllustrationsUILayer::addCard, this));
