@@ -24,6 +24,7 @@ constexpr int kCells = 8;
 constexpr Vec2 kFirstCell{-120, 20};
 constexpr Vec2 kCellStep{240, -36};
 constexpr Vec2 kButtonPlace{0, -150};
+constexpr double kCaptionSize = 22;
 constexpr int kHighestFoundRank = 2;
 
 } // namespace
@@ -39,10 +40,11 @@ void IllEquipmentLayer::fun_Refresh(int equipmentId) {
     addHeading(piece);
     addBonuses(piece);
     const bool isFound = isEmptyList(piece.material) && piece.rank <= kHighestFoundRank;
-    ui::addWindowButton(*this, isFound ? "获得途径" : "合成按钮", kButtonPlace, onRelease([this, equipmentId] {
+    WidgetListener make = onRelease([this, equipmentId] {
         playEffect(Effect::NormalCommit);
         onMake_(equipmentId);
-    }));
+    });
+    ui::addWindowButton(*this, isFound ? "获得途径" : "合成按钮", kButtonPlace, std::move(make), kCaptionSize);
 }
 
 void IllEquipmentLayer::addHeading(const EquipmentRow& piece) {
