@@ -68,6 +68,8 @@ void MenuLogic::fun_Acceptor(LOGIC_ACTION action, const std::any& value) {
         return MenuLayer->setBtnTouched(std::any_cast<bool>(value));
     case LOGIC_ACTION::StopMenuClock:
         return MenuLayer->fun_StopScheduler();
+    case LOGIC_ACTION::ShowChangeName:
+        return MenuLayer->fun_ShowChangeName();
     default:
         return;
     }
@@ -111,6 +113,21 @@ void MenuLogic::fun_buyEnergy() {
 
 void MenuLogic::send_GoldHand_GetGold(GoldHandUse tag) {
     fun_Request(NetModule::goldHand::getGold, {{"tag", tag}});
+}
+
+void MenuLogic::fun_btn_commit_Name(const std::string& name, int gender) {
+    fun_Send_Nickname({{"nickname", name}, {"gender", gender}});
+}
+
+void MenuLogic::fun_Send_Nickname(const Value& fields) {
+    fun_BlockRequest(NetModule::home::nickname, fields, {this, &MenuLogic::NicknameBack});
+    fun_BlockRequest(NetModule::msghome::nickname, fields, {});
+}
+
+void MenuLogic::NicknameBack() {
+    fun_Notifier(kId, LOGIC_ACTION::RefreshUserInfo);
+    if (MenuLayer)
+        MenuLayer->update_NicknameBack();
 }
 
 void MenuLogic::MainResponse() {

@@ -2,6 +2,8 @@
 
 #include "frame/base/BaseLogic.h"
 
+#include <string>
+
 namespace qm {
 
 class MenuUILayer;
@@ -34,6 +36,9 @@ public:
     /// Opens the chat room on a channel. No button of the bar does.
     static void fun_ChatClick(ChatChannel channel) { fun_Notifier(LOGIC::CHATROOM, LOGIC_ACTION::Menu2Chat, channel); }
 
+    /// The name change of the bar's popup: the game server and the message server are told at once.
+    void fun_btn_commit_Name(const std::string& name, int gender);
+
     static void fun_buyEnergy();
     static void send_GoldHand_GetGold(GoldHandUse tag);
 
@@ -43,6 +48,8 @@ private:
     void pushStoredChat();
     void MainResponse();
     void GetGoldback();
+    void fun_Send_Nickname(const Value& fields);
+    void NicknameBack();
 };
 
 } // namespace qm

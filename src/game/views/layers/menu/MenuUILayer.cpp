@@ -17,6 +17,7 @@
 #include "game/views/layers/menu/NewMark.h"
 #include "game/views/layers/menu/Recharge.h"
 #include "game/views/layers/midas/MidasUILayer.h"
+#include "game/views/layers/playerinfo/ChangeNameLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 #include "platform/engine/nodes/Shapes.h"
@@ -345,6 +346,20 @@ void MenuUILayer::fun_BuyEnergy() {
 void MenuUILayer::show_midasUILayer(std::function<void()> onClose) {
     removeNode(mMidasUILayer);
     mMidasUILayer = add<MidasUILayer>(std::move(onClose));
+}
+
+void MenuUILayer::fun_ShowChangeName() {
+    // The bar stands on the design area itself, so the popup and its veil cover it as on any screen.
+    if (!changeNameLayer_) {
+        changeNameLayer_ =
+            add<ChangeNameLayer>([](const std::string& name) { logic<MenuLogic>().fun_btn_commit_Name(name, 1); });
+    }
+    changeNameLayer_->Show();
+}
+
+void MenuUILayer::update_NicknameBack() {
+    if (changeNameLayer_)
+        changeNameLayer_->Hide();
 }
 
 void MenuUILayer::setBtnTouched(bool enabled) {

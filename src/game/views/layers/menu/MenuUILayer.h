@@ -14,6 +14,7 @@ namespace qm {
 
 class BitmapLabel;
 class Button;
+class ChangeNameLayer;
 class ChatPopLayer;
 class EnergyPanel;
 class Label;
@@ -51,6 +52,10 @@ public:
     void fun_BuyEnergy();
     /// Opens the gold hand. `onClose` runs when the player closes it, unless that is to recharge.
     void show_midasUILayer(std::function<void()> onClose = {});
+    /// Offers the name change: the popup is made on first need, over the bar.
+    void fun_ShowChangeName();
+    /// The name has been changed: the popup goes.
+    void update_NicknameBack();
     /// For the buttons of the balances, the VIP button and the back button.
     void setBtnTouched(bool enabled);
 
@@ -97,6 +102,7 @@ private:
     Handle<Label> lblGold;
     Handle<Label> lblMoney;
     Handle<EnergyPanel> mEnergyShowLayer;
+    Handle<ChangeNameLayer> changeNameLayer_;
 
     Handle<Node> effect_NewMsg;
     Handle<Node> img_TaskIcon;

@@ -75,6 +75,10 @@ void ChangeNameLayer::Show() {
     setVisible(true);
 }
 
+void ChangeNameLayer::Hide() {
+    hide();
+}
+
 void ChangeNameLayer::hide() {
     setVisible(false);
 }

@@ -17,6 +17,7 @@ public:
     explicit ChangeNameLayer(std::function<void(const std::string&)> commit);
 
     void Show();
+    void Hide();
     /// Puts the suggestion at `nameIndex` into the field, if there is one.
     void changeName();
 

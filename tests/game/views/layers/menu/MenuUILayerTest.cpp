@@ -72,5 +72,32 @@ TEST_F(MenuUILayerTest, TheGoldHandsReplyIsStoredAfterThePopupHasGone) {
     EXPECT_EQ(closings, 1);
 }
 
+// The bar's own name change, which nothing in the game offers yet: the popup, the two servers, a refusal that keeps the
+// name, and the new name on the bar.
+class MenuNameChangeTest : public GameTest {
+protected:
+    MenuNameChangeTest() { enterAs("veteran"); }
+
+    void rename(const std::string& name) {
+        fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowChangeName);
+        play("expect text 入行签订书");
+        play("tap widget EditBox near 请签下你的大名");
+        play("type " + name);
+        play("tap text 确定");
+    }
+};
+
+TEST_F(MenuNameChangeTest, ThePopupRenamesThePlayerOnBothServersAndARefusalKeepsTheName) {
+    rename("海老板");
+    play("expect text 这就是你现在的名字");
+    play("expect account nickname=海老板");
+
+    rename("海大老板");
+    play("expect no text 入行签订书");
+    play("expect account nickname=海大老板");
+    play("expect text 海大老板");
+    game->compareBooks();
+}
+
 } // namespace
 } // namespace qm
