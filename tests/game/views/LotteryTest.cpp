@@ -5,6 +5,7 @@
 #include "game/views/layers/lottery/SlotItem.h"
 #include "game/views/public/node/IconNode.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 
 namespace qm {
 namespace {
@@ -62,14 +63,7 @@ TEST_F(Lottery, APrizesCountBeginsRightOfAndBelowThePicturesMiddle) {
     play("tap text 招募一次");
     play("within 30 expect text 恭喜您抽中了");
     play("wait 2");
-    std::vector<const SlotItem*> cells;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (const auto* cell = dynamic_cast<const SlotItem*>(&node))
-            cells.push_back(cell);
-        for (const Node* child : node.children())
-            find(*child);
-    };
-    find(*logic<LotteryLogic>().layer);
+    const std::vector<const SlotItem*> cells = nodesOf<const SlotItem>(*logic<LotteryLogic>().layer);
     ASSERT_EQ(cells.size(), 1U);
     const IconNode& picture = *cells.front()->item;
     ASSERT_TRUE(picture.lbl_num);

@@ -16,6 +16,7 @@
 #include "game/views/public/node/ItemIntro.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 
 #include <vector>
 
@@ -174,14 +175,9 @@ TEST_F(SignInWindowTest, TheClaimsBurstGrowsToTwoAndAHalfSettlesAtOneAndAHalfAnd
     play("tap picture landreward/1.png #1");
     play("expect widget AwardDetailLayer");
     const Sprite* burst = nullptr;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-            sprite && sprite->shownPicture().find("land_award_get") != std::string_view::npos)
+    for (const Sprite* sprite : nodesOf<const Sprite>(layerContainer()))
+        if (sprite->shownPicture().find("land_award_get") != std::string_view::npos)
             burst = sprite;
-        for (const Node* child : node.children())
-            find(*child);
-    };
-    find(layerContainer());
     ASSERT_TRUE(burst);
     double largest = 0;
     std::vector<double> scales;

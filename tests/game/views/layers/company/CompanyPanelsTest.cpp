@@ -12,6 +12,7 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,21 +20,6 @@
 
 namespace qm {
 namespace {
-
-template <class T>
-void collect(Node& node, std::vector<T*>& found) {
-    if (auto* match = dynamic_cast<T*>(&node))
-        found.push_back(match);
-    for (Node* child : node.children())
-        collect(*child, found);
-}
-
-template <class T>
-std::vector<T*> all(Node& root) {
-    std::vector<T*> found;
-    collect(root, found);
-    return found;
-}
 
 /// The panels over the company's info panel, built on the screen of a company that the veteran founds.
 class CompanyPanelsTest : public GameTest {
@@ -54,7 +40,7 @@ TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
         {{"A", "10:00", "一"}, {"A", "10:05", "二"}, {"B", "11:00", "三"}, {"A", "12:00", "四"}}};
     auto& panel = host().add<CompanyEventLayer>(reply);
     std::vector<double> heights;
-    for (const CompanyEventItem* group : all<CompanyEventItem>(panel))
+    for (const CompanyEventItem* group : nodesOf<CompanyEventItem>(panel))
         heights.push_back(group->size().height);
     EXPECT_EQ(heights, (std::vector<double>{120, 90, 90}));
     panel.removeFromParent();
@@ -63,7 +49,7 @@ TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
     const std::string longLine = "海老板把本月的流动资金全部捐给了码头上新开的那家远洋贸易行，以示诚意";
     auto& log = host().addAt<CompanyEventLayer>(
         Vec2(480, 290), NetModule::company::CompanyEventListReply{{{"7月7日", "10:00", longLine}}});
-    const std::vector<RichText*> lines = all<RichText>(log);
+    const std::vector<RichText*> lines = nodesOf<RichText>(log);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_LT(lines.front()->height(), 30);
     EXPECT_GT(lines.front()->width(), 470);
@@ -118,7 +104,7 @@ TEST_F(CompanyPanelsTest, AGiftShowsEachKindAtItsScaleWithPropsApartForTheWelfar
 TEST_F(CompanyPanelsTest, TheWelfareShowsThreeGiftsAtTheirScalesBesideTheirBox) {
     Node& panel = host();
     std::vector<double> props;
-    for (const Sprite* sprite : all<Sprite>(panel)) {
+    for (const Sprite* sprite : nodesOf<Sprite>(panel)) {
         if (sprite->shownPicture().find("props/") != std::string::npos)
             props.push_back(sprite->scaleX() * sprite->parent()->scaleX());
     }
@@ -129,7 +115,7 @@ TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
     const auto iconX = [this](int combat) {
         PlayerCompany applicant{.memberId = 9, .name = "甲", .combat = combat};
         auto& card = host().add<CompanyAddPlayerItem>(applicant, [](CompanyAddPlayerItem&) {});
-        for (Sprite* sprite : all<Sprite>(card)) {
+        for (Sprite* sprite : nodesOf<Sprite>(card)) {
             if (sprite->shownPicture().ends_with("common/a_power_icon.png"))
                 return sprite->position().x;
         }
@@ -140,7 +126,7 @@ TEST_F(CompanyPanelsTest, ThePowerIconKeepsLeftOfFiguresOfAnyLength) {
 
 TEST_F(CompanyPanelsTest, TheWheelStandsAtTheRightEdgeWithTheStaffInTheMiddleAndPointsTheWayItTurns) {
     const auto picture = [](std::string_view name) -> Sprite& {
-        for (Sprite* sprite : all<Sprite>(host())) {
+        for (Sprite* sprite : nodesOf<Sprite>(host())) {
             if (sprite->shownPicture().ends_with(name))
                 return *sprite;
         }

@@ -20,10 +20,10 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -200,14 +200,9 @@ TEST_F(ExchangeScreens, TheOlderRowsShowTheirFiguresAndTrends) {
     play("expect picture exchange_ui/down.png #2");
     // Its arrows rise from the line of the prices, 7 points apart.
     std::vector<double> arrows;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-            sprite && sprite->shownPicture().ends_with("exchange_ui/down.png"))
+    for (const Sprite* sprite : nodesOf<const Sprite>(row))
+        if (sprite->shownPicture().ends_with("exchange_ui/down.png"))
             arrows.push_back(row.toLocal(sprite->worldBounds().center()).y);
-        for (const Node* child : node.children())
-            find(*child);
-    };
-    find(row);
     ASSERT_EQ(arrows.size(), 2u);
     EXPECT_NEAR(arrows[0], FuturesListItem::kSize.height / 2, 1e-6);
     EXPECT_NEAR(arrows[1], FuturesListItem::kSize.height / 2 + 7, 1e-6);

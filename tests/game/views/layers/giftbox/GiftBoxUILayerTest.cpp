@@ -4,8 +4,7 @@
 #include "game/views/public/layer/TableScrollLayer.h"
 #include "platform/engine/widgets/Button.h"
 #include "tests/support/GameTest.h"
-
-#include <functional>
+#include "tests/support/Nodes.h"
 
 namespace qm {
 namespace {
@@ -16,18 +15,12 @@ protected:
     Vec2 listAfterADrag() {
         play("tap picture main_ui/gifts_n.png");
         play("expect text 开张贺礼 #3");
-        const TableScrollLayer* grid = nullptr;
-        const std::function<void(const Node&)> find = [&](const Node& node) {
-            if (const auto* found = dynamic_cast<const TableScrollLayer*>(&node))
-                grid = found;
-            for (const Node* child : node.children())
-                find(*child);
-        };
-        find(layerContainer());
-        if (!grid) {
+        const std::vector<const TableScrollLayer*> grids = nodesOf<const TableScrollLayer>(layerContainer());
+        if (grids.empty()) {
             ADD_FAILURE() << "no list";
             return {};
         }
+        const TableScrollLayer* grid = grids.back();
         const Vec2 before = grid->contentPosition();
         play("drag 480 200 480 400");
         return grid->contentPosition() - before;
@@ -45,15 +38,9 @@ TEST_F(GiftBoxUILayerTest, ADescriptionWrapsAt340BesideTheClaimButton) {
     enterAs("rookie", {{"giftBox", Value::row(7300)}});
     play("tap picture main_ui/gifts_n.png");
     play("expect text 开张贺礼");
-    const GiftBoxItem* row = nullptr;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (const auto* found = dynamic_cast<const GiftBoxItem*>(&node); found && !row)
-            row = found;
-        for (const Node* child : node.children())
-            find(*child);
-    };
-    find(layerContainer());
-    ASSERT_TRUE(row);
+    const std::vector<const GiftBoxItem*> rows = nodesOf<const GiftBoxItem>(layerContainer());
+    ASSERT_FALSE(rows.empty());
+    const GiftBoxItem* row = rows.front();
     const std::string& words = staticData().GiftBagData.orBlank(row->giftId).description;
     const Label* description = nullptr;
     for (const Node* child : row->children())

@@ -4,8 +4,7 @@
 #include "game/views/public/node/IconNode.h"
 #include "platform/engine/nodes/NineSlice.h"
 #include "tests/support/GameTest.h"
-
-#include <functional>
+#include "tests/support/Nodes.h"
 
 namespace qm {
 namespace {
@@ -17,14 +16,7 @@ TEST_F(ShopSlotTest, ThePictureStandsAboveTheMiddleOverThePriceAndTheName) {
     play("tap picture top_ui/shop_n.png");
     play("tap picture store_ui/item_buy.png");
     play("expect screen SHOP");
-    std::vector<const StoreShopItem*> cells;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (const auto* cell = dynamic_cast<const StoreShopItem*>(&node))
-            cells.push_back(cell);
-        for (const Node* child : node.children())
-            find(*child);
-    };
-    find(layerContainer());
+    const std::vector<const StoreShopItem*> cells = nodesOf<const StoreShopItem>(layerContainer());
     ASSERT_FALSE(cells.empty());
     for (const StoreShopItem* cell : cells) {
         const IconNode* icon = nullptr;
