@@ -1,3 +1,4 @@
+#include "frame/managers/GameManager.h"
 #include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
@@ -223,6 +224,9 @@ TEST_F(TaskScreensTest, TheCardRowCheersOnlyForALevelGained) {
 }
 
 TEST_F(TaskScreensTest, ADropTellsOfItselfInThePanelsOwnTooltipAndTheClaimPopupTitlesInTheRegularFont) {
+    // The panel stands on a section screen, which hides the home screen: an icon lets its touches through, and the
+    // home screen's wheel would open the campaign.
+    GameManager::fun_Instance().CurrentLayer->setVisible(false);
     auto& drops = rootContainer().add<TaskDropLayer>(false);
     const auto dropsAProp = [](const SectionRow& section) {
         return std::ranges::any_of(staticData().loadSectionDrop(section),
@@ -252,6 +256,7 @@ TEST_F(TaskScreensTest, ADropTellsOfItselfInThePanelsOwnTooltipAndTheClaimPopupT
     EXPECT_EQ(shown->titlePlace, Vec2(-243, -30));
     EXPECT_DOUBLE_EQ(shown->height, 100 + shown->descriptionHeight + 15);
     EXPECT_TRUE(under<ItemIntro>(drops).empty());
+    play("expect screen Main");
 
     GetThingsLayer::create("点石成金", {});
     const std::vector<Label*> titles = under<Label>(layerContainer());
