@@ -8,18 +8,20 @@ namespace qm::NetModule::account {
 
 VersionEntity VersionEntity::read(const Value& data) {
     const auto status = data.require<VersionStatus>("status");
-    // Under maintenance nobody gets any further.
-    if (status == VersionStatus::Maintenance)
-        return {.status = status};
+    // Under maintenance nobody gets any further: what the reply carries is kept, and what it lacks is not looked for.
+    const bool closed = status == VersionStatus::Maintenance;
+    const auto field = [&]<class T>(std::string_view key, T absent) {
+        return closed ? data.maybe<T>(key).value_or(std::move(absent)) : data.require<T>(key);
+    };
     return {.status = status,
-            .cfgVer = data.require<int>("cfgVer"),
-            .cfgData = data.require<Value>("cfgData"),
-            .dbVer = data.require<int>("dbVer"),
-            .resVer = data.require<int>("resVer"),
-            .resData = data.require<std::vector<zq::ResData>>("resData"),
+            .cfgVer = field("cfgVer", 0),
+            .cfgData = field("cfgData", Value()),
+            .dbVer = field("dbVer", 0),
+            .resVer = field("resVer", 0),
+            .resData = field("resData", std::vector<zq::ResData>()),
             .upgradeUrl = status == VersionStatus::NewPackage ? data.require<std::string>("upgradeUrl") : "",
-            .noticeVer = data.require<int>("noticeVer"),
-            .server = ServerEntry::read(data.require<Value>("server")),
+            .noticeVer = field("noticeVer", 0),
+            .server = data.has("server") || !closed ? ServerEntry::read(data.require<Value>("server")) : ServerEntry(),
             .isVip = data.maybe<Value>("isVip").value_or(Value(0)),
             .logIp = data.maybe<std::string>("logIp").value_or(""),
             .logPort = data.maybe<int>("logPort").value_or(0)};

@@ -45,6 +45,20 @@ TEST(NoticeBoardTest, APictureCannotLeaveTheNoticeFolder) {
     EXPECT_EQ(board.top[0].name, "news.png");
 }
 
+TEST(VersionReplyTest, UnderMaintenanceWhatTheReplyCarriesIsKeptAndNothingElseIsLookedFor) {
+    using NetModule::account::VersionEntity;
+    const VersionEntity closed = VersionEntity::read({{"status", 2},
+                                                      {"noticeVer", 7},
+                                                      {"server", Value::row("127.0.0.1", 8100, "东港", "", "east", 1)},
+                                                      {"logIp", "10.0.0.9"},
+                                                      {"logPort", 9}});
+    EXPECT_EQ(std::tuple(closed.noticeVer, closed.server.zoneTag, closed.logIp, closed.logPort),
+              std::tuple(7, "east", "10.0.0.9", 9));
+    const VersionEntity bare = VersionEntity::read({{"status", 2}});
+    EXPECT_EQ(std::tuple(bare.status, bare.noticeVer, bare.server.zoneTag),
+              std::tuple(VersionStatus::Maintenance, 0, ""));
+}
+
 using NoticeTest = FrameTest;
 
 TEST_F(NoticeTest, APictureThatCannotBeSavedKeepsItsPlaceholderAndSaysWhy) {
