@@ -2,6 +2,7 @@
 #include "frame/managers/NativeDbManager.h"
 #include "game/views/layers/login/account/AccountChecks.h"
 #include "game/views/layers/login/notice/NoticeMainLayer.h"
+#include "game/views/layers/login/server/StartGameLayer.h"
 #include "game/views/layers/login/upgrade/CheckUpdateLayer.h"
 #include "platform/native/ui/Toast.h"
 #include "platform/zq/LanguageProperties.h"
@@ -70,6 +71,21 @@ TEST_F(NoticeTest, APictureThatCannotBeSavedKeepsItsPlaceholderAndSaysWhy) {
     wait(1);
     EXPECT_EQ(ui::pop::text(), zq::text("notice.picture.unsaved"));
     EXPECT_FALSE(fs::exists(state / "appassets/res/notice/news.png"));
+}
+
+using StartPanelTest = FrameTest;
+
+TEST_F(StartPanelTest, PickingTheZoneShownChangesNothingAndAnotherZoneShowsItsNameAndStatus) {
+    settings().CurrentServer = {"127.0.0.1", 8100, "东港", "east", ServerStatus::Recommended};
+    auto& panel = scene().addAt<StartGameLayer>(kDesignSize.center(), [] {});
+    settings().CurrentServer = {"127.0.0.1", 8100, "东港新区", "east", ServerStatus::Smooth};
+    panel.refreshServer();
+    EXPECT_TRUE(shows("东港") && shows(zq::text("char_tui_jian")));
+    EXPECT_FALSE(shows("东港新区") || shows(zq::text("char_tong_chang")));
+
+    settings().CurrentServer = {"127.0.0.1", 8200, "北岸", "north", ServerStatus::Full};
+    panel.refreshServer();
+    EXPECT_TRUE(shows("北岸") && shows(zq::text("char_bao_man")));
 }
 
 /// An installation with the static data of version 3.

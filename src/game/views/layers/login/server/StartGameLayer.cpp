@@ -31,7 +31,7 @@ StartGameLayer::StartGameLayer(std::function<void()> chooseServer) {
     addServerButton(std::move(chooseServer));
     addStartButton();
     addExitButton();
-    refreshServer();
+    showServer(settings().CurrentServer);
 }
 
 void StartGameLayer::addAccountLabel() {
@@ -86,8 +86,14 @@ void StartGameLayer::addExitButton() {
 }
 
 void StartGameLayer::refreshServer() {
-    lblServerName->setText(settings().CurrentServer.name);
-    ServerNode::showStatus(*lblStatus, settings().CurrentServer.status);
+    if (settings().CurrentServer.zoneTag != CurrentServer.zoneTag)
+        showServer(settings().CurrentServer);
+}
+
+void StartGameLayer::showServer(const ServerEntry& server) {
+    CurrentServer = server;
+    lblServerName->setText(server.name);
+    ServerNode::showStatus(*lblStatus, server.status);
 }
 
 void StartGameLayer::exitTouched(TouchPhase phase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/cfg/ServerEntry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Touch.h"
 
@@ -16,7 +17,7 @@ public:
     /// `chooseServer` runs when the server is tapped.
     explicit StartGameLayer(std::function<void()> chooseServer);
 
-    /// Shows the settings' `CurrentServer`.
+    /// Shows the settings' `CurrentServer`, unless it is of the zone shown already.
     void refreshServer();
 
 private:
@@ -27,7 +28,10 @@ private:
     /// A tap logs off. A long hold also clears the host's cache, as a way out for a broken installation.
     void exitTouched(TouchPhase phase);
     void forgetLogin();
+    void showServer(const ServerEntry& server);
 
+    /// The server shown.
+    ServerEntry CurrentServer;
     Handle<Label> lblServerName;
     Handle<Label> lblStatus;
     /// When the touch on the exit button began.
