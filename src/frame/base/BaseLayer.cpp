@@ -172,7 +172,12 @@ void BaseLayer::fun_unloading() {
         setVisible(false);
         return;
     }
+    // Kept in the cache, a screen without a parent would be switched to again and never be seen.
     LayerCacheManager::fun_Instance().fun_remove(m_sId);
+    if (!parent()) {
+        cclog(this, "本层未获取到父层");
+        return;
+    }
     removeFromParent();
     trimTextures();
 }
@@ -218,7 +223,12 @@ void BaseLayer::fun_enter(int) {
 
 void BaseLayer::fun_onEnterAction(double delay) {
     scheduler::performWithDelayGlobal(
-        *this, [this] { fun_onEnterActionWith(); }, delay);
+        *this,
+        [this] {
+            cclog(this, "callEnterAction");
+            fun_onEnterActionWith();
+        },
+        delay);
 }
 
 void BaseLayer::fun_onEnterActionWith() {

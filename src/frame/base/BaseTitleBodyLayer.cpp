@@ -1,6 +1,7 @@
 #include "frame/base/BaseTitleBodyLayer.h"
 
 #include "frame/ui/Factories.h"
+#include "util/Log.h"
 
 #include <utility>
 
@@ -45,6 +46,7 @@ void BaseTitleBodyLayer::fun_setTitle(const UiTips& tips) {
 void BaseTitleBodyLayer::fun_initCloseOrReturn() {
     ui::createButton({.norPic = "appassets/res/common/title/close_n.png", .pos = kClosePlace, .parent = this, .z = 1},
                      onRelease([this] {
+                         cclog(this, "returnFunction_click_init");
                          if (returnFunction)
                              returnFunction();
                      }));

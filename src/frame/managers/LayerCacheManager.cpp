@@ -8,6 +8,7 @@ namespace qm {
 void LayerCacheManager::fun_offer(BaseLayer& screen) {
     cclog(this, "fun_offer layer:%s", screen.fun_GetId());
     mBodyLayers[screen.fun_GetId()] = screen;
+    cclog(this, "add to cache.%s", screen.fun_GetId());
 }
 
 BaseLayer* LayerCacheManager::fun_poll(std::string_view id) const {

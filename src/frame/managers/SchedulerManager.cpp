@@ -24,8 +24,11 @@ void SchedulerManager::fun_RemoveScheduler(std::string_view key) {
 }
 
 void SchedulerManager::fun_RemoveAllScheduler() {
-    while (!groups_.empty())
-        fun_RemoveScheduler(groups_.begin()->first);
+    while (!groups_.empty()) {
+        const auto group = groups_.extract(groups_.begin());
+        cclog(this, "%s te cache scheduler", group.key());
+        std::ranges::for_each(group.mapped(), scheduler::unscheduleGlobal);
+    }
 }
 
 namespace scheduler {
