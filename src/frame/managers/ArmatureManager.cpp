@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/engine/animation/SkeletonCache.h"
+#include "util/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,18 +35,27 @@ bool ArmatureManager::list(const AssetEntry& entry, Keep keep) {
 void ArmatureManager::fun_AsyncParseArmatureFiles(const Entries& entries, Keep keep, const Owner& owner,
                                                   std::function<void()> done) {
     // This call counts as one more load, so that `done` can't run before every load has begun.
+    cclog(this, "#tb_files = %d", entries.size());
     const auto pending = std::make_shared<int>(1);
-    const auto finishOne = [pending, done = std::move(done)] {
-        if (--*pending == 0 && done)
+    const auto finishOne = [this, pending, done = std::move(done)] {
+        if (--*pending != 0)
+            return;
+        cclog(this, "loaded finish");
+        if (done)
             done();
     };
-    for (const AssetEntry& entry : entries)
-        *pending += fun_AsyncParseArmatureFile(entry, keep, owner, finishOne);
+    for (const AssetEntry& entry : entries) {
+        if (fun_AsyncParseArmatureFile(entry, keep, owner, finishOne))
+            ++*pending;
+        else
+            cclog(this, "has loaded");
+    }
     finishOne();
 }
 
 bool ArmatureManager::fun_AsyncParseArmatureFile(const AssetEntry& entry, Keep keep, const Owner& owner,
                                                  std::function<void()> done) {
+    cclog(this, "str_path =%s", entry.key());
     if (!list(entry, keep))
         return false;
     SkeletonCache::fun_Instance().loadAsync(owner, skeletonFile(entry), [done = std::move(done)](bool) {
