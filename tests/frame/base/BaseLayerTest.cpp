@@ -4,22 +4,27 @@
 #include "frame/managers/LayerCacheManager.h"
 #include "frame/managers/LogicSystemManager.h"
 #include "frame/managers/NativeDbManager.h"
+#include "frame/managers/NetHandleManager.h"
 #include "game/data/UserInfo.h"
 #include "game/views/layers/combat/pve/CombatFightLayer.h"
 #include "game/views/layers/container/FightContainer.h"
 #include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
+#include "game/views/layers/container/TouchEffectLayer.h"
 #include "game/views/layers/main/MainUILayer.h"
 #include "game/views/layers/task/TaskMainSectionUILayer.h"
+#include "platform/engine/animation/Particles.h"
 #include "platform/engine/draw/TextureCache.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/Nodes.h"
 
 namespace qm {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -107,6 +112,40 @@ TEST_F(ScreenSwitchTest, InputIsLockedUntilTheEnterStepEnds) {
 
     current<Chapter>().returnFunction();
     EXPECT_TRUE(home->isCurrent() && home->isVisible());
+}
+
+TEST_F(ScreenSwitchTest, ATouchSparksUnderTheFingerAndEveryFourthMoveDoesAgainUntilTheGameStops) {
+    const auto sparks = [] {
+        std::vector<double> xs;
+        for (const Particles* burst : nodesOf<Particles>(*layerContainer().mTouchEffectLayer))
+            xs.push_back(burst->position().x);
+        return xs;
+    };
+    // The window is 88 points wider on each side than the design area.
+    const auto stroke = [this](double y, int moves) {
+        engine.touches().begin(0, {188, y});
+        for (int move = 1; move <= moves; ++move) {
+            step();
+            engine.touches().move(0, {188 + 10.0 * move, y});
+        }
+        step();
+        engine.touches().end(0, {188 + 10.0 * moves, y});
+        step();
+    };
+    stroke(100, 10);
+    EXPECT_THAT(sparks(), ElementsAre(100, 140, 180));
+    wait(1);
+    stroke(200, 3);
+    EXPECT_THAT(sparks(), ElementsAre(100, 120)) << "the moves are counted on from the touch before";
+
+    wait(1);
+    NetHandleManager::fun_Instance().appStop = true;
+    tap({588, 300});
+    EXPECT_THAT(sparks(), testing::IsEmpty());
+    ASSERT_TRUE(shows(zq::text("sys.time.out")));
+    tapText(zq::text("login.reset"));
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(shows(zq::text("sys.time.out")));
 }
 
 TEST_F(ScreenSwitchTest, AScreenThatIsAskedToStayComesBackFromTheCache) {
