@@ -34,6 +34,14 @@ struct ServerConfig {
 
     /// What is absent or no number reads as 0.
     static ServerConfig read(const Value& texts);
+
+    void fields(auto& field) {
+        field("buyEnergy", buyEnergy.prices)("ladderBuy", ladderBuy.prices)("ladderReset", ladderReset.prices);
+        field("encounterBuy", encounterBuy.prices)("typhonBuy", typhonBuy.prices);
+        field("exchangeRefresh", exchangeRefresh.prices)("shopRefresh", shopRefresh.prices);
+        field("exchangeGetInformation", exchangeGetInformation)("tranInvestLimit", tranInvestLimit);
+        field("tranInvestPreMoney", tranInvestPreMoney);
+    }
 };
 
 } // namespace qm

@@ -66,7 +66,7 @@ Rect GameManager::windowArea() const {
 
 void GameManager::fun_parseCfgData() {
     CfgData = ServerConfig::read(DynamicConfig.CfgData);
-    printTable(this, DynamicConfig.CfgData);
+    printTable(this, Value(CfgData));
 }
 
 void GameManager::leaveScene() {
