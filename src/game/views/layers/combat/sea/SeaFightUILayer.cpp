@@ -18,6 +18,8 @@ namespace qm {
 namespace {
 
 constexpr double kMenuY = 558;
+/// The skill bar lies under the top strip, the one part that it shares the screen with here.
+constexpr int kSkillBarZ = 6;
 /// The world x beyond which the camera follows the front fighter.
 constexpr double kCameraLine = 455;
 constexpr double kResultDelay = 2;
@@ -72,6 +74,7 @@ void SeaFightUILayer::battleBuilt() {
     menuLayer_->setZOrder(kMenuZ);
     menuLayer_->initLayer(userInfo().picTag, userInfo().nickname, portraitOf(post),
                           post && post->adventure ? post->adventure->playerName : std::string());
+    skillLayer().setZOrder(kSkillBarZ);
     skillLayer().initPause();
 }
 
