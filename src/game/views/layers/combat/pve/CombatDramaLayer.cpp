@@ -73,13 +73,15 @@ void CombatDramaLayer::showLine(const DramaRow& line) {
     Sprite& bubble = ui::createSprite({.pic = "newer_ui/chat_new.png", .pos = middle, .parent = parent});
     bubble.setSize(kBubbleSize);
     bubble.setFlippedX(!onLeft);
-    ui::createLabel({.txt = line.talkMsg,
-                     .size = 22,
-                     .color = COLOR::FONT1,
-                     .dimensions = {kTextWidth, 0},
-                     .pos = middle - Vec2{12, 0},
-                     .parent = parent});
-    const Vec2 rest = middle + Vec2{kTextWidth / 2 + 8, -32};
+    const Rect text = ui::createLabel({.txt = line.talkMsg,
+                                       .size = 22,
+                                       .color = COLOR::FONT1,
+                                       .dimensions = {kTextWidth, 0},
+                                       .pos = middle - Vec2{12, 0},
+                                       .parent = parent})
+                          .boundingBox();
+    // Right of the text, whose label is as wide as its wrap.
+    const Vec2 rest{text.right(), middle.y - 32};
     ui::createSprite({.pic = "task_ui/res/goon_pic.png", .pos = rest, .parent = parent})
         .run(act::forever(act::sequence({act::moveBy(0.8, {0, -15}), act::place(rest)})));
 }
