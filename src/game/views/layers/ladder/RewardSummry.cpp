@@ -14,6 +14,22 @@ namespace {
 
 constexpr double kRowPitch = 48;
 constexpr int kLadderBag = 3;
+/// The page scrolls between the window's foot and its title.
+constexpr double kPageTop = 380;
+constexpr double kPageFoot = 24;
+/// From the page's top to its first band: the player's own rank, the rules and the heads of the bands.
+constexpr double kHeadHeight = 206;
+
+/// A point of the page, from its top left.
+Vec2 below(const Node& page, double x, double fromTop) {
+    return {x - 32, page.size().height - fromTop};
+}
+
+/// A row for each reward bag, and for each band when there are more bands, so that none is out of reach.
+int bandRows() {
+    const auto bags = std::ranges::count(staticData().GiftBagData, kLadderBag, &GiftBagRow::type);
+    return static_cast<int>(std::max(bags, std::ranges::distance(staticData().LadderRewardData)));
+}
 
 /// The coins and premium money of a ladder's gift bag; none when there is no such bag.
 void addAmounts(Node& parent, const GiftBagRow* bag, Vec2 at) {
@@ -39,12 +55,19 @@ void addAmounts(Node& parent, const GiftBagRow* bag, Vec2 at) {
 
 RewardSummry::RewardSummry() {
     Node& window = addLadderWindow(*this, "ladder.rewardsummry_title");
-    addOwnRank(window);
-    addRules(window);
-    addBands(window);
+    const Size view{kLadderWindow.width - 64, kPageTop - kPageFoot};
+    auto& scroll = window.addAt<TableScrollLayer>({32, kPageFoot}, view, true);
+    // The page is the one cell of the grid, which stands around the cell's middle.
+    const Size page{view.width, kHeadHeight + bandRows() * kRowPitch};
+    scroll.setItemSize(page);
+    Node& content = scroll.pushItem<Node>().addAt(Vec2{-page.width / 2, -page.height / 2}, page);
+    addOwnRank(content);
+    addRules(content);
+    addBands(content);
+    scroll.refreshPosition();
 }
 
-void RewardSummry::addOwnRank(Node& window) {
+void RewardSummry::addOwnRank(Node& page) {
     const int rank = ladderInfo().ladderRank;
     const LadderRewardRow* own = nullptr;
     for (const LadderRewardRow& band : staticData().LadderRewardData) {
@@ -55,77 +78,77 @@ void RewardSummry::addOwnRank(Node& window) {
                         .color = COLOR::FONT1,
                         .size = 20,
                         .anchor = Anchor::left,
-                        .pos = {40, 360},
-                        .parent = &window});
-    addAmounts(window, own ? staticData().GiftBagData.find(own->reward) : nullptr, {340, 360});
+                        .pos = below(page, 40, 20),
+                        .parent = &page});
+    addAmounts(page, own ? staticData().GiftBagData.find(own->reward) : nullptr, below(page, 340, 20));
     ui::createLabel({.language = "ladder.reward.self.history.rank",
                      .size = 20,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
-                     .pos = {40, 326},
-                     .parent = &window});
+                     .pos = below(page, 40, 54),
+                     .parent = &page});
     ui::createLabelBMFont({.font = "fonts/power_num.fnt",
                            .txt = ladderInfo().historyRank,
                            .anchor = Anchor::left,
-                           .pos = {220, 326},
+                           .pos = below(page, 220, 54),
                            .scale = 0.6,
-                           .parent = &window});
+                           .parent = &page});
 }
 
-void RewardSummry::addRules(Node& window) {
+void RewardSummry::addRules(Node& page) {
     ui::createLabel({.language = "ladder.reward.rule",
                      .size = 22,
                      .color = COLOR::FONT4,
                      .anchor = Anchor::left,
-                     .pos = {40, 290},
-                     .parent = &window});
+                     .pos = below(page, 40, 90),
+                     .parent = &page});
     ui::createLabel({.language = "ladder.reward.content",
                      .size = 18,
                      .color = COLOR::FONT1,
                      .dimensions = {kLadderWindow.width - 80, 0},
                      .anchor = Anchor::topLeft,
-                     .pos = {40, 276},
-                     .parent = &window});
+                     .pos = below(page, 40, 104),
+                     .parent = &page});
 }
 
-void RewardSummry::addBands(Node& window) {
+void RewardSummry::addBands(Node& page) {
     ui::createLabel({.language = "ladder.reward.rank.rule",
                      .size = 22,
                      .color = COLOR::FONT4,
                      .anchor = Anchor::left,
-                     .pos = {40, 218},
-                     .parent = &window});
+                     .pos = below(page, 40, 162),
+                     .parent = &page});
     ui::createLabel({.language = "ladder.reward.rank.reward",
                      .size = 18,
                      .color = COLOR::FONT1,
                      .anchor = Anchor::left,
-                     .pos = {200, 218},
-                     .parent = &window});
+                     .pos = below(page, 200, 162),
+                     .parent = &page});
     ui::createLabel({.language = "ladder.rewardsummry_condition",
                      .size = 18,
                      .color = COLOR::FONT5,
-                     .pos = {140, 186},
-                     .parent = &window});
+                     .pos = below(page, 140, 194),
+                     .parent = &page});
     ui::createLabel({.language = "ladder.rewardsummry_detail",
                      .size = 18,
                      .color = COLOR::FONT5,
-                     .pos = {420, 186},
-                     .parent = &window});
+                     .pos = below(page, 420, 194),
+                     .parent = &page});
 
     std::vector<const LadderRewardRow*> bands;
     for (const LadderRewardRow& band : staticData().LadderRewardData)
         bands.push_back(&band);
     std::ranges::stable_sort(bands, {}, &LadderRewardRow::sysId);
-    const Size view{kLadderWindow.width - 64, 150};
-    auto& list = window.addAt<TableScrollLayer>({32, 24}, view, true);
-    list.setItemSize({view.width, kRowPitch});
+    double fromTop = kHeadHeight + kRowPitch / 2;
     for (const LadderRewardRow* band : bands) {
-        // A row stands around the middle of its cell.
-        Node& row = list.pushItem<Node>();
-        ui::createLabel({.txt = band->depict, .size = 18, .color = COLOR::FONT1, .pos = {-180, 0}, .parent = &row});
-        addAmounts(row, staticData().GiftBagData.find(band->reward), {40, 0});
+        ui::createLabel({.txt = band->depict,
+                         .size = 18,
+                         .color = COLOR::FONT1,
+                         .pos = below(page, 140, fromTop),
+                         .parent = &page});
+        addAmounts(page, staticData().GiftBagData.find(band->reward), below(page, 360, fromTop));
+        fromTop += kRowPitch;
     }
-    list.refreshPosition();
 }
 
 } // namespace qm

@@ -4,16 +4,17 @@
 
 namespace qm {
 
-/// The daily rewards of the ladder's ranks, from the static bands and their gift bags, with the player's own. A tap
-/// beside its window closes it.
+/// The daily rewards of the ladder's ranks, from the static bands and their gift bags, with the player's own, on one
+/// page that scrolls under the title. A tap beside its window closes it.
 class RewardSummry : public Layer {
 public:
     RewardSummry();
 
 private:
-    void addOwnRank(Node& window);
-    void addRules(Node& window);
-    void addBands(Node& window);
+    // Each builds on the scrolling page, from its top down.
+    void addOwnRank(Node& page);
+    void addRules(Node& page);
+    void addBands(Node& page);
 };
 
 } // namespace qm
