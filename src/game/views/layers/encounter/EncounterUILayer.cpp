@@ -33,8 +33,10 @@ namespace qm {
 namespace {
 
 constexpr char kListName[] = "encounter";
-constexpr Vec2 kListPlace{35, 24};
-constexpr Size kBattleSize{330, 540};
+constexpr Vec2 kListPlace{35, 30};
+constexpr Size kBattleSize{330, 590};
+/// The frame and a battle's contents keep to the lower part of the list, which the heads-up bar leaves in view.
+constexpr Size kBattleInView{330, 540};
 constexpr int kListItems = 4;
 /// The places that the list is asked to bring into view: the battle above the one shown, and the one below.
 constexpr int kSlotAbove = 0;
@@ -50,7 +52,7 @@ constexpr Vec2 kRulesIcon{784, 42};
 constexpr Vec2 kRulesButton{862, 42};
 
 // Within a battle of the list, from its lower left.
-constexpr Vec2 kBattleMiddle{165, 270};
+constexpr Vec2 kBattleMiddle{kBattleInView.width / 2, kBattleInView.height / 2};
 constexpr Vec2 kBattleCaption{165, 478};
 constexpr Vec2 kBattlePicture{165, 330};
 constexpr double kBattlePictureScale = 1.5;
@@ -102,7 +104,7 @@ void EncounterUILayer::addBattleList() {
     m_ScrollList_->fun_setClickMovePix(60);
     m_ScrollList_->fun_initialize(kListItems);
     ui::createSprite({.pic = "encounter_ui/list_frame.png",
-                      .pos = kListPlace + Vec2{kBattleSize.width / 2, kBattleSize.height / 2},
+                      .pos = kListPlace + Vec2{kBattleInView.width / 2, kBattleInView.height / 2},
                       .parent = this});
 }
 

@@ -1,6 +1,7 @@
 #include "game/views/layers/encounter/EncounterUILayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/text/Label.h"
+#include "platform/native/ui/ZoomScrollView.h"
 #include "tests/support/GameTest.h"
 
 namespace qm {
@@ -44,6 +45,17 @@ TEST_F(EncounterUILayerTest, TheFragmentHintRunsBesideTheSlotWithinTheListFrame)
     EXPECT_LE(line.right(), inner);
     EXPECT_EQ(hint->lineCount(), 2);
     EXPECT_LT(slot->worldBounds().right(), box.x);
+}
+
+TEST_F(EncounterUILayerTest, TheBattleListStandsAt35And30In330By590) {
+    enterAs("veteran");
+    play("drag 500 530 300 530");
+    play("drag 500 530 300 530");
+    play("tap picture main_ui/meetwar_n.png");
+    const Node* list = find(*Engine::fun_Instance().scene(),
+                            [](const Node& node) { return dynamic_cast<const ui::ZoomScrollView*>(&node) != nullptr; });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->worldBounds(), (Rect{35, 30, 330, 590}));
 }
 
 } // namespace
