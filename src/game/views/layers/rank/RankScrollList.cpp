@@ -15,9 +15,13 @@ ui::ZoomLayout rankRows() {
 } // namespace
 
 RankScrollList::RankScrollList(std::string delegateName, std::string_view bgPicture, std::string_view selectPicture)
-    : SortBarListLayer(std::move(delegateName), rankRows(), kListPos, bgPicture, selectPicture) {
+    : RankScrollList(std::move(delegateName), rankRows(), kRows, kListPos, bgPicture, selectPicture) {}
+
+RankScrollList::RankScrollList(std::string delegateName, const ui::ZoomLayout& layout, int minimumCount, Vec2 listPos,
+                               std::string_view bgPicture, std::string_view selectPicture)
+    : SortBarListLayer(std::move(delegateName), layout, listPos, bgPicture, selectPicture, minimumCount) {
     ui::createSprite(
-        {.pic = "common/scroll/ranklist_mask.png", .anchor = Anchor::bottomLeft, .pos = kListPos, .parent = this});
+        {.pic = "common/scroll/ranklist_mask.png", .anchor = Anchor::bottomLeft, .pos = listPos, .parent = this});
 }
 
 } // namespace qm

@@ -6,10 +6,10 @@
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/logic/TeamFbLogic.h"
-#include "game/views/layers/rank/RankScrollList.h"
 #include "game/views/layers/teamfb/TeamFbContributeLayer.h"
 #include "game/views/layers/teamfb/TeamFbInfoLayer.h"
 #include "game/views/layers/teamfb/TeamFbOperateLayer.h"
+#include "game/views/layers/teamfb/TeamFbScrollList.h"
 #include "game/views/layers/teamfb/TeamFbSortLayer.h"
 #include "platform/native/ui/ZoomScrollView.h"
 #include "platform/zq/LanguageProperties.h"
@@ -44,7 +44,7 @@ TeamFbUILayer::TeamFbUILayer(TeamFbLogic& logic) : BaseTitleBodyLayer(kScreen), 
 
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     mTeamFbInfoLayer_ = addAt<TeamFbInfoLayer>(kInfoPanel, logic_);
-    mTeamFbScrollList_ = addAt<RankScrollList>(kList, kListName, "common/scroll/a_list_bg.png", "");
+    mTeamFbScrollList_ = addAt<TeamFbScrollList>(kList, kListName, "common/scroll/a_list_bg.png", "");
     mTeamFbScrollList_->fun_setClickMovePix(10);
     mTeamFbScrollList_->fun_initialize(kRowsShown);
     teamFbOperateLayer_ = addAt<TeamFbOperateLayer>(kInfoPanel, logic_);

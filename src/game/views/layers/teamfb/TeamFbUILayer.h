@@ -4,11 +4,11 @@
 
 namespace qm {
 
-class RankScrollList;
 class TeamFbContributeLayer;
 class TeamFbInfoLayer;
 class TeamFbLogic;
 class TeamFbOperateLayer;
+class TeamFbScrollList;
 class TeamFbSortLayer;
 namespace ui {
 class ZoomItem;
@@ -40,7 +40,7 @@ private:
     void showSchedule(ui::ZoomItem& item);
 
     TeamFbLogic& logic_;
-    Handle<RankScrollList> mTeamFbScrollList_;
+    Handle<TeamFbScrollList> mTeamFbScrollList_;
     Handle<TeamFbInfoLayer> mTeamFbInfoLayer_;
     Handle<TeamFbOperateLayer> teamFbOperateLayer_;
     Handle<TeamFbContributeLayer> teamFbContributeLayer_;

@@ -33,8 +33,10 @@ void addNewBadge(Node& button) {
 } // namespace
 
 SortBarListLayer::SortBarListLayer(std::string delegateName, const ui::ZoomLayout& layout, Vec2 listPos,
-                                   std::string_view bgPicture, std::string_view selectPicture)
-    : ZoomListLayer(std::move(delegateName), layout, layout.visibleCount + 2, listPos, selectPicture) {
+                                   std::string_view bgPicture, std::string_view selectPicture,
+                                   std::optional<int> minimumCount)
+    : ZoomListLayer(std::move(delegateName), layout, minimumCount.value_or(layout.visibleCount + 2), listPos,
+                    selectPicture) {
     bg = ui::createSprite({.pic = bgPicture.empty() ? "common/scroll/a_list_bg.png" : bgPicture,
                            .anchor = Anchor::bottomLeft,
                            .parent = this,

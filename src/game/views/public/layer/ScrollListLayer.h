@@ -5,7 +5,8 @@
 
 namespace qm {
 
-/// A zoom list on a background, with a sort bar along its foot. It has as many items as slots, at the least.
+/// A zoom list on a background, with a sort bar along its foot. Unless told otherwise it has as many items as slots, at
+/// the least.
 class SortBarListLayer : public ZoomListLayer {
 public:
     /// The tags by which a listener tells the bar's buttons apart.
@@ -22,7 +23,7 @@ public:
 protected:
     /// An empty `bgPicture` stands for the usual one.
     SortBarListLayer(std::string delegateName, const ui::ZoomLayout& layout, Vec2 listPos, std::string_view bgPicture,
-                     std::string_view selectPicture);
+                     std::string_view selectPicture, std::optional<int> minimumCount = {});
 
     void addShade();
     void addSortBar();
