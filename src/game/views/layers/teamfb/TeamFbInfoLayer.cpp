@@ -11,8 +11,8 @@ namespace {
 // From the middle of the panel, which is 528 x 552.
 constexpr Vec2 kDetails{0, 170};
 constexpr Size kDetailsFrame{496, 180};
-constexpr Vec2 kIntro{-220, 222};
-constexpr Size kIntroBox{440, 100};
+constexpr Vec2 kIntro{-215, 222};
+constexpr Size kIntroBox{430, 180};
 constexpr Vec2 kContribution{-220, 96};
 constexpr Vec2 kChallengeReward{-124, 4};
 constexpr Vec2 kRankReward{124, 4};
@@ -34,7 +34,7 @@ TeamFbInfoLayer::TeamFbInfoLayer(TeamFbLogic& logic) : logic_(logic) {
                      .pos = kDetails + Vec2{0, kDetailsFrame.height / 2 - 20},
                      .parent = this});
     lab_intro_ = ui::createLabel({.txt = "--",
-                                  .size = 18,
+                                  .size = 20,
                                   .color = COLOR::FONT1,
                                   .dimensions = kIntroBox,
                                   .anchor = Anchor::topLeft,

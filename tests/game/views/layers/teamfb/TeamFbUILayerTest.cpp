@@ -1,5 +1,6 @@
 #include "game/views/layers/teamfb/TeamFbUILayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/text/Label.h"
 #include "platform/native/ui/ZoomScrollView.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Nodes.h"
@@ -34,6 +35,26 @@ TEST_F(TeamFbUILayerTest, TheListShowsNineRowsUnderTheHeadsUpBar) {
     ASSERT_NE(bar, nodes.end());
     const auto top = std::ranges::max(items, {}, [](const ui::ZoomItem* item) { return item->worldBounds().top(); });
     EXPECT_LE(top->worldBounds().top(), (*bar)->worldBounds().y);
+}
+
+TEST_F(TeamFbUILayerTest, TheIntroductionWrapsAt20In430By180AboveTheContribution) {
+    enterAs("veteran");
+    play("open TeamFb");
+    play("wait 1");
+    const Label* intro = nullptr;
+    const Label* contribution = nullptr;
+    for (const Label* label : nodesOf<const Label>(*Engine::fun_Instance().scene())) {
+        if (label->shownText().starts_with("港口的仓库"))
+            intro = label;
+        else if (label->shownText() == "贡献0%")
+            contribution = label;
+    }
+    ASSERT_TRUE(intro && contribution);
+    EXPECT_EQ(intro->fontSize(), 20);
+    EXPECT_EQ(intro->size(), (Size{430, 180}));
+    EXPECT_EQ(intro->lineCount(), 4);
+    const Rect text = intro->worldTransform().apply(intro->textBounds());
+    EXPECT_GT(text.y, contribution->worldBounds().top());
 }
 
 } // namespace
