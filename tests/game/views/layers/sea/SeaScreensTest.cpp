@@ -142,5 +142,22 @@ TEST_F(SeaScreensTest, NextAfterAWinMovesTheMapThatWaitedOnToTheNextPost) {
     game->compareBooks();
 }
 
+TEST_F(SeaScreensTest, TheMarketGoesOnCountingWhenAPaidRenewalIsRefused) {
+    enterAs("veteran");
+    openSea();
+    play("tap text 商店");
+    play("expect screen SeaShop");
+    seaInfo().perCoolingTime = 100;
+    play("refuse sea.marketlist");
+    play("tap text 刷新");
+    play("expect text 是否花费20黄金立即刷新？");
+    play("tap text 确定");
+    play("expect text 服务器拒绝了这次请求");
+    play("wait 3");
+    EXPECT_LT(seaInfo().perCoolingTime, 98);
+    EXPECT_GT(seaInfo().perCoolingTime, 90);
+    play("expect screen SeaShop");
+}
+
 } // namespace
 } // namespace qm

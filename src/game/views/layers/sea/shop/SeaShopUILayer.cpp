@@ -57,7 +57,8 @@ void SeaShopUILayer::fun_exit(int tag) {
 }
 
 SentRequest SeaShopUILayer::MarkListRequestSend(std::optional<int> isRefresh) {
-    stop_TimeScheduler();
+    // The count goes on while a paid renewal is asked for, so that a refused one leaves it running; the renewal that
+    // is due has stopped it already.
     return logic<SeaLogic>().fun_MarketListSend(isRefresh);
 }
 
