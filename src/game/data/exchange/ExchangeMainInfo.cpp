@@ -61,13 +61,11 @@ void ExchangeMainInfo::finish_Invest(int futureId, std::int64_t investmentId) {
     list.erase(investment);
 }
 
-std::vector<const InvestmentInfo*> ExchangeMainInfo::readInvestmentClocks(int futureId) {
-    std::vector<const InvestmentInfo*> ticked;
+void ExchangeMainInfo::readInvestmentClocks(int futureId, const std::function<bool(const InvestmentInfo&)>& ticked) {
     for (InvestmentInfo& investment : InvestmentList[futureId]) {
-        if (investment.mLocalTime.update())
-            ticked.push_back(&investment);
+        if (investment.mLocalTime.update() && !ticked(investment))
+            return;
     }
-    return ticked;
 }
 
 void ExchangeMainInfo::insert_NewMsg(const std::string& day, const TranMsgInfo& message) {

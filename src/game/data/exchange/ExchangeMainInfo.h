@@ -4,6 +4,7 @@
 #include "util/Numbered.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,9 +56,9 @@ public:
     void updata_Invest(int futureId, const NewInvestment& investment);
     /// With no reply: the investment turns into goods. Nothing happens for one that is not in the good's list.
     void finish_Invest(int futureId, std::int64_t investmentId);
-    /// With no reply: the investments of a good read the clock, as their list counts them down. Gives those whose
-    /// second changed, in the list's order.
-    std::vector<const InvestmentInfo*> readInvestmentClocks(int futureId);
+    /// With no reply: the investments of a good read the clock in the list's order, as their list counts them down,
+    /// until `ticked` answers false; those after it keep their last reading. `ticked` hears those whose second changed.
+    void readInvestmentClocks(int futureId, const std::function<bool(const InvestmentInfo&)>& ticked);
 
     void init_MsgList(std::vector<TranMsgDay> days) { MsgList = std::move(days); }
     void insert_NewMsg(const std::string& day, const TranMsgInfo& message);

@@ -9,6 +9,7 @@
 #include "util/LocalTime.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qm {
 namespace {
@@ -80,19 +81,25 @@ void InvestmentListLayer::addRow(std::int64_t investmentId, std::int64_t num, st
 }
 
 void InvestmentListLayer::tick() {
-    for (const InvestmentInfo* investment : player().ExchangeMainInfo->readInvestmentClocks(tag_)) {
-        if (investment->remaining() <= 0) {
-            ui::pop::show("获得投资收益");
-            player().ExchangeMainInfo->finish_Invest(tag_, investment->investmentId);
-            update_Layer();
-            if (onMatured)
-                onMatured();
-            return;
+    std::optional<std::int64_t> matured;
+    // One investment matures a tick; those after it read the clock at the next.
+    player().ExchangeMainInfo->readInvestmentClocks(tag_, [&](const InvestmentInfo& investment) {
+        if (investment.remaining() <= 0) {
+            matured = investment.investmentId;
+            return false;
         }
-        const auto row = std::ranges::find(mInvestmentItems, investment->investmentId, &Row::investmentId);
+        const auto row = std::ranges::find(mInvestmentItems, investment.investmentId, &Row::investmentId);
         if (row != mInvestmentItems.end() && row->lbl_Time)
-            row->lbl_Time->setText(countdown(investment->remaining()));
-    }
+            row->lbl_Time->setText(countdown(investment.remaining()));
+        return true;
+    });
+    if (!matured)
+        return;
+    ui::pop::show("获得投资收益");
+    player().ExchangeMainInfo->finish_Invest(tag_, *matured);
+    update_Layer();
+    if (onMatured)
+        onMatured();
 }
 
 void InvestmentListLayer::close_Layer() {

@@ -21,6 +21,7 @@
 #include "platform/engine/widgets/EditBox.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Nodes.h"
+#include "util/LocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,28 @@ TEST_F(ExchangeScreens, TheWaysToTheOlderScreensOpenNothing) {
     play("expect screen ExchangeUI");
     play("tap picture exchange_ui/transactions_btn.png");
     play("expect screen ExchangeShop");
+}
+
+TEST_F(ExchangeScreens, InvestmentsEndingInOneSecondMatureOnTicksThatFollowEachOther) {
+    play("expect screen ExchangeUI");
+    ExchangeMainInfo& exchange = *player().ExchangeMainInfo;
+    const Amount held = exchange.good(1)->num;
+    for (const std::int64_t id : {901, 902})
+        exchange.InvestmentList[1].insert(
+            exchange.InvestmentList[1].begin(),
+            {.investmentId = id, .num = 3, .endTime = nowSeconds() + 2, .mLocalTime = ClockReading::now()});
+    // The list's tick comes every half second; each investment matures on a tick of its own, one after the other.
+    std::vector<int> maturedAt;
+    for (int frame = 0; frame < 5 * 60 && maturedAt.size() < 2; ++frame) {
+        const Amount before = exchange.good(1)->num;
+        game->step();
+        if (exchange.good(1)->num != before)
+            maturedAt.push_back(frame);
+    }
+    ASSERT_EQ(maturedAt.size(), 2u);
+    EXPECT_EQ(exchange.good(1)->num, held + 6);
+    EXPECT_NEAR(maturedAt[1] - maturedAt[0], 30, 1);
+    EXPECT_TRUE(exchange.InvestmentList[1].empty());
 }
 
 } // namespace
