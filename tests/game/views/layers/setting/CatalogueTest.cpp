@@ -1,7 +1,11 @@
 #include "frame/managers/NativeDbManager.h"
+#include "game/views/layers/setting/illustrations/IllCardBookItem.h"
 #include "game/views/layers/setting/illustrations/IllustrationsUILayer.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/Nodes.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -23,6 +27,17 @@ protected:
     void open() { book_ = page.add<IllustrationsUILayer>(); }
     void turnOn() { tap(book().childByName("next")->toWorld({})); }
 
+    void addCards(int count) {
+        for (int id = 1; id <= count; ++id)
+            tables.CardData.put({.sysId = id,
+                                 .name = "卡" + std::to_string(id),
+                                 .image = 1,
+                                 .type = 1,
+                                 .cardMark = std::to_string(id),
+                                 .roleClassify = 1,
+                                 .basicAttr = 1});
+    }
+
     StaticData& tables = NativeDbManager::fun_Instance().data;
     Scene& page = engine.runScene();
     Handle<IllustrationsUILayer> book_;
@@ -36,14 +51,7 @@ TEST_F(CatalogueTest, ATabWithoutEntriesLeadsOnlyBackToItsEmptyFirstPage) {
 }
 
 TEST_F(CatalogueTest, TheLastPageHidesTheWayOn) {
-    for (int id = 1; id <= 9; ++id)
-        tables.CardData.put({.sysId = id,
-                             .name = "卡" + std::to_string(id),
-                             .image = 1,
-                             .type = 1,
-                             .cardMark = std::to_string(id),
-                             .roleClassify = 1,
-                             .basicAttr = 1});
+    addCards(9);
     open();
     EXPECT_EQ(arrows(), std::pair(false, true));
     EXPECT_TRUE(shows("卡8"));
@@ -51,6 +59,22 @@ TEST_F(CatalogueTest, TheLastPageHidesTheWayOn) {
     EXPECT_EQ(arrows(), std::pair(true, false));
     EXPECT_TRUE(shows("卡9"));
     EXPECT_FALSE(shows("卡8"));
+}
+
+// Four cards on each page of the book, two rows of two, from the book's middle.
+TEST_F(CatalogueTest, ACardPageFillsTheLeftPageAndThenTheRight) {
+    addCards(8);
+    open();
+    const std::vector<Sprite*> pictures = nodesOf<Sprite>(book());
+    const auto cover = std::ranges::find(pictures, "common/cards_book/window_book.png", &Sprite::shownPicture);
+    ASSERT_NE(cover, pictures.end());
+    const Vec2 middle = (*cover)->worldBounds().center();
+    std::vector<Vec2> places;
+    for (const IllCardBookItem* card : nodesOf<IllCardBookItem>(book()))
+        places.push_back(card->worldBounds().center() - middle);
+    EXPECT_EQ(places,
+              (std::vector<Vec2>{
+                  {-230, 115}, {-85, 115}, {-230, -65}, {-85, -65}, {85, 115}, {230, 115}, {85, -65}, {230, -65}}));
 }
 
 } // namespace

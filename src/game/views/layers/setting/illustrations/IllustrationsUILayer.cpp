@@ -29,8 +29,8 @@ constexpr char kChosenTabPicture[] = "friendsui/friendstab_s.png";
 
 // From the book's middle.
 constexpr Vec2 kArrowPlace{380, 20};
-constexpr Vec2 kCardPlaces[] = {{-230, 95}, {-85, 95}, {-230, -85}, {-85, -85},
-                                {85, 95},   {230, 95}, {85, -85},   {230, -85}};
+constexpr Vec2 kCardPlaces[] = {{-230, 115}, {-85, 115}, {-230, -65}, {-85, -65},
+                                {85, 115},   {230, 115}, {85, -65},   {230, -65}};
 constexpr int kCardsPerPage = std::size(kCardPlaces);
 constexpr Vec2 kEquipmentBlocks[] = {{-250, 150}, {45, 150}};
 constexpr int kBlockSide = 3;
