@@ -25,7 +25,9 @@ constexpr double kOverlap = 10;
 constexpr double kStep = WheelEntry::kHeight - kOverlap;
 constexpr std::size_t kSpacers = 2;
 constexpr Vec2 kHub{960, 320};
-constexpr Vec2 kArrow{-62, 68};
+/// The arrows' pictures hold them above and below the dial's middle; a hidden one stands out of sight above.
+constexpr Vec2 kArrow{-62, 0};
+constexpr Vec2 kHiddenArrow{0, 960};
 constexpr Vec2 kSelectionFrame{-100, 0};
 /// Degrees for each point that the list is pulled beyond an end.
 constexpr double kTilt = 30 / (kListSize.height / 3);
@@ -65,13 +67,13 @@ TaskControlLayer::TaskControlLayer(TASKTYPE type, Options options) : task_type(t
 void TaskControlLayer::addDial() {
     dial_ = addAt<Sprite>(kHub, "task_ui/res/barbtn_bg.png");
     const Vec2 middle = dial_->size().center();
-    const auto addArrow = [&](std::string_view picture, double side) -> Sprite& {
-        Sprite& arrow = dial_->addAt<Sprite>(middle + Vec2(kArrow.x, side * kArrow.y), picture);
+    const auto addArrow = [&](std::string_view picture) -> Sprite& {
+        Sprite& arrow = dial_->addAt<Sprite>(middle + kArrow, picture);
         arrow.run(act::forever(act::sequence({act::fadeTo(0.5, 40), act::fadeIn(0.5)})));
         return arrow;
     };
-    upArrow_ = addArrow("task_ui/res/moveup_n.png", 1);
-    downArrow_ = addArrow("task_ui/res/movedown_n.png", -1);
+    upArrow_ = addArrow("task_ui/res/moveup_n.png");
+    downArrow_ = addArrow("task_ui/res/movedown_n.png");
     dial_->addAt<Sprite>(middle + kSelectionFrame, "task_ui/res/questselected.png");
 }
 
@@ -163,8 +165,9 @@ void TaskControlLayer::rejustPosition() {
 
 /// An arrow points the way that the finger can move the list.
 void TaskControlLayer::showArrows() {
-    upArrow_->setVisible(selected_ < count() - 1);
-    downArrow_->setVisible(selected_ > 0);
+    const Vec2 shown = dial_->size().center() + kArrow;
+    upArrow_->setPosition(selected_ < count() - 1 ? shown : shown + kHiddenArrow);
+    downArrow_->setPosition(selected_ > 0 ? shown : shown + kHiddenArrow);
 }
 
 void TaskControlLayer::scrollToIndex(int k) {

@@ -13,6 +13,8 @@ constexpr Vec2 kFocus{235, 270};
 /// A place up to here keeps the view at the world's left or bottom edge.
 constexpr Vec2 kEdgeZone{255, 320};
 constexpr int kShadeOpacity = 178;
+/// From the lower left: the strip above is left to the heads-up bar.
+constexpr Size kShadeSize{960, 592};
 constexpr double kFocusSeconds = 0.5;
 
 } // namespace
@@ -43,9 +45,7 @@ void WorldMap::focus(const ChapterRow& chapter, bool animated) {
 
 Sprite& WorldMap::showOwnMap(const ChapterRow& chapter) {
     removeOwnMap();
-    Veil& shade = add<Veil>(kShadeOpacity);
-    shade.setShadeOnly();
-    shader_layer = shade;
+    shader_layer = add<ColorLayer>(Color::black().withAlpha(kShadeOpacity), kShadeSize);
     sprite_real = addAt<Sprite>(toLocal(world().toWorld(StaticData::loadChapter(chapter))),
                                 formatText("task_ui/res/map_piece/map_real_%d.png", chapter.map));
     sprite_real->setCascadeOpacity(true);

@@ -137,9 +137,12 @@ TEST_F(CompanyPanelsTest, TheWheelStandsAtTheRightEdgeWithTheStaffInTheMiddleAnd
     EXPECT_DOUBLE_EQ(strip.right(), 960);
     EXPECT_DOUBLE_EQ(strip.center().y, 290);
     EXPECT_EQ(picture("task_ui/res/barbtn_bg.png").worldBounds().center(), Vec2(960, 290));
-    const auto arrows = [&] {
-        return std::pair{picture("moveup_n.png").isShown(), picture("movedown_n.png").isShown()};
+    // A hidden arrow is moved out of sight.
+    const auto inSight = [&](std::string_view name) {
+        const Sprite& arrow = picture(name);
+        return arrow.isShown() && !arrow.worldBounds().intersection(Rect({}, kDesignSize)).empty();
     };
+    const auto arrows = [&] { return std::pair{inSight("moveup_n.png"), inSight("movedown_n.png")}; };
     EXPECT_EQ(arrows(), std::pair(true, false));
     play("drag text 公司副本 by 0 24");
     EXPECT_EQ(arrows(), std::pair(true, false));

@@ -6,8 +6,13 @@
 #include "game/views/layers/task/ChapterScreen.h"
 #include "game/views/layers/task/SectionScreen.h"
 #include "game/views/layers/task/TaskControlLayer.h"
+#include "platform/engine/nodes/Shapes.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "platform/zq/LanguageProperties.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -114,6 +119,36 @@ TEST_F(CampaignScreensTest, TheWheelTurnsAtHalfAStepAndSnapsBack) {
     play("drag text 工厂迷局 by 0 26");
     play("drag text 码头争锋 by 0 140");
     EXPECT_EQ(reports, (std::vector{2, 1}));
+}
+
+// The arrows stand left of the dial's middle, each picture holding its arrow above or below; a hidden one is moved up
+// out of sight.
+TEST_F(CampaignScreensTest, TheWheelsArrowsAreHiddenAboveTheScreen) {
+    openChapters("veteran");
+    const auto arrows = [] {
+        const std::vector<Sprite*> pictures = nodesOf<Sprite>(wheel());
+        const auto place = [&](std::string_view picture) {
+            const Sprite* found = *std::ranges::find(pictures, picture, &Sprite::shownPicture);
+            return found->position() - found->parent()->size().center();
+        };
+        return std::pair(place("task_ui/res/moveup_n.png"), place("task_ui/res/movedown_n.png"));
+    };
+    EXPECT_EQ(arrows(), std::pair(Vec2(-62, 0), Vec2(-62, 960)));
+    play("drag text 工厂迷局 by 0 26");
+    EXPECT_EQ(arrows(), std::pair(Vec2(-62, 0), Vec2(-62, 0)));
+}
+
+// The section map darkens the world below the heads-up bar's strip, once, however often it is built.
+TEST_F(CampaignScreensTest, TheSectionMapsShadeLeavesTheTopStrip) {
+    openChapters("veteran");
+    openSections("工厂迷局");
+    const auto shades = [] {
+        std::vector<Rect> found;
+        for (const ColorLayer* shade : nodesOf<ColorLayer>(sections()))
+            found.push_back(shade->worldBounds());
+        return found;
+    };
+    EXPECT_EQ(shades(), (std::vector{Rect(0, 0, 960, 592)}));
 }
 
 TEST_F(CampaignScreensTest, EmptyLinesShowEmptyScreens) {
