@@ -33,8 +33,9 @@ ContinuousDialogLayer::ContinuousDialogLayer(Vec2 middle, std::function<void(Con
                             playEffect(Effect::NormalCommit);
                             onConfirm(*this);
                         }));
+    // The cancel button closes in silence; a tap beside the dialog sounds as a close.
     ui::addWindowButton(*this, zq::text("char_qu_xiao"), middle + ui::WindowPlace::leftButton,
-                        onRelease([this] { cancel(); }));
+                        onRelease([this] { close_Layer(); }));
 }
 
 void ContinuousDialogLayer::addFigures(Node& panel) {

@@ -1,11 +1,14 @@
 #include "game/views/layers/menu/MenuUILayer.h"
 
+#include "frame/managers/AudioManager.h"
 #include "frame/managers/LogicSystemManager.h"
 #include "game/data/ChatMessage.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/MenuLogic.h"
 #include "game/views/layers/midas/MidasUILayer.h"
 #include "tests/support/GameTest.h"
+
+#include <utility>
 
 namespace qm {
 namespace {
@@ -70,6 +73,23 @@ TEST_F(MenuUILayerTest, TheGoldHandsReplyIsStoredAfterThePopupHasGone) {
     bar().show_midasUILayer([&] { ++closings; });
     play("tap 40 300");
     EXPECT_EQ(closings, 1);
+}
+
+// The run dialog: its cancel button closes it in silence, a tap beside it with the close sound.
+TEST_F(MenuUILayerTest, TheGoldHandsRunDialogSoundsOnlyWhenClosedBeside) {
+    // Each effect played takes the next id, so two probes tell how many played between them.
+    const auto probe = [] {
+        return static_cast<unsigned>(AudioManager::fun_Instance().fun_playCustomEffect(Effect::NormalCommit));
+    };
+    bar().show_midasUILayer();
+    for (const auto& [closing, sounds] : {std::pair("tap text 取消", 0u), std::pair("tap 40 300", 1u)}) {
+        play("tap text 连续使用");
+        play("expect text 确定");
+        const unsigned before = probe();
+        play(closing);
+        play("expect no text 确定");
+        EXPECT_EQ(probe() - before - 1, sounds) << closing;
+    }
 }
 
 // The bar's own name change, which nothing in the game offers yet: the popup, the two servers, a refusal that keeps the
