@@ -66,5 +66,20 @@ TEST_F(GoodsShopScreenTest, TheRenewalThatIsDueGoesOutOnTheTickThatReachesZeroAn
     }
 }
 
+// A way back set by another screen is used once: when that screen does not open, the next back leads to the hub.
+TEST_F(GoodsShopScreenTest, AWayBackThatDoesNotOpenLeavesTheHubsInItsPlace) {
+    enterAs("veteran");
+    play("open Shop");
+    play("expect screen Shop");
+    BaseLayer& shop = *gameManager().CurrentLayer;
+    shop.setReturnType("Nowhere");
+    shop.returnFunction();
+    play("wait 1");
+    play("expect screen Shop");
+    EXPECT_EQ(shop.returnType, "Store");
+    shop.returnFunction();
+    play("expect screen Store");
+}
+
 } // namespace
 } // namespace qm
