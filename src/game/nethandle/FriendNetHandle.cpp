@@ -48,8 +48,10 @@ void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         if (const auto& detail = detailed->detail)
             friends.initFriendDetail(*detail);
     } else if (const auto* added = reply.as(NetModule::friend_::add_back)) {
-        // The player's own wish and request flag are not part of this reply, and stay as they were.
-        if (added->status != 1 && added->status != 2)
+        // Only the friend screen's panel, whose invitations say `type` 1, takes the new recommendations in: one from
+        // the company or the boards is answered by the toast alone. The player's own wish and request flag are not
+        // part of this reply, and stay as they were.
+        if (added->status != 1 && added->status != 2 && reply.request().maybe<int>("type") == 1)
             friends.setList(FriendListType::Recommended, added->addList);
         ui::pop::show(zq::text(added->status == 1   ? "friend_add_to_much"
                                : added->status == 2 ? "friend_already_exist"

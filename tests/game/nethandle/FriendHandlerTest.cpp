@@ -5,6 +5,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/logic/FriendLogic.h"
+#include "platform/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
 
@@ -145,17 +146,22 @@ TEST_F(FriendHandlerTest, AFilledDetailIsAnsweredHereUntilTheFriendsAreListedAga
 
 TEST_F(FriendHandlerTest, InvitationsAndAnswersKeepTheWishAndTheRequestFlag) {
     threeFriends();
+    list({{"listType", 3}, {"friends", Value::row(row(30), row(32))}}, 3);
     list({{"listType", 2},
           {"friends", Value::row(row(20), row(21), row(22))},
           {"hasNewRequest", 1},
           {"needGiftId", 1001}},
          2);
-    ask(friend_::add, {{"friendIds", "30"}, {"type", 1}});
+    // An invitation from another screen is answered by a toast alone: the friend screen's lists stay.
+    ask(friend_::add, {{"friendIds", "30"}});
     receive(friend_::add_back, {{"status", 0}, {"addList", Value::row(row(31))}});
     EXPECT_EQ(std::tie(friendInfo().needGiftId, friendInfo().hasNewRequest), std::tuple(1001, std::optional(1)));
-    EXPECT_EQ(friendInfo().AddFriends.size(), 1u);
-    ask(friend_::add, {{"friendIds", "7"}});
-    receive(friend_::add_back, {{"status", 2}});
+    EXPECT_EQ(friendInfo().AddFriends.size(), 2u);
+    EXPECT_TRUE(shows(zq::text("friend_add_success")));
+    // The friend screen's own invitation takes the new recommendations in.
+    ask(friend_::add, {{"friendIds", "32"}, {"type", 1}});
+    receive(friend_::add_back, {{"status", 0}, {"addList", Value::row(row(31))}});
+    EXPECT_EQ(std::tie(friendInfo().needGiftId, friendInfo().hasNewRequest), std::tuple(1001, std::optional(1)));
     EXPECT_EQ(friendInfo().AddFriends.size(), 1u);
 
     ask(friend_::operate, {{"operateType", 2}, {"friendIds", "20,21,99"}});
