@@ -6,10 +6,12 @@
 #include "platform/core/Locations.h"
 #include "platform/core/Value.h"
 #include "platform/engine/animation/Skeleton.h"
+#include "platform/engine/nodes/Shapes.h"
 #include "rules/combat/CombatCardHelp.h"
 #include "rules/combat/CombatMain.h"
 #include "server/ledger/Stage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/RandomBattle.h"
 
 #include <optional>
@@ -189,6 +191,45 @@ TEST_F(CombatPersonLayerTest, AnOwnUltimateGreysTheOthersAndARivalOneDoesNot) {
     wait(1.5);
     EXPECT_EQ(colours(), std::vector<Color>(3, Color::white()));
     EXPECT_EQ(clock.timeScale(), 1);
+}
+
+// The dark layer of an ultimate darkens the whole width under the fighters, however far the campaign's field has
+// scrolled, and also on the replay's field, which stands lower and may be mirrored.
+TEST_F(CombatPersonLayerTest, TheDimmingOfAnUltimateStaysCentredOnTheScreen) {
+    const CardRow& hero = *db.CardData.begin();
+    ArmatureManager::fun_Instance().fun_DirectorParseArmatureFile({kFigureFolder, std::to_string(hero.image)},
+                                                                  Keep::Temporary);
+    const SkillRow& ultimate = db.SkillData.at(db.BrokenData.at(hero.sysId).skill[1]);
+    const struct {
+        bool isReplay;
+        Vec2 place;
+        bool mirrored;
+    } cases[] = {{false, {0, 0}, false},
+                 {false, {-250, 0}, false},
+                 {true, {-43.65, 119.3}, false},
+                 {true, {-43.65 + 40, 119.3}, true}};
+    for (const auto& c : cases) {
+        auto& field = scene().add<CombatPersonLayer>(CombatPersonLayer::Style{.isReplay = c.isReplay},
+                                                     CombatPersonLayer::Hooks{});
+        field.setSize(kDesignSize);
+        field.setAnchor(Anchor::bottom);
+        field.setAnchorIsPivotOnly(true);
+        field.setPosition(c.place);
+        field.setScaleX(c.mirrored ? -1 : 1);
+        field.addFighters({{.id = 1, .blood = 9, .maxBlood = 9, .cardData = &hero}}, FighterSide::Own);
+        field.file({1, {{2, 1, CombatSkillAttackAction{.bigSkill = true, .skillData = &ultimate}}}});
+        field.playTick(1);
+        const std::vector<Veil*> veils = nodesOf<Veil>(field);
+        ASSERT_EQ(veils.size(), 1u) << c.place.x;
+        const Rect covered = veils[0]->worldBounds();
+        EXPECT_NEAR(covered.center().x, 480, 1e-6) << c.place.x;
+        EXPECT_NEAR(covered.y, 0, 1e-6) << c.place.x;
+        EXPECT_NEAR(covered.width, 1500, 1e-6);
+        EXPECT_NEAR(covered.height, 640, 1e-6);
+        EXPECT_EQ(veils[0]->opacity(), c.isReplay ? 150 : 180);
+        field.removeFromParent();
+        wait(1);
+    }
 }
 
 } // namespace

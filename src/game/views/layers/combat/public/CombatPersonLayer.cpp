@@ -22,6 +22,7 @@ constexpr double kSlowDownDelay = 0.1;
 constexpr double kSlowTimeScale = 0.6;
 constexpr double kDimmingTime = 0.6;
 constexpr int kBelowFighters = -100;
+constexpr Size kDimmingSize{1500, 640};
 
 FighterSide opposite(FighterSide side) {
     return side == FighterSide::Own ? FighterSide::Rival : FighterSide::Own;
@@ -208,8 +209,15 @@ void CombatPersonLayer::dropped(CombatCardView& view) {
 
 void CombatPersonLayer::initSkillShader(CombatCardView& caster) {
     if (!skillShaderLayer_) {
-        skillShaderLayer_ = add<Veil>(style_.isReplay ? 150 : 180);
-        skillShaderLayer_->setZOrder(kBelowFighters);
+        auto& veil = add<Veil>(style_.isReplay ? 150 : 180);
+        veil.setSize(kDimmingSize);
+        veil.setZOrder(kBelowFighters);
+        // Wider than any window, and held at the bottom middle of the screen however this field has scrolled, is
+        // placed or is mirrored.
+        veil.setAnchor(Anchor::bottom);
+        veil.setAnchorIsPivotOnly(false);
+        veil.setPosition(parent() ? toLocal(parent()->toWorld({kDesignSize.width / 2, 0})) : Vec2{});
+        skillShaderLayer_ = veil;
         tell(hooks_.dimmingChanged, true);
         scheduler::performWithDelayGlobal(
             *skillShaderLayer_, [this] { slowDown(); }, kSlowDownDelay);
