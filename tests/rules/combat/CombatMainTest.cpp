@@ -203,6 +203,37 @@ TEST_F(CombatMainTest, TheReaderSkipsMalformedRowsAndKeepsTheRest) {
     EXPECT_EQ(group.rows[3].as<CombatSkillAttackAction>()->skillData, nullptr);
 }
 
+// Each own card heals, and fills the one pool, in its turn at the next wave: a row for each gain, also of nothing,
+// until the pool is full. The permanent buffs of the own side came with the first wave; the rivals get theirs with
+// each.
+TEST_F(CombatMainTest, AWaveChangeHealsAndFillsThePoolCardByCard) {
+    addCycle(kMelee, 0, {{1, 2}}, {{20, 20}});
+    addBuff(BuffAttribute::Attack, 5, CombatSkillEffect::kForever);
+    addSkill(12, SkillObject::Caster, 1, {{1}});
+    CombatLineup own;
+    for (double regen : {0, 2000, 900, 900}) {
+        own.push_back(fighter(500, 100));
+        own.back().enRegen = regen;
+        own.back().hpRegen = 50;
+        own.back().skillLevel[2] = 1;
+    }
+    CombatPVECardEntity rival = fighter(100, 50);
+    rival.skillLevel[2] = 1;
+    battle.initData(own, {rival}, 1);
+    battle.startPVE(watch(), 1);
+    EXPECT_EQ(groups[0], R"([0,[[2,1,"AddBuffAction",[0,1]],[3,2,"AddBuffAction",[0,1]],[4,3,"AddBuffAction",[0,1]],)"
+                         R"([5,4,"AddBuffAction",[0,1]],[6,5,"AddBuffAction",[0,1]]]])");
+    runTo(COMBAT_PVE_TIME);
+    ASSERT_EQ(result, WaveResult::RivalsWipedOut);
+    EXPECT_EQ(tick, 38);
+
+    battle.initData({}, {rival}, 2);
+    battle.startPVE(watch(), 2);
+    EXPECT_EQ(groups[39], R"([39,[[65,1,"BloodAction",[0,50,495,0]],[66,1,"EnergyAction",[0,0,430,1]],)"
+                          R"([67,2,"EnergyAction",[0,2000,2430,1]],[68,3,"EnergyAction",[0,570,3000,1]],)"
+                          R"([69,6,"AddBuffAction",[0,1]]]])");
+}
+
 /// A random arena fight, or for odd seeds a campaign battle of three waves with ultimates asked for at random.
 std::string randomLog(RandomBattle& world, unsigned seed, ActionTag form) {
     CombatCardHelp cardHelp;
