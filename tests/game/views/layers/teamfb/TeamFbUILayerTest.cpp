@@ -44,7 +44,7 @@ TEST_F(TeamFbUILayerTest, TheIntroductionWrapsAt20In430By180AboveTheContribution
     const Label* intro = nullptr;
     const Label* contribution = nullptr;
     for (const Label* label : nodesOf<const Label>(*Engine::fun_Instance().scene())) {
-        if (label->shownText().starts_with("港口的仓库"))
+        if (label->shownText().starts_with("仓库被一伙"))
             intro = label;
         else if (label->shownText() == "贡献0%")
             contribution = label;
@@ -52,7 +52,7 @@ TEST_F(TeamFbUILayerTest, TheIntroductionWrapsAt20In430By180AboveTheContribution
     ASSERT_TRUE(intro && contribution);
     EXPECT_EQ(intro->fontSize(), 20);
     EXPECT_EQ(intro->size(), (Size{430, 180}));
-    EXPECT_EQ(intro->lineCount(), 4);
+    EXPECT_EQ(intro->lineCount(), 2);
     const Rect text = intro->worldTransform().apply(intro->textBounds());
     EXPECT_GT(text.y, contribution->worldBounds().top());
 }
