@@ -22,9 +22,9 @@ bool hasReached(int sectionId) {
     return taskMainInfo().getSectionBySysId(sectionId) != nullptr;
 }
 
-/// By the training screen's own rule, which also knows the top star. A card reads its figures only when parsed.
+/// By the training screen's own rule, which also knows the top star. The player's cards are always parsed.
 bool someHeroCanGainAStar() {
-    return std::ranges::any_of(cardMainInfo().CardInfosIndex, [](CardInfo* card) { return canStarUp(card->parse()); });
+    return std::ranges::any_of(cardMainInfo().CardInfosIndex, [](const CardInfo* card) { return canStarUp(*card); });
 }
 
 bool isEnchantable(const CardInfo& card, int slot) {

@@ -72,8 +72,8 @@ void PlayerDynamicManager::fun_ParseChatMessage(ChatMessage& message) {
     append(ChatMessageDatas, message, kChatLimit);
 }
 
-bool PlayerDynamicManager::check_TransIcon(const std::vector<CardInfo*>& cards) {
-    return std::ranges::any_of(cards, [](CardInfo* card) { return canImprove(card->parse()); }) || chenk_frament();
+bool PlayerDynamicManager::check_TransIcon(const std::vector<const CardInfo*>& cards) {
+    return std::ranges::any_of(cards, [](const CardInfo* card) { return canImprove(*card); }) || chenk_frament();
 }
 
 bool PlayerDynamicManager::check_TransIcon() {

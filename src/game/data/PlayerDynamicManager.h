@@ -73,7 +73,7 @@ public:
     void fun_ParseChatMessage(ChatMessage& message);
 
     /// Whether the training badge shows: one of these cards can be improved, or a hero can be recruited.
-    bool check_TransIcon(const std::vector<CardInfo*>& cards);
+    bool check_TransIcon(const std::vector<const CardInfo*>& cards);
     /// The same, for all the player's cards.
     bool check_TransIcon();
     /// Whether the fragments in the bag are enough to recruit a hero.

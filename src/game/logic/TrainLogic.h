@@ -21,7 +21,7 @@ public:
     using SynthesisCallback = std::function<void(const NetModule::equipment::SynthesisReply&)>;
 
     /// The collection's own list of cards; null before the login.
-    const std::vector<CardInfo*>* m_tabPlayerCards = nullptr;
+    const std::vector<const CardInfo*>* m_tabPlayerCards = nullptr;
     Handle<TrainSystemUILayer> m_TrainLayer;
     Handle<CardFragmentUILayer> m_FragmentLayer;
 

@@ -34,7 +34,7 @@ protected:
         return digits;
     }
 
-    CardInfo& card() { return *cardMainInfo().getCardById(12); }
+    CardInfo& card() { return *cardMainInfo().findCard(12); }
 
     qm::Run run;
     Clock& clock = run.emplace<Clock>(10'000.0);

@@ -32,7 +32,7 @@ TEST_F(TrainingTest, EachOrderPutsTheHighestFirstAndBreaksTies) {
         {CardOrder::Star, {2, 3, 1}},   {CardOrder::Fragments, {3, 2, 1}}, {CardOrder::StarUpFirst, {1, 2, 3}},
     };
     for (const auto& [order, expected] : cases) {
-        std::vector<CardInfo*> cards = cardMainInfo().CardInfosIndex;
+        std::vector<const CardInfo*> cards = cardMainInfo().CardInfosIndex;
         sortCards(cards, order);
         EXPECT_EQ((std::vector{cards[0]->id, cards[1]->id, cards[2]->id}), expected) << static_cast<int>(order);
     }

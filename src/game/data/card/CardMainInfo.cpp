@@ -10,7 +10,7 @@
 namespace qm {
 namespace {
 
-CardInfo* firstOf(const std::vector<CardInfo*>& cards, auto matches) {
+const CardInfo* firstOf(const std::vector<const CardInfo*>& cards, auto matches) {
     const auto found = std::ranges::find_if(cards, matches, &CardInfo::cardId);
     return found == cards.end() ? nullptr : *found;
 }
@@ -52,12 +52,17 @@ std::vector<CardInfo> CardMainInfo::calcAddCards(const std::vector<CardRecord>& 
     return made;
 }
 
-CardInfo* CardMainInfo::getCardById(int id) {
+const CardInfo* CardMainInfo::getCardById(int id) const {
     const auto found = CardInfos.find(id);
     return found == CardInfos.end() ? nullptr : &found->second;
 }
 
-CardInfo* CardMainInfo::getCardByCardId(int cardId) {
+CardInfo* CardMainInfo::findCard(int id) {
+    const auto found = CardInfos.find(id);
+    return found == CardInfos.end() ? nullptr : &found->second;
+}
+
+const CardInfo* CardMainInfo::getCardByCardId(int cardId) const {
     return firstOf(CardInfosIndex, [&](int form) { return form == cardId; });
 }
 
@@ -65,13 +70,13 @@ void CardMainInfo::sortIndex(CardOrder order) {
     sortCards(CardInfosIndex, order);
 }
 
-CardInfo* CardMainInfo::getCardByCardMark(std::string_view cardMark) {
+const CardInfo* CardMainInfo::getCardByCardMark(std::string_view cardMark) const {
     return firstOf(CardInfosIndex, [&](int form) { return listHas(cardMark, form); });
 }
 
 void CardMainInfo::refreshCardExp(const std::vector<CardExpRow>& rows) {
     for (const CardExpRow& row : rows) {
-        if (CardInfo* card = getCardById(row.id)) {
+        if (CardInfo* card = findCard(row.id)) {
             card->exp = row.exp;
             card->level = row.level;
             card->cardCombat = row.cardCombat;

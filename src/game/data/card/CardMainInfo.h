@@ -25,8 +25,9 @@ public:
 
     /// By the player's card id.
     std::map<int, CardInfo> CardInfos;
-    /// The same cards in order of arrival, until the training screen sorts them.
-    std::vector<CardInfo*> CardInfosIndex;
+    /// The same cards in order of arrival, until the training screen sorts them. Screens read the cards through it; a
+    /// handler writes one that it finds with `findCard` or in `CardInfos`.
+    std::vector<const CardInfo*> CardInfosIndex;
     std::unique_ptr<class LineupInfo> LineupInfo;
     int CurrentSortTag = 6;
     /// Set when cards are added; the training screen clears it once it has sorted them in.
@@ -55,10 +56,12 @@ public:
     std::vector<CardInfo> calcAddCards(const std::vector<CardRecord>& cards);
 
     // These give null when the player has no such card.
-    CardInfo* getCardById(int id);
-    CardInfo* getCardByCardId(int cardId);
+    const CardInfo* getCardById(int id) const;
+    const CardInfo* getCardByCardId(int cardId) const;
     /// The player's form of the hero whose forms the mark lists.
-    CardInfo* getCardByCardMark(std::string_view cardMark);
+    const CardInfo* getCardByCardMark(std::string_view cardMark) const;
+    /// The card of that id, for the handler that stores into it.
+    CardInfo* findCard(int id);
 
     /// Rows of cards that the player does not own are passed over.
     void refreshCardExp(const std::vector<CardExpRow>& rows);

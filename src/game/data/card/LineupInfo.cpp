@@ -47,10 +47,10 @@ void LineupInfo::init(const Value& record) {
 
 std::vector<LineupInfo::Entry> LineupInfo::parseTeam(std::string_view cardIds, int leader, int team) {
     std::vector<Entry> entries = entriesOf(cardIds);
-    for (const auto& [id, card] : entries) {
-        if (card) {
+    for (const Entry& entry : entries) {
+        if (CardInfo* card = cards_.findCard(entry.id)) {
             card->teamIndex = team;
-            card->isLeader = id == leader;
+            card->isLeader = entry.id == leader;
         }
     }
     return entries;
@@ -66,14 +66,12 @@ void LineupInfo::parseTeamWithIndex(const std::string& cardIds, int leader, int 
 
 void LineupInfo::resetTeamCardInfo(int team) {
     for (const Entry& entry : getTeamCard(team).value_or(std::vector<Entry>())) {
-        if (entry.card) {
-            entry.card->teamIndex = 0;
-        }
+        markCard(entry.id, 0);
     }
 }
 
 void LineupInfo::markCard(int cardId, int team) {
-    if (CardInfo* card = cards_.getCardById(cardId))
+    if (CardInfo* card = cards_.findCard(cardId))
         card->teamIndex = team;
 }
 

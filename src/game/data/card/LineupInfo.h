@@ -36,7 +36,7 @@ public:
 
     struct Entry {
         int id = 0;
-        CardInfo* card = nullptr; ///< Null for a slot code, and for a card that the player does not own.
+        const CardInfo* card = nullptr; ///< Null for a slot code, and for a card that the player does not own.
     };
 
     Numbered<Team, kTeams> teams;

@@ -55,7 +55,7 @@ std::int64_t spendMaterial(int stackId, int count, EnchantMaterialKind kind) {
 
 } // namespace
 
-void sortCards(std::vector<CardInfo*>& cards, CardOrder order) {
+void sortCards(std::vector<const CardInfo*>& cards, CardOrder order) {
     std::ranges::stable_sort(cards, {}, [order](const CardInfo* card) {
         return std::pair(-sortValue(*card, order), order == CardOrder::Combat ? card->cardId : -card->cardCombat);
     });

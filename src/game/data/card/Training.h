@@ -18,7 +18,7 @@ struct SkillRow;
 enum class CardOrder { Combat = 1, Level, Quality, Star, Fragments, StarUpFirst };
 
 /// The highest first. Among equals the stronger card leads, and among equally strong ones by combat the lower form.
-void sortCards(std::vector<CardInfo*>& cards, CardOrder order);
+void sortCards(std::vector<const CardInfo*>& cards, CardOrder order);
 
 /// The fragments of this hero that the bag holds.
 int fragmentsOf(const CardInfo& card);

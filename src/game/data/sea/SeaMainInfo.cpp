@@ -25,16 +25,10 @@ int energyOf(double energy) {
     return static_cast<int>(std::floor(energy));
 }
 
-CardInfo* ownCard(int cardId) {
-    auto& cards = cardMainInfo().CardInfos;
-    const auto found = cards.find(cardId);
-    return found == cards.end() ? nullptr : &found->second;
-}
-
 /// Skips cards that are not the player's.
 void storeCardRows(const std::vector<SeaCardRow>& rows) {
     for (const SeaCardRow& row : rows) {
-        if (CardInfo* card = ownCard(row.id)) {
+        if (CardInfo* card = cardMainInfo().findCard(row.id)) {
             card->seaCurHp = row.hp;
             card->seaHp = row.maxHp;
             card->seaEnergy = row.energy;
@@ -247,7 +241,7 @@ void SeaMainInfo::updatePost(int postId, int outcome) {
 
 void SeaMainInfo::updateCardInfos(int postId, const SeaFightRows& rows) {
     for (const Value& row : rows.ownRows) {
-        if (CardInfo* card = ownCard(row.column(1).toInt())) {
+        if (CardInfo* card = cardMainInfo().findCard(row.column(1).toInt())) {
             card->seaCurHp = row.column(2).toInt();
             card->seaEnergy = row.column(3).toInt();
         }

@@ -19,7 +19,7 @@ constexpr Vec2 kHintPlace{480, 584};
 constexpr char kNoneLeft[] = "数量不足";
 
 std::vector<CardBookEntry> strongestFirst() {
-    std::vector<CardInfo*> cards = cardMainInfo().CardInfosIndex;
+    std::vector<const CardInfo*> cards = cardMainInfo().CardInfosIndex;
     std::ranges::stable_sort(cards, {},
                              [](const CardInfo* card) { return std::pair(-card->cardCombat, card->cardId); });
     std::vector<CardBookEntry> entries;

@@ -28,7 +28,7 @@ LineupPicker::LineupPicker(const Lineup& start, std::string_view confirmPicture,
     book_->initButton({}, {}, {});
     bar_ = addAt<SelectHelperLineupLayer>(
         kBar, [this](const CardInfo& card) { cardReset(card); }, start);
-    const std::vector<CardInfo*>& own = cardMainInfo().CardInfosIndex;
+    const std::vector<const CardInfo*>& own = cardMainInfo().CardInfosIndex;
     book_->initialData(cloneCardSortByCombat({own.begin(), own.end()}), bar_->getLineup(), true);
 
     addAt<Sprite>(kPowerIcon, "common/a_power_icon.png");

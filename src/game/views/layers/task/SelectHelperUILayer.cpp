@@ -68,7 +68,7 @@ void SelectHelperUILayer::bookButtonTapped(int tag) {
 }
 
 void SelectHelperUILayer::showOwnCards() {
-    const std::vector<CardInfo*>& own = cardMainInfo().CardInfosIndex;
+    const std::vector<const CardInfo*>& own = cardMainInfo().CardInfosIndex;
     book_->initialData(cloneCardSortByCombat({own.begin(), own.end()}), bar_->getLineup(), true);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 /// Null for an item beyond the cards.
 const CardInfo* cardOf(const ui::ZoomItem& item) {
-    const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
+    const std::vector<const CardInfo*>& cards = cardMainInfo().CardInfosIndex;
     return item.id() <= std::ssize(cards) ? cards[item.id() - 1] : nullptr;
 }
 

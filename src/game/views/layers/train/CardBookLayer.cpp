@@ -22,7 +22,7 @@ CardBookLayer::CardBookLayer(std::function<bool(CardBookItem&)> onCardClick)
                      onRelease([this] { fun_close(); }));
 }
 
-void CardBookLayer::updata_Content(const std::vector<CardInfo*>& cards) {
+void CardBookLayer::updata_Content(const std::vector<const CardInfo*>& cards) {
     std::vector<CardBookEntry> entries;
     entries.reserve(cards.size());
     for (const CardInfo* card : cards)
@@ -51,7 +51,7 @@ void CardBookLayer::touchedOutside() {
         *this, [this] { fun_close(); }, 0.05);
 }
 
-void UpgradeCardBookLayer::updata_Content(std::vector<CardInfo*> cards, const CardInfo& upgraded) {
+void UpgradeCardBookLayer::updata_Content(std::vector<const CardInfo*> cards, const CardInfo& upgraded) {
     std::erase(cards, &upgraded);
     CardBookLayer::updata_Content(cards);
 }

@@ -14,7 +14,7 @@ public:
     /// `onCardClick` hears of a tap, and returns whether the card's tick is to flip.
     explicit CardBookLayer(std::function<bool(CardBookItem&)> onCardClick);
 
-    void updata_Content(const std::vector<CardInfo*>& cards);
+    void updata_Content(const std::vector<const CardInfo*>& cards);
     /// The player's ids of the ticked cards.
     std::vector<int> selectedCards() const;
     /// Redraws the training screen, if there is one, and removes the book.
@@ -30,7 +30,7 @@ public:
     using CardBookLayer::CardBookLayer;
 
     /// Lists the cards but the one that is being upgraded.
-    void updata_Content(std::vector<CardInfo*> cards, const CardInfo& upgraded);
+    void updata_Content(std::vector<const CardInfo*> cards, const CardInfo& upgraded);
 
 protected:
     void touchedOutside() override;

@@ -55,7 +55,8 @@ SortPicker::Options cardSortOptions(int current) {
 
 } // namespace
 
-TrainSystemUILayer::TrainSystemUILayer(const std::vector<CardInfo*>& cards) : BaseLayer(kScreen), cardDatas_(cards) {
+TrainSystemUILayer::TrainSystemUILayer(const std::vector<const CardInfo*>& cards)
+    : BaseLayer(kScreen), cardDatas_(cards) {
     returnTo({}, [this] { goBack(); });
     ui::addBackdrop(*this, "train_ui/bg2.jpg");
     addTabs();

@@ -36,7 +36,7 @@ public:
     Handle<HeroInfoLayer> mHeroInfoLayer;
 
     /// It sorts the list in place.
-    explicit TrainSystemUILayer(const std::vector<CardInfo*>& cards);
+    explicit TrainSystemUILayer(const std::vector<const CardInfo*>& cards);
 
     void fun_Inited() override;
     void BtnOperateState(TrainTab tab);
@@ -66,7 +66,7 @@ private:
     void OnScrollItemSelect(ui::ZoomItem& item);
     void goBack();
 
-    const std::vector<CardInfo*>& cardDatas_;
+    const std::vector<const CardInfo*>& cardDatas_;
     /// The place of the selected card in the list, from 1.
     int selectedItemId_ = 1;
     std::map<int, Handle<CardListScrollItem>> items_;

@@ -33,7 +33,7 @@ protected:
     /// The veteran's first five cards against the next five, scaled so that the fight goes as wanted.
     Value fight(bool playerWins) {
         const StaticData& db = staticData();
-        const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
+        const std::vector<const CardInfo*>& cards = cardMainInfo().CardInfosIndex;
         CombatLineup own;
         CombatLineup rivals;
         for (std::size_t k = 0; k < 10 && k < cards.size(); ++k) {

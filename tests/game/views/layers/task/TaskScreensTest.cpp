@@ -69,7 +69,7 @@ protected:
 TEST_F(TaskScreensTest, TheBarKeepsItsOrderWithoutGapsAndSkipsWhatItCannotHold) {
     CardMainInfo& cards = cardMainInfo();
     for (const auto& [id, position] : {std::pair{1, 5}, {2, 3}, {3, 9}, {4, 1}})
-        cards.getCardById(id)->position = position;
+        cards.findCard(id)->position = position;
     const CardInfo helper = helperCard(7, 0);
     auto& bar = rootContainer().add<SelectHelperLineupLayer>([](const CardInfo&) {}, Lineup{{1, 99, 1, 0, 2}, &helper});
     EXPECT_THAT(bar.getSeaLineup().ids, ElementsAre(1, 0, 2));

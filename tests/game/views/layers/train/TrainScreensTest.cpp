@@ -150,7 +150,7 @@ TEST_F(TrainScreensTest, PickersKeepTheirTicksAndOnlyThePlainOneClosesFromOutsid
     enterAs("veteran");
     play("tap picture top_ui/test_n.png");
     play("expect screen TrainSystem");
-    const std::vector<CardInfo*>& cards = cardMainInfo().CardInfosIndex;
+    const std::vector<const CardInfo*>& cards = cardMainInfo().CardInfosIndex;
     auto& picker = logic<TrainLogic>().m_TrainLayer->add<UpgradeCardBookLayer>([](CardBookItem&) { return true; });
     picker.updata_Content(cards, *cards[0]);
     EXPECT_EQ(picker.contentData().size(), cards.size() - 1);

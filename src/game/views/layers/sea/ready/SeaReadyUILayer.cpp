@@ -62,7 +62,7 @@ void SeaReadyUILayer::fun_enter(int) {
 
 void SeaReadyUILayer::initLayer(int postId) {
     postId_ = postId;
-    const std::vector<CardInfo*>& own = cardMainInfo().CardInfosIndex;
+    const std::vector<const CardInfo*>& own = cardMainInfo().CardInfosIndex;
     newCards = seaworthy(CardList(own.begin(), own.end()));
     newFriendCards = seaworthy(seaInfo().seaHelperInfos);
     addBar({seaInfo().cacheLineup, rememberedHelper()});
