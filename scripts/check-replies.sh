@@ -64,9 +64,7 @@ fi
 # player's) that are neither static nor const, and hand out no part of the record; an overload that is const makes the
 # name one that reads. A handler calls them to store a reply. A screen or a logic calls only those whose comment begins
 # "With no reply:", which change the record on the device alone: a countdown, a choice that the screens remember, a
-# stack taken ahead of the server's answer. The names of the containers' own methods are the lists' rule's, and a few of
-# the player-data root's read though it cannot declare them const, since it makes its records when they are first used.
-reading='check_TransIcon|chenk_frament|hasNewMail|hasOpenTran|recruitCandidates'
+# stack taken ahead of the server's answer. The names of the containers' own methods are the lists' rule's.
 # Each method of a record whose comment begins so, as "Record name".
 local=$(awk '
     /^(struct|class) [A-Za-z_]+/ { type = $2 }
@@ -88,7 +86,7 @@ changing=$(ctags -R --kinds-c++=pf --fields=+K --fields-c++=+{properties} --extr
 # it apart, such as `player().init()`.
 changes=$(comm -23 <(cut -d' ' -f2 <<<"$changing" | sort -u) \
     <(comm -23 <(cut -d' ' -f2 <<<"$local" | sort -u) <(comm -23 <(sort -u <<<"$changing") <(sort -u <<<"$local") |
-        cut -d' ' -f2 | sort -u)) | grep -vxE "clear|insert|erase|find|at|size|empty|$reading" | paste -sd'|')
+        cut -d' ' -f2 | sort -u)) | grep -vxE "clear|insert|erase|find|at|size|empty" | paste -sd'|')
 # Of the containers' names, those that a record declares for itself, such as `clear`, called on the record itself.
 own=$(comm -12 <(comm -23 <(sort -u <<<"$changing") <(sort -u <<<"$local") | cut -d' ' -f2 | sort -u) \
     <(printf '%s\n' clear erase insert) | paste -sd'|')

@@ -72,19 +72,19 @@ void PlayerDynamicManager::fun_ParseChatMessage(ChatMessage& message) {
     append(ChatMessageDatas, message, kChatLimit);
 }
 
-bool PlayerDynamicManager::check_TransIcon(const std::vector<const CardInfo*>& cards) {
+bool PlayerDynamicManager::check_TransIcon(const std::vector<const CardInfo*>& cards) const {
     return std::ranges::any_of(cards, [](const CardInfo* card) { return canImprove(*card); }) || chenk_frament();
 }
 
-bool PlayerDynamicManager::check_TransIcon() {
+bool PlayerDynamicManager::check_TransIcon() const {
     return check_TransIcon(CardMainInfo->CardInfosIndex);
 }
 
-bool PlayerDynamicManager::chenk_frament() {
+bool PlayerDynamicManager::chenk_frament() const {
     return std::ranges::any_of(recruitCandidates(), isReady);
 }
 
-std::vector<RecruitCandidate> PlayerDynamicManager::recruitCandidates() {
+std::vector<RecruitCandidate> PlayerDynamicManager::recruitCandidates() const {
     std::vector<RecruitCandidate> candidates;
     for (const CardRow& row : staticData().CardData) {
         if (isRecruitable(row) && !CardMainInfo->getCardByCardMark(row.cardMark)) {
@@ -109,11 +109,11 @@ void PlayerDynamicManager::fun_AddEnergy(int energy) {
     UserInfo->energy += energy;
 }
 
-bool PlayerDynamicManager::hasOpenTran() {
+bool PlayerDynamicManager::hasOpenTran() const {
     return SystemManager::isOpenSyetem(GameSystem::Exchange, userInfo().level).open;
 }
 
-bool PlayerDynamicManager::hasNewMail() {
+bool PlayerDynamicManager::hasNewMail() const {
     return MessageMainInfo->hasMsg() || (!MessageMainInfo->counted && HomePlayer->hasMsg);
 }
 

@@ -73,23 +73,23 @@ public:
     void fun_ParseChatMessage(ChatMessage& message);
 
     /// Whether the training badge shows: one of these cards can be improved, or a hero can be recruited.
-    bool check_TransIcon(const std::vector<const CardInfo*>& cards);
+    bool check_TransIcon(const std::vector<const CardInfo*>& cards) const;
     /// The same, for all the player's cards.
-    bool check_TransIcon();
+    bool check_TransIcon() const;
     /// Whether the fragments in the bag are enough to recruit a hero.
-    bool chenk_frament();
+    bool chenk_frament() const;
     /// In the order of their card ids.
-    std::vector<RecruitCandidate> recruitCandidates();
+    std::vector<RecruitCandidate> recruitCandidates() const;
 
     /// Takes at most one level from the player's exp, and leaves energy and tasks alone.
     void fun_updateLevel();
     /// With no reply: the heads-up bar's clock adds the energy that has come due, with no regard to the limit.
     void fun_AddEnergy(int energy);
     /// Whether the exchange is open to the player.
-    bool hasOpenTran();
+    bool hasOpenTran() const;
     /// Whether the heads-up bar's mail button wears its dot: by the mailbox's counts, and until the mailbox has been
     /// opened also by the home card's word, which knows of the mail that waited at the login.
-    bool hasNewMail();
+    bool hasNewMail() const;
 };
 
 /// The root of the current run: `player().BagMainInfo->getScrollProps()`.

@@ -12,17 +12,22 @@ public:
     Record(Record&&) noexcept = default;
     Record& operator=(Record&&) noexcept = default;
 
-    T& operator*() {
+    T& operator*() { return made(); }
+    T* operator->() { return &made(); }
+    const T& operator*() const { return made(); }
+    const T* operator->() const { return &made(); }
+
+private:
+    /// A read through a const holder makes the record as a write does, so that both come to the same one.
+    T& made() const {
         if (!record_) {
             record_ = std::make_shared<T>();
         }
         return *record_;
     }
-    T* operator->() { return &**this; }
 
-private:
     // Never shared: unlike a unique_ptr, it can be destroyed where T is incomplete.
-    std::shared_ptr<T> record_;
+    mutable std::shared_ptr<T> record_;
 };
 
 } // namespace qm

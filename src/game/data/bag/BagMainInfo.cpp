@@ -16,8 +16,9 @@ Info* findStack(std::map<int, Info>& stacks, int id) {
     return found == stacks.end() ? nullptr : &found->second;
 }
 
-template <class Info>
-Info* firstStack(std::map<int, Info>& stacks, auto matches) {
+/// Const for a map that is const.
+template <class Stacks>
+auto firstStack(Stacks& stacks, auto matches) -> decltype(&stacks.begin()->second) {
     const auto found = std::ranges::find_if(stacks, [&](const auto& entry) { return matches(entry.second); });
     return found == stacks.end() ? nullptr : &found->second;
 }
@@ -193,7 +194,7 @@ PropsInfo* BagMainInfo::getSamePropById(int propsId) {
     return firstStack(PropsInfos, [&](const PropsInfo& stack) { return stack.propsId == propsId; });
 }
 
-FragmentInfo* BagMainInfo::getSameFragmentById(int cardId) {
+const FragmentInfo* BagMainInfo::getSameFragmentById(int cardId) const {
     return firstStack(FragmentInfos, [&](const FragmentInfo& stack) { return stack.cardId == cardId; });
 }
 

@@ -78,7 +78,7 @@ public:
     // By static id.
     PropsInfo* getScrollProps() { return getSamePropById(kSweepScrollId); }
     PropsInfo* getSamePropById(int propsId);
-    FragmentInfo* getSameFragmentById(int cardId);
+    const FragmentInfo* getSameFragmentById(int cardId) const;
     FragmentInfo* getSameFragmentByCardMark(std::string_view cardMark);
     EquipmentInfo* getEquipmentByEquipId(int equipId);
 
