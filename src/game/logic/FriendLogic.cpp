@@ -100,8 +100,8 @@ void FriendLogic::inviteFromElsewhere(int memberId) {
     fun_BlockRequest(NetModule::friend_::add, {{"friendIds", std::to_string(memberId)}}, {});
 }
 
-FriendInfo* FriendLogic::selectedFriend() const {
-    const std::vector<FriendInfo*>& sorted = friendInfo().mSortFriendData;
+const FriendInfo* FriendLogic::selectedFriend() const {
+    const std::vector<const FriendInfo*>& sorted = friendInfo().mSortFriendData;
     return selectedIndex >= 1 && selectedIndex <= std::ssize(sorted) ? sorted[selectedIndex - 1] : nullptr;
 }
 

@@ -49,7 +49,7 @@ public:
     static void inviteFromElsewhere(int memberId);
 
     /// The friend at `selectedIndex`, if there is one.
-    FriendInfo* selectedFriend() const;
+    const FriendInfo* selectedFriend() const;
 
 private:
     void ListBack(const FriendListReply& list);

@@ -149,10 +149,10 @@ const AskGiftInfo* FriendMainInfo::askGiftOf(int propsId) const {
     return found == AskGiftInfos.end() ? nullptr : &*found;
 }
 
-const std::vector<FriendInfo*>& FriendMainInfo::get_SortFriendData(int order) {
+const std::vector<const FriendInfo*>& FriendMainInfo::get_SortFriendData(int order) {
     if (needRefresh_SortFriendData) {
         mSortFriendData.clear();
-        for (FriendInfo& info : Friends)
+        for (const FriendInfo& info : Friends)
             mSortFriendData.push_back(&info);
         needRefresh_SortFriendData = false;
         mSortTag.reset();

@@ -100,7 +100,7 @@ struct FriendMainInfo {
     std::vector<FriendInfo> AddFriends;
     /// The friends in the chosen order, pointing into `Friends`: empty from any change of those until
     /// `get_SortFriendData` sorts them again.
-    std::vector<FriendInfo*> mSortFriendData;
+    std::vector<const FriendInfo*> mSortFriendData;
     bool needRefresh_SortFriendData = true;
     std::optional<FriendSort> mSortTag;
     /// Unset, or any value but 0, while requests wait.
@@ -129,7 +129,7 @@ struct FriendMainInfo {
     void parse_AskGiftInfo();
     /// The wishable gift of that prop, if there is one.
     const AskGiftInfo* askGiftOf(int propsId) const;
-    const std::vector<FriendInfo*>& get_SortFriendData(int order);
+    const std::vector<const FriendInfo*>& get_SortFriendData(int order);
     void addFriend(FriendInfo friendInfo);
     void removeFriend(int memberId);
 
