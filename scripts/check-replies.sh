@@ -49,6 +49,13 @@ if grep -rnP --include='*.h' --include='*.cpp' \
 fi
 forbid "a screen or a logic goes through a record's lists by const references or pointers" \
     "for \\((\\s*(auto|[A-Za-z_:]+(<[^;]*>)?)\\s*(&&?|\\*)[^:;()]*): *[*&]?$record" src/game/logic src/game/views
+# A record that points into the records, such as a list of the cards in an order, points to const: a screen or a logic
+# that keeps the list cannot write through it, and a handler finds what it stores into by the record's own lookups.
+if grep -rnE --include='*.h' '^\s+(std::[a-z_]+<[^;]*\*>|[A-Z][A-Za-z_:]*(<[^;]*>)?\*) +[A-Za-z_]+( *=[^;]*)?;' src/game/data |
+    grep -vE '^src/game/data/(tables|rules|combat)/' | grep -vE 'const [A-Za-z_:]+\*'; then
+    echo "^ a record points into the records only to read" >&2
+    failed=1
+fi
 # A member that refers to a part of a record, which the constructor binds, is const as well.
 parts=$(ctags -R --kinds-c++=sc -o - src/game/data | grep -vE '^[^	]+	src/game/data/(tables|rules|combat)/' | cut -f1 |
     sort -u | paste -sd'|')
