@@ -11,7 +11,10 @@ constexpr char kFrame[] = "common/scroll/count_bg.png";
 constexpr double kLeastContentWidth = 90;
 constexpr double kTextSize = 18;
 constexpr double kRareMetalScale = 0.4;
-constexpr double kGap = 4;
+constexpr double kPairLeftOfMiddle = 3;
+// Heights of the middles over the node's position.
+constexpr double kPictureHeight = 5;
+constexpr double kTextHeight = -2;
 constexpr double kShortenedAbove = 10000;
 
 } // namespace
@@ -40,11 +43,16 @@ void PriceItem::rebuild() {
     Node& amount = addAmount();
     const double currencyWidth = currency.boundingBox().width;
     const double amountWidth = amount.boundingBox().width;
-    const double seam = (currencyWidth - amountWidth) / 2;
+    // The currency ends where the amount begins, and the pair stands a little left of the middle.
+    const double seam = -(amountWidth - currencyWidth) / 2 - kPairLeftOfMiddle;
     currency.setAnchor(Anchor::right);
-    currency.setPositionX(seam - kGap);
+    currency.setPosition({seam, currencyHeight()});
     amount.setAnchor(Anchor::left);
-    amount.setPositionX(seam);
+    // The bitmap digits are as tall as their box, so they stand level with the picture beside them.
+    const bool plain = params_.lblType == PriceParams::Lettering::Plain;
+    amount.setPosition({seam, plain                                               ? kTextHeight
+                              : params_.lblType == PriceParams::Lettering::Bitmap ? currencyHeight()
+                                                                                  : 0});
 
     const double contentWidth = std::max(currencyWidth + amountWidth, kLeastContentWidth);
     ui::createNineSlice({.pic = params_.bgImgPath.empty() ? kFrame : params_.bgImgPath.c_str(),
@@ -52,6 +60,17 @@ void PriceItem::rebuild() {
                          .capInsets = params_.bgImgRect,
                          .parent = this,
                          .z = -1});
+}
+
+double PriceItem::currencyHeight() const {
+    switch (params_.priceType) {
+    case PriceType::Word:
+        return kTextHeight;
+    case PriceType::RareMetal:
+        return 0;
+    default:
+        return kPictureHeight;
+    }
 }
 
 Node& PriceItem::addCurrency() {

@@ -43,6 +43,7 @@ public:
 
 private:
     void rebuild();
+    double currencyHeight() const;
     Node& addCurrency();
     Node& addAmount();
 

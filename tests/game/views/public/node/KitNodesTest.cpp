@@ -2,6 +2,7 @@
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/views/public/item/CardBookItem.h"
 #include "game/views/public/item/FriendListScrollItem.h"
+#include "game/views/public/item/PriceItem.h"
 #include "game/views/public/layer/SpriteFrameAnimateLayer.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
@@ -89,6 +90,53 @@ TEST_F(KitNodesTest, ABookCellsBattlePointEndsAtItsMarkWithTheIconBeforeItsDigit
         ASSERT_TRUE(icon);
         EXPECT_NEAR(icon->worldBounds().right() - left, iconRight, 0.5) << combat;
         cell.removeFromParent();
+    }
+}
+
+TEST_F(KitNodesTest, APriceStandsAsOnePairJustLeftOfItsMiddleOnAFrameThatGrowsWithIt) {
+    struct Case {
+        PriceParams params;
+        std::string_view currencyShown;
+        double currencyMiddle;
+        double amountY;
+    };
+    const Case cases[] = {
+        {{.priceType = PriceType::Coins, .price = "600"}, "common/coin.png", 5, 5},
+        {{.priceType = PriceType::RareMetal, .price = "12"}, "sea/raremetal.png", 0, 0},
+        {{.priceType = PriceType::Word,
+          .price = "8",
+          .priceTypeString = "人数",
+          .lblType = PriceParams::Lettering::Plain},
+         " 人数 ",
+         -2,
+         -2},
+    };
+    for (const Case& c : cases) {
+        auto& price = page.add<PriceItem>(c.params);
+        for (const std::string& shown : {c.params.price, c.params.price + "0000"}) {
+            price.setString(shown);
+            const Node* currency = nullptr;
+            const Node* amount = nullptr;
+            const Node* frame = nullptr;
+            for (const Node* child : price.children()) {
+                if (child->shownPicture() == c.currencyShown || child->shownText() == c.currencyShown)
+                    currency = child;
+                else if (child->shownText() == shown)
+                    amount = child;
+                else
+                    frame = child;
+            }
+            ASSERT_TRUE(currency && amount && frame) << shown;
+            const Rect left = currency->boundingBox();
+            const Rect right = amount->boundingBox();
+            EXPECT_DOUBLE_EQ(left.right(), right.x) << shown;
+            EXPECT_DOUBLE_EQ(left.x + right.right(), -6) << "centred 3 points left of the middle: " << shown;
+            EXPECT_DOUBLE_EQ(left.center().y, c.currencyMiddle) << shown;
+            EXPECT_DOUBLE_EQ(right.center().y, c.amountY) << shown;
+            EXPECT_DOUBLE_EQ(frame->size().width, 45 + std::max(left.width + right.width, 90.0)) << shown;
+            EXPECT_EQ(frame->boundingBox().center(), Vec2()) << shown;
+        }
+        price.removeFromParent();
     }
 }
 
