@@ -18,16 +18,17 @@ namespace qm {
 namespace {
 
 constexpr double kMiddleX = BagPanel::kSize.width / 2;
-constexpr double kTextWidth = 440;
+constexpr double kNameSize = 26;
+constexpr Size kTextBox{440, 0};
 // Props and equipment fragments stand in the middle, over their name and text.
 constexpr Vec2 kShowcase{kMiddleX, 418};
 constexpr double kShowcaseScale = 1.25;
 constexpr Vec2 kShowcaseName{kMiddleX, 290};
 constexpr Vec2 kShowcaseText{kMiddleX, 248};
 
-void addName(Node& details, const std::string& name, Vec2 anchor, Vec2 place) {
+void addName(Node& details, const std::string& name, Vec2 anchor, Vec2 place, double size = kNameSize) {
     ui::createLabel({.txt = name,
-                     .size = 26,
+                     .size = size,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT1,
                      .maxWidth = 300,
@@ -36,22 +37,28 @@ void addName(Node& details, const std::string& name, Vec2 anchor, Vec2 place) {
                      .parent = &details});
 }
 
-void addText(Node& details, const std::string& text, Vec2 top, Align align) {
+void addText(Node& details, const std::string& text, Vec2 top, Align align, Size box = kTextBox) {
     ui::createLabel({.txt = text,
                      .size = 21,
                      .color = COLOR::FONT6,
-                     .dimensions = {kTextWidth, 0},
+                     .dimensions = box,
                      .align = align,
                      .anchor = Anchor::top,
                      .pos = top,
                      .parent = &details});
 }
 
-void addShowcase(Node& details, const std::string& name, const std::string& text) {
+struct ShowcaseText {
+    double nameSize = kNameSize;
+    Size box = kTextBox;
+    Align align = Align::Center;
+};
+
+void addShowcase(Node& details, const std::string& name, const std::string& text, ShowcaseText look = {}) {
     ui::createSprite({.pic = "bag_ui/itembg.png", .pos = kShowcase, .scale = kShowcaseScale, .parent = &details});
     details.addAt<Sprite>(kShowcaseName - Vec2(0, 28), "bag_ui/divider.png");
-    addName(details, name, Anchor::center, kShowcaseName);
-    addText(details, text, kShowcaseText, Align::Center);
+    addName(details, name, Anchor::center, kShowcaseName, look.nameSize);
+    addText(details, text, kShowcaseText, look.align, look.box);
 }
 
 void showDetailPanel() {
@@ -66,7 +73,8 @@ private:
     Node& addPicture(const BagItem& item) override { return add<Sprite>(formatText("props/%s.png", item.pic)); }
 
     void addDetails(Node& details, const BagItem* item) override {
-        addShowcase(details, item ? item->name : "", item ? item->remark : "");
+        addShowcase(details, item ? item->name : "", item ? item->remark : "",
+                    {.nameSize = 24, .box = {330, 65}, .align = Align::Left});
     }
 
     bool allowsAction(const BagItem& item) const override {
@@ -95,7 +103,7 @@ private:
     void addDetails(Node& details, const BagItem* item) override {
         const EquipmentRow& piece = item ? staticData().EquipmentData.orBlank(item->sysId) : kBlankRow<EquipmentRow>;
         details.addAt<Sprite>(kPicture, "bag_ui/itembg.png");
-        addName(details, piece.name, Anchor::left, kName);
+        addName(details, piece.name, Anchor::left, kName, 23);
         for (int star = 1; star <= kTopStar; ++star) {
             details.addAt<Sprite>(kFirstStar + Vec2((star - 1) * kStarPitch, 0),
                                   star <= piece.rank ? "common/card_star.png" : "train_ui/card_star_d.png");
@@ -106,7 +114,7 @@ private:
             details.addAt<EquipAttributeItem>(kFirstTile + Vec2(tile % 2 * kTilePitch.x, row * kTilePitch.y),
                                               tile < std::ssize(bonuses) ? std::optional(bonuses[tile]) : std::nullopt);
         }
-        addText(details, piece.remark, kRemark, Align::Left);
+        addText(details, piece.remark, kRemark, Align::Left, {420, 65});
     }
 };
 

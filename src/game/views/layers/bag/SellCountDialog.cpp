@@ -16,7 +16,7 @@ constexpr Vec2 kPicture{-204, 76};
 constexpr Vec2 kName{-108, 120};
 constexpr Vec2 kHeld{-108, 76};
 constexpr Vec2 kDescription{-282, -18};
-constexpr Size kDescriptionBox{380, 70};
+constexpr Size kDescriptionBox{255, 70};
 constexpr Vec2 kTotal{-188, -136};
 constexpr Vec2 kWheelCaption{196, 144};
 constexpr Vec2 kWheelMiddle{196, 24};

@@ -4,7 +4,10 @@
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagScrollLayer.h"
+#include "game/views/layers/bag/SellCountDialog.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 
 namespace qm {
 namespace {
@@ -58,6 +61,46 @@ TEST_F(BagUILayerTest, TheZoomListShowsTheLinesOfATab) {
     play("expect text 120/10");
     list.setMultiple(true);
     play("expect picture a_check_box_normal.png");
+}
+
+TEST_F(BagUILayerTest, ThePanelsAndTheSellDialogSetTheirNamesAndTextsInTheirOwnSizes) {
+    const auto labelIn = [](const Node& root, std::string_view text) -> const Label* {
+        for (const Label* label : nodesOf<const Label>(root))
+            if (label->text() == text && label->isVisible())
+                return label;
+        return nullptr;
+    };
+    struct Case {
+        std::string_view toTab;
+        std::string_view name;
+        double nameSize;
+        std::string_view text;
+        Size textBox;
+    };
+    const Case cases[] = {
+        {"", "小面包", 24, "刚出炉的点心，恢复10点体力。", {330, 65}},
+        {"tap picture bag_ui/item2btn_n.png", "木柄铁锤", 23, "敲敲打打，生意就这样开了张。", {420, 65}},
+    };
+    BagUILayer& bag = openBag();
+    for (const Case& c : cases) {
+        if (!c.toTab.empty())
+            play(c.toTab);
+        const Label* name = labelIn(bag, c.name);
+        const Label* text = labelIn(bag, c.text);
+        ASSERT_TRUE(name && text) << c.name;
+        EXPECT_EQ(name->fontSize(), c.nameSize) << c.name;
+        EXPECT_EQ(text->size(), c.textBox) << c.name;
+        EXPECT_EQ(text->textBounds().x, 0) << "left-aligned: " << c.name;
+    }
+
+    play("tap picture bag_ui/item1btn_n.png");
+    play("tap text 出售");
+    const std::vector<const SellCountDialog*> dialogs = nodesOf<const SellCountDialog>(bag);
+    ASSERT_EQ(dialogs.size(), 1U);
+    const Label* text = labelIn(*dialogs.front(), cases[0].text);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), Size(255, 70));
+    EXPECT_EQ(text->textBounds().x, 0);
 }
 
 } // namespace
