@@ -28,6 +28,8 @@ constexpr Vec2 kFeet{0, -110};
 constexpr Vec2 kNamePlate{0, -168};
 constexpr Vec2 kOkButton{0, -252};
 constexpr int kOwnedTexts = 3;
+/// The card shows no level, so its stars come down towards the badge's place.
+constexpr Vec2 kStarsLower{0, -25};
 
 } // namespace
 
@@ -67,6 +69,8 @@ void CardFragmentGet::shows_cardInfo() {
         auto& card = card_->add<CardSpriteDetial>();
         card.fun_Refresh(cardInfo_);
         card.initStar(cardInfo_.star);
+        for (const Handle<Sprite>& star : card.imgStars)
+            star->setPosition(star->position() + kStarsLower);
         card.image_bg->setTouchEnabled(false);
     }
     if (alreadyOwned_) {

@@ -11,10 +11,10 @@ constexpr char kUsualFill[] = "company_ui/a_exp_bar1.png";
 
 } // namespace
 
-CountBar::CountBar(Size size) : Node(size) {
+CountBar::CountBar(Size size, double countSize) : Node(size) {
     ui::createNineSlice({.pic = "company_ui/a_exp_bar0.png", .size = size, .parent = this});
     fill_ = add<Progress>(kUsualFill);
-    count_ = ui::createLabel({.size = 16, .stroke = 2, .parent = this});
+    count_ = ui::createLabel({.size = countSize, .stroke = 2, .parent = this});
     setFill();
 }
 

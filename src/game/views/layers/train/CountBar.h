@@ -12,7 +12,7 @@ class Progress;
 /// A bar with "<value>/<whole>" on it, around its origin.
 class CountBar : public Node {
 public:
-    explicit CountBar(Size size);
+    explicit CountBar(Size size, double countSize = 16);
 
     /// Full when nothing is needed.
     void show(double value, int whole);

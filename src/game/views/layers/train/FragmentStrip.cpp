@@ -16,7 +16,7 @@ FragmentStrip::FragmentStrip(std::function<void()> onWhereOut) {
                      .anchor = Anchor::left,
                      .pos = {-206, 19},
                      .parent = this});
-    bar = addAt<CountBar>({-146, -16}, Size(192, 26));
+    bar = addAt<CountBar>({-146, -16}, Size(192, 26), 14);
     btnWhereOut = ui::createButton({.norPic = "top_ui/plus_n.png",
                                     .disPic = "top_ui/plus_d.png",
                                     .pressZoom = true,

@@ -12,7 +12,7 @@ ReadyButton::ReadyButton(std::string_view caption, std::function<void()> onTap)
           playEffect(Effect::NormalCommit);
           onTap();
       }) {
-    initLabel({.txt = caption, .size = 24, .fontName = FONT::TE_HEI, .color = {20, 20, 20}});
+    initLabel({.txt = caption, .size = 20, .fontName = FONT::TE_HEI, .color = {20, 20, 20}});
     glow_ = add<Sprite>();
 }
 

@@ -6,16 +6,21 @@
 #include "game/logic/TrainLogic.h"
 #include "game/nethandle/EquipmentNetHandle.h"
 #include "game/views/layers/bag/BagUILayer.h"
+#include "game/views/layers/container/LayerContainer.h"
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/train/CardAttrInfoLayer.h"
 #include "game/views/layers/train/CardBookLayer.h"
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/layers/train/CardSkillLayer.h"
+#include "game/views/layers/train/CardUpgradeLayer.h"
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
+#include "game/views/public/node/CardSpriteDetial.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
 #include "util/LocalTime.h"
 #include "util/Text.h"
 
@@ -69,6 +74,19 @@ TEST_F(TrainScreensTest, APieceJustWornIsNoLongerOfferedAsMaterial) {
     play("expect text 背包里没有附魔材料");
 }
 
+TEST_F(TrainScreensTest, TheUpgradeStripWritesItsButtonsAt20AndItsCountAt14) {
+    trainAlone(R"({"cardId": 10107, "level": 27, "slots": [21, 21, 1, 1, 1, 1]})");
+    const std::vector<Label*> texts =
+        nodesOf<Label>(*nodesOf<CardUpgradeLayer>(*logic<TrainLogic>().m_TrainLayer).at(0));
+    const auto sizeOf = [&](auto matches) {
+        const auto found = std::ranges::find_if(texts, [&](const Label* text) { return matches(text->text()); });
+        return found == texts.end() ? 0.0 : (*found)->fontSize();
+    };
+    EXPECT_EQ(sizeOf([](std::string_view text) { return text == "升星"; }), 20);
+    EXPECT_EQ(sizeOf([](std::string_view text) { return text == "晋阶"; }), 20);
+    EXPECT_EQ(sizeOf([](std::string_view text) { return text.find('/') != std::string_view::npos; }), 14);
+}
+
 TEST_F(TrainScreensTest, TheSkillPointClockShowsFromEachTickTheTimeAsFromTheNext) {
     enterAs("veteran");
     userInfo().skillNum = 0;
@@ -105,6 +123,12 @@ TEST_F(TrainScreensTest, TheRevealOfAnOwnedHeroOrAnUnknownOneClosesOnceItIsShown
         play("wait 2");
         EXPECT_EQ(closed, 0);
         play(cardId == 7 ? "expect text 7个英雄碎片" : "expect text 30个英雄碎片");
+        if (cardId != 7) {
+            const CardSpriteDetial usual;
+            const auto shown = nodesOf<CardSpriteDetial>(*nodesOf<CardFragmentGet>(layerContainer()).at(0));
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0]->imgStars[0]->position(), usual.imgStars[0]->position() - Vec2(0, 25));
+        }
         play("tap 480 320");
         play("expect no widget CardFragmentGet");
         EXPECT_EQ(closed, 1);
