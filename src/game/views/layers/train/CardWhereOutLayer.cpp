@@ -24,6 +24,9 @@ constexpr Vec2 kIcon{-84, 146};
 constexpr double kDividerBottom = 140;
 constexpr double kFrameDepth = 40;
 constexpr double kTextLeft = -28;
+constexpr double kTextSize = 18;
+/// Where an equipment's name wraps.
+constexpr Size kPieceNameBox{108, 36};
 
 std::string heroCount(int owned, int needed, int star) {
     if (star == kTopStar)
@@ -34,19 +37,20 @@ std::string heroCount(int owned, int needed, int star) {
 } // namespace
 
 CardWhereOutLayer::CardWhereOutLayer(const CardRow& hero, int owned, int needed, int star)
-    : CardWhereOutLayer(hero.name, heroCount(owned, needed, star), hero.whereOut) {
+    : CardWhereOutLayer(hero.name, {}, heroCount(owned, needed, star), hero.whereOut) {
     auto& card = body_->addAt<CardSprite>(kIcon);
     card.initCard(hero.type, hero.image, kPortraitFocus, hero.sysId);
     card.setScale(1.15);
 }
 
 CardWhereOutLayer::CardWhereOutLayer(const EquipmentInfo& stack)
-    : CardWhereOutLayer(stack.row->name, formatText("{255,0,0|%3d}/%d", stack.fragNum, stack.row->needNum),
-                        stack.row->whereOut) {
+    : CardWhereOutLayer(stack.row->name, kPieceNameBox,
+                        formatText("{255,0,0|%3d}/%d", stack.fragNum, stack.row->needNum), stack.row->whereOut) {
     body_->addAt<EquipSprite>(kIcon).init(stack.equipId);
 }
 
-CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string& count, std::string_view whereOut) {
+CardWhereOutLayer::CardWhereOutLayer(const std::string& name, Size nameBox, const std::string& count,
+                                     std::string_view whereOut) {
     setZOrder(TrainPlace::pickerZ);
     ui::addMask(*this, [this] { removeFromParent(); });
     // Fewer rows make a shorter window, which stays in the middle: its top part is laid out the same whatever the rows.
@@ -60,9 +64,11 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string&
     window.setCapInsets(Rect{kFrameDepth, kDividerBottom, kWindow.width - 2 * kFrameDepth,
                              kWindow.height - kDividerBottom - kFrameDepth});
     ui::createLabel({.txt = name,
-                     .size = 22,
+                     .size = kTextSize,
                      .color = COLOR::BLACK,
-                     .maxWidth = 168,
+                     .dimensions = nameBox,
+                     .valign = VAlign::Middle,
+                     .maxWidth = nameBox.width > 0 ? 0.0 : 168.0,
                      .anchor = Anchor::left,
                      .pos = {kTextLeft, kIcon.y + 18},
                      .parent = body_.get()});
@@ -71,7 +77,8 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, const std::string&
                         .anchor = Anchor::left,
                         .pos = {kTextLeft, kIcon.y - 18},
                         .parent = body_.get()});
-    ui::createLabel({.txt = "获得途径", .size = 20, .color = COLOR::BLACK, .pos = {0, 66}, .parent = body_.get()});
+    ui::createLabel(
+        {.txt = "获得途径", .size = kTextSize, .color = COLOR::BLACK, .pos = {0, 66}, .parent = body_.get()});
     addWhereOutRows(*body_, whereOut, {0, 46}, kRowsInView);
 }
 

@@ -19,7 +19,8 @@ public:
 
 private:
     /// `count` is rich text.
-    CardWhereOutLayer(const std::string& name, const std::string& count, std::string_view whereOut);
+    /// A name box of no size keeps the name on one line.
+    CardWhereOutLayer(const std::string& name, Size nameBox, const std::string& count, std::string_view whereOut);
 
     Handle<Node> body_;
 };

@@ -13,6 +13,7 @@
 #include "game/views/layers/train/CardFragmentGet.h"
 #include "game/views/layers/train/CardSkillLayer.h"
 #include "game/views/layers/train/CardUpgradeLayer.h"
+#include "game/views/layers/train/CardWhereOutLayer.h"
 #include "game/views/layers/train/EquipmentGetWayLayer.h"
 #include "game/views/layers/train/TouchBlock.h"
 #include "game/views/layers/train/TrainSystemUILayer.h"
@@ -165,6 +166,12 @@ TEST_F(TrainScreensTest, TheBagTellsWhereItsFragmentsDrop) {
         play(std::string("tap picture bag_ui/item") + tab + "btn_n.png");
         logic<BagLogic>().layer->ShowWhereOutLayer();
         play(std::string("expect text \"") + count + "\"");
+        const std::vector<Label*> texts =
+            nodesOf<Label>(*nodesOf<CardWhereOutLayer>(*Engine::fun_Instance().scene()).at(0));
+        const Label& name = *texts.at(0);
+        EXPECT_EQ(name.fontSize(), 18) << tab;
+        EXPECT_EQ(name.size().width == 108, tab == std::string_view("4")) << "equipment names wrap at 108";
+        EXPECT_EQ((*std::ranges::find(texts, "获得途径", &Label::text))->fontSize(), 18);
         play("tap 40 300");
         play("expect no widget CardWhereOutLayer");
     }
