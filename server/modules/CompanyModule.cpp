@@ -173,7 +173,8 @@ Value create(Request& request) {
     const Player player = request.player();
     player.requireOpen(GameSystem::Company);
     const std::string name = request.string("companyName", kLongestCompanyName);
-    require(!name.empty(), "请输入公司名称");
+    require(!name.empty(), "公司名字不能为空");
+    require(name.find(' ') == std::string::npos, "公司名字不能有空格");
     if (firmOf(player))
         return {{"type", NoRight}};
     payConditions(player);

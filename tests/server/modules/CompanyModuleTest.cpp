@@ -64,6 +64,9 @@ TEST_F(CompanyModule, FoundingChargesTheConditionsAndRefusesNamesThatShowBadlyOr
     withPlayer([](Player player) { player.account().gold = 60000; });
     for (const char* name : {"", " 海鸥", "海鸥 ", "海\u202e鸥", "海鸥\t", "九个字的公司名称啊", "潮汐船运"})
         EXPECT_TRUE(refuses(company::create, {{"companyName", name}})) << name;
+    // As the founding view words them.
+    EXPECT_TRUE(refuses(company::create, {{"companyName", ""}}, "公司名字不能为空"));
+    EXPECT_TRUE(refuses(company::create, {{"companyName", "海鸥 贸易"}}, "公司名字不能有空格"));
     const Value created = call(company::create, {{"companyName", "abc"}});
     ASSERT_EQ(created["type"], 0);
     EXPECT_EQ(created["gold"], 10000);
