@@ -174,7 +174,7 @@ Value create(Request& request) {
     player.requireOpen(GameSystem::Company);
     const std::string name = request.string("companyName", kLongestCompanyName);
     require(!name.empty(), "公司名字不能为空");
-    require(name.find(' ') == std::string::npos, "公司名字不能有空格");
+    require(hasNoSpace(name), "公司名字不能有空格");
     if (firmOf(player))
         return {{"type", NoRight}};
     payConditions(player);

@@ -12,6 +12,7 @@
 #include "game/views/public/layer/DialogLayer.h"
 #include "platform/native/ui/Toast.h"
 #include "rules/CompanyRules.h"
+#include "rules/WritingRules.h"
 
 #include <functional>
 
@@ -121,7 +122,7 @@ void CompanyCreateUILayer::create() {
     const std::string name = name_->text();
     if (name.empty())
         return ui::pop::show(ui::textOf("company.create.name_empty"));
-    if (name.find(' ') != std::string::npos)
+    if (!hasNoSpace(name))
         return ui::pop::show(ui::textOf("company.create.name_blank"));
     logic_.request_create(name);
 }
