@@ -34,8 +34,19 @@ void addCover(Node& popup, std::function<void()> onTap) {
         .listenTouches({.ended = [onTap = std::move(onTap)](const Touch&) { onTap(); }, .swallow = true});
 }
 
-Node& addMask(Node& parent, std::function<void()> onTap) {
+Node& addMask(Node& parent, std::function<void()> onTap, MaskClosing closing) {
     auto& mask = parent.add<Veil>(kDimOpacity);
+    if (closing == MaskClosing::Touched) {
+        const Action call = act::sequence({act::delay(kCloseDelay), act::call(std::move(onTap))});
+        mask.listenTouches({.began =
+                                [&mask, call](const Touch&) {
+                                    if (!mask.hasActions())
+                                        mask.run(call);
+                                    return true;
+                                },
+                            .swallow = true});
+        return mask;
+    }
     mask.blockTouches().ended = [onTap = std::move(onTap)](const Touch&) {
         playEffect(Effect::CloseButton);
         onTap();

@@ -1,3 +1,4 @@
+#include "frame/managers/AudioManager.h"
 #include "frame/managers/GameManager.h"
 #include "frame/managers/NativeDbManager.h"
 #include "game/data/UserInfo.h"
@@ -5,6 +6,7 @@
 #include "game/views/layers/container/DialogContainer.h"
 #include "game/views/public/layer/CardDialogLayer.h"
 #include "game/views/public/layer/DialogLayer.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/layer/VipBuyConfirmLayer.h"
 #include "game/views/public/layer/WindowDialog.h"
 #include "tests/support/FrameTest.h"
@@ -160,6 +162,28 @@ TEST_F(DialogsTest, APressBesideClosesAMomentAfterItBeginsWhereverItEnds) {
     wait(0.1);
     EXPECT_EQ(closed, 1);
     removeNode(dialog);
+}
+
+TEST_F(DialogsTest, AMaskClosesOnTheReleaseWithItsSoundOrAMomentAfterTheFirstTouchInSilence) {
+    // Each effect played takes the next id, so two probes tell how many played between them.
+    const auto probe = [] {
+        return static_cast<unsigned>(AudioManager::fun_Instance().fun_playCustomEffect(Effect::NormalCommit));
+    };
+    for (const auto& [closing, closedWhileDown, sounds] :
+         {std::tuple(ui::MaskClosing::Released, 0, 1u), std::tuple(ui::MaskClosing::Touched, 1, 0u)}) {
+        int closed = 0;
+        ui::addMask(
+            page, [&closed] { ++closed; }, closing);
+        const unsigned before = probe();
+        engine.touches().begin(1, kCorner);
+        wait(0.1);
+        EXPECT_EQ(closed, closedWhileDown);
+        engine.touches().end(1, kCorner);
+        wait(0.1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(probe() - before - 1, sounds);
+        page.removeAllChildren();
+    }
 }
 
 TEST_F(DialogsTest, TheUpsellComparesAllowancesAndSurvivesMissingRows) {
