@@ -26,7 +26,6 @@ constexpr Vec2 kBalance{196, 540};
 constexpr Vec2 kIntelligence{160, 224};
 constexpr double kIntelligenceScale = 0.8;
 constexpr Vec2 kCountdown{160, 40};
-constexpr Vec2 kDialogPlace{200, 120};
 constexpr int kDialogZ = 200, kOfferZ = 50;
 constexpr double kTick = 0.5;
 constexpr int kGreyed = 150;
