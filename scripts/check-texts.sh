@@ -7,19 +7,13 @@ cd "$(dirname "$0")/.."
 # The sources that still hold texts of their own, until these move to the table. Strike a file off once it holds none,
 # which the check then demands; add none.
 unmoved=(
-    src/game/logic/ActivityLogic.cpp
     src/game/logic/BagLogic.cpp
     src/game/logic/ExchangeLogic.cpp
-    src/game/logic/FriendLogic.cpp
-    src/game/logic/MessageLogic.cpp
-    src/game/logic/TeamFbLogic.cpp
     src/game/views/layers/bag/BagExpCardBook.cpp
     src/game/views/layers/bag/BagTabLayer.cpp
     src/game/views/layers/bag/BagTabs.cpp
     src/game/views/layers/bag/BagUILayer.cpp
     src/game/views/layers/bag/ComposeDialogLayer.cpp
-    src/game/views/layers/chatroom/ChatChannelLayer.cpp
-    src/game/views/layers/chatroom/ChatInputLayer.cpp
     src/game/views/layers/container/RootContainerLayer.cpp
     src/game/views/layers/encounter/EncounterUILayer.cpp
     src/game/views/layers/exchange/ExchangeInvestmentLayer.cpp
@@ -28,25 +22,11 @@ unmoved=(
     src/game/views/layers/exchange/dialog/TradeDialogLayer.cpp
     src/game/views/layers/exchange/dialog/TrendDialogLayer.cpp
     src/game/views/layers/exchange/item/TicketBalance.cpp
-    src/game/views/layers/friends/FriendUILayer.cpp
-    src/game/views/layers/friends/PlayerInfoLayer.cpp
-    src/game/views/layers/giftbox/GiftBoxItem.cpp
-    src/game/views/layers/giftbox/GiftBoxUILayer.cpp
-    src/game/views/layers/landaward/ActivityLayer.cpp
-    src/game/views/layers/landaward/LandAwardItem.cpp
-    src/game/views/layers/landaward/LandAwardUILayer.cpp
-    src/game/views/layers/landaward/activitylayers/ActivationCodeLayer.cpp
-    src/game/views/layers/landaward/activitylayers/OpenSeverUpgradeLayer.cpp
-    src/game/views/layers/landaward/activitylayers/PayFeedbackLayer.cpp
-    src/game/views/layers/landaward/activitylayers/SevenDayGiftLayer.cpp
     src/game/views/layers/login/LoginLayer.cpp
     src/game/views/layers/lottery/LotteryMainUILayer.cpp
     src/game/views/layers/lottery/LotteryResultLayer.cpp
     src/game/views/layers/main/MenuCircleLayer.cpp
     src/game/views/layers/menu/MenuUILayer.cpp
-    src/game/views/layers/messagesystem/FriendMsgUILayer.cpp
-    src/game/views/layers/messagesystem/MessageMainUILayer.cpp
-    src/game/views/layers/messagesystem/SystemMsgUILayer.cpp
     src/game/views/layers/midas/ContinuousDialogLayer.cpp
     src/game/views/layers/midas/MidasUILayer.cpp
     src/game/views/layers/newer/PrewarNewerUILayer.cpp
@@ -65,8 +45,6 @@ unmoved=(
     src/game/views/layers/task/TaskSweepLayer.cpp
     src/game/views/layers/team/TeamInfoBar.cpp
     src/game/views/layers/team/TeamSortOptions.cpp
-    src/game/views/layers/teamfb/TeamFbContributeLayer.cpp
-    src/game/views/layers/teamfb/TeamFbOperateLayer.cpp
     src/game/views/layers/train/CardChangeLayer.cpp
     src/game/views/layers/train/CardFragmentInfoLayer.cpp
     src/game/views/layers/train/CardFragmentUILayer.cpp

@@ -3,6 +3,7 @@
 #include "game/data/activity/ActivityMainInfo.h"
 #include "game/views/layers/landaward/LandAwardUILayer.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -83,7 +84,7 @@ void ActivityLogic::ListBack(ActivityId id) {
 void ActivityLogic::ClaimBack(ActivityId id) {
     if (layer)
         layer->update_ActLayers(id);
-    ui::pop::show("领取成功！");
+    ui::pop::show(zq::text("activity.claimed"));
 }
 
 void ActivityLogic::ActivationCodeGetBack() {

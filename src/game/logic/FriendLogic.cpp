@@ -204,7 +204,7 @@ void FriendLogic::DeleteBack() {
 }
 
 void FriendLogic::SendGiftsBack(const NetModule::friend_::FriendGiftReply&) {
-    ui::pop::show("赠礼成功，获得1点体力");
+    ui::pop::show(zq::text("friend.gift.done"));
     if (!layer)
         return;
     layer->updata_SendBtn();

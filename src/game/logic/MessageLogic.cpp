@@ -13,6 +13,7 @@
 #include "game/views/layers/messagesystem/RevengeMsgUILayer.h"
 #include "game/views/layers/messagesystem/SystemMsgUILayer.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 #include "rules/tables/StaticData.h"
 
 namespace qm {
@@ -86,7 +87,7 @@ SentRequest MessageLogic::fun_GetFriendDetailMsg(int messageId) {
 void MessageLogic::fun_SendFriendmsg(int giveBack, int messageId) {
     const MessageMainInfo& mail = messageInfo();
     if (giveBack == 1 && mail.helperNum >= mail.helperMaxNum) {
-        ui::pop::show("今日赠送次数已经达到上限");
+        ui::pop::show(zq::text("message.gift.capped"));
         return;
     }
     fun_Request(NetModule::message::help, {{"messageIds", messageId}, {"helpeto", giveBack}});

@@ -7,6 +7,7 @@
 #include "game/data/teamfb/TeamFbInfo.h"
 #include "game/views/layers/teamfb/TeamFbUILayer.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -46,7 +47,7 @@ void TeamFbLogic::fun_Send_TeamFbAttend() {
     if (!dungeon)
         return;
     if (userInfo().money < kJoinMoney)
-        return ui::pop::show("黄金不足");
+        return ui::pop::show(zq::text("teamfb.gold.lack"));
     // The team that the picker chose, which is the player's current one.
     const int team = cardMainInfo().LineupInfo->currentIndex.value_or(1);
     fun_Request(NetModule::teamfb::attend, {{"teamId", dungeon->teamId}, {"cardTeamIndex", team}});

@@ -43,7 +43,7 @@ ChatChannelLayer::ChatChannelLayer(std::function<void(ChatChannel)> onSwitch) : 
 
 void ChatChannelLayer::showChosen(ChatChannel tag) {
     if (!tabs_.contains(tag)) {
-        cclog(this, "频道切换参数错误");
+        cclog(this, zq::text("chat.log.bad_channel"));
         return;
     }
     for (const auto& [channel, tab] : tabs_) {

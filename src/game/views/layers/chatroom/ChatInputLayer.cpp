@@ -32,7 +32,7 @@ ChatInputLayer::ChatInputLayer(std::function<void(ChatChannel)> onChannel) : onC
 
     EditMessage = ui::createEditBox({.size = kEditSize,
                                      .pic = "chatsystemui/input_bg.png",
-                                     .holder = {.txt = "最多输入50个字符"},
+                                     .holder = {.txt = zq::text("chat.input.hint")},
                                      .length = kLongestChatText,
                                      .content = {.fontcolor = COLOR::FONT1},
                                      .pos = kEditPlace,
@@ -76,20 +76,20 @@ void ChatInputLayer::hideTarget() {
 /// A world message is counted only once it goes: a refused one uses up nothing.
 std::optional<std::string> ChatInputLayer::refusal(ChatChannel channel, std::string_view text) {
     if (channel == ChatChannel::Private && target_.name.empty())
-        return "需要先指定私聊对象后才可发起私聊";
+        return zq::text("chat.private.none");
     if (channel == ChatChannel::World) {
         world_.renew(today(), nowSeconds());
         if (world_.num <= 0)
-            return "世界频道聊天次数不足";
+            return zq::text("chat.world.spent");
         if (const std::int64_t wait = world_.wait(nowSeconds()); wait > 0)
-            return formatText("发言间隔太快，请过%d秒在发言", wait);
+            return ui::textOf("chat.world.wait", wait);
     }
     if (channel == ChatChannel::Company && userInfo().companyId == 0)
-        return "您尚未加入公司";
+        return zq::text("chat.company.none");
     if (text.empty())
-        return "请输入聊天内容";
+        return zq::text("chat.input.empty");
     if (const int length = utf8len(text); length > kLongestChatText)
-        return formatText("聊天内容不能大于50个字符,当前%d个字符", length);
+        return ui::textOf("chat.input.long", length);
     return std::nullopt;
 }
 

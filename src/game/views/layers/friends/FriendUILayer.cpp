@@ -138,7 +138,7 @@ FriendUILayer::FriendUILayer(FriendLogic& logic, bool showMain) : BaseLayer(kScr
 
     lblNumIndex = addAt<PriceItem>(kCount + Vec2{0, kRise}, PriceParams{.priceType = PriceType::Word,
                                                                         .price = "0/0",
-                                                                        .priceTypeString = "人数",
+                                                                        .priceTypeString = zq::text("friend.count"),
                                                                         .priceTypeStringColor = COLOR::WHITE,
                                                                         .lblType = PriceParams::Lettering::Plain,
                                                                         .lblColor = COLOR::WHITE});
@@ -258,15 +258,16 @@ FriendOperateLayer& FriendUILayer::show_FriendOperateLayer() {
 
 void FriendUILayer::openSortPicker() {
     playEffect(Effect::ChangeTag);
-    SortPicker::Options options{.list = "friendsort",
-                                .names = {"上线时间", "玩家等级", "战斗力"},
-                                .first = logic_.mSelectedSortTag,
-                                .layout = {kSortView, {250, 59}, 9, 7, 5, {}},
-                                .once = true,
-                                .panel = "train_ui/a_filter_bg.png",
-                                .panelPlace = kSortPanel,
-                                .listCorner = kSortPanel - kSortView.center(),
-                                .frame = "train_ui/a_filter_s.png"};
+    SortPicker::Options options{
+        .list = "friendsort",
+        .names = {zq::text("friend.sort.time"), zq::text("friend.sort.level"), zq::text("friend.sort.power")},
+        .first = logic_.mSelectedSortTag,
+        .layout = {kSortView, {250, 59}, 9, 7, 5, {}},
+        .once = true,
+        .panel = "train_ui/a_filter_bg.png",
+        .panelPlace = kSortPanel,
+        .listCorner = kSortPanel - kSortView.center(),
+        .frame = "train_ui/a_filter_s.png"};
     add<SortPicker>(std::move(options), [this](int order) {
         logic_.mSelectedSortTag = order;
         update_FriendList();

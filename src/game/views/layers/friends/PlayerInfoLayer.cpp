@@ -32,8 +32,8 @@ PlayerInfoLayer::PlayerInfoLayer() {
     card_->show_Exp(100);
     addIdentity();
     addWish();
-    giftCount_ =
-        ui::createLabel({.txt = "已赠礼：--", .size = 20, .color = COLOR::FONT1, .pos = kGiftCount, .parent = this});
+    giftCount_ = ui::createLabel(
+        {.txt = zq::text("friend.gifts.blank"), .size = 20, .color = COLOR::FONT1, .pos = kGiftCount, .parent = this});
 }
 
 void PlayerInfoLayer::addIdentity() {
@@ -120,7 +120,7 @@ void PlayerInfoLayer::update_PlayerInfoLayer(const FriendInfo* friendInfo) {
         wishRemark_->setText(wish ? wish->remark : "");
     }
     const FriendMainInfo& friends = qm::friendInfo();
-    giftCount_->setText(formatText("已赠礼：%d/%d", friends.helpNum, friends.helpSumNum));
+    giftCount_->setText(ui::textOf("friend.gifts", friends.helpNum, friends.helpSumNum));
 }
 
 } // namespace qm

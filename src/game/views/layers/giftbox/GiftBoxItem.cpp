@@ -42,12 +42,13 @@ GiftBoxItem::GiftBoxItem(const GiftBoxRow& box, std::function<void(int)> onClaim
                      .parent = this});
     ui::createLabel(
         {.txt = box.text, .size = 18, .color = kServerBlue, .stroke = 1, .pos = kServerText, .parent = this});
-    btn = &ui::createButton({.stem = "common/btn/battlebtn",
-                             .font = {{.txt = "领取", .size = 20, .color = COLOR::WHITE, .stroke = 2}},
-                             .size = kButtonSize,
-                             .pos = kButton,
-                             .parent = this},
-                            onRelease([this, onClaim = std::move(onClaim)] { onClaim(mId); }));
+    btn =
+        &ui::createButton({.stem = "common/btn/battlebtn",
+                           .font = {{.txt = zq::text("giftbox.claim"), .size = 20, .color = COLOR::WHITE, .stroke = 2}},
+                           .size = kButtonSize,
+                           .pos = kButton,
+                           .parent = this},
+                          onRelease([this, onClaim = std::move(onClaim)] { onClaim(mId); }));
     btnOk = &ui::createSprite({.pic = "common/clear_cheng.png", .pos = kButton, .parent = this});
     btnOk->setVisible(false);
 }

@@ -84,8 +84,11 @@ void GiftBoxUILayer::init() {
 void GiftBoxUILayer::showWhenEmpty() {
     if (!items.empty() || emptyNote_)
         return;
-    emptyNote_ = &ui::createLabel(
-        {.txt = "礼盒里的礼物都领完了", .size = 22, .color = COLOR::FONT5, .pos = kEmptyNote, .parent = frame_.get()});
+    emptyNote_ = &ui::createLabel({.txt = zq::text("giftbox.empty"),
+                                   .size = 22,
+                                   .color = COLOR::FONT5,
+                                   .pos = kEmptyNote,
+                                   .parent = frame_.get()});
 }
 
 void GiftBoxUILayer::claim(int playerGiftBoxId) {

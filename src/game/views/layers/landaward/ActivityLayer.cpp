@@ -7,13 +7,14 @@
 #include "game/views/layers/landaward/activitylayers/PayFeedbackLayer.h"
 #include "game/views/layers/landaward/activitylayers/SevenDayGiftLayer.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
 bool ActivityPanel::mayClaim(ActivityId id) {
     const ActivityEntry* entry = activityMainInfo().entryOf(id);
     if (entry && entry->status == 0)
-        ui::pop::show("活动已经结束");
+        ui::pop::show(zq::text("activity.over"));
     return entry && entry->status != 0;
 }
 

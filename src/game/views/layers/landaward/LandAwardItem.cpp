@@ -84,12 +84,14 @@ LandAwardItem::LandAwardItem(const std::optional<LandAwardDay>& day, DayStatus s
 
 void LandAwardItem::addBonus(const LandAwardDay& day) {
     ui::createSprite({.pic = "landreward/vipbonus_bg.png", .pos = kRibbonPlace, .scale = 0.9, .parent = this, .z = 2});
-    auto& words = ui::createLabelBMFont({.font = "fonts/vipbonus_num.fnt",
-                                         .txt = formatText("V%d%s", day.vipLevel, day.multiple == 3 ? "三倍" : "双倍"),
-                                         .pos = kRibbonPlace,
-                                         .scale = 0.8,
-                                         .parent = this,
-                                         .z = 2});
+    auto& words = ui::createLabelBMFont(
+        {.font = "fonts/vipbonus_num.fnt",
+         .txt = formatText("V%d%s", day.vipLevel,
+                           zq::text(day.multiple == 3 ? "landaward.bonus.triple" : "landaward.bonus.double")),
+         .pos = kRibbonPlace,
+         .scale = 0.8,
+         .parent = this,
+         .z = 2});
     words.setRotation(kRibbonTurn);
 }
 

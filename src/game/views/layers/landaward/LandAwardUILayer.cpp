@@ -128,7 +128,7 @@ void LandAwardUILayer::addDay(TableScrollLayer& grid, int dayNumber) {
     const LandAwardRow* row = staticData().LandAwardData.find(dayNumber);
     std::optional<LandAwardDay> day = row ? LandAwardDay::of(*row) : std::nullopt;
     if (!day)
-        cclog(this, "签到数据错误，奖励类型未知");
+        cclog(this, zq::text("landaward.log.unknown_reward"));
     auto& cell = grid.pushItem<LandAwardItem>(day, status);
     if (!day || !cell.btn)
         return;
@@ -201,7 +201,11 @@ void LandAwardUILayer::show_ActivationCodeGift() {
     auto& dialog = addChild(std::make_unique<CommonConfirmLayer>(), kPopupZ);
     dialog.init("", [] {});
     Node& panel = *dialog.bg;
-    ui::createLabel({.txt = "奖励领取", .size = 26, .color = COLOR::FONT4, .pos = kGiftHeading, .parent = &panel});
+    ui::createLabel({.txt = zq::text("landaward.gift.heading"),
+                     .size = 26,
+                     .color = COLOR::FONT4,
+                     .pos = kGiftHeading,
+                     .parent = &panel});
     const auto& gifts = activityMainInfo().ActivationCodeInfo.giftList;
     for (int index = 0; index < std::min<int>(gifts.size(), kGiftPlaces); ++index) {
         const Vec2 place = kGiftsMiddle + Vec2(centredInRow(index % kGiftsInRow, kGiftsInRow, kGiftPitch),

@@ -33,7 +33,7 @@ FriendMsgButtonUILayer::FriendMsgButtonUILayer(std::function<void(int)> onCollec
     ui::createNineSlice({.pic = "common/scroll/herolist_option.png", .size = {534, 100}, .parent = this});
     count_ = addAt<PriceItem>({-170, 0}, PriceParams{.priceType = PriceType::Word,
                                                      .price = "0/100",
-                                                     .priceTypeString = "消息数量",
+                                                     .priceTypeString = zq::text("message.count"),
                                                      .priceTypeStringColor = COLOR::WHITE,
                                                      .lblType = PriceParams::Lettering::Plain,
                                                      .lblColor = COLOR::WHITE});
@@ -72,7 +72,7 @@ FriendMsgDetailLayer::FriendMsgDetailLayer() {
     setSize(kDetailSize);
     ui::createNineSlice(
         {.pic = "friendsui/info_bg.png", .size = kDetailSize, .anchor = Anchor::bottomLeft, .parent = this});
-    empty_ = ui::createLabel({.txt = "当前没有好友给你赠礼",
+    empty_ = ui::createLabel({.txt = zq::text("message.friend.empty"),
                               .size = 24,
                               .color = COLOR::FONT5,
                               .pos = kDetailSize.center(),
@@ -91,8 +91,11 @@ FriendMsgDetailLayer::FriendMsgDetailLayer() {
     vip_ = ui::createSprite({.pic = "vip_ui/s_vip_0.png", .pos = {486, 414}, .scale = 0.5, .parent = content_.get()});
     received_ = addProp(zq::text("lchar_hao_you_zeng_li") + "：", 372);
     wished_ = addProp(zq::text("lchar_hao_you_xu_yao") + "：", 232);
-    given_ = ui::createLabel(
-        {.txt = "已赠礼：--", .size = 20, .color = COLOR::FONT1, .pos = {140, 34}, .parent = content_.get()});
+    given_ = ui::createLabel({.txt = zq::text("message.gifts.blank"),
+                              .size = 20,
+                              .color = COLOR::FONT1,
+                              .pos = {140, 34},
+                              .parent = content_.get()});
 }
 
 FriendMsgDetailLayer::PropView FriendMsgDetailLayer::addProp(std::string_view heading, double top) {
@@ -148,7 +151,7 @@ void FriendMsgDetailLayer::fun_Refresh(const MessageFriendInfo& message) {
     showProp(received_, message.propsInfo);
     showProp(wished_, message.needGiftInfo);
     const MessageMainInfo& mail = messageInfo();
-    given_->setText(formatText("已赠礼：%d/%d", mail.helperNum, mail.helperMaxNum));
+    given_->setText(ui::textOf("message.gifts", mail.helperNum, mail.helperMaxNum));
 }
 
 void FriendMsgDetailLayer::clear() {

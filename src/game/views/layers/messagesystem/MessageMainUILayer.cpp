@@ -17,18 +17,17 @@ struct Category {
     std::string_view stem;
     int MessageMainInfo::*total;
     int MessageMainInfo::*fresh;
-    /// A text, or the key of one.
+    /// The key of the text shown when it holds nothing.
     std::string_view empty;
-    bool emptyIsKey;
 };
 
 constexpr std::array<Category, 3> kCategories{{
     {"msgFriend", "message_ui/friendcase", &MessageMainInfo::friendMsgNum, &MessageMainInfo::friendMsgNew,
-     "当前没有好友给你赠礼", false},
+     "message.friend.empty"},
     {"msgRevenge", "message_ui/revenge", &MessageMainInfo::revengeMsgNum, &MessageMainInfo::revengeMsgNew,
-     "revenge.empty", true},
+     "revenge.empty"},
     {"msgSystem", "message_ui/message", &MessageMainInfo::systemMsgNum, &MessageMainInfo::systemMsgNew,
-     "暂时没有系统消息", false},
+     "message.system.empty"},
 }};
 
 constexpr double kFirstX = 210;
@@ -95,7 +94,7 @@ void MessageMainUILayer::open(int place) {
     playEffect(Effect::NormalCommit);
     const Category& category = kCategories[place];
     if (messageInfo().*category.total == 0)
-        return ui::pop::show(category.emptyIsKey ? zq::text(category.empty) : std::string(category.empty));
+        return ui::pop::show(zq::text(category.empty));
     logic_.fun_CreateUiLayer(category.screen);
 }
 

@@ -36,8 +36,8 @@ SystemMsgUILayer::SystemMsgUILayer(MessageLogic& logic) : BaseTitleBodyLayer(kSc
     list.setBounce(true);
     list.showScrollBar();
     list_ = list;
-    empty_ =
-        ui::createLabel({.txt = "暂时没有系统消息", .size = 24, .color = COLOR::FONT5, .pos = kMiddle, .parent = this});
+    empty_ = ui::createLabel(
+        {.txt = zq::text("message.system.empty"), .size = 24, .color = COLOR::FONT5, .pos = kMiddle, .parent = this});
     empty_->setVisible(false);
 }
 

@@ -81,7 +81,7 @@ void TeamFbContributeLayer::fun_Refresh() {
                                  .pos = {x, y},
                                  .parent = updateLayer_.get()});
             };
-            cell("第" + std::to_string(place + 1) + "名", kPlaceX);
+            cell(ui::textOf("teamfb.contribute.place", place + 1), kPlaceX);
             cell(member.nickname, kNameX);
             cell(std::to_string(member.contribution), kShareX);
         }

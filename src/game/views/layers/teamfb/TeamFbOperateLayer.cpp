@@ -65,7 +65,7 @@ void TeamFbOperateLayer::contribute() {
     if (showContribution_)
         showContribution_();
     if (!logic_.selected())
-        return ui::pop::show("队伍没有选中");
+        return ui::pop::show(zq::text("teamfb.team.none"));
     logic_.fun_Send_TeamFbContribution();
 }
 

@@ -31,7 +31,7 @@ ActivationCodeLayer::ActivationCodeLayer() : record(activityMainInfo().Activatio
     ui::createSprite({.pic = "newer_ui/sister_new.png", .pos = kGuide, .parent = this}).setFlippedX(true);
     box_ = &ui::createEditBox({.size = kBoxSize,
                                .pic = "landreward/input_act.png",
-                               .holder = {.fontsize = 16, .txt = "请输入礼包码"},
+                               .holder = {.fontsize = 16, .txt = zq::text("activation.hint")},
                                .length = kLongestCode,
                                .content = {.fontsize = 12, .fontcolor = COLOR::BLACK, .align = Align::Center},
                                .pos = kBox,
@@ -39,7 +39,7 @@ ActivationCodeLayer::ActivationCodeLayer() : record(activityMainInfo().Activatio
     ui::createButton({.norPic = "landreward/exchange1_n.png",
                       .selPic = "landreward/exchange1_s.png",
                       .disPic = "landreward/exchange1_d.png",
-                      .font = {{.txt = "兑换奖励", .size = 24, .color = COLOR::WHITE, .stroke = 2}},
+                      .font = {{.txt = zq::text("activation.claim"), .size = 24, .color = COLOR::WHITE, .stroke = 2}},
                       .pos = kRedeem,
                       .parent = this},
                      onRelease([this] { redeem(); }));
@@ -52,14 +52,14 @@ void ActivationCodeLayer::update() {
 void ActivationCodeLayer::redeem() {
     const std::string code = box_->text();
     if (code.empty()) {
-        ui::pop::show("请输入激活码");
+        ui::pop::show(zq::text("activation.empty"));
         return;
     }
     if (!mayClaim(ActivityId::ActivationCode) || record.taskList.empty())
         return;
     const ActivityTaskInfo& task = record.taskList.front();
     if (task.status == ActivityTaskInfo::Claimed)
-        ui::pop::show("礼物已经领取");
+        ui::pop::show(zq::text("activation.used"));
     else
         logic<ActivityLogic>().send_ActivationCodeGet(task.taskId, code);
 }

@@ -36,7 +36,7 @@ OpenSeverUpgradeLayer::OpenSeverUpgradeLayer() : record(activityMainInfo().OpenS
                      .anchor = Anchor::topLeft,
                      .pos = kContent.at(Anchor::topLeft),
                      .parent = this});
-    ui::createRichText({.txt = formatText("活动剩余{255,0,0|%d}天结束", std::max(record.remainDay, 0)),
+    ui::createRichText({.txt = ui::textOf("upgrade.remain", std::max(record.remainDay, 0)),
                         .color = COLOR::FONT4,
                         .size = 18,
                         .anchor = Anchor::top,
@@ -55,7 +55,7 @@ void OpenSeverUpgradeLayer::create_Btn(int index) {
     auto& cell = grid_->pushItem<Node>();
     ui::createSprite({.pic = "landreward/props_bg2.png", .parent = &cell});
     auto& goal = ui::createLabelBMFont({.font = "appassets/fonts/upgradeword.fnt",
-                                        .txt = "军团提升到",
+                                        .txt = zq::text("upgrade.reach"),
                                         .anchor = Anchor::left,
                                         .pos = kGoal,
                                         .parent = &cell});
@@ -65,7 +65,7 @@ void OpenSeverUpgradeLayer::create_Btn(int index) {
                                          .pos = kGoal + Vec2(goal.size().width + 4, 0),
                                          .parent = &cell});
     ui::createLabelBMFont({.font = "appassets/fonts/upgradeword.fnt",
-                           .txt = "级",
+                           .txt = zq::text("upgrade.level"),
                            .anchor = Anchor::left,
                            .pos = level.position() + Vec2(level.size().width + 4, 0),
                            .parent = &cell});

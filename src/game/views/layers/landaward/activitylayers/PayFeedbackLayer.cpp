@@ -24,7 +24,7 @@ constexpr Vec2 kButton{0, -92};
 } // namespace
 
 PayFeedbackLayer::PayFeedbackLayer() : record(activityMainInfo().PayFeedbackInfo) {
-    ui::createLabel({.txt = "活动时间：" + record.openTime + "-" + record.closeTime,
+    ui::createLabel({.txt = zq::text("payfeedback.time") + record.openTime + "-" + record.closeTime,
                      .size = 20,
                      .color = COLOR::FONT4,
                      .pos = kDates,
@@ -43,8 +43,10 @@ void PayFeedbackLayer::create_Btn(int index) {
         {.pic = index < kFirstTiersOfRow ? "landreward/props_bg3.png" : "landreward/props_bg4.png", .parent = &cell});
     auto& sum = ui::createLabelBMFont(
         {.font = "appassets/fonts/upgrade_num.fnt", .txt = task.overParam, .anchor = Anchor::left, .parent = &cell});
-    auto& words = ui::createLabelBMFont(
-        {.font = "appassets/fonts/upgradeword.fnt", .txt = "元回馈", .anchor = Anchor::left, .parent = &cell});
+    auto& words = ui::createLabelBMFont({.font = "appassets/fonts/upgradeword.fnt",
+                                         .txt = zq::text("payfeedback.yuan"),
+                                         .anchor = Anchor::left,
+                                         .parent = &cell});
     const double width = sum.size().width + words.size().width;
     sum.setPosition({-width / 2, kHeadingY});
     words.setPosition({-width / 2 + sum.size().width, kHeadingY});
@@ -61,7 +63,7 @@ void PayFeedbackLayer::create_Btn(int index) {
     const bool claimable = task.status == ActivityTaskInfo::Claimable;
     const ui::CaptionParams caption =
         task.status == ActivityTaskInfo::NotMet
-            ? ui::CaptionParams{.txt = formatText("累计充值%d元可领取", task.overParam),
+            ? ui::CaptionParams{.txt = ui::textOf("payfeedback.need", task.overParam),
                                 .size = 16,
                                 .color = COLOR::YELLOW}
             : ui::CaptionParams{.txt = zq::text(claimable ? "lchar_ling_qu" : "lchar_yi_ling_qu"),

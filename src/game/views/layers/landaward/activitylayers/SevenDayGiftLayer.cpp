@@ -53,7 +53,7 @@ void SevenDayGiftLayer::create_Btn(int index) {
     }
     ui::createSprite({.pic = "landreward/vipbonus_bg.png", .pos = kRibbon, .parent = &tile, .z = 2});
     ui::createLabelBMFont({.font = "appassets/fonts/day_num.fnt",
-                           .txt = formatText("第%d天", index + 1),
+                           .txt = ui::textOf("sevenday.day", index + 1),
                            .pos = kRibbon,
                            .scale = 0.8,
                            .parent = &tile,
