@@ -14,31 +14,12 @@ unmoved=(
     src/game/views/layers/bag/BagTabs.cpp
     src/game/views/layers/bag/BagUILayer.cpp
     src/game/views/layers/bag/ComposeDialogLayer.cpp
-    src/game/views/layers/container/RootContainerLayer.cpp
-    src/game/views/layers/encounter/EncounterUILayer.cpp
     src/game/views/layers/exchange/ExchangeInvestmentLayer.cpp
     src/game/views/layers/exchange/InvestmentListLayer.cpp
     src/game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.cpp
     src/game/views/layers/exchange/dialog/TradeDialogLayer.cpp
     src/game/views/layers/exchange/dialog/TrendDialogLayer.cpp
     src/game/views/layers/exchange/item/TicketBalance.cpp
-    src/game/views/layers/login/LoginLayer.cpp
-    src/game/views/layers/lottery/LotteryMainUILayer.cpp
-    src/game/views/layers/lottery/LotteryResultLayer.cpp
-    src/game/views/layers/main/MenuCircleLayer.cpp
-    src/game/views/layers/menu/MenuUILayer.cpp
-    src/game/views/layers/midas/ContinuousDialogLayer.cpp
-    src/game/views/layers/midas/MidasUILayer.cpp
-    src/game/views/layers/newer/PrewarNewerUILayer.cpp
-    src/game/views/layers/playerinfo/PlayerInfoUILayer.cpp
-    src/game/views/layers/rank/RankingUILayer.cpp
-    src/game/views/layers/setting/illustrations/IllCardDetailLayer.cpp
-    src/game/views/layers/setting/illustrations/IllEquipmentLayer.cpp
-    src/game/views/layers/setting/illustrations/IllustrationsUILayer.cpp
-    src/game/views/layers/store/BuyItemDialogLayer.cpp
-    src/game/views/layers/store/GoldUILayer.cpp
-    src/game/views/layers/store/GoodsShopScreen.cpp
-    src/game/views/layers/store/ShopSlot.cpp
     src/game/views/layers/task/RewardTuple.cpp
     src/game/views/layers/task/TaskGoalChapterUILayer.cpp
     src/game/views/layers/task/TaskListScrollItem.cpp
@@ -57,10 +38,6 @@ unmoved=(
     src/game/views/layers/train/FragmentStrip.cpp
     src/game/views/layers/train/HeroInfoLayer.cpp
     src/game/views/layers/train/TrainSystemUILayer.cpp
-    src/game/views/public/layer/ScrollListLayer.cpp
-    src/game/views/public/layer/ShortageDialogs.cpp
-    src/game/views/public/layer/VipBuyConfirmLayer.cpp
-    src/game/views/public/node/CardSpriteDetial.cpp
 )
 
 failed=0

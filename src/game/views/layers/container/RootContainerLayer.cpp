@@ -3,6 +3,7 @@
 #include "frame/base/BaseLogic.h"
 #include "frame/managers/ContainerManager.h"
 #include "frame/managers/SystemManager.h"
+#include "frame/ui/Factories.h"
 #include "game/data/UserInfo.h"
 #include "platform/native/ui/Toast.h"
 #include "platform/zq/LanguageProperties.h"
@@ -19,7 +20,7 @@ namespace {
 bool rankingIsOpen() {
     const auto [ladder, open] = SystemManager::isOpenSyetem(GameSystem::Ladder, userInfo().level);
     if (!open && ladder)
-        ui::pop::show(formatText("玩家等级达到%s级时开启%s", ladder->level, "天梯排行榜"));
+        ui::pop::show(ui::textOf("system.locked", ladder->level, zq::text("system.ranking")));
     return open;
 }
 

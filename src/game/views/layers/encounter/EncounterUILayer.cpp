@@ -281,7 +281,7 @@ void EncounterUILayer::fun_btn_Start() {
         return;
     if (selectTypeIndex_ == Battle::Fragment && selectCardId_ == 0) {
         shakeFlag_ = true;
-        return ui::pop::show("请选择碎片！");
+        return ui::pop::show(zq::text("encounter.fragment.none"));
     }
     if (shakeInfo().maxShakeTime <= 0) {
         shakeFlag_ = true;

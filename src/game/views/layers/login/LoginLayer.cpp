@@ -149,7 +149,7 @@ void LoginLayer::versionCallback(const NetModule::account::VersionEntity& versio
 void LoginLayer::connectLog() const {
     auto& bridge = gm::GameDynamic::fun_Instance();
     if (bridge.isPhone() && !version_.logIp.empty()) {
-        ui::pop::show("当前账号为测试账号，正在连接日志监控");
+        ui::pop::show(zq::text("login.test_account"));
         bridge.logMonitor(version_.logIp, version_.logPort);
     }
     bridge.isshowLog(Log::isPrinting());

@@ -149,7 +149,7 @@ void LotteryMainUILayer::addTabs() {
     }
     rulesButton_ = addAt<ButtonLayer>(kRulesPlace, "ladder_ui/challenge_n.png", [this] { add<LotteryRules>(); });
     rulesButton_->initLabel(
-        {.txt = "规则", .size = 22, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .pos = {16, 2}});
+        {.txt = zq::text("lottery.rule"), .size = 22, .fontName = FONT::TE_HEI, .color = COLOR::FONT4, .pos = {16, 2}});
     rulesButton_->addAt<Sprite>({-28, 2}, "playerinfo_ui/edit_icon.png");
 }
 
@@ -199,7 +199,7 @@ void LotteryMainUILayer::updata_SoulBox() {
         card.intro = hero->background;
         card.enabled_ShowIntro(*decorations_, kSoulTipOffset);
         if (place <= 2) {
-            ui::createLabel({.txt = place == 1 ? "本周" : "本日",
+            ui::createLabel({.txt = zq::text(place == 1 ? "lottery.hero.week" : "lottery.hero.day"),
                              .color = COLOR::FONT7,
                              .pos = {0, y + 54},
                              .parent = soulBox_.get()});
@@ -266,11 +266,12 @@ bool LotteryMainUILayer::tick(Machine machine) {
     const auto remaining = static_cast<double>(record.freeTime - now);
     clock.running = remaining > 0;
     if (clock.running)
-        clock.label->setText(LocalTime::parse_SecToTime(remaining, coins ? 1 : 3).value_or("") + " 后免费");
+        clock.label->setText(
+            ui::textOf("lottery.free.after", LocalTime::parse_SecToTime(remaining, coins ? 1 : 3).value_or("")));
     else if (coins)
-        clock.label->setText(formatText("免费次数：%d/%d", record.freeNum.value_or(0), kFreeGoldSpins));
+        clock.label->setText(ui::textOf("lottery.free.count", record.freeNum.value_or(0), kFreeGoldSpins));
     else
-        clock.label->setText("免费次数：1/1");
+        clock.label->setText(ui::textOf("lottery.free.count", 1, 1));
     return !clock.running;
 }
 

@@ -40,7 +40,7 @@ LotteryResultLayer::LotteryResultLayer(std::vector<Prize> prizes, std::function<
     };
     act_FadeIn(addAt<Sprite>(kCentre, prizeCount() > 1 ? "lottery_ui/circlebig.png" : "lottery_ui/circlesmall.png"),
                90);
-    ui::createLabel({.txt = "恭喜您抽中了：",
+    ui::createLabel({.txt = zq::text("lottery.result.heading"),
                      .size = 34,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT7,

@@ -48,7 +48,7 @@ bool show_LevelLimitPop(int sector) {
     const bool locked = check_LevelLimitPop(sector);
     if (locked) {
         const SystemOpenRow& system = staticData().SystemOpenData.at(sector);
-        ui::pop::show(formatText("玩家等级达到%s级时开启%s", system.level, system.name));
+        ui::pop::show(ui::textOf("system.locked", system.level, system.name));
     }
     return locked;
 }

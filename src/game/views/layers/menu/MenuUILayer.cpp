@@ -140,7 +140,7 @@ void topUp() {
 void chooseMenu(std::string_view screen) {
     playEffect(Effect::SelectMenu);
     if (screen == "Friend" && userInfo().level < kFriendsLevel)
-        ui::pop::show("当等级达到6级之后，开放好友功能");
+        ui::pop::show(zq::text("system.friend.locked"));
     else
         rootContainer().fun_Show(screen);
 }

@@ -42,15 +42,15 @@ void ContinuousDialogLayer::addFigures(Node& panel) {
     const MidasMainInfo& info = *player().MidasMainInfo;
     ui::createNineSlice(
         {.pic = "train_ui/herostats_bg5.png", .size = {360, 56}, .pos = kHeadingPlace, .parent = &panel});
-    ui::createRichText({.txt = formatText("连续使用{0,255,0|%s}次炼金术", info.ContinuousTime),
+    ui::createRichText({.txt = ui::textOf("midas.continuous.title", info.ContinuousTime),
                         .size = 26,
                         .stroke = 1,
                         .pos = kHeadingPlace,
                         .parent = &panel});
     panel.addAt<Sprite>(kFiguresPlace, "main_ui/convert_coin_bg.png");
     Node& row = panel.addAt(kFiguresPlace);
-    addSum(row, "需消耗", "common/gold.png", info.costContinuousMoney);
-    addSum(row, "至少获得", "common/coin.png", info.getContinuousGold);
+    addSum(row, zq::text("midas.continuous.cost"), "common/gold.png", info.costContinuousMoney);
+    addSum(row, zq::text("midas.continuous.least"), "common/coin.png", info.getContinuousGold);
     ui::adjustCenterX(row.children(), 0);
 }
 

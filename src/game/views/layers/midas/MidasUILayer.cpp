@@ -35,7 +35,7 @@ constexpr int kGreatCrit = 10;
 BitmapLabel& addCritLabel(Node& parent, int factor, double scale = 1) {
     return ui::createLabelBMFont(
         {.font = factor < kGreatCrit ? "appassets/fonts/crit_num1.fnt" : "appassets/fonts/crit_num2.fnt",
-         .txt = formatText("暴击x%s", factor),
+         .txt = ui::textOf("midas.crit", factor),
          .scale = scale,
          .parent = &parent});
 }
@@ -72,11 +72,8 @@ void MidasUILayer::addPanel() {
     ui::createSprite({.pic = "main_ui/handyellow.png", .pos = kHandPlace, .scale = 0.8, .parent = this});
     ui::createNineSlice({.pic = "train_ui/herostats_bg5.png", .size = kPlate, .pos = kPlatePlace, .parent = this});
     allowance_ = ui::createRichText({.pos = kPlatePlace, .parent = this});
-    ui::createRichText({.txt = "用小量{255,0,0|黄金}换取大量{255,0,0|金币}",
-                        .color = COLOR::FONT1,
-                        .size = 18,
-                        .pos = kPitchPlace,
-                        .parent = this});
+    ui::createRichText(
+        {.txt = zq::text("midas.pitch"), .color = COLOR::FONT1, .size = 18, .pos = kPitchPlace, .parent = this});
 }
 
 void MidasUILayer::addPriceRow() {
@@ -115,8 +112,8 @@ void MidasUILayer::update_Layer() {
 
 void MidasUILayer::showAllowance() {
     const MidasMainInfo& info = *player().MidasMainInfo;
-    const std::string title = formatText("{253,228,101|%s}(今日可用{0,255,0|%s}/%s)", ui::textOf("lchar_dian_jin_shou"),
-                                         info.canUseNum, info.maxNum);
+    const std::string title =
+        ui::textOf("midas.allowance", ui::textOf("lchar_dian_jin_shou"), info.canUseNum, info.maxNum);
     allowance_->setElements(ui::createRichTextItems(title, COLOR::WHITE, 22, 1));
     price_->setText(info.costMoney);
     coins_->setText(info.getGold);
@@ -191,10 +188,8 @@ void MidasUILayer::showCrit(int factor) {
 
 void MidasUILayer::showGain(const GoldHandResult& result) {
     Node& gain = addRising(*this, 150);
-    ui::createLabelBMFont({.font = "fonts/getgold_num.fnt",
-                           .txt = formatText("获得黄金：%s", result.gold),
-                           .scale = 0.8,
-                           .parent = &gain});
+    ui::createLabelBMFont(
+        {.font = "fonts/getgold_num.fnt", .txt = ui::textOf("midas.got", result.gold), .scale = 0.8, .parent = &gain});
     if (result.crit > 1)
         addCritLabel(gain, result.crit, 0.6);
     ui::adjustCenterX(gain.children(), 0);
@@ -205,11 +200,7 @@ void MidasUILayer::addResultRow(const GoldHandResult& result) {
     Node& row = results_->insertItem(0, kResultRow);
     ui::createSprite({.pic = "login/start_btn_bg.png", .pos = kResultRow.center(), .scale = 0.6, .parent = &row});
     Node& line = row.addAt(kResultRow.center());
-    ui::createRichText({.txt = formatText("使用 {img|appassets/res/common/gold.png}{255,255,0|%s}      "
-                                          "获得 {img|appassets/res/common/coin.png}{255,255,0|%s} ",
-                                          result.money, result.gold),
-                        .size = 18,
-                        .parent = &line});
+    ui::createRichText({.txt = ui::textOf("midas.result", result.money, result.gold), .size = 18, .parent = &line});
     if (result.crit > 1)
         addCritLabel(line, result.crit, 0.5);
     ui::adjustCenterX(line.children(), 0);

@@ -10,7 +10,7 @@ namespace qm {
 PrewarNewerUILayer::PrewarNewerUILayer() {
     setPosition(gameManager().margins());
     ui::addBackdrop(*this, "loading/loading_bg.jpg");
-    ui::createLabel({.txt = "世界观战斗",
+    ui::createLabel({.txt = zq::text("newer.prewar.title"),
                      .size = 50,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT7,

@@ -181,7 +181,7 @@ void PlayerInfoUILayer::addSignature() {
 void PlayerInfoUILayer::update_HomePlayerBack(const HomeInfo& home) {
     // The home card names a missing company in words of its own.
     const bool member = userInfo().companyId > 0 && !home.companyName.empty();
-    company_->setText(member ? home.companyName : "还没有公司");
+    company_->setText(member ? home.companyName : zq::text("profile.company.none"));
     sign_->setText(home.sign);
     oldSign = home.sign;
     newSign = home.sign;
@@ -223,14 +223,14 @@ void PlayerInfoUILayer::chooseCompany() {
     const SystemManager::Gate gate = SystemManager::isOpenSyetem(GameSystem::Company, userInfo().level);
     if (!gate.open) {
         const int level = gate.row ? gate.row->level : kCompanyRow;
-        return ui::pop::show(formatText("玩家等级达到%s级时开启%s", level, "公司"));
+        return ui::pop::show(ui::textOf("system.locked", level, zq::text("profile.company.system")));
     }
     if (userInfo().companyId <= 0) {
         rootContainer().fun_Show("Company");
         return;
     }
     DialogLayer::create().init(
-        "您确定要退出该公司么，一旦退出所有的贡献值将被清空!", true, whileAlive([this](DialogLayer::Result result) {
+        zq::text("profile.company.leave"), true, whileAlive([this](DialogLayer::Result result) {
             if (result == DialogLayer::Result::Ok)
                 logic<CompanyLogic>().request_out(
                     whileAlive([this](const NetModule::company::CompanyOutReply& left) { companyLeft(left); }));
@@ -240,9 +240,9 @@ void PlayerInfoUILayer::chooseCompany() {
 /// The company's handler has stored the leave.
 void PlayerInfoUILayer::companyLeft(const NetModule::company::CompanyOutReply& left) {
     if (left.type == NetModule::company::CompanyOutReply::kPresident)
-        return DialogLayer::create().init("您需转让总裁职位给公司其它成员才可退出该公司。");
-    ui::pop::show("您已经退出了" + left.profileCompany + "公司");
-    company_->setText("还没有公司");
+        return DialogLayer::create().init(zq::text("profile.company.leave.chief"));
+    ui::pop::show(ui::textOf("profile.company.left", left.profileCompany));
+    company_->setText(zq::text("profile.company.none"));
     companyButton_->lbl->setText(zq::text("lchar_jia_ru"));
 }
 

@@ -63,7 +63,7 @@ RankingUILayer::RankingUILayer(RankingLogic& logic) : BaseTitleBodyLayer(kScreen
                               .parent = this});
     empty_->setVisible(false);
     ui::createSprite({.pic = "task_ui/res/teamlevelup_list.png", .pos = kNote, .scale = 0.7, .parent = this});
-    ui::createLabel({.txt = "每日22点更新排名", .size = 17, .color = COLOR::WHITE, .pos = kNote, .parent = this});
+    ui::createLabel({.txt = zq::text("rank.note"), .size = 17, .color = COLOR::WHITE, .pos = kNote, .parent = this});
 }
 
 void RankingUILayer::fun_Inited() {
@@ -134,7 +134,7 @@ void RankingUILayer::fun_onScrollItemSelect(ui::ZoomItem& item) {
 void RankingUILayer::fun_RefreshDetail(const RankingItemInfo& entry) {
     mRankOperateLayer_->fun_Refresh(logic_.mRankType, entry);
     if (entry.rankChange)
-        ui::pop::show("排行榜发生变化，请重新刷新");
+        ui::pop::show(zq::text("rank.changed"));
 }
 
 void RankingUILayer::tabTapped(RankType type) {
@@ -142,7 +142,7 @@ void RankingUILayer::tabTapped(RankType type) {
         const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level);
         if (!open) {
             if (row)
-                ui::pop::show(formatText("玩家等级达到%s级时开启%s", row->level, "遭遇战排行榜"));
+                ui::pop::show(ui::textOf("system.locked", row->level, zq::text("rank.encounter")));
             return;
         }
     }

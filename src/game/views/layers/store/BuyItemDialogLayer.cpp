@@ -76,7 +76,7 @@ void BuyItemDialogLayer::addGoods(const GoodsLook& goods) {
                      .anchor = Anchor::left,
                      .pos = kNamePlace,
                      .parent = this});
-    ui::createRichText({.txt = formatText("已拥有{0,255,0|%s}件", ownedCount(goods)),
+    ui::createRichText({.txt = ui::textOf("store.buy.owned", ownedCount(goods)),
                         .anchor = Anchor::left,
                         .pos = kOwnedPlace,
                         .parent = this});
@@ -85,11 +85,10 @@ void BuyItemDialogLayer::addGoods(const GoodsLook& goods) {
 void BuyItemDialogLayer::addDescription(const GoodsLook& goods) {
     addAt<Sprite>(kDescriptionPlace, "store_ui/itemdescription_bg.png");
     if (goods.isPiece()) {
-        ui::createRichText(
-            {.txt = formatText("集齐{255,0,0| %s }个碎片,可合成{255,0,0| %s }", neededCount(goods), goods.name),
-             .contentSize = {kDescriptionBox.width, 0},
-             .pos = kDescriptionPlace,
-             .parent = this});
+        ui::createRichText({.txt = ui::textOf("store.buy.fragments", neededCount(goods), goods.name),
+                            .contentSize = {kDescriptionBox.width, 0},
+                            .pos = kDescriptionPlace,
+                            .parent = this});
     } else {
         ui::createLabel({.txt = goods.description,
                          .dimensions = kDescriptionBox,
@@ -100,7 +99,7 @@ void BuyItemDialogLayer::addDescription(const GoodsLook& goods) {
 }
 
 void BuyItemDialogLayer::addPrice(const Purchase& purchase) {
-    ui::createRichText({.txt = formatText("购买{255,0,0|%s}件", purchase.num),
+    ui::createRichText({.txt = ui::textOf("store.buy.count", purchase.num),
                         .color = COLOR::FONT1,
                         .pos = kQuantityPlace,
                         .parent = this});

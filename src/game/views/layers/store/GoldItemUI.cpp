@@ -21,7 +21,7 @@ GoldItemUI::GoldItemUI(const RechargePackage& package, std::function<void()> onT
     add<Sprite>("shop_ui/gold_bg.png");
     addAt<ButtonLayer>(package.remark.empty() ? Vec2() : kPictureBesideRemark, formatText("shop_ui/%s", package.pic),
                        std::move(onTap));
-    addStrip("shop_ui/gold_bg1.png", package.title, COLOR::YELLOW, kTitlePlace);
+    addStrip("shop_ui/gold_bg1.png", zq::text(package.title), COLOR::YELLOW, kTitlePlace);
     addStrip("common/scroll/count_bg.png", formatText("￥%d", package.rmb), COLOR::YELLOW, kPricePlace);
     if (package.rec)
         addAt<Sprite>(kRecommendedPlace, "shop_ui/recommended.png");
@@ -30,7 +30,7 @@ GoldItemUI::GoldItemUI(const RechargePackage& package, std::function<void()> onT
                  kBonusPlace);
     }
     if (!package.remark.empty()) {
-        ui::createLabel({.txt = package.remark,
+        ui::createLabel({.txt = zq::text(package.remark),
                          .size = 16,
                          .color = COLOR::YELLOW,
                          .stroke = 2,

@@ -8,6 +8,7 @@
 namespace qm {
 
 struct RechargePackage {
+    /// The key of its name.
     std::string_view title;
     /// The price in yuan.
     int rmb = 0;
@@ -16,6 +17,7 @@ struct RechargePackage {
     std::string_view pic;
     /// Whether it is recommended.
     bool rec = false;
+    /// The key of its remark, if it has one.
     std::string_view remark;
 };
 

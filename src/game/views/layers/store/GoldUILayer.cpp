@@ -18,14 +18,14 @@ namespace qm {
 namespace {
 
 constexpr RechargePackage kPackages[] = {
-    {"300黄金月度礼包", 25, 0, "oncards.png", true, "连续30天，每天领120黄金"},
-    {"60黄金", 6, 5, "gold_1.png"},
-    {"300黄金", 30, 30, "gold_2.png"},
-    {"500黄金", 50, 50, "gold_3.png"},
-    {"700黄金", 70, 70, "gold_4.png"},
-    {"1000黄金", 100, 100, "gold_5.png"},
-    {"2000黄金", 200, 200, "gold_6.png"},
-    {"3000黄金", 300, 300, "gold_7.png"},
+    {"gold.package.month", 25, 0, "oncards.png", true, "gold.package.month.remark"},
+    {"gold.package.60", 6, 5, "gold_1.png"},
+    {"gold.package.300", 30, 30, "gold_2.png"},
+    {"gold.package.500", 50, 50, "gold_3.png"},
+    {"gold.package.700", 70, 70, "gold_4.png"},
+    {"gold.package.1000", 100, 100, "gold_5.png"},
+    {"gold.package.2000", 200, 200, "gold_6.png"},
+    {"gold.package.3000", 300, 300, "gold_7.png"},
 };
 constexpr int kPageCount = 2;
 constexpr int kColumns = 3;
@@ -76,7 +76,7 @@ void GoldUILayer::addVipStrip() {
 }
 
 void GoldUILayer::showClosedNotice() {
-    add<CommonConfirmLayer>().init("封测期间充值功能暂不开启").setZOrder(kNoticeZ);
+    add<CommonConfirmLayer>().init(zq::text("gold.closed")).setZOrder(kNoticeZ);
 }
 
 void GoldUILayer::goBack() {

@@ -80,7 +80,7 @@ const PriceList& GoodsShopScreen::renewalPrices() const {
 
 void GoodsShopScreen::offerRenewal() {
     const int cost = renewalPrices().after(renewalCount());
-    cclog(this, "已刷新次数%s,本次刷新费用%s", renewalCount(), cost);
+    cclog(this, zq::text("store.log.renewal"), renewalCount(), cost);
     if (userInfo().money < cost)
         return ui::pop::show(zq::text("lchar_huang_jin_bu_zu"));
     add<CommonConfirmLayer>().init(ui::textOf("ladder_reset_buy_message", cost), [this] { requestRenewal(true); });

@@ -25,7 +25,7 @@ ShopSlot::ShopSlot(GoodsLook goods, int num, PriceParams price, bool soldOut, st
     item = addGoodsIcon(*this, purchase_.goods, kPicturePlace);
     item->intCurNum(num);
     if (purchase_.goods.nodeType == NodeType::Empty)
-        cclog(this, "节点创建标签错误%s", slotId);
+        cclog(this, zq::text("store.log.bad_slot"), slotId);
     else
         item->setListener([this] { itemClicked(); });
     addAt<PriceItem>(kPricePlace, purchase_.price);

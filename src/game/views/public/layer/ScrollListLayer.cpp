@@ -99,7 +99,7 @@ void ScrollListLayer::fun_companyIndexChange(int count, int max) {
         removeNode(label);
     lblNumIndex = addCounterLabel(formatText("/%d", max), kSize, kCounterRight.x - kCounterPadding);
     lblNumCount = addCounterLabel(std::to_string(count), kSize, lblNumIndex->boundingBox().x);
-    staffTitle_ = addCounterLabel("员工人数", kSize, lblNumCount->boundingBox().x - kCounterPadding);
+    staffTitle_ = addCounterLabel(zq::text("kit.list.staff"), kSize, lblNumCount->boundingBox().x - kCounterPadding);
 }
 
 Label& ScrollListLayer::addCounterLabel(std::string_view text, double size, double right) {

@@ -15,7 +15,7 @@ CommonConfirmLayer& offerTopUp(Node& screen) {
 }
 
 CommonConfirmLayer& offerGoldHand(Node& screen) {
-    return screen.add<CommonConfirmLayer>().init("金币不足，是否使用炼金术获得金币？",
+    return screen.add<CommonConfirmLayer>().init(zq::text("kit.coins.lack"),
                                                  [] { fun_Notifier(LOGIC::MENU, LOGIC_ACTION::ShowBuyGold); },
                                                  {.type = ConfirmType::OkCancel, .maskClose = true});
 }

@@ -8,6 +8,7 @@ namespace qm {
 namespace {
 
 struct Offer {
+    /// The keys of its texts; an offer without a title shows no numbers.
     const char* message;
     const char* title = nullptr;
     int VipRow::*byVip = nullptr;
@@ -15,13 +16,13 @@ struct Offer {
 };
 
 Offer offerOf(VipAllowance kind) {
-    constexpr auto kMorePurchases = "提升VIP等级获得更多购买次数";
-    constexpr auto kPurchases = "购买次数：";
+    constexpr auto kMorePurchases = "vip.more.purchases";
+    constexpr auto kPurchases = "vip.purchases";
     switch (kind) {
     case VipAllowance::Energy:
-        return {"提升VIP等级可以购买更多体力", kPurchases, &VipRow::energyBuyNum, &PlayerLevelRow::energyBuyNum};
+        return {"vip.more.energy", kPurchases, &VipRow::energyBuyNum, &PlayerLevelRow::energyBuyNum};
     case VipAllowance::SkillPoints:
-        return {"提升VIP等级解锁技能点购买功能"};
+        return {"vip.skill.unlock"};
     case VipAllowance::LadderChallenges:
         return {kMorePurchases, kPurchases, &VipRow::ladderChallengeBuyNum, &PlayerLevelRow::ladderChallengeBuyNum};
     case VipAllowance::EliteResets:
@@ -29,9 +30,9 @@ Offer offerOf(VipAllowance kind) {
     case VipAllowance::EncounterChallenges:
         return {kMorePurchases, kPurchases, &VipRow::shakeChallengeBuyNum, &PlayerLevelRow::shakeChallengeBuyNum};
     case VipAllowance::GoldHand:
-        return {"提升VIP等级获得更多炼金术次数", "炼金术次数：", &VipRow::goldHand};
+        return {"vip.more.goldhand", "vip.goldhand", &VipRow::goldHand};
     }
-    return {""};
+    return {kMorePurchases};
 }
 
 int allowanceAt(const Offer& offer, int vipLevel) {
@@ -60,7 +61,7 @@ void addBadges(Node& parent, int vipLevel, double y) {
 }
 
 void addNumbers(Node& parent, const Offer& offer, int vipLevel, double y) {
-    addText(parent, offer.title, {kMiddleX - kColumnStep - 24, y}, COLOR::FONT4, Anchor::right);
+    addText(parent, zq::text(offer.title), {kMiddleX - kColumnStep - 24, y}, COLOR::FONT4, Anchor::right);
     addText(parent, allowanceAt(offer, vipLevel), {kMiddleX - kColumnStep, y});
     parent.addAt<Sprite>({kMiddleX, y}, kArrow);
     addText(parent, allowanceAt(offer, vipLevel + 1), {kMiddleX + kColumnStep, y}, COLOR::GREEN2);
@@ -72,14 +73,15 @@ void VipBuyConfirmLayer::initLayer(VipAllowance kind, std::function<void()> okFn
     const int vipLevel = userInfo().vipLevel;
     const VipRow* highest = staticData().VipData.last();
     if (!highest || vipLevel >= highest->sysId) {
-        init("土豪，我们做朋友吧！", {}, {.maskClose = false});
+        init(zq::text("vip.top"), {}, {.maskClose = false});
         return;
     }
-    init("", std::move(okFn), {.type = ConfirmType::OkCancel, .maskClose = false, .btnOkText = "充值"});
+    init("", std::move(okFn),
+         {.type = ConfirmType::OkCancel, .maskClose = false, .btnOkText = zq::text("vip.recharge")});
 
     const Offer offer = offerOf(kind);
     const int firstRow = offer.title ? 0 : 1;
-    addText(*this, offer.message, {kMiddleX, kRows[firstRow]});
+    addText(*this, zq::text(offer.message), {kMiddleX, kRows[firstRow]});
     addBadges(*this, vipLevel, kRows[firstRow + 1]);
     if (offer.title)
         addNumbers(*this, offer, vipLevel, kRows[2]);

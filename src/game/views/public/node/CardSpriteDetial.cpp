@@ -61,11 +61,11 @@ void CardSpriteDetial::addBattlePoint() {
 }
 
 void CardSpriteDetial::addAttributes() {
-    constexpr const char* kBlank[] = {"攻击：0", "防御：0", "生命：0", "速度：0"};
+    constexpr const char* kBlank[] = {"card.attr.attack", "card.attr.defence", "card.attr.health", "card.attr.speed"};
     for (int i = 0; i < std::ssize(attributes_); ++i) {
         const auto [row, column] = std::div(i, 2);
         attributes_[i] =
-            ui::createLabel({.txt = kBlank[i],
+            ui::createLabel({.txt = zq::text(kBlank[i]) + "0",
                              .size = 15,
                              .anchor = Anchor::left,
                              .pos = kFirstAttribute + Vec2(column * kAttributeStep.x, row * kAttributeStep.y),
@@ -123,10 +123,10 @@ void CardSpriteDetial::showForm(const CardRow& row) {
 }
 
 void CardSpriteDetial::showAttributes(double health, double power, double intellect, double agility) {
-    attributes_[0]->setText("生命：" + numberText(health));
-    attributes_[1]->setText("力量：" + numberText(power));
-    attributes_[2]->setText("智力：" + numberText(intellect));
-    attributes_[3]->setText("敏捷：" + numberText(agility));
+    attributes_[0]->setText(zq::text("card.attr.health") + numberText(health));
+    attributes_[1]->setText(zq::text("card.attr.power") + numberText(power));
+    attributes_[2]->setText(zq::text("card.attr.intellect") + numberText(intellect));
+    attributes_[3]->setText(zq::text("card.attr.agility") + numberText(agility));
 }
 
 } // namespace qm

@@ -50,11 +50,13 @@ void IllCardDetailLayer::addFront(const CardRow& row) {
     face.addAt<Sprite>(kNamePlace, "common/card_bg/card_name_bg.png");
     ui::createLabel({.txt = row.name, .size = 14, .color = COLOR::BLACK, .pos = kNamePlace, .parent = &face});
 
-    const std::pair<const char*, double> attributes[] = {
-        {"生命:", row.health}, {"力量:", row.power}, {"敏捷:", row.agility}, {"智力:", row.intellectual}};
+    const std::pair<const char*, double> attributes[] = {{"ill.card.health", row.health},
+                                                         {"ill.card.power", row.power},
+                                                         {"ill.card.agility", row.agility},
+                                                         {"ill.card.intellect", row.intellectual}};
     for (int index = 0; const auto& [name, value] : attributes) {
         const auto [line, column] = std::div(index++, 2);
-        ui::createLabel({.txt = name + numberText(value),
+        ui::createLabel({.txt = zq::text(name) + numberText(value),
                          .size = 12,
                          .anchor = Anchor::left,
                          .pos = kFirstAttribute + Vec2(column * kAttributeStep.x, line * kAttributeStep.y),

@@ -44,7 +44,8 @@ void IllEquipmentLayer::fun_Refresh(int equipmentId) {
         playEffect(Effect::NormalCommit);
         onMake_(equipmentId);
     });
-    ui::addWindowButton(*this, isFound ? "获得途径" : "合成按钮", kButtonPlace, std::move(make), kCaptionSize);
+    ui::addWindowButton(*this, zq::text(isFound ? "ill.equip.source" : "ill.equip.compose"), kButtonPlace,
+                        std::move(make), kCaptionSize);
 }
 
 void IllEquipmentLayer::addHeading(const EquipmentRow& piece) {
@@ -57,7 +58,7 @@ void IllEquipmentLayer::addHeading(const EquipmentRow& piece) {
                      .anchor = Anchor::left,
                      .pos = kPlatePlace - kToPlateEnd,
                      .parent = this});
-    ui::createLabel({.txt = formatText("拥有%d件", stack ? stack->num : 0),
+    ui::createLabel({.txt = ui::textOf("ill.equip.owned", stack ? stack->num : 0),
                      .size = 18,
                      .anchor = Anchor::right,
                      .pos = kPlatePlace + kToPlateEnd,

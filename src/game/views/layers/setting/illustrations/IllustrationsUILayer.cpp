@@ -71,17 +71,17 @@ IllustrationsUILayer::IllustrationsUILayer()
     entries_ = addAt(kBookPlace);
     previous_ = addArrow(-1);
     next_ = addArrow(1);
-    addTab(Tab::Cards, "卡牌", kCardsTabPlace);
-    addTab(Tab::Equipment, "装备", kEquipmentTabPlace);
+    addTab(Tab::Cards, "ill.tab.cards", kCardsTabPlace);
+    addTab(Tab::Equipment, "ill.tab.equipment", kEquipmentTabPlace);
     chooseTab(Tab::Cards);
 }
 
-void IllustrationsUILayer::addTab(Tab tab, const char* caption, Vec2 place) {
-    tabs_[tab] = ui::createButton({.norPic = kTabPicture, .font = {{caption}}, .pos = place, .parent = this},
-                                  onRelease([this, tab] {
-                                      playEffect(Effect::ChangeTag);
-                                      chooseTab(tab);
-                                  }));
+void IllustrationsUILayer::addTab(Tab tab, std::string_view captionKey, Vec2 place) {
+    tabs_[tab] = ui::createButton(
+        {.norPic = kTabPicture, .font = {{zq::text(captionKey)}}, .pos = place, .parent = this}, onRelease([this, tab] {
+            playEffect(Effect::ChangeTag);
+            chooseTab(tab);
+        }));
 }
 
 Button& IllustrationsUILayer::addArrow(int pages) {
@@ -142,7 +142,7 @@ void IllustrationsUILayer::addEquipment(const EquipmentRow& row, int slot) {
         icon.setTouchEnabled(false);
         icon.img->setPicture("setting_ui/lock.png");
         ui::createLabel(
-            {.txt = formatText("LV.%d开启", row.level), .size = 14, .stroke = 2, .pos = kToLockText, .parent = &icon});
+            {.txt = ui::textOf("ill.locked", row.level), .size = 14, .stroke = 2, .pos = kToLockText, .parent = &icon});
     }
 }
 
@@ -171,7 +171,7 @@ void IllustrationsUILayer::showSynthesis(int equipmentId) {
 }
 
 void IllustrationsUILayer::fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made) {
-    ui::pop::show("合成成功");
+    ui::pop::show(zq::text("ill.composed"));
     detail_->fun_Refresh(made.equipmentId);
     synthesis_->onBtnTreeClick(EquipmentGetWayLayer::madeNode(made.equipmentId), true);
 }

@@ -23,7 +23,7 @@ public:
 private:
     enum class Tab { Cards, Equipment };
 
-    void addTab(Tab tab, const char* caption, Vec2 place);
+    void addTab(Tab tab, std::string_view captionKey, Vec2 place);
     Button& addArrow(int pages);
     void chooseTab(Tab tab);
     int pageCount() const;
