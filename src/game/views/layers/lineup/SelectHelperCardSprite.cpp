@@ -23,22 +23,24 @@ SelectHelperCardSprite::SelectHelperCardSprite(const CardInfo* card, std::functi
         mask.setListener(onRelease(std::move(onTap)));
     if (card)
         updateCardIcon(*card);
+    else
+        initBlood(nullptr);
 }
 
 void SelectHelperCardSprite::updateCardIcon(const CardInfo& card) {
     removeNode(portrait_);
     portrait_ = ui::createSprite(
         {.pic = portraitPath(card.image), .pos = kPortraitPlace, .scale = kPortraitScale, .parent = this, .z = 1});
-    initBlood(card);
+    initBlood(&card);
 }
 
-void SelectHelperCardSprite::initBlood(const CardInfo& card) {
+void SelectHelperCardSprite::initBlood(const CardInfo* card) {
     if (!ring_) {
         ring_ = add<Progress>("combat_ui/chara_life.png", Progress::Fill::Clockwise);
         ring_->setRotation(kRingStart);
     }
-    const int hp = card.seaCurHp.value_or(0);
-    const int fullHp = std::max(hp, card.seaHp.value_or(0));
+    const int hp = card ? card->seaCurHp.value_or(0) : 0;
+    const int fullHp = card ? std::max(hp, card->seaHp.value_or(0)) : 0;
     ring_->setPercent(hp > 0 ? kFullRing * hp / fullHp : kFullRing);
 }
 

@@ -10,7 +10,8 @@ class CardInfo;
 class Progress;
 class Sprite;
 
-/// A round frame of the line-up bar, around its origin: empty, or with a hero's portrait in a ring of health.
+/// A round frame of the line-up bar, around its origin, in a ring of health: full on an empty frame, and around a
+/// hero's portrait as much as he has left.
 class SelectHelperCardSprite : public Node {
 public:
     /// Without `onTap` it takes no touches.
@@ -19,7 +20,7 @@ public:
     void updateCardIcon(const CardInfo& card);
 
 private:
-    void initBlood(const CardInfo& card);
+    void initBlood(const CardInfo* card);
 
     Handle<Sprite> portrait_;
     Handle<Progress> ring_;

@@ -19,6 +19,7 @@
 #include "game/views/layers/task/TaskSweepDialogLayer.h"
 #include "game/views/public/node/ItemIntro.h"
 #include "game/views/public/node/PropSprite.h"
+#include "platform/engine/nodes/Progress.h"
 #include "platform/engine/text/Label.h"
 #include "rules/TaskGoals.h"
 #include "tests/support/GameTest.h"
@@ -84,6 +85,18 @@ TEST_F(TaskScreensTest, TheBarKeepsItsOrderWithoutGapsAndSkipsWhatItCannotHold) 
     EXPECT_FALSE(bar.hasFriendCard());
     EXPECT_EQ(bar.combat(),
               cards.getCardById(1)->cardCombat + cards.getCardById(2)->cardCombat + cards.getCardById(3)->cardCombat);
+}
+
+TEST_F(TaskScreensTest, EveryFrameOfTheBarHasItsRingOfHealthFullWhenEmpty) {
+    CardInfo& wounded = *cardMainInfo().findCard(1);
+    wounded.seaCurHp = 50;
+    wounded.seaHp = 100;
+    auto& bar = rootContainer().add<SelectHelperLineupLayer>([](const CardInfo&) {}, Lineup{{1, 2}});
+    std::vector<double> rings;
+    for (const Progress* ring : under<Progress>(bar))
+        rings.push_back(ring->percent());
+    std::ranges::sort(rings);
+    EXPECT_THAT(rings, ElementsAre(38.5, 77, 77, 77, 77, 77, 77));
 }
 
 TEST_F(TaskScreensTest, ABookOfFriendsTellsOfItsTabsAndOffersOnlyWhoIsNotHired) {
