@@ -7,37 +7,6 @@ cd "$(dirname "$0")/.."
 # The sources that still hold texts of their own, until these move to the table. Strike a file off once it holds none,
 # which the check then demands; add none.
 unmoved=(
-    src/game/logic/BagLogic.cpp
-    src/game/logic/ExchangeLogic.cpp
-    src/game/views/layers/bag/BagExpCardBook.cpp
-    src/game/views/layers/bag/BagTabLayer.cpp
-    src/game/views/layers/bag/BagTabs.cpp
-    src/game/views/layers/bag/BagUILayer.cpp
-    src/game/views/layers/bag/ComposeDialogLayer.cpp
-    src/game/views/layers/exchange/ExchangeInvestmentLayer.cpp
-    src/game/views/layers/exchange/InvestmentListLayer.cpp
-    src/game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.cpp
-    src/game/views/layers/exchange/dialog/TradeDialogLayer.cpp
-    src/game/views/layers/exchange/dialog/TrendDialogLayer.cpp
-    src/game/views/layers/exchange/item/TicketBalance.cpp
-    src/game/views/layers/task/RewardTuple.cpp
-    src/game/views/layers/task/TaskGoalChapterUILayer.cpp
-    src/game/views/layers/task/TaskListScrollItem.cpp
-    src/game/views/layers/task/TaskSweepLayer.cpp
-    src/game/views/layers/team/TeamInfoBar.cpp
-    src/game/views/layers/team/TeamSortOptions.cpp
-    src/game/views/layers/train/CardChangeLayer.cpp
-    src/game/views/layers/train/CardFragmentInfoLayer.cpp
-    src/game/views/layers/train/CardFragmentUILayer.cpp
-    src/game/views/layers/train/CardSkillItem.cpp
-    src/game/views/layers/train/CardSkillLayer.cpp
-    src/game/views/layers/train/CardUpgradeLayer.cpp
-    src/game/views/layers/train/CardWhereOutLayer.cpp
-    src/game/views/layers/train/EquipmentGetWayLayer.cpp
-    src/game/views/layers/train/EquipmentLayer.cpp
-    src/game/views/layers/train/FragmentStrip.cpp
-    src/game/views/layers/train/HeroInfoLayer.cpp
-    src/game/views/layers/train/TrainSystemUILayer.cpp
 )
 
 failed=0

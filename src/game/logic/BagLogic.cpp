@@ -62,7 +62,7 @@ std::optional<BagItem> BagLogic::selection() const {
 void BagLogic::fun_UsedProp() {
     const std::optional<BagItem> prop = selection();
     if (!prop || prop->kind != BagKind::Prop)
-        return ui::pop::show("没有选中道具");
+        return ui::pop::show(zq::text("bag.none.selected"));
     switch (bagMainInfo().findProp(prop->id)->row->useEffect) {
     case PropUseEffect::Energy:
         return sendUse(NetModule::props::usedenergy, prop->id);
@@ -119,7 +119,7 @@ void BagLogic::fun_Sell() {
         }
     }
     if (sale_.empty())
-        return ui::pop::show("没有选中要出售的道具");
+        return ui::pop::show(zq::text("bag.sell.none"));
     sendSale(tab).onRefused(*this, [this] { dropSale(); });
 }
 
@@ -136,7 +136,7 @@ SentRequest BagLogic::sendSale(BagKind tab) const {
 
 void BagLogic::fun_SellFinish() {
     dropSale();
-    ui::pop::show("出售成功");
+    ui::pop::show(zq::text("bag.sell.done"));
 }
 
 void BagLogic::dropSale() {
@@ -156,7 +156,7 @@ void BagLogic::fun_RequestSynthesis(int equipmentId) {
 void BagLogic::EquipmentSynthesisBack(const NetModule::equipment::SynthesisReply&) {
     if (layer)
         layer->showComposed();
-    ui::pop::show("碎片合成成功");
+    ui::pop::show(zq::text("bag.compose.done"));
 }
 
 void BagLogic::goto_Encounter() const {

@@ -91,7 +91,7 @@ void ExchangeLogic::send_Undo(std::int64_t id) {
 
 void ExchangeLogic::send_Buy(int futureId, Amount price, Amount num) {
     if (exchange().goldenTicket < price * num)
-        return ui::pop::show("金票不足");
+        return ui::pop::show(zq::text("exchange.tickets.lack"));
     fun_Request(tran::buy, {{"futureId", futureId}, {"price", price}, {"num", num}});
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr double kTick = 0.05;
 constexpr int kPercentPerTick = 10;
 constexpr Vec2 kHintPlace{480, 584};
-constexpr char kNoneLeft[] = "数量不足";
+constexpr char kNoneLeft[] = "bag.book.none_left";
 
 std::vector<CardBookEntry> strongestFirst() {
     std::vector<const CardInfo*> cards = cardMainInfo().CardInfosIndex;
@@ -63,7 +63,7 @@ void BagExpCardBook::onCardClick(CardBookItem& cell, TouchPhase phase) {
 
 void BagExpCardBook::press(CardBookItem& cell) {
     if (feeding_.currentPropsNum() <= 0)
-        return ui::pop::show(kNoneLeft);
+        return ui::pop::show(zq::text(kNoneLeft));
     warnWhenUsedUp_ = feeding_.currentPropsNum() > 1;
     const CardBookEntry& card = cell.data;
     gauges_.try_emplace(card.id, Gauge{cell, *card.cardLevel, *card.expPercent}).first->second.held = true;
@@ -73,9 +73,9 @@ void BagExpCardBook::press(CardBookItem& cell) {
 void BagExpCardBook::feed(int playerCardId) {
     const auto [fed, capped] = feeding_.calLevel(*cardMainInfo().getCardById(playerCardId));
     if (capped)
-        ui::pop::show("卡片等级不能超过玩家等级");
+        ui::pop::show(zq::text("bag.book.capped"));
     else if (fed)
-        ui::pop::show("当前剩余数量：" + std::to_string(feeding_.currentPropsNum()));
+        ui::pop::show(ui::textOf("bag.book.left", feeding_.currentPropsNum()));
 }
 
 void BagExpCardBook::schExp() {
@@ -83,7 +83,7 @@ void BagExpCardBook::schExp() {
         if (climb(gauge, feeding_.usedExpCards().at(id).current))
             continue;
         if (feeding_.currentPropsNum() <= 0 && std::exchange(warnWhenUsedUp_, false))
-            ui::pop::show(kNoneLeft);
+            ui::pop::show(zq::text(kNoneLeft));
         else if (feeding_.currentPropsNum() > 0 && gauge.held)
             feed(id);
     }

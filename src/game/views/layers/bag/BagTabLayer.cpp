@@ -21,7 +21,7 @@ void openSellDialog() {
     if (bag.selection())
         bag.layer->add<SellCountDialog>(*bag.selectedItem);
     else
-        ui::pop::show("没有选中要出售的道具");
+        ui::pop::show(zq::text("bag.sell.none"));
 }
 
 } // namespace

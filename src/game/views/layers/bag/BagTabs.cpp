@@ -176,9 +176,8 @@ private:
     void addDetails(Node& details, const BagItem* item) override {
         if (!item)
             return addShowcase(details, "", "");
-        addShowcase(
-            details, item->name + "(" + zq::text("lchar_sui_pian") + ")",
-            formatText("集齐%s个碎片可合成%s\n合成需要碎片%s/%s", item->needNum, item->name, item->num, item->needNum));
+        addShowcase(details, item->name + "(" + zq::text("lchar_sui_pian") + ")",
+                    ui::textOf("bag.fragment.info", item->needNum, item->name, item->num, item->needNum));
     }
 };
 

@@ -144,7 +144,7 @@ void BagUILayer::ShowDetialInfo(bool shown) {
 void BagUILayer::ShowComposeLayer() {
     const std::optional<BagItem> fragments = logic<BagLogic>().selection();
     if (!fragments)
-        return ui::pop::show("没有选中道具");
+        return ui::pop::show(zq::text("bag.none.selected"));
     removeNode(composeDialog_);
     composeDialog_ = add<ComposeDialogLayer>(*fragments);
 }
@@ -152,7 +152,7 @@ void BagUILayer::ShowComposeLayer() {
 void BagUILayer::ShowWhereOutLayer() {
     const std::optional<BagItem> item = logic<BagLogic>().selection();
     if (!item)
-        return ui::pop::show("没有选中道具");
+        return ui::pop::show(zq::text("bag.none.selected"));
     removeNode(whereOut_);
     if (tab_ == BagKind::CardFragment) {
         const FragmentInfo& stack = *bagMainInfo().findFragment(item->id);

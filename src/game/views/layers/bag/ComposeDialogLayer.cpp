@@ -65,9 +65,9 @@ void ComposeDialogLayer::update_Layer() {
 
 void ComposeDialogLayer::confirm() const {
     if (fragments_.num < fragments_.needNum)
-        ui::pop::show("碎片数量不足，无法合成。");
+        ui::pop::show(zq::text("bag.compose.fragments_lack"));
     else if (needGold_ > userInfo().gold)
-        ui::pop::show("金币不足，无法合成。");
+        ui::pop::show(zq::text("bag.compose.coins_lack"));
     else
         logic<BagLogic>().fun_RequestSynthesis(fragments_.sysId);
 }

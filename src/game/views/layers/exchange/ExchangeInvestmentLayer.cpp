@@ -138,10 +138,10 @@ void ExchangeInvestmentLayer::invest(int futureId) {
     playEffect(Effect::NormalCommit);
     const Amount shares = toint(column(futureId).box->text());
     if (shares <= 0)
-        return ui::pop::show("投资份数需要大于零");
+        return ui::pop::show(zq::text("exchange.invest.none"));
     const Amount cost = shares * preMoney();
     if (userInfo().money < cost)
-        return ui::pop::show("黄金不足");
+        return ui::pop::show(zq::text("exchange.invest.gold_lack"));
     Node& host = logic<ExchangeLogic>().layer ? *logic<ExchangeLogic>().layer : static_cast<Node&>(*this);
     CommonConfirmLayer& confirm =
         host.add<CommonConfirmLayer>().init("",
@@ -152,10 +152,12 @@ void ExchangeInvestmentLayer::invest(int futureId) {
                                             {.type = ConfirmType::OkCancel, .maskClose = true});
     confirm.setZOrder(kConfirmZ);
     std::vector<Node*> line{
-        &ui::createLabel({.txt = "是否花费", .size = 24, .color = COLOR::FONT1, .parent = &confirm}),
+        &ui::createLabel(
+            {.txt = zq::text("exchange.invest.ask"), .size = 24, .color = COLOR::FONT1, .parent = &confirm}),
         &ui::createSprite({.pic = "common/gold.png", .parent = &confirm}),
         &ui::createLabel({.txt = cost, .size = 24, .color = {255, 0, 0}, .parent = &confirm}),
-        &ui::createLabel({.txt = "进行购买？", .size = 24, .color = COLOR::FONT1, .parent = &confirm})};
+        &ui::createLabel(
+            {.txt = zq::text("exchange.invest.ask_end"), .size = 24, .color = COLOR::FONT1, .parent = &confirm})};
     ui::adjustCenterX(line);
     for (Node* node : line)
         node->setPositionY(360);
@@ -213,7 +215,7 @@ void ExchangeInvestmentLayer::show_GetNewInveset(const NetModule::tran::Investme
 }
 
 void ExchangeInvestmentLayer::finish_Invest() {
-    ui::pop::show("投资成功！");
+    ui::pop::show(zq::text("exchange.invest.done"));
     column(selected_).income->setText("0");
     Sprite& flyer =
         addAt<Sprite>(buttons_[static_cast<std::size_t>(selected_ - 1)]->position() + FuturesBtn::kSize.center(),

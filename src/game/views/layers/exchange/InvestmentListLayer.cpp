@@ -95,7 +95,7 @@ void InvestmentListLayer::tick() {
     });
     if (!matured)
         return;
-    ui::pop::show("获得投资收益");
+    ui::pop::show(zq::text("exchange.invest.earned"));
     player().ExchangeMainInfo->finish_Invest(tag_, *matured);
     update_Layer();
     if (onMatured)

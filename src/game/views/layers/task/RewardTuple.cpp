@@ -25,7 +25,7 @@ RewardTuple heroReward(const CardRow& card, int count, bool isFragment) {
             .count = count,
             .scale = 0.4,
             .offset = 5,
-            .name = isFragment ? card.name + "碎片" : card.name,
+            .name = isFragment ? ui::textOf("task.reward.fragment", card.name) : card.name,
             .focus = parsePoint(card.coordinate).value_or(kPortraitFocus),
             .isFragment = isFragment,
             .cardId = isFragment ? 0 : card.sysId,
@@ -38,12 +38,35 @@ std::vector<RewardTuple> getProps(const GiftBagRow& bag) {
     const StaticData& data = staticData();
     std::vector<RewardTuple> rewards;
     if (bag.gold != 0)
-        rewards.push_back(
-            {"landreward/1.png", bag.gold, 1.2, 5, "金币", {}, false, 0, "金钱是Quelmarch世界最通用货币。"});
+        rewards.push_back({"landreward/1.png",
+                           bag.gold,
+                           1.2,
+                           5,
+                           zq::text("task.reward.coins"),
+                           {},
+                           false,
+                           0,
+                           zq::text("task.reward.coins.remark")});
     if (bag.money != 0)
-        rewards.push_back({"landreward/2.png", bag.money, 1.1, 5, "黄金", {}, false, 0, "黄金是Quelmarch世界的硬通。"});
+        rewards.push_back({"landreward/2.png",
+                           bag.money,
+                           1.1,
+                           5,
+                           zq::text("task.reward.gold"),
+                           {},
+                           false,
+                           0,
+                           zq::text("task.reward.gold.remark")});
     if (bag.exp != 0)
-        rewards.push_back({"task_ui/res/exp.png", bag.exp, 0.7, 0, "战队经验", {}, false, 0, "战队经验"});
+        rewards.push_back({"task_ui/res/exp.png",
+                           bag.exp,
+                           0.7,
+                           0,
+                           zq::text("task.reward.exp"),
+                           {},
+                           false,
+                           0,
+                           zq::text("task.reward.exp")});
     for (const auto [id, count] : itemsOf(bag.props)) {
         if (const PropsRow* prop = data.PropsData.find(id))
             rewards.push_back(

@@ -20,12 +20,13 @@ constexpr TaskControlLayer::Options kWheel{.homeX = 625, .withSwitch = false};
 constexpr Vec2 kList{-8, -30};
 
 struct Category {
+    /// The key of its name.
     std::string_view name;
     int taskType;
 };
 
 /// A category's `taskType` is also its place on the wheel.
-constexpr Category kCategories[] = {{"每日任务", kDailyTask}, {"成就任务", kAchievement}};
+constexpr Category kCategories[] = {{"task.goal.daily", kDailyTask}, {"task.goal.ever", kAchievement}};
 
 class TaskGoalChapterItemNode : public WheelEntry {
 public:

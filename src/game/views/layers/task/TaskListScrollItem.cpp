@@ -109,15 +109,15 @@ void TaskListScrollItem::addDescription() {
 void TaskListScrollItem::addProgress() {
     Node& group = add();
     progress_ = group;
-    Node& title =
-        ui::createLabel({.txt = "进度", .size = 18, .color = COLOR::FONT1, .pos = kProgress, .parent = &group});
+    Node& title = ui::createLabel(
+        {.txt = zq::text("task.item.progress"), .size = 18, .color = COLOR::FONT1, .pos = kProgress, .parent = &group});
     Node& figure = ui::createLabelBMFont({.font = "fonts/levelgo_num.fnt",
                                           .txt = formatText("%d/%d", task_.taskParam, targetOf(*task_.taskInfo)),
                                           .pos = kProgress,
                                           .parent = &group});
     ui::adjustCenterX({&title, &figure}, kProgress.x, 6);
     ui::createButton({.stem = "common/btn/battlebtn",
-                      .font = {{.txt = "前往", .size = 24, .color = COLOR::WHITE, .stroke = 2}},
+                      .font = {{.txt = zq::text("task.item.go"), .size = 24, .color = COLOR::WHITE, .stroke = 2}},
                       .size = Size{124, 60},
                       .pos = kGoButton,
                       .parent = &group},

@@ -40,7 +40,7 @@ TaskSweepLayer::TaskSweepLayer(bool isSubLine) {
 
 void TaskSweepLayer::updateNum(int count) {
     num = count;
-    many_->lbl->setText(formatText("扫荡%d次", count));
+    many_->lbl->setText(ui::textOf("task.sweep.times", count));
     many_->setEnabled(count > 0);
     once_->setEnabled(count > 0);
 }

@@ -64,7 +64,7 @@ void TeamInfoBar::showTeam(int team) {
 
 void TeamInfoBar::showStatus(int team) {
     const LineupInfo& lineup = *cardMainInfo().LineupInfo;
-    status_->setText(formatText("队伍%d  %s", team, lineup.convStatus(team)));
+    status_->setText(ui::textOf("team.status", team, lineup.convStatus(team)));
     time_->setText(convertSecondToTime(lineup.convRemainTime(team), kWithHours));
     combat_->setText(lineup.getCombat(team));
 }

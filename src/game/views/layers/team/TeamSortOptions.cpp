@@ -1,5 +1,7 @@
 #include "game/views/layers/team/TeamSortOptions.h"
 
+#include "platform/zq/LanguageProperties.h"
+
 namespace qm {
 namespace {
 
@@ -15,7 +17,9 @@ constexpr int kVeilOpacity = 200;
 
 SortPicker::Options teamSortOptions(std::function<void(bool enabled)> setListTouch) {
     return {.list = "teamSort",
-            .names = {"品质升序", "品质降序", "等级降序", "战斗力升序", "战斗力降序"},
+            .names = {zq::text("team.sort.grade_up"), zq::text("team.sort.grade_down"),
+                      zq::text("team.sort.level_down"), zq::text("team.sort.power_up"),
+                      zq::text("team.sort.power_down")},
             .choice = SortPicker::Choice::Tapped,
             .layout = {kView, kRow, 2 * kOrders, kOrders, kSelectedSlot, {}},
             .panel = "common/sort/a_filter_bg.png",

@@ -63,13 +63,15 @@ CardUpStarLayer::CardUpStarLayer(const CardInfo& before, const CardInfo& after)
         removeFromParent();
         return true;
     };
-    addGrowth("力量", before.powerChange, after.powerChange, after.power - before.power);
-    addGrowth("智力", before.intellectualChange, after.intellectualChange, after.intellectual - before.intellectual);
-    addGrowth("敏捷", before.agilityChange, after.agilityChange, after.agility - before.agility);
+    addGrowth("card.growth.power", before.powerChange, after.powerChange, after.power - before.power);
+    addGrowth("card.growth.intellect", before.intellectualChange, after.intellectualChange,
+              after.intellectual - before.intellectual);
+    addGrowth("card.growth.agility", before.agilityChange, after.agilityChange, after.agility - before.agility);
 }
 
-void CardUpStarLayer::addGrowth(const char* name, double before, double after, double gain) {
-    Node& row = addRow(formatText("%s成长：%s", name, before), numberText(after), COLOR::YELLOW);
+void CardUpStarLayer::addGrowth(std::string_view nameKey, double before, double after, double gain) {
+    const std::string& name = zq::text(nameKey);
+    Node& row = addRow(ui::textOf("card.growth", name, before), numberText(after), COLOR::YELLOW);
     addText(row, formatText("(%s+%s)", name, gain), 20, kGainColor, {118, 0});
 }
 
@@ -81,8 +83,8 @@ CardUpTypeLayer::CardUpTypeLayer(const CardInfo& before, const CardInfo& after, 
         onClose();
         removeFromParent();
     };
-    addRow("生命值：" + numberText(before.hp), numberText(after.hp), COLOR::WHITE);
-    addRow(formatText("战斗力：%d", before.cardCombat), std::to_string(after.cardCombat), COLOR::WHITE);
+    addRow(zq::text("card.change.health") + numberText(before.hp), numberText(after.hp), COLOR::WHITE);
+    addRow(ui::textOf("card.change.power", before.cardCombat), std::to_string(after.cardCombat), COLOR::WHITE);
     if (!after.skillId.has(after.type))
         return;
     if (const SkillRow* skill = staticData().SkillData.find(after.skillId[after.type]))
@@ -93,7 +95,7 @@ void CardUpTypeLayer::addNewSkill(const SkillRow& skill) {
     Node& panel = addAt(kSkillPanel);
     panel.add<Sprite>("train_ui/skillsmask_bg.png");
     panel.addAt<SkillSprite>({-182, 0}).fun_Refresh(skill.sysId, skill.image, 1, true);
-    addText(panel, "新技能：" + skill.name, 20, COLOR::YELLOW, {-124, 26});
+    addText(panel, zq::text("card.change.skill") + skill.name, 20, COLOR::YELLOW, {-124, 26});
     ui::createLabel({.txt = skill.describe,
                      .size = 16,
                      .dimensions = {340, 0},

@@ -31,7 +31,7 @@ public:
     CardUpStarLayer(const CardInfo& before, const CardInfo& after);
 
 private:
-    void addGrowth(const char* name, double before, double after, double gain);
+    void addGrowth(std::string_view nameKey, double before, double after, double gain);
 };
 
 /// After an advancement. A tap calls `onClose` and removes it.

@@ -29,13 +29,13 @@ CardFragmentListScrollItem::CardFragmentListScrollItem(const RecruitCandidate& h
         addHeroRowBadge(*this);
 }
 
-CardFragmentInfoLayer::CardFragmentInfoLayer() : TrainPanel("英 雄 合 成", 44) {
+CardFragmentInfoLayer::CardFragmentInfoLayer() : TrainPanel(zq::text("card.recruit.title"), 44) {
     addAt<Sprite>(kPortrait, "common/card_bg/card_bg_1.png");
     portrait_ = addAt<CardSpriteDetial>(kPortrait);
     strip_ = addAt<FragmentStrip>(TrainPlace::strip, [this] {
         parent()->add<CardWhereOutLayer>(*hero_->card, hero_->num, hero_->cost.starNeedNum, hero_->card->star);
     });
-    btnRecruit_ = strip_->addAt<ReadyButton>({190, 0}, "招募", [this] { recruit(); });
+    btnRecruit_ = strip_->addAt<ReadyButton>({190, 0}, zq::text("card.recruit"), [this] { recruit(); });
 }
 
 void CardFragmentInfoLayer::update_UI(std::optional<RecruitCandidate> hero) {
@@ -53,10 +53,10 @@ void CardFragmentInfoLayer::update_UI(std::optional<RecruitCandidate> hero) {
 
 void CardFragmentInfoLayer::recruit() {
     if (!hero_ || !isReady(*hero_))
-        return ui::pop::show("碎片不足");
-    askToConfirm(*parent(), formatText("招募需要花费%d金币。\n是否继续？", hero_->cost.starNeedGold), [hero = *hero_] {
+        return ui::pop::show(zq::text("card.fragments.lack"));
+    askToConfirm(*parent(), ui::textOf("card.recruit.ask", hero_->cost.starNeedGold), [hero = *hero_] {
         if (hero.cost.starNeedGold > userInfo().gold)
-            return ui::pop::show("金币不足");
+            return ui::pop::show(zq::text("card.coins.lack"));
         TrainLogic::fun_MergeCard(hero.card->sysId);
     });
 }

@@ -84,7 +84,7 @@ void CardFragmentUILayer::addEncounterButton() {
     ui::createButton(
         {.norPic = "encounter_ui/war2_pic.png", .pos = kEncounterButton, .scale = 0.85, .parent = panel_.get()},
         onRelease([this] { goToEncounter(); }));
-    ui::createLabel({.txt = "遭遇战",
+    ui::createLabel({.txt = zq::text("card.fragment.encounter"),
                      .size = 22,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT7,
@@ -103,7 +103,7 @@ void CardFragmentUILayer::goToEncounter() const {
     playEffect(Effect::NormalCommit);
     const auto [row, open] = SystemManager::isOpenSyetem(GameSystem::Encounter, userInfo().level);
     if (row && !open)
-        ui::pop::show(formatText("玩家等级达到%s级时开启%s", row->level, "遭遇战"));
+        ui::pop::show(ui::textOf("system.locked", row->level, zq::text("card.fragment.encounter")));
     else if (open && panel_->hero())
         logic<BagLogic>().goto_EncounterWithCardId(panel_->hero()->card->sysId);
 }

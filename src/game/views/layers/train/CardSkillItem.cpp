@@ -16,7 +16,8 @@
 namespace qm {
 namespace {
 
-constexpr Numbered<const char*, kCardSkills> kOpeningGrades{{"", "绿色", "蓝色", "紫色"}};
+constexpr Numbered<const char*, kCardSkills> kOpeningGrades{
+    {"", "card.grade.green", "card.grade.blue", "card.grade.purple"}};
 constexpr Vec2 kIcon{-200, 0};
 constexpr Vec2 kName{-144, 20};
 constexpr Vec2 kSecondLine{-144, -20};
@@ -43,7 +44,9 @@ void CardSkillItem::update_UI(const CardInfo& card) {
     if (level > 0)
         addRaising(card);
     else
-        addText(formatText("晋阶到%s后解锁", kOpeningGrades[position_]), 20, COLOR::FONT4, kSecondLine);
+        addText(ui::textOf("card.skill.opens",
+                           *kOpeningGrades[position_] ? zq::text(kOpeningGrades[position_]) : std::string()),
+                20, COLOR::FONT4, kSecondLine);
 }
 
 void CardSkillItem::addIcon(const SkillRow& skill, int level) {
@@ -74,9 +77,9 @@ void CardSkillItem::raise(const CardInfo& card) {
         return;
     playEffect(Effect::NormalCommit);
     if (userInfo().skillNum <= 0)
-        return ui::pop::show("技能点不足");
+        return ui::pop::show(zq::text("card.skill.points_lack"));
     if (userInfo().gold < skillCost(staticData(), card, position_).needGold)
-        return ui::pop::show("金币不足");
+        return ui::pop::show(zq::text("card.coins.lack"));
     logic<TrainLogic>().fun_SkillChange(card.id, position_, whileAlive(onRaised_));
 }
 

@@ -43,7 +43,7 @@ void CardSkillLayer::addPointsLine() {
         return ui::createLabel(
             {.txt = text, .size = 22, .color = color, .anchor = anchor, .pos = {x, kPointsY}, .parent = this});
     };
-    addText("剩余技能点数：", COLOR::FONT1, Anchor::right, 268);
+    addText(zq::text("card.skill.points"), COLOR::FONT1, Anchor::right, 268);
     points_ = addText("", COLOR::FONT2, Anchor::center, 282);
     pointsStatus_ = addText("", COLOR::FONT5, Anchor::left, 304);
     btnBuy_ =
@@ -64,7 +64,7 @@ void CardSkillLayer::refreshPerCoolingTime(bool onTick) {
     const auto secondsLeft = static_cast<double>(std::max<std::int64_t>(due - nowSeconds(), 0));
     points_->setText(user.skillNum);
     pointsStatus_->setText(user.skillNum >= skillPointCap(staticData(), user.vipLevel)
-                               ? "(点数已满)"
+                               ? zq::text("card.skill.points_full")
                                : "(" + convertSecondToTime(secondsLeft, kMinutesAndSeconds) + ")");
     btnBuy_->setVisible(user.skillNum <= 0);
 }
@@ -79,8 +79,7 @@ void CardSkillLayer::offerPoints() {
         return;
     }
     askToConfirm(*parent(),
-                 formatText("技能点不足，是否花费%d黄金购买\n技能点？（今日已购买%d次）",
-                            skillPointPrice(staticData(), user.skillBuy), user.skillBuy),
+                 ui::textOf("card.skill.points_offer", skillPointPrice(staticData(), user.skillBuy), user.skillBuy),
                  &TrainLogic::fun_CardSkillBuy);
 }
 

@@ -38,16 +38,16 @@ void CardUpgradeLayer::showWhereOut() {
 
 void CardUpgradeLayer::starUp() {
     if (userInfo().gold < card_->starNeedGold)
-        return ui::pop::show("金币不足");
+        return ui::pop::show(zq::text("card.coins.lack"));
     if (!canStarUp(*card_))
-        return ui::pop::show("碎片不足！");
-    askToConfirm(*parent(), formatText("升星需要花费%d金币。\n是否继续？", card_->starNeedGold),
+        return ui::pop::show(zq::text("card.star.fragments_lack"));
+    askToConfirm(*parent(), ui::textOf("card.star.ask", card_->starNeedGold),
                  [card = card_] { TrainLogic::fun_Cardstarbroken(*card); });
 }
 
 void CardUpgradeLayer::advance() {
     if (!card_->wearsAll())
-        return ui::pop::show("英雄穿齐了装备才能晋阶！");
+        return ui::pop::show(zq::text("card.upgrade.unequipped"));
     logic<TrainLogic>().fun_cardBroken();
     tutorial().show_newerEnd({TutorialStep::AdvancePanel});
 }

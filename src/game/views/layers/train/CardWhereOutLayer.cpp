@@ -77,8 +77,11 @@ CardWhereOutLayer::CardWhereOutLayer(const std::string& name, Size nameBox, cons
                         .anchor = Anchor::left,
                         .pos = {kTextLeft, kIcon.y - 18},
                         .parent = body_.get()});
-    ui::createLabel(
-        {.txt = "获得途径", .size = kTextSize, .color = COLOR::BLACK, .pos = {0, 66}, .parent = body_.get()});
+    ui::createLabel({.txt = zq::text("card.source"),
+                     .size = kTextSize,
+                     .color = COLOR::BLACK,
+                     .pos = {0, 66},
+                     .parent = body_.get()});
     addWhereOutRows(*body_, whereOut, {0, 46}, kRowsInView);
 }
 

@@ -136,11 +136,11 @@ void EquipmentGetWayLayer::fun_RefreshTree(const EquipmentRow& piece) {
          .color = userInfo().gold < piece.price ? COLOR::FONT2 : COLOR::FONT1,
          .pos = {0, -128},
          .parent = &body_});
-    ui::addWindowButton(body_, "合成", {0, -188}, onRelease([this, &piece] { make(piece); }));
+    ui::addWindowButton(body_, zq::text("equip.compose"), {0, -188}, onRelease([this, &piece] { make(piece); }));
 }
 
 void EquipmentGetWayLayer::fun_RefreshGetWay(const EquipmentRow& piece) {
-    ui::createLabel({.txt = "获得途径:", .color = COLOR::FONT5, .pos = {0, -2}, .parent = &body_});
+    ui::createLabel({.txt = zq::text("equip.sources"), .color = COLOR::FONT5, .pos = {0, -2}, .parent = &body_});
     addWhereOutRows(body_, piece.whereOut, {0, -22}, 4.5);
 }
 

@@ -29,7 +29,7 @@ void EquipmentLayer::fun_Refresh(const CardInfo& card, int slot, EquipSlotStatus
     addDetails(piece);
     addButton(piece, levelTooLow);
     if (levelTooLow) {
-        ui::createLabel({.txt = formatText("需求等级：%d级", piece.level),
+        ui::createLabel({.txt = ui::textOf("equip.level.need", piece.level),
                          .color = COLOR::FONT2,
                          .pos = {0, -134},
                          .parent = this});
@@ -49,7 +49,7 @@ void EquipmentLayer::addHeader(const EquipmentRow& piece) {
                      .pos = {kTextLeft, 190},
                      .parent = this});
     const EquipmentInfo* stack = bagMainInfo().getEquipmentByEquipId(piece.sysId);
-    ui::createLabel({.txt = formatText("拥有%d件", stack ? stack->num : 0),
+    ui::createLabel({.txt = ui::textOf("equip.owned", stack ? stack->num : 0),
                      .size = 22,
                      .color = COLOR::FONT5,
                      .anchor = Anchor::left,
@@ -73,9 +73,9 @@ void EquipmentLayer::addDetails(const EquipmentRow& piece) {
 
 void EquipmentLayer::addButton(const EquipmentRow& piece, bool levelTooLow) {
     const bool wears = status_ == EquipSlotStatus::Owned || status_ == EquipSlotStatus::LevelTooLow;
-    const char* caption = wears ? "确定" : isMadeInTree(piece) ? "合成按钮" : "获得途径";
-    ui::addWindowButton(*this, caption, {0, -188}, onRelease([this, refused = wears && levelTooLow] {
-        refused ? ui::pop::show("当前英雄等级不足无法穿戴该装备") : onAction_();
+    const char* caption = wears ? "equip.wear" : isMadeInTree(piece) ? "equip.compose.button" : "equip.source";
+    ui::addWindowButton(*this, zq::text(caption), {0, -188}, onRelease([this, refused = wears && levelTooLow] {
+        refused ? ui::pop::show(zq::text("equip.level.lack")) : onAction_();
     }));
 }
 

@@ -9,7 +9,7 @@ namespace qm {
 FragmentStrip::FragmentStrip(std::function<void()> onWhereOut) {
     add<Sprite>("train_ui/starup_bg.png");
     addAt<Sprite>({-226, 19}, "common/piece.png");
-    ui::createLabel({.txt = "碎片收集进度：",
+    ui::createLabel({.txt = zq::text("card.fragments.progress"),
                      .size = 18,
                      .color = COLOR::YELLOW,
                      .stroke = 1,

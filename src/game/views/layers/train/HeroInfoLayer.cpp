@@ -99,7 +99,7 @@ void HeroInfoLayer::onSlotAction(int slot) {
 }
 
 void HeroInfoLayer::fun_SynthesisEquipmentCallback(const NetModule::equipment::SynthesisReply& made, int slot) {
-    ui::pop::show("合成成功");
+    ui::pop::show(zq::text("equip.composed"));
     if (made.equipmentId == card_->condition[slot]) {
         removeNode(mEquipmentGetWayLayer);
         mEquipmentLayer->fun_Move(TrainPlace::dialog);

@@ -35,7 +35,9 @@ constexpr Vec2 kSortPanel{204, 240};
 /// The orders of the hero list, from the current one. The list starts in one that the picker doesn't offer.
 SortPicker::Options cardSortOptions(int current) {
     SortPicker::Options options{.list = "cardsort",
-                                .names = {"战斗力", "等级", "品质", "星级", "碎片"},
+                                .names = {zq::text("train.sort.power"), zq::text("train.sort.level"),
+                                          zq::text("train.sort.grade"), zq::text("train.sort.star"),
+                                          zq::text("train.sort.fragments")},
                                 .panel = "train_ui/a_filter_bg.png",
                                 .panelPlace = kSortPanel,
                                 .listCorner = {79, 92}};

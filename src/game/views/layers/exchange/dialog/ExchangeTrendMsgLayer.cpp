@@ -41,13 +41,12 @@ ExchangeTrendMsgLayer::ExchangeTrendMsgLayer() : price_(price()) {
     img_Bg->setTouchEnabled(true);
     img_Bg->setVisible(false);
     // The price is in coins, so the coin stands beside it.
-    lbl_price = ui::createRichText(
-        {.txt = formatText("尊敬的客人，花{img|common/coin.png}{255,255,0|%s}可以获得一份情报哦。", price_),
-         .contentSize = {430, 0},
-         .color = COLOR::FONT1,
-         .size = 20,
-         .pos = kOffer,
-         .parent = this});
+    lbl_price = ui::createRichText({.txt = ui::textOf("exchange.intel.offer", price_),
+                                    .contentSize = {430, 0},
+                                    .color = COLOR::FONT1,
+                                    .size = 20,
+                                    .pos = kOffer,
+                                    .parent = this});
     btn = ui::addWindowButton(*this, zq::text("lchar_tan_ting"), kButton, onRelease([this] { buy(); }));
 }
 

@@ -168,9 +168,9 @@ void SellDialogLayer::act() {
 
 InvestDialogLayer::InvestDialogLayer() : TradeDialogLayer("lchar_tou_zi") {
     const std::vector<Node*> line{
-        &ui::createLabel({.txt = "购买", .size = 20, .color = COLOR::FONT1, .parent = this}),
+        &ui::createLabel({.txt = zq::text("exchange.invest.buy"), .size = 20, .color = COLOR::FONT1, .parent = this}),
         &ui::createSprite({.pic = goodPicture(selectedTag_), .scale = 0.5, .parent = this}),
-        &ui::createLabel({.txt = "一个需要", .size = 20, .color = COLOR::FONT1, .parent = this}),
+        &ui::createLabel({.txt = zq::text("exchange.invest.costs"), .size = 20, .color = COLOR::FONT1, .parent = this}),
         &ui::createSprite({.pic = "common/gold.png", .scale = 0.8, .parent = this}),
         &ui::createLabel(
             {.txt = gameManager().CfgData.tranInvestPreMoney, .size = 20, .color = COLOR::FONT2, .parent = this}),

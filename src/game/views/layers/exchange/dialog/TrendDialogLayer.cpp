@@ -15,7 +15,7 @@ constexpr Vec2 kChart{300, 110};
 } // namespace
 
 TrendDialogLayer::TrendDialogLayer(const TrendInfo& trend) {
-    ui::createLabel({.txt = trend.name + "走势图",
+    ui::createLabel({.txt = ui::textOf("exchange.trend.title", trend.name),
                      .size = 30,
                      .fontName = FONT::TE_HEI,
                      .color = COLOR::FONT1,
