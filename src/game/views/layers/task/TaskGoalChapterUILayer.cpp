@@ -11,6 +11,7 @@
 #include "game/views/layers/task/TaskGoalInfoLayer.h"
 #include "game/views/layers/task/TaskGroupScreen.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "platform/zq/LanguageProperties.h"
 #include "rules/TaskGoals.h"
 
 namespace qm {
@@ -31,7 +32,7 @@ constexpr Category kCategories[] = {{"task.goal.daily", kDailyTask}, {"task.goal
 class TaskGoalChapterItemNode : public WheelEntry {
 public:
     explicit TaskGoalChapterItemNode(const Category& category)
-        : WheelEntry(category.taskType, category.name,
+        : WheelEntry(category.taskType, zq::text(category.name),
                      {.stem = "quest3", .width = 229, .selectedWidth = 312, .namePlace = {70, 60}, .nameSize = 26}) {}
 };
 
