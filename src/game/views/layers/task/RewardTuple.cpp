@@ -4,6 +4,9 @@
 #include "frame/ui/Factories.h"
 #include "game/views/public/node/CardSprite.h"
 
+#include <string_view>
+#include <utility>
+
 namespace qm {
 namespace {
 
@@ -37,52 +40,36 @@ RewardTuple heroReward(const CardRow& card, int count, bool isFragment) {
 std::vector<RewardTuple> getProps(const GiftBagRow& bag) {
     const StaticData& data = staticData();
     std::vector<RewardTuple> rewards;
-    if (bag.gold != 0)
-        rewards.push_back({"landreward/1.png",
-                           bag.gold,
-                           1.2,
-                           5,
-                           zq::text("task.reward.coins"),
-                           {},
-                           false,
-                           0,
-                           zq::text("task.reward.coins.remark")});
-    if (bag.money != 0)
-        rewards.push_back({"landreward/2.png",
-                           bag.money,
-                           1.1,
-                           5,
-                           zq::text("task.reward.gold"),
-                           {},
-                           false,
-                           0,
-                           zq::text("task.reward.gold.remark")});
-    if (bag.exp != 0)
-        rewards.push_back({"task_ui/res/exp.png",
-                           bag.exp,
-                           0.7,
-                           0,
-                           zq::text("task.reward.exp"),
-                           {},
-                           false,
-                           0,
-                           zq::text("task.reward.exp")});
+    // Coins, premium money and exp: a picture, and their name and remark from the texts.
+    const auto addAmount = [&](Amount amount, std::string picture, double scale, double offset, std::string_view name,
+                               std::string_view remark) {
+        if (amount != 0)
+            rewards.push_back({.picture = std::move(picture),
+                               .count = amount,
+                               .scale = scale,
+                               .offset = offset,
+                               .name = zq::text(name),
+                               .remark = zq::text(remark)});
+    };
+    addAmount(bag.gold, "landreward/1.png", 1.2, 5, "task.reward.coins", "task.reward.coins.remark");
+    addAmount(bag.money, "landreward/2.png", 1.1, 5, "task.reward.gold", "task.reward.gold.remark");
+    addAmount(bag.exp, "task_ui/res/exp.png", 0.7, 0, "task.reward.exp", "task.reward.exp");
     for (const auto [id, count] : itemsOf(bag.props)) {
         if (const PropsRow* prop = data.PropsData.find(id))
-            rewards.push_back(
-                {formatText("props/%s.png", prop->pic), count, 0.7, 0, prop->name, {}, false, 0, prop->remark});
+            rewards.push_back({.picture = formatText("props/%s.png", prop->pic),
+                               .count = count,
+                               .scale = 0.7,
+                               .name = prop->name,
+                               .remark = prop->remark});
     }
     for (const auto [id, count] : itemsOf(bag.equipment)) {
         if (const EquipmentRow* piece = data.EquipmentData.find(id))
-            rewards.push_back({formatText("equip_icon/%s.png", piece->pic),
-                               count,
-                               0.5,
-                               10,
-                               piece->name,
-                               {},
-                               false,
-                               0,
-                               piece->remark});
+            rewards.push_back({.picture = formatText("equip_icon/%s.png", piece->pic),
+                               .count = count,
+                               .scale = 0.5,
+                               .offset = 10,
+                               .name = piece->name,
+                               .remark = piece->remark});
     }
     for (const bool isFragment : {false, true}) {
         for (const auto [id, count] : itemsOf(isFragment ? bag.fragment : bag.card)) {
