@@ -10,6 +10,7 @@
 #include "game/views/layers/company/info/CompanyGift.h"
 #include "game/views/public/node/RichText.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/widgets/ImageView.h"
 #include "platform/engine/widgets/Keyboard.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Nodes.h"
@@ -40,8 +41,13 @@ TEST_F(CompanyPanelsTest, EventRowsGroupOnlyWhileTheirHeadingsStayTheSame) {
         {{"A", "10:00", "一"}, {"A", "10:05", "二"}, {"B", "11:00", "三"}, {"A", "12:00", "四"}}};
     auto& panel = host().add<CompanyEventLayer>(reply);
     std::vector<double> heights;
-    for (const CompanyEventItem* group : nodesOf<CompanyEventItem>(panel))
+    for (const CompanyEventItem* group : nodesOf<CompanyEventItem>(panel)) {
         heights.push_back(group->size().height);
+        // Its plate, stretched to 1.3 times its picture's width, ends within the list: its right edge is not cut.
+        const std::vector<ImageView*> plates = nodesOf<ImageView>(*group);
+        ASSERT_EQ(plates.size(), 1u);
+        EXPECT_NEAR(plates.front()->size().width, group->size().width, 1);
+    }
     EXPECT_EQ(heights, (std::vector<double>{120, 90, 90}));
     panel.removeFromParent();
 

@@ -4,6 +4,7 @@
 #include "game/nethandle/CompanyNetHandle.h"
 #include "game/views/public/layer/DialogParts.h"
 #include "game/views/public/node/RichText.h"
+#include "platform/engine/draw/TextureCache.h"
 #include "platform/engine/widgets/ListView.h"
 
 namespace qm {
@@ -14,8 +15,9 @@ constexpr Size kList{580, 370};
 constexpr double kGroupTop = 60;
 constexpr double kLinePitch = 30;
 constexpr double kTimeWidth = 70;
-/// The plate runs on past the list's right edge, and so does a line's box: a long line is cut there, and never
-/// wraps into the next.
+/// A group's plate is its picture stretched to 1.3 times its width. A line's box runs on past the list's right edge:
+/// a long line is cut there, and never wraps into the next.
+constexpr std::string_view kPlate = "company_ui/event_bg.png";
 constexpr double kPlateStretch = 1.3;
 constexpr Size kLineBox{750, 30};
 
@@ -24,8 +26,8 @@ constexpr Size kLineBox{750, 30};
 CompanyEventItem::CompanyEventItem(std::span<const NetModule::company::CompanyEventRow> group)
     : Node({kList.width, kGroupTop + kLinePitch * static_cast<double>(group.size())}) {
     const double top = size().height;
-    ui::createNineSlice({.pic = "company_ui/event_bg.png",
-                         .size = {kList.width * kPlateStretch, top - 6},
+    ui::createNineSlice({.pic = kPlate,
+                         .size = {TextureCache::fun_Instance().get(kPlate)->size().width * kPlateStretch, top - 6},
                          .anchor = Anchor::bottomLeft,
                          .pos = {0, 3},
                          .parent = this});
