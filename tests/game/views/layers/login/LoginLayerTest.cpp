@@ -11,6 +11,8 @@
 #include "tests/support/StorageFaults.h"
 #include "util/Text.h"
 
+#include <cmath>
+
 namespace qm {
 namespace {
 
@@ -86,6 +88,46 @@ TEST_F(StartPanelTest, PickingTheZoneShownChangesNothingAndAnotherZoneShowsItsNa
     settings().CurrentServer = {"127.0.0.1", 8200, "北岸", "north", ServerStatus::Full};
     panel.refreshServer();
     EXPECT_TRUE(shows("北岸") && shows(zq::text("char_bao_man")));
+}
+
+TEST_F(StartPanelTest, TheExitLogsOffOnAReleaseAndStartsAfreshOnAMoveSixWholeSecondsIntoAHold) {
+    const fs::path picture = state / "appassets/res/notice/news.png";
+    const auto openPanel = [&] {
+        settings().Password = "5f4dcc3b5aa765d61d8327deb882cf99";
+        settings().AutoLogin = true;
+        writeFile(picture, "news");
+        scene().removeAllChildren();
+        scene().addAt<StartGameLayer>(kDesignSize.center(), [] {});
+        return nodeShowing(zq::text("login.exit"))->worldBounds().center();
+    };
+    const auto forgotten = [&] { return settings().Password.empty() && !settings().AutoLogin; };
+
+    Vec2 exit = openPanel();
+    // Just after a whole second, so that 5.5 s later the clock's whole seconds have moved by 5.
+    while (std::fmod(clock.now(), 1) > 0.05)
+        step();
+    engine.touches().begin(0, exit);
+    wait(5.5);
+    engine.touches().move(0, exit + Vec2(1, 0));
+    step();
+    EXPECT_FALSE(restarts || forgotten()) << "five whole seconds are not enough";
+    wait(0.55);
+    engine.touches().move(0, exit);
+    step();
+    EXPECT_TRUE(restarts == 1 && forgotten() && !fs::exists(picture));
+    engine.touches().end(0, exit);
+    tap(exit);
+    wait(1);
+    EXPECT_EQ(restarts, 1) << "neither the release nor another tap logs off";
+
+    exit = openPanel();
+    tap(exit);
+    wait(1);
+    const int loggedOff = restarts;
+    EXPECT_TRUE(loggedOff > 1 && forgotten() && fs::exists(picture));
+    tap(exit);
+    wait(1);
+    EXPECT_EQ(restarts, loggedOff);
 }
 
 /// An installation with the static data of version 3.
