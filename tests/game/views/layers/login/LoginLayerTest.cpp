@@ -11,6 +11,7 @@
 #include "tests/support/StorageFaults.h"
 #include "util/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -73,6 +74,29 @@ TEST_F(NoticeTest, APictureThatCannotBeSavedKeepsItsPlaceholderAndSaysWhy) {
     wait(1);
     EXPECT_EQ(ui::pop::text(), zq::text("notice.picture.unsaved"));
     EXPECT_FALSE(fs::exists(state / "appassets/res/notice/news.png"));
+}
+
+TEST_F(NoticeTest, TheBoardFetchesOnlyThePicturesItLacksAndNamesTheAccountAMomentAfterItOpens) {
+    const fs::path folder = state / "appassets/res/notice";
+    writeFile(folder / "kept.png", "kept");
+    writeFile(folder / "short.png", "sho");
+    Value top = Value::array();
+    for (const char* name : {"kept.png", "short.png", "new.png"})
+        top.push(Value::row(1, "", "", "http://host/", name, 4));
+    settings().NoticeData = {{"top", top}, {"notices", Value::array()}};
+    for (const char* name : {"kept.png", "short.png", "new.png"})
+        served[std::string("http://host/") + name] = "news";
+    const auto accountRecords = [&] {
+        return std::ranges::count(readFile(state / "log/analytics.log").value_or(""), '\n');
+    };
+
+    scene().addAt<NoticeMainLayer>(kDesignSize.center(), [] {});
+    wait(0.15);
+    EXPECT_EQ(accountRecords(), 0);
+    wait(1);
+    EXPECT_EQ(accountRecords(), 1);
+    const auto saved = [&](const char* name) { return readFile(folder / name).value_or(""); };
+    EXPECT_EQ(std::tuple(saved("kept.png"), saved("short.png"), saved("new.png")), std::tuple("kept", "news", "news"));
 }
 
 using StartPanelTest = FrameTest;
