@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "game/views/public/layer/WindowDialog.h"
 
 namespace qm {
 
 /// The encounter's rules over its screen. A tap beside the window closes it.
-class EncounterReward : public Layer {
+class EncounterReward : public WindowDialog {
 public:
     EncounterReward();
 };

@@ -1,8 +1,13 @@
 #include "game/views/layers/encounter/EncounterUILayer.h"
+#include "game/views/layers/encounter/EncounterReward.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/text/Label.h"
 #include "platform/native/ui/ZoomScrollView.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
+
+#include <fmt/format.h>
 
 namespace qm {
 namespace {
@@ -56,6 +61,36 @@ TEST_F(EncounterUILayerTest, TheBattleListStandsAt35And30In330By590) {
                             [](const Node& node) { return dynamic_cast<const ui::ZoomScrollView*>(&node) != nullptr; });
     ASSERT_TRUE(list);
     EXPECT_EQ(list->worldBounds(), (Rect{35, 30, 330, 590}));
+}
+
+TEST_F(EncounterUILayerTest, TheRulesStandInTheWideWindowOverADimOf150UnderATitleAt30) {
+    enterAs("veteran");
+    play("drag 500 530 300 530");
+    play("drag 500 530 300 530");
+    play("tap picture main_ui/meetwar_n.png");
+    play("wait 1");
+    play("tap picture ladder_ui/jlsm_font.png");
+    play("wait 1");
+    const std::vector<EncounterReward*> panels = nodesOf<EncounterReward>(*Engine::fun_Instance().scene());
+    ASSERT_EQ(panels.size(), 1u);
+    const EncounterReward& rules = *panels.front();
+    const auto* title =
+        dynamic_cast<const Label*>(find(rules, [](const Node& node) { return node.shownText() == "遭遇战说明"; }));
+    const Node* window = find(rules, [](const Node& node) { return node.shownPicture() == "common/window_bg2.png"; });
+    const std::vector<Veil*> dims = nodesOf<Veil>(rules);
+    ASSERT_TRUE(title && window);
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(title->fontSize(), 30);
+    EXPECT_EQ(dims.front()->opacity(), 150);
+    EXPECT_TRUE(window->worldBounds().contains(title->worldBounds().center()));
+    // The window keeps its own taps; one beside it closes the rules.
+    const Vec2 inWindow = window->worldBounds().center();
+    play(fmt::format("tap {} {}", static_cast<int>(inWindow.x), static_cast<int>(inWindow.y)));
+    play("wait 1");
+    EXPECT_EQ(nodesOf<EncounterReward>(*Engine::fun_Instance().scene()).size(), 1u);
+    play("tap 480 20");
+    play("wait 1");
+    EXPECT_TRUE(nodesOf<EncounterReward>(*Engine::fun_Instance().scene()).empty());
 }
 
 } // namespace
