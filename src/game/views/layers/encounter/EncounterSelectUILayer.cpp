@@ -12,6 +12,11 @@ namespace qm {
 EncounterSelectUILayer::EncounterSelectUILayer(EncounterLogic& logic) : BaseTitleBodyLayer(kScreen), logic_(logic) {
     returnTo("Encounter");
     ui::addBackdrop(*this, "ladder_ui/rankwar_bg.jpg");
+    // A shade above the book and one below it.
+    ui::createSprite({.pic = "task_ui/res/shadowupside_bg.png",
+                      .anchor = Anchor::topLeft,
+                      .pos = {0, kDesignSize.height},
+                      .parent = this});
     ui::createSprite({.pic = "task_ui/res/shadowunder_bg.png", .anchor = Anchor::bottomLeft, .parent = this});
     add<LineupPicker>(Lineup{lineupIds(player().ShakeInfo->lineupStr)}, "ladder_ui/ok_t.png",
                       [this](const Lineup& lineup) { confirm(lineup); });

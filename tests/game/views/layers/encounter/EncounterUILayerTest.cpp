@@ -93,5 +93,25 @@ TEST_F(EncounterUILayerTest, TheRulesStandInTheWideWindowOverADimOf150UnderATitl
     EXPECT_TRUE(nodesOf<EncounterReward>(*Engine::fun_Instance().scene()).empty());
 }
 
+TEST_F(EncounterUILayerTest, TheTeamPickerIsShadedAboveAndBelowItsBook) {
+    enterAs("veteran");
+    play("drag 500 530 300 530");
+    play("drag 500 530 300 530");
+    play("tap picture main_ui/meetwar_n.png");
+    play("wait 1");
+    play("tap widget TeamLineup");
+    play("expect screen LadderSelect");
+    play("wait 1");
+    const Node& scene = *Engine::fun_Instance().scene();
+    const Node* above =
+        find(scene, [](const Node& node) { return node.shownPicture() == "task_ui/res/shadowupside_bg.png"; });
+    const Node* below =
+        find(scene, [](const Node& node) { return node.shownPicture() == "task_ui/res/shadowunder_bg.png"; });
+    ASSERT_TRUE(above) << "above";
+    ASSERT_TRUE(below) << "below";
+    EXPECT_EQ(above->worldBounds().top(), 640);
+    EXPECT_EQ(below->worldBounds().y, 0);
+}
+
 } // namespace
 } // namespace qm
