@@ -34,7 +34,6 @@ void GoodsNode::initNode(GOODS_TYPE kind, int id, Amount count, std::string_view
     if (count > 1) {
         text_num = ui::createLabel({.txt = count,
                                     .size = 16,
-                                    .fontName = FONT::TE_HEI,
                                     .stroke = 2,
                                     .maxWidth = kCountWidth,
                                     .anchor = Anchor::bottomRight,

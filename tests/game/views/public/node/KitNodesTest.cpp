@@ -1,3 +1,4 @@
+#include "frame/managers/constants/Fonts.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/friend/FriendMainInfo.h"
 #include "game/views/public/item/CardBookItem.h"
@@ -8,6 +9,7 @@
 #include "game/views/public/node/EquipSprite.h"
 #include "game/views/public/node/GoodsNode.h"
 #include "game/views/public/node/LoadingSprite.h"
+#include "platform/engine/text/Label.h"
 #include "platform/zq/LanguageProperties.h"
 #include "tests/support/FrameTest.h"
 #include "util/Colors.h"
@@ -161,6 +163,8 @@ TEST_F(KitNodesTest, AGoodsCellCountsAboveOneAndTapsOnlyWhenAllowed) {
         EXPECT_EQ(tappedId, touchable ? 7 : 0);
         EXPECT_EQ(looks(cell).back(), touchable ? "250" : "task_ui/res/smallbag.png");
     }
+    const auto& count = dynamic_cast<const Label&>(*cell.children().back());
+    EXPECT_EQ(std::pair(count.font(), count.fontSize()), std::pair(std::string(FONT::HEI), 16.0));
 }
 
 TEST_F(KitNodesTest, ADownloadingPictureAppearsWhenItsFileIsWhole) {
