@@ -178,6 +178,8 @@ void ExchangeLogic::BuyBack(const NetModule::tran::TradeReply& trade) {
         ui::pop::show(zq::text("lchar_gou_mai_cheng_gong"));
         if (auto* main = screen<ExchangeUILayer>())
             main->update_FuturesStock();
+        else if (auto* futures = screen<ExchangeFuturesLayer>())
+            futures->update_Layer(trade.id);
     }
     send_TranMain();
 }
@@ -186,6 +188,8 @@ void ExchangeLogic::SellBack(const NetModule::tran::TradeReply& trade) {
     if (trade.moved)
         return ui::pop::show(zq::text("lchar_hang_qing_bian_dong"));
     ui::pop::show(zq::text("lchar_chu_shou_cheng_gong"));
+    if (auto* futures = screen<ExchangeFuturesLayer>())
+        futures->update_Layer(trade.id);
     send_TranMain();
 }
 

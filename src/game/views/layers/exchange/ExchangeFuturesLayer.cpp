@@ -151,14 +151,15 @@ void ExchangeFuturesLayer::select(FuturesBtn& chosen) {
 
 void ExchangeFuturesLayer::openDialog(bool buying) {
     playEffect(Effect::NormalCommit);
-    remove_Dialog();
+    Handle<TradeDialogLayer>& kept = buying ? mBuyDialogLayer : mSellDialogLayer;
+    removeNode(kept);
     TradeDialogLayer& dialog = buying ? static_cast<TradeDialogLayer&>(add<BuyDialogLayer>()) : add<SellDialogLayer>();
     dialog.setZOrder(kDialogZ);
-    mDialog = dialog;
+    kept = dialog;
 }
 
 void ExchangeFuturesLayer::remove_Dialog() {
-    removeNode(mDialog);
+    removeNode(mBuyDialogLayer);
 }
 
 void ExchangeFuturesLayer::show_TrendMsgLayer() {

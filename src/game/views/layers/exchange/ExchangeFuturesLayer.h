@@ -22,9 +22,10 @@ public:
 
     ExchangeFuturesLayer();
 
-    /// The countdown, the intelligence button and the balance as the records have them; with a good, its holdings too.
+    /// The countdown, the intelligence button and the balance as the records have them; with the good of a trade, its
+    /// holdings too.
     void update_Layer(int futureId = 0);
-    /// Closes the dialog that the screen opened, if any.
+    /// Closes the buy dialog that the screen opened, if any.
     void remove_Dialog();
 
 private:
@@ -47,7 +48,8 @@ private:
     Handle<Button> btn_Msg;
     Handle<Node> countdownBox_;
     Handle<Label> lbl_Countdown;
-    Handle<TradeDialogLayer> mDialog;
+    Handle<TradeDialogLayer> mBuyDialogLayer;
+    Handle<TradeDialogLayer> mSellDialogLayer;
     /// While it is open, the button opens no second one.
     Handle<ExchangeTrendMsgLayer> mTrendMsgLayer;
     TimerId countdown_ = TimerId::None;

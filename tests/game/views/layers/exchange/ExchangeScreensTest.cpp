@@ -10,6 +10,7 @@
 #include "game/views/layers/container/RootContainerLayer.h"
 #include "game/views/layers/exchange/ExchangeDuelLayer.h"
 #include "game/views/layers/exchange/ExchangeEnterSelectLayer.h"
+#include "game/views/layers/exchange/ExchangeFuturesLayer.h"
 #include "game/views/layers/exchange/dialog/CancellationDialogLayer.h"
 #include "game/views/layers/exchange/dialog/ExchangeTrendMsgLayer.h"
 #include "game/views/layers/exchange/dialog/TradeDialogLayer.h"
@@ -166,6 +167,44 @@ TEST_F(ExchangeScreens, TheBuyAndSaleDialogsHoldTheirCountToStockAndHoldings) {
     EXPECT_EQ(countBox(selling).text(), "7");
     play("expect text 87.5");
     play("expect text 5 near 手续费");
+}
+
+TEST_F(ExchangeScreens, TheFuturesScreenShowsTheHoldingsThatItsDialogsTrade) {
+    play("expect screen ExchangeUI");
+    play("open Futures");
+    play("expect screen Futures");
+    // Each market reply makes the records of the goods anew.
+    const auto wool = [] { return player().ExchangeMainInfo->good(1); };
+    const Amount held = wool()->num;
+    // The dialogs offer the average price, which the market deals at only when it is the deal price.
+    const auto trade = [&](std::string_view button, Amount count) {
+        wool()->avePrice = static_cast<double>(wool()->dealPrice);
+        play("tap text " + std::string(button));
+        play("tap widget EditBox");
+        play("type " + std::to_string(count));
+        play("key enter");
+        play("tap text " + std::string(button) + " near 取消");
+    };
+    play("expect no text " + std::to_string(held + 3));
+    trade("委托买入", 3);
+    play("expect text 购买成功");
+    play("expect text " + std::to_string(held + 3));
+    play("tap 40 300");
+    trade("委托卖出", 7);
+    play("expect text 出售成功");
+    play("expect text " + std::to_string(held - 4));
+    play("expect no text " + std::to_string(held + 3));
+    EXPECT_EQ(wool()->num, held - 4);
+
+    // The answer to an undo closes the buy dialog, and leaves a sale's.
+    auto& futures = dynamic_cast<ExchangeFuturesLayer&>(screen());
+    play("tap text 委托卖出");
+    futures.remove_Dialog();
+    play("expect widget SellDialogLayer");
+    play("tap text 取消");
+    play("tap text 委托买入");
+    futures.remove_Dialog();
+    play("expect no widget BuyDialogLayer");
 }
 
 TEST_F(ExchangeScreens, TheCancellationListHighlightsItsFirstOrderAndCancelsTheChosenOne) {
