@@ -91,6 +91,7 @@ TEST_F(FriendHandlerTest, ListRowsAreReadWithTheirHeadTheirDetailAndTheWish) {
 }
 
 TEST_F(FriendHandlerTest, RecommendationsComeByTheirSeventhValueAndAnEmptyFriendListKeepsTheCounts) {
+    EXPECT_FALSE(friendInfo().hasRequests()) << "none wait before a list tells of them";
     list({{"listType", 3}, {"friends", Value::row(row(1, 1, 1, 0, 5), row(2, 1, 1, 0, 9), row(3, 1, 1, 0, 7))}}, 3);
     std::vector<int> order;
     for (const FriendInfo& info : friendInfo().AddFriends)

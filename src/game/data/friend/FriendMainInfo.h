@@ -103,8 +103,8 @@ struct FriendMainInfo {
     std::vector<const FriendInfo*> mSortFriendData;
     bool needRefresh_SortFriendData = true;
     std::optional<FriendSort> mSortTag;
-    /// Unset, or any value but 0, while requests wait.
-    std::optional<int> hasNewRequest;
+    /// 0 until a list says otherwise; unset, or any value but 0, while requests wait.
+    std::optional<int> hasNewRequest = 0;
     int needGiftId = 0;
     std::vector<AskGiftInfo> AskGiftInfos;
     int helpNum = 0;
