@@ -18,6 +18,7 @@
 #include "platform/engine/draw/Display.h"
 #include "platform/engine/draw/TextureCache.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Sight.h"
 #include "tools/drive/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +189,33 @@ TEST_F(CombatFightLayerTest, TheStoryHoldsTheLastWaveAndIsToldOnce) {
     play("expect text 02:55");
     EXPECT_THAT(PVECombatMainInfo::calcDramaData(staticData().SectionData.at(StagedBattle::kSectionId)),
                 testing::IsEmpty());
+}
+
+// On a wide window the speaker stands at the window's edge, on the side that the line gives, and the skip button in
+// the window's corner, not inside the margins.
+TEST_F(CombatFightLayerTest, TheStorysSpeakersAndSkipStandAtTheEdgesOfAWideWindow) {
+    drive::PlaythroughSetup wide = kLongFight.setup();
+    wide.window = {1136, 640};
+    start(wide);
+    game->enter();
+    auto& lines = NativeDbManager::fun_Instance().data.DramaData;
+    lines.put({900001, StagedBattle::kSectionId, 1, 20011, "金牙彪", 2, "站住"});
+    lines.put({900002, StagedBattle::kSectionId, 2, 0, "", 1, "让开"});
+    screen = kLongFight.open(*game);
+    const auto portrait = [] {
+        for (const drive::Spot& spot : drive::spotsInSight()) {
+            if (spot.name.starts_with("cards/player/"))
+                return spot;
+        }
+        throw std::runtime_error("no portrait in sight");
+    };
+    const double margin = (1136 - kDesignSize.width) / 2;
+    play("expect text 站住");
+    EXPECT_NEAR(portrait().place.x + portrait().size.width / 2, kDesignSize.width + margin, 1);
+    EXPECT_NEAR(game->aimAt(drive::Target::picture("skip_n.png")).x, 1136 - 80, 1);
+    play("tap text 站住");
+    play("expect text 让开");
+    EXPECT_NEAR(portrait().place.x - portrait().size.width / 2, -margin, 1);
 }
 
 TEST_F(CombatFightLayerTest, TheTutorialsBattleStopsAtFullEnergyAndARefusedResultLeavesAWayOut) {

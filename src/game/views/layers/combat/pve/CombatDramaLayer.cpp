@@ -1,5 +1,6 @@
 #include "game/views/layers/combat/pve/CombatDramaLayer.h"
 
+#include "frame/managers/GameManager.h"
 #include "frame/managers/NativeDbManager.h"
 #include "frame/managers/SchedulerManager.h"
 #include "frame/ui/Factories.h"
@@ -12,12 +13,13 @@ namespace {
 constexpr double kLineTime = 8;
 constexpr int kLeftSide = 1;
 constexpr double kPortraitHeight = 300;
-constexpr Vec2 kPortraitFoot{16, 150};
+constexpr double kPortraitFootY = 150;
 constexpr Vec2 kBubblePlace{576, 270};
 constexpr Size kBubbleSize{560, 190};
 constexpr double kTextWidth = 420;
 constexpr Vec2 kNamePlace{320, 388};
-constexpr Vec2 kSkipPlace{880, 48};
+/// From the bottom right corner of the window.
+constexpr Vec2 kSkipPlace{-80, 48};
 
 } // namespace
 
@@ -26,7 +28,7 @@ CombatDramaLayer::CombatDramaLayer(CombatHostLogic& host, std::vector<const Dram
     listenTouches({.ended = [this](const Touch&) { displayNext(); }, .swallow = true});
     ui::createButton({.norPic = "task_ui/res/skip_n.png",
                       .selPic = "task_ui/res/skip_s.png",
-                      .pos = kSkipPlace,
+                      .pos = kSkipPlace + Vec2{kDesignSize.width + gameManager().HalfWidthInterval, 0},
                       .parent = this,
                       .z = 1},
                      onRelease([&host] { host.fun_RemoveDramaLayer(); }));
@@ -53,10 +55,13 @@ void CombatDramaLayer::showLine(const DramaRow& line) {
     Node* parent = (line_ = add()).get();
 
     if (isPlayer || speaker) {
+        // The speaker stands at the edge of the window, which the overlay covers to its margins.
+        const double margin = gameManager().HalfWidthInterval;
+        const double edge = onLeft ? -margin : kDesignSize.width + margin;
         Sprite& portrait =
             ui::createSprite({.pic = formatText("cards/player/%d.png", isPlayer ? userInfo().picTag : speaker->image),
                               .anchor = onLeft ? Anchor::bottomLeft : Anchor::bottomRight,
-                              .pos = placed(kPortraitFoot),
+                              .pos = {edge, kPortraitFootY},
                               .parent = parent});
         portrait.setScale(kPortraitHeight / portrait.size().height);
         portrait.setFlippedX(!onLeft);
