@@ -11,6 +11,7 @@
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/draw/Canvas.h"
+#include "platform/engine/widgets/Keyboard.h"
 #include "platform/native/gm/GameDynamic.h"
 #include "platform/native/ui/Wait.h"
 #include "server/ledger/Company.h"
@@ -234,11 +235,22 @@ std::string Playthrough::auditorsToken(const std::string& channel) {
     return pass;
 }
 
+void Playthrough::type(std::string_view text) {
+    typed_.emplace_back(text);
+    Keyboard::fun_Instance().type(text);
+    step();
+}
+
 void Playthrough::checkDrawing() {
     Engine& engine = Engine::fun_Instance();
     engine.canvas().setRasterising(false);
     engine.draw();
     engine.canvas().setRasterising(true);
+    for (const std::string& key : keysInSight()) {
+        if (std::ranges::none_of(typed_,
+                                 [&](const std::string& typed) { return typed.find(key) != std::string::npos; }))
+            reportMissing("text, shown by its key", key);
+    }
     checkProblems();
 }
 

@@ -81,7 +81,12 @@ public:
     /// Logs in again, and throws when the server's books differ from what the client holds. That ends the session.
     void compareBooks();
 
-    /// Goes through a frame's drawing without its pixels, which finds missing glyphs.
+    /// Types into the field that has the keyboard's focus, as a paste does. What was typed is the player's own, and is
+    /// never taken for a key of the text table shown as it is.
+    void type(std::string_view text);
+
+    /// Goes through a frame's drawing without its pixels, which finds missing glyphs, and reports a text in sight that
+    /// shows a key of the text table instead of its text.
     void checkDrawing();
     void saveShot(const std::filesystem::path& file);
 
@@ -108,6 +113,7 @@ private:
     /// When each reply and push was last taken in, a refusal not counted, by the server's clock.
     std::map<std::string, double, std::less<>> heardAt_;
     std::vector<std::string> openedUrls_;
+    std::vector<std::string> typed_;
     std::size_t problemsSeen_ = 0;
     bool tolerant_ = false;
     std::vector<std::string> tolerated_;

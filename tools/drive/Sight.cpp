@@ -1,6 +1,7 @@
 #include "tools/drive/Sight.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <fmt/format.h>
 
@@ -84,6 +85,10 @@ std::vector<Vec2> placesOf(const Target& target) {
     return places;
 }
 
+bool isKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+}
+
 void sortForReading(std::vector<Vec2>& places) {
     std::ranges::stable_sort(places, std::greater(), &Vec2::y);
     for (auto row = places.begin(); row != places.end();) {
@@ -133,6 +138,32 @@ std::vector<std::string> describeSight() {
             add("widget", node->name().empty() ? classOf(*node) : node->name());
     }
     return lines;
+}
+
+std::vector<std::string_view> keysIn(std::string_view text) {
+    std::vector<std::string_view> keys;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = std::find_if_not(text.begin() + start, text.end(), isKeyCharacter) - text.begin();
+        const std::string_view word = text.substr(start, end - start);
+        const bool keyShaped = word.size() == text.size() || word.find_first_of("._") != std::string_view::npos;
+        if (keyShaped && !word.empty() && zq::LanguageProperties::holds(word))
+            keys.push_back(word);
+        start = std::max<std::size_t>(end, start + 1);
+    }
+    return keys;
+}
+
+std::vector<std::string> keysInSight() {
+    std::vector<std::string> keys;
+    forEachShown([&](const Node& node, const Rect&) {
+        if (node.opacity() == 0)
+            return;
+        for (const std::string_view key : keysIn(node.shownText())) {
+            if (std::ranges::find(keys, key) == keys.end())
+                keys.emplace_back(key);
+        }
+    });
+    return keys;
 }
 
 std::vector<Spot> spotsInSight() {

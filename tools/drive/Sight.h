@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -48,6 +49,13 @@ std::optional<Vec2> locate(const Target& target);
 
 /// One line for each text, picture and screen in sight, with its place on the design area.
 std::vector<std::string> describeSight();
+
+/// The keys of the text table that a text shows as they are, instead of their texts: the whole text, or a word of it
+/// (letters, digits, dots and underscores) with a dot or an underscore, which every key but a few has.
+std::vector<std::string_view> keysIn(std::string_view text);
+
+/// Each key of the text table that a text in sight shows as it is, once.
+std::vector<std::string> keysInSight();
 
 /// A picture, a text or a node that listens to touches.
 struct Spot {

@@ -112,8 +112,7 @@ void Steps::drag(Line& line) {
 
 void Steps::type(Line& line) {
     focusedBox().setText("");
-    Keyboard::fun_Instance().type(line.word());
-    game_.step();
+    game_.type(line.word());
 }
 
 void Steps::key(Line& line) {

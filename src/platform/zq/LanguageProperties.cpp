@@ -26,11 +26,17 @@ LanguageProperties::LanguageProperties() {
 }
 
 const TextRecord& LanguageProperties::get(std::string_view key) {
-    auto& texts = fun_Instance().texts_;
-    if (const auto found = texts.find(key); found != texts.end())
+    LanguageProperties& table = fun_Instance();
+    if (const auto found = table.texts_.find(key); found != table.texts_.end())
+        return found->second;
+    if (const auto found = table.missing_.find(key); found != table.missing_.end())
         return found->second;
     reportMissing("text", key);
-    return texts.emplace(key, TextRecord{std::string(key)}).first->second;
+    return table.missing_.emplace(key, TextRecord{std::string(key)}).first->second;
+}
+
+bool LanguageProperties::holds(std::string_view key) {
+    return fun_Instance().texts_.contains(key);
 }
 
 } // namespace qm::zq

@@ -22,9 +22,13 @@ public:
 
     /// The record lives as long as the run. A key that the table lacks is reported as missing and stands for itself.
     static const TextRecord& get(std::string_view key);
+    /// Whether the table's file has this key. One that it lacks is none, though it stands for itself once asked for.
+    static bool holds(std::string_view key);
 
 private:
     std::map<std::string, TextRecord, std::less<>> texts_;
+    /// What stands in for each key that was asked for and is missing.
+    std::map<std::string, TextRecord, std::less<>> missing_;
 };
 
 /// The text of a key.

@@ -27,8 +27,10 @@ TEST_F(TourTest, ASecondRoundEndsWithAsManyNodesAndTimersAsTheFirst) {
     drive::Steps steps(*game, std::nullopt);
     const std::vector<drive::Line> tour = drive::readScript(QM_TOUR);
     const auto playRound = [&] {
-        for (drive::Line line : tour)
+        for (drive::Line line : tour) {
             steps.play(line);
+            game->checkDrawing();
+        }
         Engine& engine = Engine::fun_Instance();
         return std::pair(nodesUnder(*engine.scene()) + nodesUnder(engine.overlay()), Timers::fun_Instance().count());
     };

@@ -3,8 +3,11 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/core/Locations.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/nodes/Shapes.h"
 #include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
 
@@ -61,6 +64,21 @@ TEST_F(PlaythroughTest, AMissingAssetFailsTheNextFrame) {
     start();
     reportMissing("picture", "gone.png");
     EXPECT_THAT([&] { game->step(); }, ThrowsMessage<Failure>(HasSubstr("gone.png")));
+}
+
+TEST_F(PlaythroughTest, ATextThatShowsAKeyInPlaceOfItsTextFailsUnlessThePlayerTypedIt) {
+    enterAs("veteran");
+    play("tap picture top_ui/notice_n.png");
+    play("expect screen CHATROOM");
+    play("wait 1");
+    play("tap widget EditBox");
+    play("type task.goal.daily");
+    play("tap text 发送");
+    play("expect text task.goal.daily");
+    game->checkDrawing();
+    Engine::fun_Instance().scene()->addAt<Label>({480, 100}, "lchar_yi_ling_qu", 20);
+    EXPECT_THAT([&] { game->checkDrawing(); },
+                ThrowsMessage<Failure>(HasSubstr("missing text, shown by its key: lchar_yi_ling_qu")));
 }
 
 TEST_F(PlaythroughTest, BooksThatDifferAreNamed) {
@@ -120,6 +138,31 @@ TEST_F(SightTest, FindsOnlyWhatAPlayerCanSee) {
     EXPECT_EQ(locate(Target::picture("ot.png")), std::nullopt);
     dot.number = 1;
     EXPECT_EQ(locate(dot), Vec2(345, 320));
+}
+
+class KeysTest : public EngineTest {
+protected:
+    KeysTest() : EngineTest(960, 640, locations::assets()) {}
+};
+
+TEST_F(KeysTest, AreFoundInATextThatShowsThemAsTheyAre) {
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+        {"task.goal.daily", {"task.goal.daily"}},
+        {"lchar_mao_hao", {"lchar_mao_hao"}},
+        {"interval", {"interval"}},
+        {"进度lchar_cheng_jiu_dian：12 / task.item.go", {"lchar_cheng_jiu_dian", "task.item.go"}},
+        {"{255,0,0|task.reward.gold}", {"task.reward.gold"}},
+        // A word without a dot or an underscore inside a longer text is a word, even when it is also a key.
+        {"操作interval太多", {}},
+        {"每日任务", {}},
+        {"task.goal", {}},
+        {"task.goal.daily2", {}},
+        {"Sailor", {}},
+        {"1.5", {}},
+        {"", {}},
+    };
+    for (const auto& [text, keys] : cases)
+        EXPECT_EQ(keysIn(text), keys) << text;
 }
 
 } // namespace
