@@ -34,6 +34,8 @@ constexpr Vec2 kAskBox{664, kStripY};
 constexpr Vec2 kChange{878, kStripY};
 constexpr Vec2 kSortPanel{480, 320};
 constexpr Size kSortView{250, 300};
+/// A touch on the sort picker's list that moves less than this is a tap.
+constexpr double kSortTapDistance = 35;
 
 int friendLimitOfPlayer() {
     const PlayerLevelRow* row = staticData().PlayerLevelData.find(userInfo().level);
@@ -267,7 +269,8 @@ void FriendUILayer::openSortPicker() {
         .panel = "train_ui/a_filter_bg.png",
         .panelPlace = kSortPanel,
         .listCorner = kSortPanel - kSortView.center(),
-        .frame = "train_ui/a_filter_s.png"};
+        .frame = "train_ui/a_filter_s.png",
+        .tapDistance = kSortTapDistance};
     add<SortPicker>(std::move(options), [this](int order) {
         logic_.mSelectedSortTag = order;
         update_FriendList();

@@ -63,6 +63,8 @@ void SortPicker::addList() {
     }
     const int orders = static_cast<int>(options_.names.size());
     list_ = picker_->addAt<TrainSortScrollLayer>(options_.listCorner, options_.list, options_.frame, options_.layout);
+    if (options_.tapDistance)
+        list_->fun_setClickMovePix(*options_.tapDistance);
     list_->fun_initialize(options_.once ? orders : 2 * orders);
     // The first row stands in the selection slot, and the current order as many rows below it.
     if (options_.once && selected_ > 1)

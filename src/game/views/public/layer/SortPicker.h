@@ -65,6 +65,8 @@ public:
         Vec2 listCorner;
         /// The frame that the list draws round its selection slot, if any.
         std::string_view frame;
+        /// A touch on the zoom list that moves no further than this is a tap, not a turn; the list's own by default.
+        std::optional<double> tapDistance;
         /// The opacity of the veil of a picker that is chosen from by a tap. The other kinds dim as dialogs do.
         int veil = ui::kDimOpacity;
         /// Adds what else stands on the panel, under the orders.
