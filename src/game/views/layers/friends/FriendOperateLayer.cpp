@@ -24,7 +24,8 @@ constexpr double kRequestsTabX = 150;
 constexpr double kAddTabX = 262;
 constexpr double kChosenTabShift = 10;
 constexpr Vec2 kMarkOnTab{44, 20};
-constexpr Vec2 kLimitLine{440, kFootY};
+// Left of the spine, whose ornament hangs down the middle of the foot.
+constexpr Vec2 kLimitLine{395, kFootY};
 constexpr Vec2 kFirstButton{672, kFootY};
 constexpr Vec2 kSecondButton{806, kFootY};
 constexpr Vec2 kNameField{440, kFootY};

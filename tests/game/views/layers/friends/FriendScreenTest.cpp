@@ -1,8 +1,13 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "game/logic/FriendLogic.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Nodes.h"
+#include "tools/drive/Sight.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -45,6 +50,17 @@ TEST_F(FriendScreenTest, TheSortPickerTakesAShortStrokeForATap) {
     play("wait 1");
     play("tap 800 300");
     EXPECT_EQ(logic<FriendLogic>().mSelectedSortTag, 2) << "a longer stroke turns it";
+}
+
+// The friend limit stands on the book's foot left of its spine, whose ornament hangs down the middle.
+TEST_F(FriendScreenTest, TheFriendLimitStandsLeftOfTheBooksSpine) {
+    play("tap picture friendsui/book.png");
+    play("expect text 小帆");
+    const std::vector<const Node*> nodes = nodesOf<const Node>(*Engine::fun_Instance().scene());
+    const auto limit =
+        std::ranges::find_if(nodes, [](const Node* node) { return node->shownText().starts_with("好友上限：1/"); });
+    ASSERT_NE(limit, nodes.end());
+    EXPECT_LT((*limit)->worldBounds().right(), drive::designToWorld({470, 0}).x);
 }
 
 } // namespace
