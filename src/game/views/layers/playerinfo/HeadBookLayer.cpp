@@ -20,9 +20,9 @@ HeadBookLayer::HeadBookLayer(std::function<void(const CardInfo&)> onPick)
               return false;
           playEffect(Effect::NormalCommit);
           onPick(*card);
-          // The cell shows its choice before the book goes.
+          // The cell shows its choice before the book closes.
           scheduler::performWithDelayGlobal(
-              *this, [this] { removeFromParent(); }, 0);
+              *this, [this] { fun_close(); }, 0);
           return true;
       }}) {
     std::vector<CardBookEntry> entries;

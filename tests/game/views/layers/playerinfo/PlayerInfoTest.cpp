@@ -1,3 +1,4 @@
+#include "frame/managers/AudioManager.h"
 #include "game/data/PlayerDynamicManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/home/HomeInfo.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -83,6 +85,23 @@ TEST_F(PlayerInfoTest, AnUnchangedSignatureIsNotSent) {
     play("wait 1");
     play("expect no text 不应发送");
     EXPECT_EQ(player().HomePlayer->sign, before);
+}
+
+// A card chosen from the book sounds as a tap and then as the book closes, as a touch beside the book closes it.
+TEST_F(PlayerInfoTest, TheBookClosesWithItsSoundOnceACardIsChosen) {
+    // Each effect played takes the next id, so two probes tell how many played between them.
+    const auto probe = [] {
+        return static_cast<unsigned>(AudioManager::fun_Instance().fun_playCustomEffect(Effect::NormalCommit));
+    };
+    for (const auto& [choose, sounds] : {std::pair("tap widget CardBookItem #2", 2U), std::pair("tap 20 20", 1U)}) {
+        play("tap text 更换肖像");
+        play("expect picture common/cards_book/window_book.png");
+        play("wait 1");
+        const unsigned before = probe();
+        play(choose);
+        play("expect no picture common/cards_book/window_book.png");
+        EXPECT_EQ(probe() - before - 1, sounds) << choose;
+    }
 }
 
 } // namespace
