@@ -65,7 +65,7 @@ void SystemMsgUILayer::fun_RefreshItems() {
         const double textWidth = std::min(kTextWrap, kSystemRow - 2 * kRowMargin - kTimeGap - time.size().width);
         if (oneLine) {
             ui::createNineSlice({.pic = "common/scroll/a_list0_n.png",
-                                 .size = {kSystemRow, kOneLineRow - 3},
+                                 .size = {kSystemRow, kOneLineRow},
                                  .pos = {kSystemRow / 2, kOneLineRow / 2},
                                  .parent = &row,
                                  .z = -1});
