@@ -6,9 +6,9 @@
 #include "game/logic/BagLogic.h"
 #include "game/views/layers/bag/BagUILayer.h"
 #include "game/views/public/item/WhereOutItem.h"
+#include "game/views/public/layer/TableScrollLayer.h"
 #include "game/views/public/node/CardSprite.h"
 #include "game/views/public/node/EquipSprite.h"
-#include "platform/engine/widgets/ListView.h"
 #include "platform/native/ui/Toast.h"
 
 namespace qm {
@@ -48,9 +48,8 @@ Node& addIcon(Node& cell, const CardRow& row) {
 } // namespace
 
 BagDetialInfoLayer::BagDetialInfoLayer() {
-    list_ = addAt<ListView>({kList.x, kList.y}, Size(kList.width, kList.height));
-    list_->setBounce(true);
-    list_->showScrollBar();
+    grid_ = addAt<TableScrollLayer>({kList.x, kList.y}, Size(kList.width, kList.height));
+    grid_->setItemSize(kRow);
     addButton(Foot::Middle, "lchar_fan_hui", [] { logic<BagLogic>().layer->ShowDetialInfo(false); });
     if (const std::optional<BagItem> item = logic<BagLogic>().selection())
         create_Items(*item);
@@ -68,14 +67,20 @@ void BagDetialInfoLayer::create_Items(const BagItem& item) {
         addNamed("lchar_ke_he_cheng_zhuang_bei", rowsOf(data.EquipmentData, piece.combineEquipment));
         addNamed("lchar_ke_zhuang_bei_ying_xiong", rowsOf(data.CardData, piece.dressHero));
     }
-    list_->refreshView();
+    grid_->refreshPosition();
+}
+
+Node& BagDetialInfoLayer::pushRow() {
+    Node& row = grid_->pushItem(kRow);
+    row.setAnchor(Anchor::center);
+    return row;
 }
 
 std::vector<Node*> BagDetialInfoLayer::addSection(std::string_view titleKey, std::size_t cells) {
     std::vector<Node*> places;
     if (cells == 0)
         return places;
-    Node& title = list_->pushItem(kRow);
+    Node& title = pushRow();
     ui::createNineSlice({.pic = "train_ui/herostats_bg2.png", .size = kTitle, .pos = kRow.center(), .parent = &title});
     ui::createLabel({.language = titleKey,
                      .size = 23,
@@ -84,7 +89,7 @@ std::vector<Node*> BagDetialInfoLayer::addSection(std::string_view titleKey, std
                      .pos = kRow.center(),
                      .parent = &title});
     while (places.size() < cells) {
-        Node& row = list_->pushItem(kRow);
+        Node& row = pushRow();
         for (const double left : {0.0, kRow.width / 2})
             places.push_back(&row.addAt({left + kIndent, kRow.height / 2}));
     }

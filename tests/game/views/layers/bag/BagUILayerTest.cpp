@@ -3,8 +3,10 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/logic/BagLogic.h"
+#include "game/views/layers/bag/BagDetialInfoLayer.h"
 #include "game/views/layers/bag/BagScrollLayer.h"
 #include "game/views/layers/bag/SellCountDialog.h"
+#include "game/views/public/layer/TableScrollLayer.h"
 #include "platform/engine/text/Label.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Nodes.h"
@@ -101,6 +103,34 @@ TEST_F(BagUILayerTest, ThePanelsAndTheSellDialogSetTheirNamesAndTextsInTheirOwnS
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), Size(255, 70));
     EXPECT_EQ(text->textBounds().x, 0);
+}
+
+TEST_F(BagUILayerTest, TheDetailPanelSetsEachRowInACellOfTheScrollGrid) {
+    openBag();
+    play("tap picture bag_ui/item2btn_n.png");
+    play("tap text 详情");
+    const std::vector<BagDetialInfoLayer*> panels = nodesOf<BagDetialInfoLayer>(*logic<BagLogic>().layer);
+    ASSERT_EQ(panels.size(), 1U);
+    const std::vector<TableScrollLayer*> grids = nodesOf<TableScrollLayer>(*panels.front());
+    ASSERT_EQ(grids.size(), 1U);
+    const TableScrollLayer& grid = *grids.front();
+    EXPECT_EQ(grid.size(), Size(455, 385));
+
+    // Rows from the top, one to a cell of 455 x 40; the titles in the order of the sections.
+    std::vector<std::string> titles;
+    const std::vector<Node*> rows = grid.items();
+    ASSERT_GT(rows.size(), 3U);
+    const double top = rows.front()->position().y;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Node& row = *rows[index];
+        EXPECT_EQ(row.size(), Size(455, 40));
+        EXPECT_EQ(row.position(), Vec2(227.5, top - 40.0 * static_cast<double>(index))) << index;
+        EXPECT_EQ(row.toWorld(row.size().at(Anchor::center)), row.parent()->toWorld(row.position())) << index;
+        for (const Label* label : nodesOf<const Label>(row))
+            if (label->fontSize() == 23)
+                titles.push_back(label->text());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"掉落途径", "可合成装备", "可装备英雄"}));
 }
 
 } // namespace
