@@ -23,6 +23,12 @@ const SentRequest& SentRequest::onRefused(const Owner& owner, std::function<void
     return *this;
 }
 
+const SentRequest& SentRequest::latestWins() const {
+    if (handler_)
+        handler_->lastRequests_[replyName_].latestWins = true;
+    return *this;
+}
+
 void BaseNetHandle::regCallback(std::string_view name, Delivery callback, Busy hides) {
     if (!callbackPool.insert_or_assign(std::string(name), Standing{std::move(callback), hides}).second)
         cclog(this, "模块回调监听已注册。name:%s", name);
@@ -36,6 +42,8 @@ void BaseNetHandle::addImmediate(std::string_view name, Delivery callback) {
 SentRequest BaseNetHandle::fun_Request(NetAction action, const Value& fields, Busy shows) {
     if (auto local = fun_RequestFilter(action, fields)) {
         cclog(this, "请求数据本地已存在,action name:%s", action.name);
+        if (const auto requests = lastRequests_.find(action.back); requests != lastRequests_.end())
+            overtake(requests->second);
         deliver(*local);
         return {nullptr, action.back};
     }
@@ -44,7 +52,9 @@ SentRequest BaseNetHandle::fun_Request(NetAction action, const Value& fields, Bu
 
     if (shows == Busy::Yes)
         ui::wait::show();
-    lastRequests_[std::string(action.back)] = {.fields = fields};
+    LastRequest& requests = lastRequests_[std::string(action.back)];
+    overtake(requests);
+    requests = {.fields = fields, .unanswered = requests.unanswered + 1, .overtaken = requests.overtaken};
     NotifyCenter::fun_Instance().fun_Translation(AType::NET, {.model = m_sId,
                                                               .action = std::string(action.name),
                                                               .data = fields.isNull() ? "{}" : fields.dump(),
@@ -85,6 +95,8 @@ void BaseNetHandle::receive(const std::string& action, const std::string& json) 
         return;
     }
 
+    if (overtakenAnswer(action))
+        return;
     const auto request = lastRequests_.find(action);
     Reply reply({m_sId, action}, std::move(*data), request == lastRequests_.end() ? Value() : request->second.fields);
     fun_ResponseHandle(reply.action(), reply);
@@ -108,12 +120,31 @@ std::optional<ServerError> BaseNetHandle::fun_OnError(const Value& data) {
 }
 
 void BaseNetHandle::refuse(const std::string& name) {
+    if (overtakenAnswer(name))
+        return;
     // Left in place, it would take the reply to the next request of this action, which may be another screen's.
     immediatePool.erase(name);
     if (const auto request = lastRequests_.extract(name)) {
         for (const auto& undo : request.mapped().undo)
             undo();
     }
+}
+
+void BaseNetHandle::overtake(LastRequest& requests) {
+    if (requests.latestWins)
+        requests.overtaken = requests.unanswered;
+}
+
+bool BaseNetHandle::overtakenAnswer(const std::string& name) {
+    const auto requests = lastRequests_.find(name);
+    // A push, or a reply that came unasked, answers none.
+    if (requests == lastRequests_.end() || requests->second.unanswered == 0)
+        return false;
+    --requests->second.unanswered;
+    if (requests->second.overtaken == 0)
+        return false;
+    --requests->second.overtaken;
+    return true;
 }
 
 void BaseNetHandle::deliver(Reply& reply) {

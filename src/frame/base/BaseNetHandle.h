@@ -32,6 +32,11 @@ public:
     /// Runs `undo` if the server refuses this request, or its reply is malformed, while `owner` lives. The error has
     /// been shown by then. A later request of the same action takes this one's place.
     const SentRequest& onRefused(const Owner& owner, std::function<void()> undo) const;
+    /// For an action whose answer shows what the player asked for last: once a newer request of the same action has
+    /// been made, be it answered from local data, this one's reply is dropped as it comes, before its handler stores
+    /// anything, and so is its refusal, whose error still shows but which undoes nothing and leaves the newer one's
+    /// one-shot callback in place. The server answers the requests of one connection in the order in which they went.
+    const SentRequest& latestWins() const;
 
 private:
     friend class BaseNetHandle;
@@ -85,9 +90,17 @@ private:
         Delivery callback;
         Busy hides;
     };
+    /// What is known of the requests of one action.
     struct LastRequest {
+        /// Those of the last one sent.
         Value fields;
         std::vector<std::function<void()>> undo;
+        /// Whether the last one sent yields to a newer one.
+        bool latestWins = false;
+        /// Of those sent, how many the server has yet to answer, and how many of those answers a newer request has
+        /// overtaken: the next ones to come.
+        int unanswered = 0;
+        int overtaken = 0;
     };
     template <class Entry>
     using ByReplyName = std::map<std::string, Entry, std::less<>>;
@@ -102,6 +115,11 @@ private:
     /// The server error rule: shows the reply's error, if it has one.
     static std::optional<ServerError> fun_OnError(const Value& data);
     void refuse(const std::string& name);
+    /// A newer request of the action has been made: the answers still to come to the older ones, if they yield, are
+    /// overtaken.
+    static void overtake(LastRequest& requests);
+    /// Counts an answer that came, to the oldest request unanswered: true when a newer one has overtaken it.
+    bool overtakenAnswer(const std::string& name);
     void deliver(Reply& reply);
     bool fun_ExecImmediateCallback(std::string_view name, Reply& reply);
     void fun_ExecCallbackDelegate(std::string_view name, Reply& reply);

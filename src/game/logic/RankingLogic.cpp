@@ -47,10 +47,9 @@ void RankingLogic::fun_GetRank(RankType type) {
 }
 
 void RankingLogic::fun_GetDetail(const RankingItemInfo& entry) {
-    detailType_ = mRankType;
-    detailId_ = entry.id;
     fun_Request(NetModule::ranking::detail,
-                {{"id", entry.id}, {"rank", entry.rank}, {"rankType", static_cast<int>(mRankType)}});
+                {{"id", entry.id}, {"rank", entry.rank}, {"rankType", static_cast<int>(mRankType)}})
+        .latestWins();
 }
 
 void RankingLogic::fun_Chat() {
@@ -68,21 +67,16 @@ void RankingLogic::BoardResponse(RankType type) {
         layer->fun_RefreshItems(*board);
 }
 
-void RankingLogic::DetailResponse() {
-    const RankingMainInfo& boards = rankingInfo();
-    const std::optional<RankingBoard>& board = boards.board(detailType_);
-    const std::optional<RankingItemInfo>& outdated = boards.outdatedEntry;
-    if (!board && !(outdated && outdated->id == detailId_)) {
+void RankingLogic::DetailResponse(const NetModule::ranking::DetailReply& detailed) {
+    if (!detailed.entry) {
         // The boards were dropped while the old one was on show: it is asked for again.
-        fun_GetRank(mRankType);
+        if (!rankingInfo().board(mRankType))
+            fun_GetRank(mRankType);
         return;
     }
-    const RankingItemInfo* entry = board ? board->getDetail(detailId_) : &*outdated;
-    if (!entry)
-        return; // An older detail; the last one asked for is still to come.
-    mSelectPlayer = *entry;
+    mSelectPlayer = *detailed.entry;
     if (layer)
-        layer->fun_RefreshDetail(*entry);
+        layer->fun_RefreshDetail(*detailed.entry);
 }
 
 } // namespace qm

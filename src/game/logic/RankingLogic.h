@@ -2,6 +2,7 @@
 
 #include "frame/base/BaseLogic.h"
 #include "game/data/ranking/RankingMainInfo.h"
+#include "game/nethandle/RankingNetHandle.h"
 
 #include <optional>
 
@@ -37,10 +38,7 @@ public:
 private:
     void open();
     void BoardResponse(RankType type);
-    void DetailResponse();
-
-    RankType detailType_ = RankType::Ladder;
-    int detailId_ = 0;
+    void DetailResponse(const NetModule::ranking::DetailReply& detailed);
 };
 
 } // namespace qm

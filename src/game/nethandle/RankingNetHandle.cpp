@@ -20,13 +20,6 @@ struct ShakeReply {
     static ShakeReply read(const Value& reply) { return {RankingBoard::read(RankType::Shake, reply)}; }
 };
 
-/// One player's detail.
-struct DetailReply {
-    RankingDetail detail;
-
-    static DetailReply read(const Value& reply) { return {RankingDetail::read(reply["friendPlayer"])}; }
-};
-
 } // namespace NetModule::ranking
 
 namespace {
@@ -45,8 +38,8 @@ std::optional<Reply> RankingNetHandle::fun_RequestFilter(NetAction action, const
         return Reply::held(action);
     if (action == NetModule::ranking::detail) {
         const std::optional<RankingBoard>& board = boards.board(typeOf(fields));
-        if (board && board->getDetail(fields.maybe<int>("id").value_or(0)))
-            return Reply::held(action);
+        if (const RankingItemInfo* entry = board ? board->getDetail(fields.maybe<int>("id").value_or(0)) : nullptr)
+            return Reply::of(NetModule::ranking::detail, NetModule::ranking::DetailReply{*entry->detail, *entry});
     }
     return std::nullopt;
 }
@@ -58,12 +51,12 @@ void RankingNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
     } else if (auto* shake = reply.as(NetModule::ranking::shake_back)) {
         boards.board(RankType::Shake) = std::move(shake->board);
     } else if (auto* detailed = reply.as(NetModule::ranking::detail_back)) {
-        auto& detail = detailed->detail;
-        boards.outdatedEntry.reset();
         std::optional<RankingBoard>& board = boards.board(typeOf(reply.request()));
-        if (const RankingItemInfo* entry = board ? board->initDetail(std::move(detail)) : nullptr;
-            entry && entry->rankChange)
-            boards.clear(*entry);
+        if (const RankingItemInfo* entry = board ? board->initDetail(detailed->detail) : nullptr) {
+            detailed->entry = *entry;
+            if (entry->rankChange)
+                boards.clear();
+        }
     }
 }
 

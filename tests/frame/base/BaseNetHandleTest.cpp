@@ -165,6 +165,41 @@ TEST_F(MessageRoadTest, ARefusalReachesItsLivingSenderAndDropsTheOneShotCallback
     EXPECT_EQ(undone, 1);
 }
 
+TEST_F(MessageRoadTest, OfOverlappingRequestsThatYieldOnlyTheLatestIsAnswered) {
+    fun_Request(equipment::change, {{"position", 1}}).latestWins();
+    receive(equipment::change_back, {{"combat", 1}});
+    EXPECT_THAT(heard, ElementsAre("standing 1 1")) << "alone, it is answered as any other";
+
+    // The older reply is dropped before it is stored, and the newer goes to the callback that asked for it.
+    fun_Request(equipment::change, {{"position", 2}}).latestWins();
+    fun_BlockRequest(equipment::change, {{"position", 3}}, note("newer")).latestWins();
+    receive(equipment::change_back, {{"combat", 2}});
+    EXPECT_EQ(handler().storedCombat, 1);
+    EXPECT_TRUE(ui::wait::isShow()) << "the newer one is still awaited";
+    receive(equipment::change_back, {{"combat", 3}});
+    EXPECT_THAT(heard, ElementsAre("standing 1 1", "newer 3 3"));
+
+    // A refusal of the older one undoes nothing of the newer, whose own refusal drops its callback.
+    std::vector<std::string> undone;
+    fun_Request(equipment::change).latestWins().onRefused(*this, [&] { undone.emplace_back("older"); });
+    fun_BlockRequest(equipment::change, {}, note("refused")).latestWins().onRefused(*this, [&] {
+        undone.emplace_back("newer");
+    });
+    refuse(equipment::change_back, 101, "旧的");
+    EXPECT_TRUE(shows("旧的"));
+    EXPECT_THAT(undone, IsEmpty());
+    refuse(equipment::change_back, 101, "新的");
+    EXPECT_THAT(undone, ElementsAre("newer"));
+
+    // A local answer overtakes those that the server has yet to answer.
+    fun_Request(equipment::change, {{"position", 4}}).latestWins();
+    fun_Request(equipment::change, {{"local", 1}});
+    receive(equipment::change_back, {{"combat", 4}});
+    fun_Request(equipment::change, {{"position", 5}});
+    receive(equipment::change_back, {{"combat", 5}});
+    EXPECT_THAT(heard, ElementsAre("standing 1 1", "newer 3 3", "standing 7 0", "standing 5 5"));
+}
+
 TEST_F(MessageRoadTest, AMalformedReplyChangesNothingAndCountsAsARefusal) {
     for (const char* data : {R"({"sessionId":"secret)", R"({"combat":"many"})", "[]"}) {
         bool undone = false;

@@ -1,6 +1,8 @@
 #include "frame/managers/LogicSystemManager.h"
 #include "game/data/UserInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "game/data/ranking/RankingMainInfo.h"
+#include "game/logic/RankingLogic.h"
 #include "game/logic/TeamFbLogic.h"
 #include "rules/BagRows.h"
 #include "tests/support/GameTest.h"
@@ -8,7 +10,8 @@
 namespace qm {
 namespace {
 
-/// The encounter's and the team dungeons' logics against the practice server, counting the requests that leave.
+/// The boards', the encounter's and the team dungeons' logics against the practice server, counting the requests that
+/// leave.
 class SideModeLogicsTest : public GameTest {
 protected:
     SideModeLogicsTest() {
@@ -75,6 +78,32 @@ TEST_F(SideModeLogicsTest, WithNoDungeonSelectedOnlyTheRankingButtonAnswers) {
     play("expect text 贡献排行");
     play("wait 1");
     EXPECT_EQ(requests.size(), before);
+}
+
+TEST_F(SideModeLogicsTest, OfTwoDetailsAwaitedAtOnceOnlyTheLastShowsAndTheOlderIsStoredNowhere) {
+    play("open Ranking");
+    play("tap picture rank_ui/rank2_n.png");
+    play("wait 1");
+    auto& boards = logic<RankingLogic>();
+    ASSERT_TRUE(rankingInfo().board(RankType::Ladder) && rankingInfo().board(RankType::Shake));
+    // The town's boards list their players in one order; here the encounter's second place is another player's, so
+    // that the ladder's detail of that place, stored there, would tell the encounter's board out of date.
+    rankingInfo().board(RankType::Shake)->Items.at(1).memberId = 1;
+    const RankingItemInfo older = rankingInfo().board(RankType::Ladder)->Items.at(1);
+    const RankingItemInfo newer = rankingInfo().board(RankType::Shake)->Items.at(2);
+
+    // The older detail, of the ladder's board, is answered first, while the encounter's board shows.
+    boards.mRankType = RankType::Ladder;
+    boards.fun_GetDetail(older);
+    boards.mRankType = RankType::Shake;
+    boards.fun_GetDetail(newer);
+    play("wait 1");
+    ASSERT_TRUE(boards.mSelectPlayer);
+    EXPECT_EQ(std::tie(boards.mSelectPlayer->id, boards.mSelectPlayer->memberId), std::tie(newer.id, newer.memberId));
+    EXPECT_FALSE(boards.mSelectPlayer->rankChange);
+    ASSERT_TRUE(rankingInfo().board(RankType::Ladder) && rankingInfo().board(RankType::Shake));
+    EXPECT_FALSE(rankingInfo().board(RankType::Shake)->Items.at(1).detail);
+    EXPECT_EQ(sentAs("ranking.detail").size(), 2u);
 }
 
 } // namespace

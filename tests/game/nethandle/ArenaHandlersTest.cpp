@@ -9,6 +9,7 @@
 #include "game/data/ladder/LadderMainInfo.h"
 #include "game/data/message/MessageMainInfo.h"
 #include "game/data/ranking/RankingMainInfo.h"
+#include "game/nethandle/RankingNetHandle.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/SampleTables.h"
 
@@ -179,20 +180,31 @@ TEST_F(ArenaHandlersTest, ABoardIsKeptWithItsDetailsUntilADetailShowsItOutOfDate
     EXPECT_EQ(sent.size(), sentBefore);
     EXPECT_EQ(answers, 3);
 
-    ask(ranking::detail, {{"id", 2}, {"rank", 2}, {"rankType", 1}});
+    // A detail that comes from the boards carries its entry, as one from the server does.
+    std::optional<RankingItemInfo> moved;
+    const auto detail = [&](int id) {
+        moved.reset();
+        BaseLogic::fun_BlockRequest(ranking::detail, {{"id", id}, {"rank", id}, {"rankType", 1}},
+                                    {&listener, [&](const ranking::DetailReply& detailed) { moved = detailed.entry; }});
+    };
+    detail(1);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->memberId, 101);
+    EXPECT_EQ(sent.size(), sentBefore);
+
+    detail(2);
     receive(ranking::detail_back,
             {{"friendPlayer", Value::row(2, 555, "海风商行", "早起", Value::row(Value::row(211, 1, 1)))}});
     // The reply drops the boards, and keeps the entry that it showed for its screen.
     EXPECT_FALSE(rankingInfo().board(RankType::Ladder));
-    const std::optional<RankingItemInfo>& moved = rankingInfo().outdatedEntry;
     ASSERT_TRUE(moved);
     EXPECT_TRUE(moved->rankChange);
     EXPECT_EQ(moved->detail->lineupCard, std::vector<int>{211});
 
-    ask(ranking::detail, {{"id", 3}, {"rank", 3}, {"rankType", 1}});
+    detail(3);
     receive(ranking::detail_back, {{"friendPlayer", Value::row(3, 103, "", "", Value::array())}});
     EXPECT_FALSE(rankingInfo().board(RankType::Ladder));
-    EXPECT_FALSE(rankingInfo().outdatedEntry);
+    EXPECT_FALSE(moved);
     ask(ranking::ladder);
     EXPECT_EQ(sent.size(), sentBefore + 3);
 }

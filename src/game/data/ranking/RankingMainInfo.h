@@ -60,16 +60,11 @@ struct RankingBoard {
 struct RankingMainInfo {
     /// Empty while the board must be asked from the server.
     std::array<std::optional<RankingBoard>, 2> boards;
-    /// The entry of the last detail that arrived, when it showed the boards out of date and so dropped them.
-    std::optional<RankingItemInfo> outdatedEntry;
 
     std::optional<RankingBoard>& board(RankType type) { return boards[type == RankType::Ladder ? 0 : 1]; }
     const std::optional<RankingBoard>& board(RankType type) const { return boards[type == RankType::Ladder ? 0 : 1]; }
-    /// Drops both boards, keeping the entry that showed them out of date.
-    void clear(RankingItemInfo outdated) {
-        boards = {};
-        outdatedEntry = std::move(outdated);
-    }
+    /// Drops both boards.
+    void clear() { boards = {}; }
 };
 
 RankingMainInfo& rankingInfo();
