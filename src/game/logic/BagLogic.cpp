@@ -200,21 +200,18 @@ bool BagLogic::add_ExpApply(int playerPropsId) {
         ui::pop::show(zq::text("lchar_mei_you_ku_cun"));
         return false;
     }
-    pendingPotions_.push_back(playerPropsId);
     return true;
 }
 
 void BagLogic::parse_CardBackData(const CardExpRow&) {
     // The props handler has stored the card's answer.
-    if (!pendingPotions_.empty())
-        pendingPotions_.erase(pendingPotions_.begin());
+    bagMainInfo().settleLentProp();
     if (layer)
         layer->refreshCounts();
 }
 
 void BagLogic::revert_ExpApply() {
-    for (const int id : std::exchange(pendingPotions_, {}))
-        bagMainInfo().returnProp(id);
+    bagMainInfo().returnLentProps();
 }
 
 } // namespace qm

@@ -73,12 +73,12 @@ public:
     void fun_LootCard(const FragmentStack& fragments) const { goto_EncounterWithCardId(fragments.cardId); }
     static SentRequest fun_RequestGiftBox();
 
-    /// Feeding one potion at a time: takes one from the stack ahead of the server's answer. False when none is left.
-    bool add_ExpApply(int playerPropsId);
+    /// Feeding one potion at a time: lends one from the stack ahead of the server's answer. False when none is left.
+    static bool add_ExpApply(int playerPropsId);
     /// Takes the answer to the oldest of those.
     void parse_CardBackData(const CardExpRow& fed);
     /// Puts the potions of all that are unanswered back.
-    void revert_ExpApply();
+    static void revert_ExpApply();
 
 private:
     SentRequest sendSale(BagKind tab) const;
@@ -91,8 +91,6 @@ private:
 
     /// The stacks of the open sale, each with the count sold as its `num`.
     std::vector<BagItem> sale_;
-    /// The stack of each potion that `add_ExpApply` took, oldest first.
-    std::vector<int> pendingPotions_;
 };
 
 } // namespace qm

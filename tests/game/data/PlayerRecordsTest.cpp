@@ -193,6 +193,18 @@ TEST_F(PlayerRecordsTest, FeedingUsesNoPotionThatWouldBeWasted) {
     EXPECT_EQ(bagMainInfo().findProp(2)->num, 3);
 }
 
+TEST_F(PlayerRecordsTest, PropsLentAheadOfTheirAnswersGoBackButForThoseAnswered) {
+    data.PropsData.put({.sysId = 4, .detailValue = 150});
+    bagMainInfo().initNewProps({{2, 4, 2}, {3, 4, 1}});
+    BagMainInfo& bag = bagMainInfo();
+    EXPECT_TRUE(bag.lendProp(2) && bag.lendProp(3) && bag.lendProp(2));
+    EXPECT_FALSE(bag.lendProp(3));
+    bag.settleLentProp();
+    bag.returnLentProps();
+    bag.returnLentProps();
+    EXPECT_EQ(std::pair(bag.findProp(2)->num, bag.findProp(3)->num), std::pair(1, 1));
+}
+
 TEST_F(PlayerRecordsTest, TheExpPreviewAddsUpAndStaysInTheTable) {
     card().init_GrowInfo();
     const auto feed = [this](Amount exp) {

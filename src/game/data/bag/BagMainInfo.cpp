@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -170,12 +171,20 @@ bool BagMainInfo::lendProp(int id) {
     if (!stack || stack->num <= 0)
         return false;
     --stack->num;
+    lentProps_.push_back(id);
     return true;
 }
 
-void BagMainInfo::returnProp(int id) {
-    if (PropsInfo* stack = findProp(id))
-        ++stack->num;
+void BagMainInfo::settleLentProp() {
+    if (!lentProps_.empty())
+        lentProps_.erase(lentProps_.begin());
+}
+
+void BagMainInfo::returnLentProps() {
+    for (const int id : std::exchange(lentProps_, {})) {
+        if (PropsInfo* stack = findProp(id))
+            ++stack->num;
+    }
 }
 
 PropsInfo* BagMainInfo::findProp(int id) {

@@ -65,10 +65,12 @@ public:
     void storeMadePiece(int id, int equipId);
     /// Spends sweep scrolls.
     void updateScrollProps(int count);
-    /// With no reply: takes one of that stack ahead of the server's answer; false when none is left.
+    /// With no reply: takes one of that stack ahead of the server's answer, as lent; false when none is left.
     bool lendProp(int id);
-    /// With no reply: puts one back that the server did not take.
-    void returnProp(int id);
+    /// With no reply: the oldest one lent has been answered for, and stays taken.
+    void settleLentProp();
+    /// With no reply: puts back every one lent that is still to be answered for.
+    void returnLentProps();
 
     // By the id of the stack.
     PropsInfo* findProp(int id);
@@ -95,6 +97,9 @@ public:
 
 private:
     std::map<int, EquipHolding> equipHoldings() const;
+
+    /// The stack of each prop lent, oldest first.
+    std::vector<int> lentProps_;
 };
 
 /// That of the player-data root.
