@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qm::ui {
 namespace {
@@ -34,19 +35,8 @@ void addCover(Node& popup, std::function<void()> onTap) {
         .listenTouches({.ended = [onTap = std::move(onTap)](const Touch&) { onTap(); }, .swallow = true});
 }
 
-Node& addMask(Node& parent, std::function<void()> onTap, MaskClosing closing) {
+Node& addMask(Node& parent, std::function<void()> onTap) {
     auto& mask = parent.add<Veil>(kDimOpacity);
-    if (closing == MaskClosing::Touched) {
-        const Action call = act::sequence({act::delay(kCloseDelay), act::call(std::move(onTap))});
-        mask.listenTouches({.began =
-                                [&mask, call](const Touch&) {
-                                    if (!mask.hasActions())
-                                        mask.run(call);
-                                    return true;
-                                },
-                            .swallow = true});
-        return mask;
-    }
     mask.blockTouches().ended = [onTap = std::move(onTap)](const Touch&) {
         playEffect(Effect::CloseButton);
         onTap();
@@ -54,13 +44,17 @@ Node& addMask(Node& parent, std::function<void()> onTap, MaskClosing closing) {
     return mask;
 }
 
-Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close) {
+Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close, CloseSound sound) {
     Node& veil = parent.add<Veil>(kDimOpacity);
-    const Action closing = act::sequence(
-        {act::delay(kCloseDelay), act::call([] { playEffect(Effect::CloseButton); }), act::call(std::move(close))});
+    std::vector<Action> steps{act::delay(kCloseDelay)};
+    if (sound == CloseSound::Plays)
+        steps.push_back(act::call([] { playEffect(Effect::CloseButton); }));
+    steps.push_back(act::call(std::move(close)));
+    const Action closing = act::sequence(std::move(steps));
     veil.listenTouches({.began =
                             [&veil, inside, closing](const Touch& touch) {
-                                if (!inside.contains(veil.toLocal(touch.location)) && !veil.hasActions())
+                                const bool within = !inside.empty() && inside.contains(veil.toLocal(touch.location));
+                                if (!within && !veil.hasActions())
                                     veil.run(closing);
                                 return true;
                             },

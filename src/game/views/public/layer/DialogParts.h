@@ -25,18 +25,13 @@ inline constexpr Vec2 onlyButton{0, -144}, leftButton{-120, -144}, rightButton{1
 
 /// Dims the window lightly behind a popup, and takes every touch that the popup's later children leave.
 void addCover(Node& popup, std::function<void()> onTap);
-/// How a mask answers a touch.
-enum class MaskClosing {
-    /// A released touch plays the close sound and calls back.
-    Released,
-    /// The first touch calls back a moment after it begins, in silence.
-    Touched,
-};
-/// Dims the window and takes every touch, which calls `onTap` as `closing` says.
-Node& addMask(Node& parent, std::function<void()> onTap, MaskClosing closing = MaskClosing::Released);
-/// Dims the window and takes every touch that reaches it. One that begins outside `inside`, in the parent's space,
-/// plays the close sound and calls `close` a moment later.
-Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close);
+/// Dims the window and takes every touch: a released one plays the close sound and calls `onTap`.
+Node& addMask(Node& parent, std::function<void()> onTap);
+/// Whether a closing veil plays the close sound.
+enum class CloseSound { Plays, Silent };
+/// Dims the window and takes every touch that reaches it. The first that begins outside `inside`, in the parent's space
+/// (an empty one holds none), calls `close` a moment later, with the close sound unless it is silent.
+Node& addClosingVeil(Node& parent, Rect inside, std::function<void()> close, CloseSound sound = CloseSound::Plays);
 /// A window, around its parent's origin, that keeps touches from what lies beneath it. Stretched to a size, it keeps
 /// its frame whole, however small it is made.
 ImageView& addWindow(Node& parent, std::string_view picture, std::optional<Size> size = {});

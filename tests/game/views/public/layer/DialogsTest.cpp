@@ -164,17 +164,26 @@ TEST_F(DialogsTest, APressBesideClosesAMomentAfterItBeginsWhereverItEnds) {
     removeNode(dialog);
 }
 
-TEST_F(DialogsTest, AMaskClosesOnTheReleaseWithItsSoundOrAMomentAfterTheFirstTouchInSilence) {
+TEST_F(DialogsTest, AMaskClosesOnTheReleaseWithItsSoundAVeilAMomentAfterATouchBesideWithOrWithoutIt) {
     // Each effect played takes the next id, so two probes tell how many played between them.
     const auto probe = [] {
         return static_cast<unsigned>(AudioManager::fun_Instance().fun_playCustomEffect(Effect::NormalCommit));
     };
-    for (const auto& [closing, closedWhileDown, sounds] :
-         {std::tuple(ui::MaskClosing::Released, 0, 1u), std::tuple(ui::MaskClosing::Touched, 1, 0u)}) {
+    enum class Kind { Mask, Veil, SilentVeil };
+    for (const auto& [kind, closedWhileDown, sounds] :
+         {std::tuple(Kind::Mask, 0, 1u), std::tuple(Kind::Veil, 1, 1u), std::tuple(Kind::SilentVeil, 1, 0u)}) {
         int closed = 0;
-        ui::addMask(
-            page, [&closed] { ++closed; }, closing);
+        const auto close = [&closed] { ++closed; };
+        if (kind == Kind::Mask)
+            ui::addMask(page, close);
+        else
+            ui::addClosingVeil(page, Rect::around(kMiddle, {100, 100}), close,
+                               kind == Kind::Veil ? ui::CloseSound::Plays : ui::CloseSound::Silent);
         const unsigned before = probe();
+        if (kind != Kind::Mask) {
+            tapAndWait(page.toWorld(kMiddle));
+            EXPECT_EQ(closed, 0) << "a touch within";
+        }
         engine.touches().begin(1, kCorner);
         wait(0.1);
         EXPECT_EQ(closed, closedWhileDown);

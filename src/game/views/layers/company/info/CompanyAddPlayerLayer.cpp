@@ -107,8 +107,8 @@ void CompanyAddPlayerItem::addPower(int combat) {
 }
 
 CompanyAddPlayerLayer::CompanyAddPlayerLayer(CompanyLogic& logic) : logic_(logic) {
-    ui::addMask(
-        *this, [this] { removeFromParent(); }, ui::MaskClosing::Touched);
+    ui::addClosingVeil(
+        *this, {}, [this] { removeFromParent(); }, ui::CloseSound::Silent);
     ui::createImage({.pic = "common/cards_book/window_book.png", .parent = this}).setTouchEnabled(true);
     const CompanyInfo& company = companyInfo().CompanyInfo;
     ui::createLabel({.txt = ui::textOf("company.add.members", company.memberAmount, company.memberLimit()),

@@ -169,8 +169,8 @@ void CompanyDonatePropLayer::init(const std::vector<RewardTuple>& rewards, const
 }
 
 CompanyDonateLayer::CompanyDonateLayer(CompanyLogic& logic) : logic_(logic) {
-    ui::addMask(
-        *this, [this] { removeFromParent(); }, ui::MaskClosing::Touched);
+    ui::addClosingVeil(
+        *this, {}, [this] { removeFromParent(); }, ui::CloseSound::Silent);
     ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.donate.title", .color = COLOR::FONT1, .pos = {0, 214}, .parent = this});
     addKinds();

@@ -54,8 +54,8 @@ CompanyEventItem::CompanyEventItem(std::span<const NetModule::company::CompanyEv
 }
 
 CompanyEventLayer::CompanyEventLayer(const NetModule::company::CompanyEventListReply& reply) {
-    ui::addMask(
-        *this, [this] { removeFromParent(); }, ui::MaskClosing::Touched);
+    ui::addClosingVeil(
+        *this, {}, [this] { removeFromParent(); }, ui::CloseSound::Silent);
     ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.dynamic.title", .color = COLOR::FONT1, .pos = {0, 208}, .parent = this});
     auto& list = addAt<ListView>({-kList.width / 2, -kList.height / 2 - 24}, kList);

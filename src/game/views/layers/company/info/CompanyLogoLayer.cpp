@@ -27,8 +27,8 @@ CompanyLogoItem::CompanyLogoItem(int logo, const std::function<void(int)>& onCho
 }
 
 CompanyLogoLayer::CompanyLogoLayer(std::function<void(int)> onChosen, int current) {
-    ui::addMask(
-        *this, [this] { removeFromParent(); }, ui::MaskClosing::Touched);
+    ui::addClosingVeil(
+        *this, {}, [this] { removeFromParent(); }, ui::CloseSound::Silent);
     ui::addWindow(*this, ui::kWideWindowPicture, kWindow);
     ui::createLabel({.language = "company.summary.logo", .color = COLOR::FONT1, .pos = {0, 214}, .parent = this});
     for (int logo = 1; logo <= kCompanyLogos; ++logo) {
