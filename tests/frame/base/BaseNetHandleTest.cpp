@@ -179,17 +179,25 @@ TEST_F(MessageRoadTest, OfOverlappingRequestsThatYieldOnlyTheLatestIsAnswered) {
     receive(equipment::change_back, {{"combat", 3}});
     EXPECT_THAT(heard, ElementsAre("standing 1 1", "newer 3 3"));
 
-    // A refusal of the older one undoes nothing of the newer, whose own refusal drops its callback.
-    std::vector<std::string> undone;
-    fun_Request(equipment::change).latestWins().onRefused(*this, [&] { undone.emplace_back("older"); });
-    fun_BlockRequest(equipment::change, {}, note("refused")).latestWins().onRefused(*this, [&] {
-        undone.emplace_back("newer");
-    });
-    refuse(equipment::change_back, 101, "旧的");
-    EXPECT_TRUE(shows("旧的"));
-    EXPECT_THAT(undone, IsEmpty());
-    refuse(equipment::change_back, 101, "新的");
-    EXPECT_THAT(undone, ElementsAre("newer"));
+    // A refusal of the older one, or a reply to it that cannot be read, undoes nothing of the newer, whose own
+    // refusal drops its callback.
+    for (const bool readable : {true, false}) {
+        std::vector<std::string> undone;
+        fun_Request(equipment::change).latestWins().onRefused(*this, [&] { undone.emplace_back("older"); });
+        fun_BlockRequest(equipment::change, {}, note("refused")).latestWins().onRefused(*this, [&] {
+            undone.emplace_back("newer");
+        });
+        if (readable) {
+            refuse(equipment::change_back, 101, "旧的");
+            EXPECT_TRUE(shows("旧的"));
+        } else {
+            EXPECT_FALSE(guarded([] { netReceiveHandle({"equipment", "equipment.change_back", "{"}); }));
+            takeProblems();
+        }
+        EXPECT_THAT(undone, IsEmpty());
+        refuse(equipment::change_back, 101, "新的");
+        EXPECT_THAT(undone, ElementsAre("newer"));
+    }
 
     // A local answer overtakes those that the server has yet to answer.
     fun_Request(equipment::change, {{"position", 4}}).latestWins();
