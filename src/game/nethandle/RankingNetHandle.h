@@ -9,7 +9,7 @@ namespace qm {
 
 namespace NetModule::ranking {
 
-/// One player's detail, with the entry that it went into; answered from the boards, the entry alone.
+/// One player's detail, with the entry that the handler stored it into; answered from the boards, both come from there.
 struct DetailReply {
     RankingDetail detail;
     /// As it was once the detail was stored: none when no entry of the board held has the detail's id.
