@@ -187,11 +187,11 @@ void ExchangeUILayer::update_MsgListLayer() {
 }
 
 void ExchangeUILayer::show_NeedMoneyDialog() {
-    ui::offerTopUp(*this).setZOrder(kPopupZ + 1);
+    ui::askForTopUp();
 }
 
 void ExchangeUILayer::show_NeedGoldDialog() {
-    ui::offerGoldHand(*this).setZOrder(kPopupZ + 1);
+    ui::askForGoldHand();
 }
 
 void ExchangeUILayer::fun_enter(int) {

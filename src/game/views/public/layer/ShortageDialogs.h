@@ -13,4 +13,9 @@ CommonConfirmLayer& offerTopUp(Node& screen);
 /// Coins: the gold hand.
 CommonConfirmLayer& offerGoldHand(Node& screen);
 
+/// The same two offers in the shared message box, over every screen in the dialog container; cancel, or a tap beside
+/// it, only closes it.
+void askForTopUp();
+void askForGoldHand();
+
 } // namespace qm::ui

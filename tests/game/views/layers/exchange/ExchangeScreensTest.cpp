@@ -265,6 +265,26 @@ TEST_F(ExchangeScreens, TheOlderRowsShowTheirFiguresAndTrends) {
     play("expect text 铁矿过了这个钟头要涨。");
 }
 
+TEST_F(ExchangeScreens, ShortBalancesOfferMoreInTheSharedMessageBox) {
+    play("expect screen ExchangeUI");
+    // Too few coins for a piece of intelligence: the gold hand.
+    userInfo().gold = 10;
+    play("tap picture exchange_ui/newspaper.png");
+    play("tap text 打探");
+    play("expect widget DialogLayer");
+    play("expect text 金币不足，是否使用炼金术获得金币？");
+    play("tap text 确定");
+    play("expect widget MidasUILayer");
+    play("expect no widget DialogLayer");
+
+    // Too little premium money for an investment: the top-up screen.
+    logic<ExchangeLogic>().send_Invest(1, 100000);
+    play("expect widget DialogLayer");
+    play("expect text 黄金不足，是否前往充值？");
+    play("tap text 确定");
+    play("expect screen Gold");
+}
+
 TEST_F(ExchangeScreens, TheShopsRenewalButtonClicks) {
     play("tap picture exchange_ui/transaction_shop.png");
     play("expect screen ExchangeShop");
