@@ -16,7 +16,6 @@
 #include "game/views/layers/exchange/dialog/MsgListLayer.h"
 #include "game/views/layers/exchange/item/GoodSummary.h"
 #include "game/views/layers/exchange/item/TicketBalance.h"
-#include "game/views/public/layer/CommonConfirmLayer.h"
 #include "game/views/public/layer/LandAwardIntro.h"
 #include "game/views/public/layer/ShortageDialogs.h"
 #include "platform/engine/widgets/ScrollView.h"
