@@ -2,6 +2,7 @@
 
 #include "frame/managers/SchedulerManager.h"
 #include "frame/ui/Factories.h"
+#include "game/views/public/layer/DialogParts.h"
 #include "platform/engine/nodes/Shapes.h"
 
 namespace qm {
@@ -9,8 +10,6 @@ namespace {
 
 constexpr Vec2 kRise{0, 20};
 constexpr double kRiseSeconds = 0.3;
-/// Where the window's content stands, on a page at the middle of the design area.
-constexpr Rect kContentBox{Vec2(206, 115) - kDesignSize.center(), Size(556, 415)};
 constexpr double kCloseDelay = 0.05;
 
 struct WayToImprove {
@@ -43,7 +42,7 @@ Node& addRisingGroup(Node& page, Vec2 place, double delay) {
 void dimAndCloseBeside(Node& page, std::function<void()> close) {
     page.add<Veil>(kResultPageDimming);
     const auto began = [&page, close = std::move(close)](const Touch& touch) {
-        if (!kContentBox.contains(page.toLocal(touch.location)))
+        if (!ui::kDialogFrame.contains(page.toLocal(touch.location)))
             scheduler::performWithDelayGlobal(page, close, kCloseDelay);
         return true;
     };

@@ -22,9 +22,6 @@ constexpr double kCloseDelay = 0.03;
 constexpr double kFontSize = 28;
 constexpr double kTextWidth = 450;
 
-// The dialog is laid out around the middle of the window.
-constexpr Rect kPanelArea{Vec2(206, 115) - kDesignSize.center(), {556, 415}};
-
 } // namespace
 
 DialogLayer& DialogLayer::create() {
@@ -49,7 +46,7 @@ DialogLayer::DialogLayer() : touches_(blockTouches()) {
     add<Veil>(ui::kDimOpacity);
     ui::addWindowPicture(*this, ui::kWindowPicture);
     touches_.began = [this](const Touch& touch) {
-        if (!needReset_ && !kPanelArea.contains(toLocal(touch.location)))
+        if (!needReset_ && !ui::kDialogFrame.contains(toLocal(touch.location)))
             requestClose(Result::Cancel);
         return true;
     };

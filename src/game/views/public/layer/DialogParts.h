@@ -16,6 +16,9 @@ inline constexpr char kWideWindowPicture[] = "common/window_bg2.png";
 inline constexpr int kDimOpacity = 150;
 /// How long after the touch that closes it a popup goes.
 inline constexpr double kCloseDelay = 0.05;
+/// The frame of a dialog's window standing in the middle of the window, about its middle: where a touch that begins
+/// does not close it.
+inline constexpr Rect kDialogFrame{Vec2(206, 115) - kDesignSize.center(), {556, 415}};
 
 /// Places in a dialog, from the middle of its panel.
 namespace WindowPlace {

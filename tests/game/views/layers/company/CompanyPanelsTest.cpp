@@ -77,6 +77,28 @@ TEST_F(CompanyPanelsTest, ATierIsClaimableFromItsAmountUntilItsFlagIsSet) {
     EXPECT_EQ(item.state(), TierState::Claimed);
 }
 
+TEST_F(CompanyPanelsTest, ATiersClaimPanelStandsAsADialogInTheMiddleAndClosesOnATouchBesideItsFrame) {
+    play("tap text 贡献");
+    play("tap picture company_ui/tier_area.png #1");
+    play("expect text 每日贡献奖励");
+    const auto window = [] {
+        for (Sprite* sprite : nodesOf<Sprite>(host())) {
+            if (sprite->shownPicture().ends_with("common/w_bg.png"))
+                return sprite->worldBounds();
+        }
+        throw std::logic_error("no claim panel");
+    };
+    EXPECT_EQ(window().center(), Vec2(480, 320)) << "not in the middle of the lower donation panel";
+    // The frame reaches from 115 to 530 of the design area.
+    play("tap 480 520");
+    play("wait 0.1");
+    play("expect text 每日贡献奖励");
+    play("tap 480 105");
+    play("wait 0.1");
+    play("expect no text 每日贡献奖励");
+    play("expect text 公司捐献");
+}
+
 TEST_F(CompanyPanelsTest, AGiftShowsEachKindAtItsScaleWithPropsApartForTheWelfareAndTheTiers) {
     const StaticData& data = staticData();
     const int equipment = data.EquipmentData.begin()->sysId;

@@ -7,6 +7,7 @@
 #include "game/logic/CompanyLogic.h"
 #include "game/views/layers/company/info/CompanyGift.h"
 #include "game/views/public/layer/DialogParts.h"
+#include "platform/engine/Engine.h"
 #include "platform/native/ui/Toast.h"
 #include "rules/CompanyRules.h"
 
@@ -30,7 +31,6 @@ constexpr Size kTierArea{70, 70};
 constexpr double kTierPropScale = 1.1;
 constexpr double kRestScale = 0.5;
 
-constexpr Size kClaimWindow{556, 415};
 /// The box of the claim panel is larger, and its picture, but for a hero's face, a fifth smaller.
 constexpr CompanyGiftLook kClaimLook{.frameScale = 1.2, .zoom = 0.8, .faceZoomed = false};
 
@@ -136,7 +136,7 @@ void CompanyDonatePropItem::update_data() {
 }
 
 CompanyDonatePropLayer::CompanyDonatePropLayer(CompanyLogic& logic) : logic_(logic) {
-    ui::addClosingVeil(*this, Rect::around({}, kClaimWindow), [this] { removeFromParent(); });
+    ui::addClosingVeil(*this, ui::kDialogFrame, [this] { removeFromParent(); });
 }
 
 void CompanyDonatePropLayer::init(const std::vector<RewardTuple>& rewards, const CompanyExchangeRow& tier,
@@ -239,7 +239,8 @@ void CompanyDonateLayer::getDonateCallback() {
 void CompanyDonateLayer::openTier(CompanyDonatePropItem& tier) {
     if (claim_)
         claim_->removeFromParent();
-    claim_ = add<CompanyDonatePropLayer>(logic_);
+    // Like a dialog, in the middle of the window rather than of the donation panel, which stands lower.
+    claim_ = addAt<CompanyDonatePropLayer>(toLocal(windowSize().center()), logic_);
     claim_->setZOrder(10);
     claim_->init(tier.rewards(), tier.tier(), tier.state());
 }

@@ -51,7 +51,8 @@ private:
     Handle<Node> icon_;
 };
 
-/// A tier's reward, with the button that claims it.
+/// A tier's reward, with the button that claims it, in a dialog's window in the middle of the window; a touch that
+/// begins beside that closes it.
 class CompanyDonatePropLayer : public Layer {
 public:
     explicit CompanyDonatePropLayer(CompanyLogic& logic);
