@@ -36,19 +36,31 @@ void ArmatureManager::fun_AsyncParseArmatureFiles(const Entries& entries, Keep k
                                                   std::function<void()> done) {
     // This call counts as one more load, so that `done` can't run before every load has begun.
     cclog(this, "#tb_files = %d", entries.size());
-    const auto pending = std::make_shared<int>(1);
-    const auto finishOne = [this, pending, done = std::move(done)] {
-        if (--*pending != 0)
+    struct Loads {
+        int started = 0;
+        int ended = 0;
+        int pending = 1;
+    };
+    const auto loads = std::make_shared<Loads>();
+    const auto finishOne = [this, loads, done = std::move(done)] {
+        if (--loads->pending != 0)
             return;
         cclog(this, "loaded finish");
         if (done)
             done();
     };
+    const auto loaded = [this, loads, finishOne] {
+        ++loads->ended;
+        cclog(this, "percent = %s", static_cast<double>(loads->ended) / loads->started);
+        finishOne();
+    };
     for (const AssetEntry& entry : entries) {
-        if (fun_AsyncParseArmatureFile(entry, keep, owner, finishOne))
-            ++*pending;
-        else
+        if (fun_AsyncParseArmatureFile(entry, keep, owner, loaded)) {
+            ++loads->started;
+            ++loads->pending;
+        } else {
             cclog(this, "has loaded");
+        }
     }
     finishOne();
 }
