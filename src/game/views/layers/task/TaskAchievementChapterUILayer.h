@@ -14,7 +14,10 @@ class TaskControlLayer;
 /// chain's tasks are shown.
 class TaskAchievementChapterUILayer : public BaseTitleBodyLayer {
 public:
-    static constexpr ScreenTraits kScreen{.id = "TaskAchievementChapter", .cached = true, .initsOnce = true};
+    /// Taken back from the cache, it comes in with a tag of its own, 3, which the screen it replaces reads as no
+    /// request to stay.
+    static constexpr ScreenTraits kScreen{
+        .id = "TaskAchievementChapter", .cached = true, .cachedTag = 3, .initsOnce = true};
 
     TaskAchievementChapterUILayer();
 

@@ -153,6 +153,7 @@ TEST_F(TaskScreensTest, AnAchievementIsClaimedFromItsChain) {
     EXPECT_EQ(achievementPoints(), 10);
     play("tap picture top_ui/backtomain_n.png");
     play("expect screen TaskAchievementChapter");
+    EXPECT_EQ(gameManager().CurrentLayer->mLayerTag, 3) << "taken back from the cache, it comes in with its own tag";
     game->compareBooks();
 }
 
