@@ -18,8 +18,10 @@ FriendAddReply FriendAddReply::read(const Value& reply) {
 
 FriendOperateReply FriendOperateReply::read(const Value& reply) {
     FriendOperateReply operate{.status = reply.require<int>("status"),
-                               .fullNum = reply.maybe<int>("fullNum").value_or(0),
-                               .reqList = readFriendRows(reply.requireList("reqList"))};
+                               .fullNum = reply.maybe<int>("fullNum").value_or(0)};
+    if (operate.status == 1 && !reply.has("reqList"))
+        return operate;
+    operate.reqList = readFriendRows(reply.requireList("reqList"));
     for (const Value& id : reply.requireList("successIdList").items())
         operate.successIdList.push_back(id.get<int>() ? *id.get<int>() : throw ValueError("malformed member id"));
     return operate;
@@ -57,6 +59,8 @@ void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
                                : added->status == 2 ? "friend_already_exist"
                                                     : "friend_add_success"));
     } else if (const auto* operate = reply.as(NetModule::friend_::operate_back)) {
+        if (!operate->reqList)
+            return;
         if (reply.request().maybe<int>("operateType").value_or(0) == 2) {
             for (const int memberId : operate->successIdList) {
                 const auto asked = std::ranges::find(friends.QuestFriends, memberId, &FriendInfo::memberId);
@@ -64,8 +68,8 @@ void FriendNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
                     friends.addFriend(*asked);
             }
         }
-        friends.setList(FriendListType::Requests, operate->reqList);
-        if (operate->reqList.empty())
+        friends.setList(FriendListType::Requests, *operate->reqList);
+        if (operate->reqList->empty())
             friends.hasNewRequest = 0;
     } else if (action == NetModule::friend_::delete_back) {
         friends.removeFriend(reply.request().maybe<int>("friendIds").value_or(0));

@@ -31,7 +31,8 @@ struct FriendOperateReply {
     int status = 0;
     std::vector<int> successIdList;
     int fullNum = 0;
-    std::vector<FriendInfo> reqList;
+    /// The requests left; a refusal for too many friends (`status` 1) may come without them, and then none change.
+    std::optional<std::vector<FriendInfo>> reqList;
 
     static FriendOperateReply read(const Value& reply);
 };

@@ -180,6 +180,18 @@ TEST_F(FriendHandlerTest, InvitationsAndAnswersKeepTheWishAndTheRequestFlag) {
     EXPECT_FALSE(friendInfo().hasRequests());
 }
 
+TEST_F(FriendHandlerTest, AnAgreeRefusedForTooManyFriendsMayComeWithItsStatusAlone) {
+    FriendLogic logic;
+    threeFriends();
+    list({{"listType", 2}, {"friends", Value::row(row(20), row(21))}, {"hasNewRequest", 1}}, 2);
+    logic.selectedMemberIds = {{20, 20}};
+    logic.fun_Send_FriendOperate(2);
+    receive(friend_::operate_back, {{"status", 1}});
+    EXPECT_TRUE(shows(zq::text("friend_num_full")));
+    EXPECT_EQ(std::tuple(friendInfo().Friends.size(), friendInfo().QuestFriends.size()), std::tuple(3u, 2u));
+    EXPECT_TRUE(friendInfo().hasRequests());
+}
+
 TEST_F(FriendHandlerTest, AGiftMarksTheFriendAndStoresTheEnergyOnlyWhenItWasAccepted) {
     threeFriends();
     userInfo().energy = 40;
