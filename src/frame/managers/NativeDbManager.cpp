@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Files.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Log.h"
 
 namespace qm {
@@ -29,7 +30,7 @@ void NativeDbManager::fun_ParseData() {
 }
 
 const UiTips& NativeDbManager::loadUiTips(const std::string& key) {
-    return UiTipMap[key] = {.name = "未定义", .topTip = "未定义"};
+    return UiTipMap[key] = {.name = zq::text("kit.tip.undefined"), .topTip = zq::text("kit.tip.undefined")};
 }
 
 const StaticData& staticData() {

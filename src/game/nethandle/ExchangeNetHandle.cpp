@@ -7,6 +7,7 @@
 #include "game/data/card/CardMainInfo.h"
 #include "game/data/exchange/ExchangeMainInfo.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -191,7 +192,7 @@ void ExchangeNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         const bool undone = undo->undone;
         if (undone)
             market.remove_UndoList(reply.request().require<std::int64_t>("id"));
-        ui::pop::show(undone ? "撤单成功" : "撤单失败！物品已经售出");
+        ui::pop::show(zq::text(undone ? "exchange.undo.done" : "exchange.undo.sold"));
     } else if (auto* trade = reply.as(buy_back, sell_back)) {
         trade->id = reply.request().require<int>(action == buy_back ? "futureId" : "id");
         trade->num = reply.request().require<Amount>("num");

@@ -5,6 +5,7 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/ladder/LadderMainInfo.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 namespace qm {
 
@@ -73,9 +74,9 @@ void MessageNetHandle::fun_ResponseHandle(NetReply, Reply& reply) {
         bookPvpFight(PvpKind::Ladder, revenge->fight);
     } else if (const auto* help = reply.as(message::help_back)) {
         const bool gaveBack = reply.request().maybe<int>("helpeto").value_or(0) == 1;
-        ui::pop::show(help->ret == 1 ? "领取成功，并向好友回赠了礼物，获得1点体力。"
-                      : gaveBack     ? "成功领取了礼物，您今日无法再给好友赠礼了。"
-                                     : "成功领取了礼物。");
+        ui::pop::show(zq::text(help->ret == 1 ? "message.gift.claimed_gave_back"
+                               : gaveBack     ? "message.gift.claimed_no_more_today"
+                                              : "message.gift.claimed"));
         player().BagMainInfo->addBagInfo(help->totals);
         userInfo().energy = help->energy.value_or(userInfo().energy);
         userInfo().energyTime = help->energyTime.value_or(userInfo().energyTime);

@@ -6,6 +6,7 @@
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/store/ShopStoreMainInfo.h"
 #include "platform/native/ui/Toast.h"
+#include "platform/zq/LanguageProperties.h"
 
 #include <optional>
 
@@ -54,7 +55,7 @@ void StoreNetHandle::fun_ResponseHandle(NetReply action, Reply& reply) {
         if (gold)
             userInfo().gold = *gold;
         settle(action, money);
-        ui::pop::show("购买成功");
+        ui::pop::show(zq::text("lchar_gou_mai_cheng_gong"));
     }
 }
 

@@ -4,7 +4,10 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardMainInfo.h"
+#include "platform/core/Files.h"
+#include "platform/core/Locations.h"
 #include "tests/support/SampleTables.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +16,15 @@ namespace {
 
 class TrainingTest : public testing::Test {
 protected:
-    TrainingTest() { putSampleTables(data); }
+    // The refusals are the game's texts.
+    TrainingTest() {
+        run.emplace<Files>(locations::assets(), state.path());
+        putSampleTables(data);
+    }
 
     static CardInfo& own(const CardRecord& card) { return cardMainInfo().initNewCard(card); }
 
+    TempDir state;
     qm::Run run;
     StaticData& data = NativeDbManager::fun_Instance().data;
 };

@@ -4,40 +4,14 @@
 
 namespace qm {
 
-/// Hints on the rules, shown at random while the game loads.
+/// The text keys of the hints on the rules, shown at random while the game loads.
 inline constexpr std::array LOADINGTIPS{
-    "英雄在攻击和受到攻击时都会积攒能量，能量足够即可释放大招。",
-    "击败敌人能获得额外的能量，把握好释放大招的时机。",
-    "体力会随时间自动恢复，达到上限后便不再增长。",
-    "战队升级时会返还体力，即使超过上限也不会浪费。",
-    "好友送来的礼物就在邮箱里，别忘了领取。",
-    "天梯每天按名次结算一次，名次越高奖励越丰厚。",
-    "挑战天梯之前，记得先布置好自己的防守阵容。",
-    "天梯的对手不合心意？换一批再战也不迟。",
-    "集齐六件装备，英雄就能进阶到更高的品质。",
-    "进阶会消耗英雄身上的装备，属性却会更上一层楼。",
-    "点击空着的装备栏，可以查看这件装备从哪里获得。",
-    "高级装备可以由低级装备或装备碎片合成。",
-    "附魔能提高装备的属性，多余的装备和碎片都是附魔材料。",
-    "英雄升星后，每一级的力量、智力和敏捷成长都会提高。",
-    "收集足够的英雄碎片，就能招募新的英雄。",
-    "英雄进阶后会领悟新的技能。",
-    "技能点每十分钟恢复一点，攒满了就快去升级技能吧。",
-    "技能的等级不能超过英雄的等级。",
-    "英雄的等级受战队等级限制，先把战队练上去。",
-    "三星通关的关卡可以使用扫荡券直接扫荡。",
-    "精英关卡会掉落英雄碎片，每天的挑战次数有限。",
-    "交易所的行情时时在变，低买高卖才是生财之道。",
-    "投资到期后会变成货物，可以拿到交易所出售。",
-    "买一份市场情报，也许就能抢在涨价之前进货。",
-    "出海途中英雄的生命和能量不会恢复，轮换上阵才能走得更远。",
-    "出海时可以雇佣一名帮手，危急关头助你一臂之力。",
-    "加入公司之后，每天都能领取一份公司福利。",
-    "向公司捐献可以获得贡献，也能帮助公司升级。",
-    "组队副本需要齐心协力，贡献越多奖励越好。",
-    "提升VIP等级，每天就能购买更多次体力。",
-    "商店每天定时刷新，常去看看或许会有惊喜。",
-    "金币不够用时，可以用点金手把黄金换成金币。",
+    "loading.tip.01", "loading.tip.02", "loading.tip.03", "loading.tip.04", "loading.tip.05", "loading.tip.06",
+    "loading.tip.07", "loading.tip.08", "loading.tip.09", "loading.tip.10", "loading.tip.11", "loading.tip.12",
+    "loading.tip.13", "loading.tip.14", "loading.tip.15", "loading.tip.16", "loading.tip.17", "loading.tip.18",
+    "loading.tip.19", "loading.tip.20", "loading.tip.21", "loading.tip.22", "loading.tip.23", "loading.tip.24",
+    "loading.tip.25", "loading.tip.26", "loading.tip.27", "loading.tip.28", "loading.tip.29", "loading.tip.30",
+    "loading.tip.31", "loading.tip.32",
 };
 
 } // namespace qm

@@ -196,7 +196,7 @@ const ActivityEntry* ActivityMainInfo::entryOf(ActivityId id) const {
 
 std::string activityDateText(std::string_view time) {
     const auto parts = dateParts(time);
-    return parts ? (*parts)[0] + "年" + (*parts)[1] + "月" + (*parts)[2] + "日" : std::string(time);
+    return parts ? formatText(zq::text("activity.date"), (*parts)[0], (*parts)[1], (*parts)[2]) : std::string(time);
 }
 
 std::optional<int> daysUntil(std::string_view time, const LocalTime& today) {

@@ -85,15 +85,15 @@ void LineupInfo::setStatus(const Value& record) {
 std::string LineupInfo::convStatus(int team) const {
     switch (getStatus(team)) {
     case TeamStatus::Locked:
-        return "未解锁";
+        return zq::text("lineup.status.locked");
     case TeamStatus::InDungeon:
-        return "组队副本中";
+        return zq::text("lineup.status.in_dungeon");
     case TeamStatus::Sweeping:
-        return "扫荡中";
+        return zq::text("lineup.status.sweeping");
     case TeamStatus::Escorting:
-        return "商战护送中";
+        return zq::text("lineup.status.escorting");
     default:
-        return "空闲中";
+        return zq::text("lineup.status.idle");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/UserInfo.h"
 #include "game/data/bag/BagMainInfo.h"
 #include "game/data/card/CardInfo.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Format.h"
 #include "util/Text.h"
 
@@ -97,13 +98,13 @@ bool isMadeInTree(const EquipmentRow& piece) {
 std::string_view whyNotMakeable(const EquipmentRow& piece) {
     const std::vector<IdCount> recipe = recipeOf(piece);
     if (recipe.empty() && !hasAllFragments(piece))
-        return "碎片不可合成";
+        return zq::text("equip.compose.no_fragments");
     for (const auto& [id, num] : recipe) {
         const EquipmentInfo* stack = bagMainInfo().getEquipmentByEquipId(id);
         if (!stack || stack->num < num)
-            return "不可合成";
+            return zq::text("equip.compose.lacking");
     }
-    return userInfo().gold < piece.price ? "金币不够" : "";
+    return userInfo().gold < piece.price ? std::string_view(zq::text("equip.compose.no_coins")) : "";
 }
 
 std::string skillEffectText(const SkillRow& skill, int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/zq/LanguageProperties.h"
 #include "rules/GoodsKinds.h"
 
 #include <string>
@@ -20,7 +21,7 @@ struct GoodsLook {
 
     bool isPiece() const { return nodeType == NodeType::CardFragment || nodeType == NodeType::EquipFragment; }
     /// The name, and for fragments the word that says so.
-    std::string title() const { return isPiece() ? name + "(碎片)" : name; }
+    std::string title() const { return isPiece() ? name + zq::text("store.goods.piece") : name; }
 
     void fields(auto& field) { field("nodeType", nodeType)("goodsId", goodsId); }
 };

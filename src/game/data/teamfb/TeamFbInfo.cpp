@@ -15,7 +15,7 @@ constexpr std::size_t kShownAwards = 2;
 
 } // namespace
 
-std::vector<TeamFbAward> readTeamFbAwards(const std::string& pairs, const char* what) {
+std::vector<TeamFbAward> readTeamFbAwards(const std::string& pairs, bool ranking) {
     std::vector<TeamFbAward> awards;
     for (const std::string& pair : split(pairs, ";")) {
         if (awards.size() == kShownAwards) {
@@ -25,7 +25,7 @@ std::vector<TeamFbAward> readTeamFbAwards(const std::string& pairs, const char* 
         const std::vector<std::string> parts = split(pair, ",");
         const PropsRow* prop = parts.empty() ? nullptr : staticData().PropsData.find(toint(parts[0]));
         if (!prop) {
-            cclog(nullptr, "%s道具ID不存在", what);
+            cclog(nullptr, ranking ? "排名道具ID不存在" : "挑战道具ID不存在");
             break;
         }
         awards.push_back({prop->name, parts.size() > 1 ? toint(parts[1]) : 0});
@@ -46,8 +46,8 @@ TeamFbListItemInfo TeamFbListItemInfo::read(const Value& row) {
     if (const TeamFbRow* fb = staticData().TeamFbData.find(item.fbId)) {
         item.fbName = fb->name;
         item.fbIntro = fb->present + "\n" + fb->award;
-        item.commonAward = readTeamFbAwards(fb->commonAward, "挑战");
-        item.rankingAward = readTeamFbAwards(fb->rankingAward, "排名");
+        item.commonAward = readTeamFbAwards(fb->commonAward, false);
+        item.rankingAward = readTeamFbAwards(fb->rankingAward, true);
     }
     return item;
 }

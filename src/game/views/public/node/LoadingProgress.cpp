@@ -4,6 +4,7 @@
 #include "frame/managers/SpriteFramesManager.h"
 #include "frame/managers/constants/LoadingTips.h"
 #include "frame/ui/Factories.h"
+#include "platform/zq/LanguageProperties.h"
 #include "util/Random.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,7 @@ void LoadingProgress::RefreshInfo(std::string_view text) {
 }
 
 void LoadingProgress::showTip() {
-    lblLoadingTips->setText(LOADINGTIPS.at(random(static_cast<int>(LOADINGTIPS.size()) - 1)));
+    lblLoadingTips->setText(zq::text(LOADINGTIPS.at(random(static_cast<int>(LOADINGTIPS.size()) - 1))));
 }
 
 void LoadingProgress::stopTips() {
